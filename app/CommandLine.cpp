@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <set>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+           h <= 16384;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: colouring [options]\n"
+           "  --help                       show this text\n"
+           "  --size WxH                   window size (default 1280x800)\n"
+           "  --headless                   run without a display on a fixed 1/60 s step\n"
+           "  --frames N                   headless: stop after N frames\n"
+           "  --script FILE                headless: replay scripted input (see README)\n"
+           "  --shot DIR                   headless: folder for the script's shot frames\n"
+           "  --data-dir DIR               the app's private data folder\n"
+           "  --device KIND                phone | tablet | chromebook | automotive | auto-projection\n"
+           "  --country CODE               the device's country (ISO 3166, e.g. DE)\n"
+           "  --device-language NAME       the device's interface language, as an English name\n"
+           "  --offline                    no network reachability\n"
+           "  --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]\n"
+           "                               run one picture through import, outline and region map\n";
+}
+
+engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args) {
+    AppOptions options;
+    static const std::set<std::string> kDevices = {"phone", "tablet", "chromebook", "automotive", "auto-projection"};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--offline") {
+            options.device.offline = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
+                return engine::Status::Fail("--frames needs a whole number of frames");
+        } else if (arg == "--size") {
+            if (!value(v) || !ParseSize(v, options.width, options.height))
+                return engine::Status::Fail("--size needs WIDTHxHEIGHT, e.g. 1280x800");
+        } else if (arg == "--script") {
+            if (!value(v)) return engine::Status::Fail("--script needs a file");
+            options.script = v;
+        } else if (arg == "--shot") {
+            if (!value(v)) return engine::Status::Fail("--shot needs a folder");
+            options.shotDir = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return engine::Status::Fail("--data-dir needs a folder");
+            options.dataDir = v;
+        } else if (arg == "--device") {
+            if (!value(v) || !kDevices.count(v))
+                return engine::Status::Fail("--device needs one of phone, tablet, chromebook, automotive, auto-projection");
+            options.device.kind = v;
+        } else if (arg == "--country") {
+            if (!value(v) || v.empty()) return engine::Status::Fail("--country needs a country code");
+            options.device.country = v;
+        } else if (arg == "--device-language") {
+            if (!value(v) || v.empty()) return engine::Status::Fail("--device-language needs a language name");
+            options.device.language = v;
+        } else if (arg == "--outline") {
+            if (!value(v)) return engine::Status::Fail("--outline needs a picture file");
+            options.outlinePicture = v;
+        } else if (arg == "--out") {
+            if (!value(v)) return engine::Status::Fail("--out needs a file");
+            options.outlineOut = v;
+        } else if (arg == "--regions") {
+            if (!value(v)) return engine::Status::Fail("--regions needs a file");
+            options.regionsOut = v;
+        } else if (arg == "--mode") {
+            if (!value(v) || (v != "TapToFill" && v != "ColorsByNumbers"))
+                return engine::Status::Fail("--mode needs TapToFill or ColorsByNumbers");
+            options.outlineMode = v;
+        } else {
+            return engine::Status::Fail("unknown option " + arg);
+        }
+    }
+    if (!options.outlinePicture.empty() && options.outlineOut.empty())
+        return engine::Status::Fail("--outline needs --out");
+    return options;
+}
+
+}  // namespace app

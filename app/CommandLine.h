@@ -1,0 +1,35 @@
+// The game's command line: window or headless run, scripted input, data folder and simulated device.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/platform/DeviceProfile.h"
+
+namespace app {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;  // headless: frames to run; -1 runs until the script ends or quits
+    std::filesystem::path script;
+    std::filesystem::path shotDir;
+    std::filesystem::path dataDir;
+    int width = 1280;
+    int height = 800;
+    engine::DeviceProfile device;
+    // Picture tool: --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode MODE]
+    std::filesystem::path outlinePicture;
+    std::filesystem::path outlineOut;
+    std::filesystem::path regionsOut;
+    std::string outlineMode = "TapToFill";
+};
+
+// Parses argv; an unknown flag or a bad value gives an error text (the caller exits with status 2).
+engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

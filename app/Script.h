@@ -1,0 +1,73 @@
+// Scripted input for headless runs: one command a line, replayed frame by frame.
+//
+//   wait N          let N frames pass
+//   tap X Y         press and release at window pixel (X, Y), origin top left
+//   down X Y / move X Y / up X Y
+//   key NAME        press and release a key (Escape is the device back key)
+//   text STRING     type the rest of the line
+//   shot NAME       write NAME.png into the --shot folder
+//   expect-screen NAME   the top of the screen stack must be NAME (else exit status 3)
+//   quit            stop the run
+// Blank lines and lines starting with '#' are ignored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace app {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Down, Move, Up, Key, Text, Shot, ExpectScreen, Quit };
+    Kind kind;
+    int line = 0;
+    int frames = 0;
+    float x = 0, y = 0;
+    std::string text;  // key name, typed text, shot name or screen name
+};
+
+// Parses a script; a bad line gives "line N: ..." as the error.
+engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source);
+
+// What a script drives. Each call that is not wired yet answers "not available yet".
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+    virtual engine::Status PointerDown(float x, float y);
+    virtual engine::Status PointerMove(float x, float y);
+    virtual engine::Status PointerUp(float x, float y);
+    virtual engine::Status KeyDown(const std::string& name);
+    virtual engine::Status KeyUp(const std::string& name);
+    virtual engine::Status Text(const std::string& text);
+    virtual engine::Status Shot(const std::string& name);
+    virtual std::optional<std::string> TopScreen();
+};
+
+// Replays commands: call Step() once before each frame.
+class ScriptPlayer {
+public:
+    enum class Outcome { Running, Finished, Quit, Failed };
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, ScriptTarget& target)
+        : commands_(std::move(commands)), target_(target) {}
+
+    Outcome Step();
+    int exitCode() const { return exitCode_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    Outcome Fail(const ScriptCommand& command, const std::string& why, int code);
+
+    std::vector<ScriptCommand> commands_;
+    ScriptTarget& target_;
+    size_t next_ = 0;
+    int waitFrames_ = 0;
+    std::vector<std::string> pendingKeyUps_;
+    std::optional<std::pair<float, float>> pendingPointerUp_;
+    int exitCode_ = 0;
+    std::string failure_;
+};
+
+}  // namespace app

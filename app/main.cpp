@@ -1,0 +1,27 @@
+// Entry point: the desktop window, the headless runner and the picture tool.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = app::ParseCommandLine(args);
+    if (!options) {
+        std::fprintf(stderr, "colouring: %s\n%s", options.error().c_str(), app::UsageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (!options->outlinePicture.empty()) {
+        std::fprintf(stderr, "colouring: --outline: not available yet\n");
+        return 1;
+    }
+    if (options->headless) return app::RunHeadless(*options);
+    std::fprintf(stderr, "colouring: the window is not available yet; run with --headless\n");
+    return 1;
+}

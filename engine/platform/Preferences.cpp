@@ -1,0 +1,104 @@
+#include "engine/platform/Preferences.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void PreferencesStore::Load() {
+    auto text = ReadFileText(file_);
+    if (!text) return;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text->data(), text->size()) || !doc.child("preferences")) {
+        auto aside = file_;
+        aside += ".unreadable";
+        std::error_code ec;
+        std::filesystem::rename(file_, aside, ec);
+        Log::Error("Preferences", "unreadable store kept aside as", aside.string());
+        return;
+    }
+    for (pugi::xml_node node : doc.child("preferences").children()) {
+        std::string key = node.attribute("key").as_string();
+        if (std::string_view(node.name()) == "int")
+            values_[key] = node.attribute("value").as_int();
+        else if (std::string_view(node.name()) == "string")
+            values_[key] = std::string(node.attribute("value").as_string());
+    }
+}
+
+int PreferencesStore::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+void PreferencesStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    dirty_ = true;
+}
+
+void PreferencesStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    dirty_ = true;
+}
+
+void PreferencesStore::DeleteKey(const std::string& key) {
+    if (values_.erase(key)) dirty_ = true;
+}
+
+void PreferencesStore::DeleteAll() {
+    values_.clear();
+    dirty_ = true;
+}
+
+Status PreferencesStore::Save() {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("preferences");
+    for (auto& [key, value] : values_) {
+        bool isInt = std::holds_alternative<int>(value);
+        pugi::xml_node node = root.append_child(isInt ? "int" : "string");
+        node.append_attribute("key") = key.c_str();
+        if (isInt)
+            node.append_attribute("value") = std::get<int>(value);
+        else
+            node.append_attribute("value") = std::get<std::string>(value).c_str();
+    }
+    std::ostringstream out;
+    doc.save(out, "  ");
+    Status status = WriteFileAtomic(file_, out.str());
+    if (!status) {
+        Log::Error("Preferences", "save failed:", status.error());
+        return status;
+    }
+    dirty_ = false;
+    return status;
+}
+
+static PreferencesStore& Store() { return Runtime::Current().preferences(); }
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+    return Store().GetString(key, fallback);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(); }
+
+}  // namespace engine
