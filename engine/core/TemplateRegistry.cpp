@@ -1,0 +1,34 @@
+#include "engine/core/TemplateRegistry.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::map<std::string, TemplateRegistry::Factory>& TemplateRegistry::Table() {
+    static std::map<std::string, Factory> table;
+    return table;
+}
+
+void TemplateRegistry::Register(const std::string& path, Factory factory) { Table()[path] = std::move(factory); }
+
+bool TemplateRegistry::Has(const std::string& path) { return Table().count(path) > 0; }
+
+GameObject* TemplateRegistry::Instantiate(const std::string& path, Transform* parent) {
+    auto it = Table().find(path);
+    if (it == Table().end()) {
+        Log::Error("Templates", "no template at", path);
+        return nullptr;
+    }
+    ConstructionScope scope;
+    return &it->second(parent);
+}
+
+std::vector<std::string> TemplateRegistry::Paths() {
+    std::vector<std::string> paths;
+    for (auto& [path, factory] : Table()) paths.push_back(path);
+    return paths;
+}
+
+}  // namespace engine

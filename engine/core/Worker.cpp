@@ -1,0 +1,38 @@
+#include "engine/core/Worker.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+WorkerThread::WorkerThread(std::string label, std::function<void(std::stop_token)> body) : label_(std::move(label)) {
+    thread_ = std::jthread([this, body = std::move(body)](std::stop_token stop) {
+        try {
+            body(stop);
+        } catch (const std::exception& e) {
+            std::lock_guard lock(mutex_);
+            failure_ = e.what();
+            Log::Error("Worker", label_, "failed:", e.what());
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            failure_ = "unknown exception";
+            Log::Error("Worker", label_, "failed:", "unknown exception");
+        }
+        finished_.store(true);
+    });
+}
+
+WorkerThread::~WorkerThread() {
+    thread_.request_stop();
+    Join();
+}
+
+void WorkerThread::Join() {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+std::string WorkerThread::failure() const {
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+TEST(Preferences, SurviveARestart) {
+    testsupport::TestRuntime runtime;
+    engine::PlayerPrefs::SetInt("LaunchCount", 3);
+    engine::PlayerPrefs::SetString("currentLocaleCode", "AR");
+    engine::PlayerPrefs::SetString("gone", "x");
+    engine::PlayerPrefs::DeleteKey("gone");
+    runtime->Frame();  // changes are written at the end of the frame
+    runtime.Restart();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("currentLocaleCode"), "AR");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("missing", 9), 9);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLocaleCode", 5), 5);  // a string key read as int
+}
+
+TEST(Preferences, UnreadableStoreIsKeptAside) {
+    auto folder = testsupport::FreshFolder();
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "preferences.xml", "<<not xml"));
+    testsupport::TestRuntime runtime({.dataFolder = folder});
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.xml.unreadable"));
+}
+
+TEST(AtomicWrite, FailureAtAnyStageLeavesTheOldFile) {
+    auto file = testsupport::FreshFolder() / "doc.xml";
+    ASSERT_TRUE(engine::WriteFileAtomic(file, "old"));
+    for (auto fault : {engine::AtomicWriteFault::OnOpen, engine::AtomicWriteFault::AfterPartialWrite,
+                       engine::AtomicWriteFault::OnRename}) {
+        engine::InjectAtomicWriteFault(fault);
+        EXPECT_FALSE(engine::WriteFileAtomic(file, "new contents"));
+        EXPECT_EQ(engine::ReadFileText(file), "old");
+    }
+    EXPECT_TRUE(engine::WriteFileAtomic(file, "new"));
+    EXPECT_EQ(engine::ReadFileText(file), "new");
+    EXPECT_EQ(engine::ListDirectory(file.parent_path()).size(), 1u);  // no temporary files left behind
+}
+
+TEST(Directories, ListingIsSortedByName) {
+    auto folder = testsupport::FreshFolder();
+    for (const char* name : {"b.png", "a.png", "C.png"}) ASSERT_TRUE(engine::WriteFileAtomic(folder / name, "x"));
+    std::filesystem::create_directory(folder / "sub");
+    std::vector<std::string> names;
+    for (auto& p : engine::ListDirectory(folder, engine::ListKind::Files)) names.push_back(p.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"C.png", "a.png", "b.png"}));
+    EXPECT_EQ(engine::ListDirectory(folder / "missing").size(), 0u);
+}
+
+TEST(Resources, FoundByPathWithoutExtensionIgnoringCase) {
+    auto root = testsupport::FreshFolder();
+    std::filesystem::create_directories(root / "Csv");
+    ASSERT_TRUE(engine::WriteFileAtomic(root / "Csv" / "ColorPages.csv", "1,2,3"));
+    auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(root);
+    EXPECT_EQ(engine::Resources::LoadText("Csv/ColorPages"), "1,2,3");
+    EXPECT_EQ(engine::Resources::LoadText("csv/ColorPages"), "1,2,3");
+    EXPECT_FALSE(engine::Resources::Exists("../Csv/ColorPages"));
+    EXPECT_FALSE(engine::Resources::Exists("Csv/Missing"));
+    engine::Resources::SetRoot(previous);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// A runtime with its own empty data folder, for tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace testsupport {
+
+// A fresh folder under the test temporary folder, named after the running test.
+inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
+    for (char& c : name)
+        if (c == '/') c = '_';
+    auto folder = std::filesystem::path(testing::TempDir()) / "colouring-tests" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Owns a runtime whose data folder is fresh for the test.
+class TestRuntime {
+public:
+    explicit TestRuntime(engine::RuntimeOptions options = {}) {
+        if (options.dataFolder.empty()) options.dataFolder = FreshFolder();
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+    }
+    engine::Runtime& operator*() { return *runtime_; }
+    engine::Runtime* operator->() { return runtime_.get(); }
+    // Ends this runtime and starts another on the same data folder (a restart of the app).
+    void Restart() {
+        engine::RuntimeOptions options = runtime_->options();
+        runtime_.reset();
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+    }
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace testsupport
