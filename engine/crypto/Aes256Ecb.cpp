@@ -22,9 +22,13 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 }  // namespace
 
-Aes256Ecb::Aes256Ecb(std::span<const std::uint8_t> key) { std::copy(key.begin(), key.end(), key_.begin()); }
+Aes256Ecb::Aes256Ecb(std::span<const std::uint8_t> key) {
+    std::copy(key.begin(), key.end(), key_.begin());
+}
 
-Aes256Ecb::~Aes256Ecb() { OPENSSL_cleanse(key_.data(), key_.size()); }
+Aes256Ecb::~Aes256Ecb() {
+    OPENSSL_cleanse(key_.data(), key_.size());
+}
 
 Result<Aes256Ecb> Aes256Ecb::FromKey(std::span<const std::uint8_t> key) {
     if (key.size() != kKeySize) {
@@ -33,7 +37,9 @@ Result<Aes256Ecb> Aes256Ecb::FromKey(std::span<const std::uint8_t> key) {
     return Aes256Ecb(key);
 }
 
-Result<Aes256Ecb> Aes256Ecb::FromKey(std::string_view key) { return FromKey(Bytes(key)); }
+Result<Aes256Ecb> Aes256Ecb::FromKey(std::string_view key) {
+    return FromKey(Bytes(key));
+}
 
 Result<std::vector<std::uint8_t>> Aes256Ecb::Encrypt(std::span<const std::uint8_t> plain, Padding padding) const {
     return Run(true, plain, padding);
@@ -47,13 +53,13 @@ Result<std::vector<std::uint8_t>> Aes256Ecb::Decrypt(std::span<const std::uint8_
 }
 
 Result<std::vector<std::uint8_t>> Aes256Ecb::Run(bool encrypt, std::span<const std::uint8_t> input,
-                                                  Padding padding) const {
+                                                 Padding padding) const {
     if (padding == Padding::None && input.size() % kBlockSize != 0) {
         return Status::Fail("AES: unpadded data must be whole blocks");
     }
     Context context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key_.data(), nullptr,
-                                      encrypt ? 1 : 0) != 1) {
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key_.data(), nullptr, encrypt ? 1 : 0) != 1) {
         return Status::Fail("AES: cannot set up the cipher");
     }
     EVP_CIPHER_CTX_set_padding(context.get(), padding == Padding::Pkcs7 ? 1 : 0);

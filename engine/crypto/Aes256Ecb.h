@@ -16,7 +16,7 @@
 namespace engine {
 
 class Aes256Ecb {
-public:
+  public:
     static constexpr std::size_t kKeySize = 32;    // bytes
     static constexpr std::size_t kBlockSize = 16;  // bytes
 
@@ -34,7 +34,8 @@ public:
     ~Aes256Ecb();  // wipes the key from memory
 
     // The ciphertext: a multiple of 16 bytes. Fails only with Padding::None and a length that is not whole blocks.
-    Result<std::vector<std::uint8_t>> Encrypt(std::span<const std::uint8_t> plain, Padding padding = Padding::Pkcs7) const;
+    Result<std::vector<std::uint8_t>> Encrypt(std::span<const std::uint8_t> plain,
+                                              Padding padding = Padding::Pkcs7) const;
     // The plain bytes. Fails on a length that is not a multiple of 16 and, with Pkcs7, on bad padding (the usual
     // sign of a wrong key).
     Result<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> cipher,
@@ -45,7 +46,7 @@ public:
     // The reverse: fails when `base64` is not Base64 text (white space is ignored) or does not decrypt.
     Result<std::string> DecryptFromBase64(std::string_view base64) const;
 
-private:
+  private:
     explicit Aes256Ecb(std::span<const std::uint8_t> key);
     Result<std::vector<std::uint8_t>> Run(bool encrypt, std::span<const std::uint8_t> input, Padding padding) const;
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Base64 {
-public:
+  public:
     // The Base64 text of the bytes: 4 characters per 3 bytes, padded with "=", on one line.
     static std::string Encode(std::span<const std::uint8_t> bytes);
     static std::string Encode(std::string_view bytes);

@@ -30,7 +30,9 @@ std::pair<int, int> LineAndColumn(std::string_view text, std::ptrdiff_t offset) 
 
 }  // namespace
 
-XmlDocument::XmlDocument(const XmlDocument& other) { document_.reset(other.document_); }
+XmlDocument::XmlDocument(const XmlDocument& other) {
+    document_.reset(other.document_);
+}
 
 XmlDocument& XmlDocument::operator=(const XmlDocument& other) {
     if (this != &other) {
@@ -58,14 +60,17 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text) {
     // declaration and white-space-only text, so indentation never becomes part of the tree.
     const pugi::xml_parse_result parsed =
         document.document_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (parsed.status == pugi::status_no_document_element) {
+        return Status::Fail("XML parse error: no root element");
+    }
     if (!parsed) {
         const auto [line, column] = LineAndColumn(text, parsed.offset);
         std::ostringstream error;
         error << "XML parse error at line " << line << " column " << column << ": " << parsed.description();
         return Status::Fail(error.str());
     }
-    if (!document.HasRoot()) {
-        return Status::Fail("XML parse error: no root element");
+    if (CountChildren(document.document_) > 1) {
+        return Status::Fail("XML parse error: more than one root element");
     }
     return document;
 }
@@ -116,6 +121,8 @@ Status XmlDocument::SaveFile(const std::filesystem::path& file, const XmlWriteOp
     return WriteFileAtomic(file, ToText(options));
 }
 
-bool XmlDocument::operator==(const XmlDocument& other) const { return SameTree(document_, other.document_); }
+bool XmlDocument::operator==(const XmlDocument& other) const {
+    return SameTree(document_, other.document_);
+}
 
 }  // namespace engine

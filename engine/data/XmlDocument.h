@@ -19,7 +19,7 @@ struct XmlWriteOptions {
 };
 
 class XmlDocument {
-public:
+  public:
     // An empty document: no root element yet.
     XmlDocument() = default;
     XmlDocument(const XmlDocument& other);
@@ -32,7 +32,8 @@ public:
     static XmlDocument WithRoot(std::string_view rootName);
 
     // Parses UTF-8 XML text (a leading byte-order mark is skipped). Fails with the line and column of the first
-    // error, or when the text holds no root element. White space between elements is not kept.
+    // error, or when the text holds no root element or more than one. White space between elements is not kept;
+    // stray text outside the root element is dropped.
     static Result<XmlDocument> Parse(std::string_view text);
     // Reads and parses a plain XML file; fails when the file is missing or does not parse.
     static Result<XmlDocument> LoadFile(const std::filesystem::path& file);
@@ -53,7 +54,7 @@ public:
     // Same tree: element names, attributes (names, values and order), text and children in order.
     bool operator==(const XmlDocument& other) const;
 
-private:
+  private:
     pugi::xml_document document_;
 };
 

@@ -68,7 +68,7 @@ struct EnumCodec {
 
 template <class T>
 class XmlField {
-public:
+  public:
     // Writes the member into `element` (an attribute added after the existing ones, or child elements appended).
     using Writer = std::function<void(const T& record, pugi::xml_node element)>;
     // Reads the member from `element`; a missing attribute or child leaves the member as it is.
@@ -137,7 +137,7 @@ public:
             });
     }
 
-private:
+  private:
     template <class V, class Codec>
     static std::optional<std::string> ToText(const V& value, const Codec& codec) {
         if constexpr (xml_detail::Optional<V>::value) {

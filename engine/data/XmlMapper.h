@@ -25,7 +25,7 @@ namespace engine {
 
 template <class T>
 class XmlMapper {
-public:
+  public:
     XmlMapper(std::string elementName, std::vector<XmlField<T>> fields)
         : elementName_(std::move(elementName)), fields_(std::move(fields)) {}
 
@@ -99,7 +99,7 @@ public:
         return FromDocument(*document);
     }
 
-private:
+  private:
     std::string elementName_;
     std::vector<XmlField<T>> fields_;
 };

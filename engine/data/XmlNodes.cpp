@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool Matches(std::string_view a, std::string_view b, XmlMatch match) {
     if (match == XmlMatch::Exact) {
@@ -121,7 +123,8 @@ bool SameTree(pugi::xml_node a, pugi::xml_node b) {
     }
     pugi::xml_attribute attributeA = a.first_attribute();
     pugi::xml_attribute attributeB = b.first_attribute();
-    for (; attributeA && attributeB; attributeA = attributeA.next_attribute(), attributeB = attributeB.next_attribute()) {
+    for (; attributeA && attributeB;
+         attributeA = attributeA.next_attribute(), attributeB = attributeB.next_attribute()) {
         if (std::string_view(attributeA.name()) != attributeB.name() ||
             std::string_view(attributeA.value()) != attributeB.value()) {
             return false;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Whole-text parse with std::from_chars, which never looks at the locale.
 template <class N, class... Format>
@@ -91,15 +93,29 @@ std::optional<bool> XmlValue<bool>::Read(std::string_view text) {
     return std::nullopt;
 }
 
-std::string WriteXmlInteger(long long value) { return Format(value); }
-std::string WriteXmlUnsigned(unsigned long long value) { return Format(value); }
-std::optional<long long> ReadXmlInteger(std::string_view text) { return ParseWhole<long long>(text); }
+std::string WriteXmlInteger(long long value) {
+    return Format(value);
+}
+std::string WriteXmlUnsigned(unsigned long long value) {
+    return Format(value);
+}
+std::optional<long long> ReadXmlInteger(std::string_view text) {
+    return ParseWhole<long long>(text);
+}
 std::optional<unsigned long long> ReadXmlUnsigned(std::string_view text) {
     return ParseWhole<unsigned long long>(text);
 }
-std::string WriteXmlDouble(double value) { return FormatFloating(value); }
-std::string WriteXmlFloat(float value) { return FormatFloating(value); }
-std::optional<double> ReadXmlDouble(std::string_view text) { return ParseFloating<double>(text); }
-std::optional<float> ReadXmlFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::string WriteXmlDouble(double value) {
+    return FormatFloating(value);
+}
+std::string WriteXmlFloat(float value) {
+    return FormatFloating(value);
+}
+std::optional<double> ReadXmlDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
+std::optional<float> ReadXmlFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
 
 }  // namespace engine

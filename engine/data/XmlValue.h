@@ -44,8 +44,7 @@ std::optional<float> ReadXmlFloat(std::string_view text);
 
 // Decimal digits with an optional sign; a value outside the type's range does not read.
 template <std::integral I>
-    requires(!std::same_as<I, bool>)
-struct XmlValue<I> {
+requires(!std::same_as<I, bool>) struct XmlValue<I> {
     static constexpr std::string_view kName = "a whole number in range";
     static std::string Write(I value) {
         if constexpr (std::is_signed_v<I>) {

@@ -169,6 +169,9 @@ std::string ArabicShaper::Shape(std::string_view text, DigitStyle digits) {
 
 std::string ArabicShaper::ShapeAndWrap(std::string_view text, std::span<const int> lineStarts, DigitStyle digits) {
     std::u32string logical = DecodeUtf8(text);
+    if (logical.empty()) {
+        return {};
+    }
     ApplyDigitStyle(logical, digits);
 
     std::vector<std::size_t> starts;

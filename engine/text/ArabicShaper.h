@@ -21,7 +21,7 @@ enum class DigitStyle { Latin = 0, Arabic = 1, Persian = 2, Urdu = 3 };
 DigitStyle DigitStyleFromNumber(int style);
 
 class ArabicShaper {
-public:
+  public:
     // Shapes a text as one run. Each line of the text (lines end at "\n"; a "\r" before it is dropped) is its own
     // right-to-left paragraph and is put in display order whole; the line breaks stay where they are.
     static std::string Shape(std::string_view text, DigitStyle digits = DigitStyle::Latin);

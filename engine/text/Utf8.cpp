@@ -1,12 +1,13 @@
 #include "engine/text/Utf8.h"
 
-
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -42,7 +43,8 @@ std::u32string DecodeUtf8(std::string_view text) {
             continue;
         }
         int taken = 1;
-        while (taken < length && i + taken < text.size() && IsContinuation(static_cast<unsigned char>(text[i + taken]))) {
+        while (taken < length && i + taken < text.size() &&
+               IsContinuation(static_cast<unsigned char>(text[i + taken]))) {
             value = (value << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
             ++taken;
         }
