@@ -3,8 +3,12 @@
 //     const XmlMapper<Part> kPartMapper("Part", {
 //         XmlField<Part>::Attribute("name", &Part::name),
 //         XmlField<Part>::Attribute("filled", &Part::filled),
+//         XmlField<Part>::Attribute("fill", &Part::fill, XmlEnumNames<Fill>{{Fill::Colour, "_color"}, ...}),
 //     });
-//     kPartMapper.Append(parent, part);          // <Part name="wing" filled="true"/>
+//     kPartMapper.Append(parent, part);          // <Part name="wing" filled="true" fill="_color"/>
+//
+// A list of records goes in with XmlField<Page>::Children(&Page::parts, kPartMapper): one element per record,
+// directly under the owner's element.
 //
 // Attributes are written in the order the fields are listed. On reading, attributes and elements that no field
 // names are ignored, and a field whose attribute or element is missing keeps the record's starting value.

@@ -70,10 +70,11 @@ TEST(XmlDocument, KeepsAttributeOrderAndEscapedValues) {
               "Two  spaces, a tab\tand ünïcödé stay as they are");
 
     XmlDocument built = XmlDocument::WithRoot("Root");
-    AppendElement(built.Root(), "Item", {{"z", "1"}, {"a", "2"}, {"m", "3"}});
+    AppendElement(built.Root(), "Item", {{"z", "1"}, {"a", "line\nbreak\ttab \"<&>'"}, {"m", "3"}});
     Result<XmlDocument> again = XmlDocument::Parse(built.ToText());
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(AttributeNames(again->Root().first_child()), (std::vector<std::string>{"z", "a", "m"}));
+    EXPECT_EQ(AttributeText(again->Root().first_child(), "a"), "line\nbreak\ttab \"<&>'");
 }
 
 TEST(XmlDocument, ParseFailuresSayWhere) {

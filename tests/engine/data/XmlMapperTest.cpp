@@ -31,7 +31,6 @@ struct Page {
     std::string title = "untitled";
     std::int64_t savedAt = 0;
     double zoom = 1.0;
-    std::optional<Part> highlighted;  // not mapped: stays as the reader found it
     std::vector<Part> parts;
 };
 
