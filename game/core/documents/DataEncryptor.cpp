@@ -1,0 +1,50 @@
+#include "game/core/documents/DataEncryptor.h"
+
+#include <algorithm>
+
+#include "engine/crypto/Aes256Ecb.h"
+#include "engine/crypto/Base64.h"
+#include "engine/platform/Log.h"
+#include "game/core/documents/DocumentKey.h"
+
+namespace game {
+namespace {
+
+// A fresh cipher for each call: the cipher keeps no state between calls.
+std::optional<engine::Aes256Ecb> Cipher() {
+    auto cipher = engine::Aes256Ecb::FromKey(std::string_view(DocumentKey::Get()));
+    if (!cipher) {
+        engine::Log::Error("DataEncryptor", "the document key is unusable");
+        return std::nullopt;
+    }
+    return *cipher;
+}
+
+}  // namespace
+
+std::string DataEncryptor::Encrypt(const std::string& toEncrypt) {
+    auto cipher = Cipher();
+    return cipher ? cipher->EncryptToBase64(toEncrypt) : std::string();
+}
+
+std::optional<std::string> DataEncryptor::TryDecrypt(const std::string& toDecrypt) {
+    if (!engine::Base64::Decode(toDecrypt)) return toDecrypt;  // not Base64: plain text
+    auto cipher = Cipher();
+    if (!cipher) return std::nullopt;
+    auto plain = cipher->DecryptFromBase64(toDecrypt);
+    if (!plain) return std::nullopt;
+    return *plain;
+}
+
+std::string DataEncryptor::Decrypt(const std::string& toDecrypt) {
+    auto plain = TryDecrypt(toDecrypt);
+    return plain ? *plain : toDecrypt;
+}
+
+std::string DataEncryptor::GetEncryptedString(const std::string& toEncrypt) {
+    std::string name = Encrypt(toEncrypt);
+    std::replace(name.begin(), name.end(), '/', '#');
+    return name;
+}
+
+}  // namespace game

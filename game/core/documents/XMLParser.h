@@ -1,0 +1,39 @@
+// The document store: loads documents from the data folder or the built-in resources and saves whole
+// documents, encrypted, into the data folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/data/XmlDocument.h"
+
+namespace game {
+
+class XMLParser {
+public:
+    enum class FileLocation { ApplicationResource = 1, PersistantResource = 2 };
+    enum class PersistantDirectory { CommonLevels = 0, SpecialLevels = 1, Episodelevels = 2, None = 3 };
+    static constexpr const char* kNoDirectory = "None";
+
+    // A document from the data folder (`path` relative to it, or inside the encrypted sub-folder named after
+    // `directoryName` unless that is "None") or from a built-in resource. None when missing or unparsable.
+    // A stored file that exists but does not decrypt or parse is moved aside (its name gains ".unreadable-"
+    // and a time stamp) and logged, so no later save overwrites what might still be recovered.
+    static std::optional<engine::XmlDocument> ParseXML(const std::string& path, FileLocation location,
+                                                       bool isEncrypted, const std::string& directoryName = kNoDirectory);
+    // Built-in resources always "exist" (they are not looked up); stored files are tested.
+    static bool fileExists(const std::string& path, FileLocation location);
+    static bool FileExistsInDirectory(const std::string& fileName, const std::string& directoryName, bool doEncrypt);
+    // Writes the whole document into the data folder atomically, replacing the file.
+    static engine::Status SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt);
+    // As SaveXML, into the encrypted sub-folder named after `directoryName` (created when missing).
+    static engine::Status SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,
+                                        const std::string& directoryName, bool doEncrypt);
+    static void deleteFile(const std::string& path, FileLocation location);
+
+    // The data folder, as "/"-joined text.
+    static std::string persistant_path();
+};
+
+}  // namespace game
