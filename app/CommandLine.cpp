@@ -83,7 +83,8 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             options.device.freeStorageMb = mb;
         } else if (arg == "--smallest-width-dp") {
             int dp = 0;
-            if (!value(v) || !ParseInt(v, dp) || dp <= 0) return engine::Status::Fail("--smallest-width-dp needs a width");
+            if (!value(v) || !ParseInt(v, dp) || dp <= 0)
+                return engine::Status::Fail("--smallest-width-dp needs a width");
             options.device.smallestWidthDp = dp;
         } else if (arg == "--sdk-level") {
             if (!value(v) || !ParseInt(v, options.device.sdkLevel) || options.device.sdkLevel <= 0)

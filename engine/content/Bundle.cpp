@@ -45,14 +45,15 @@ Result<std::vector<std::uint8_t>> ReadEntry(zip_t* archive, zip_uint64_t index, 
     if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return Result<std::vector<std::uint8_t>>::Fail("cannot read the entry's size");
     if (stat.size != expectedSize)
-        return Result<std::vector<std::uint8_t>>::Fail("size " + std::to_string(stat.size) + " differs from the manifest's " +
-                                                      std::to_string(expectedSize));
+        return Result<std::vector<std::uint8_t>>::Fail("size " + std::to_string(stat.size) +
+                                                       " differs from the manifest's " + std::to_string(expectedSize));
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file) return Result<std::vector<std::uint8_t>>::Fail(std::string("cannot open: ") + zip_strerror(archive));
     std::vector<std::uint8_t> bytes(static_cast<size_t>(expectedSize));
     zip_int64_t got = expectedSize ? zip_fread(file.get(), bytes.data(), expectedSize) : 0;
     if (got < 0 || static_cast<std::uint64_t>(got) != expectedSize)
-        return Result<std::vector<std::uint8_t>>::Fail("damaged data (" + std::string(zip_file_strerror(file.get())) + ")");
+        return Result<std::vector<std::uint8_t>>::Fail("damaged data (" + std::string(zip_file_strerror(file.get())) +
+                                                       ")");
     return bytes;
 }
 

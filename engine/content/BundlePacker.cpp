@@ -15,7 +15,8 @@ namespace {
 // A fixed time stamp for every entry, so packing the same folder twice gives the same bytes.
 constexpr time_t kEntryTime = 1262304000;  // 2010-01-01
 
-void CollectFiles(const fs::path& folder, const std::string& prefix, std::vector<std::pair<std::string, fs::path>>& out) {
+void CollectFiles(const fs::path& folder, const std::string& prefix,
+                  std::vector<std::pair<std::string, fs::path>>& out) {
     for (const fs::path& entry : ListDirectory(folder)) {
         std::string name = entry.filename().string();
         if (name.empty() || name.front() == '.') continue;
@@ -47,7 +48,8 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
     if (!fs::is_directory(folder, ec)) return R::Fail("not a folder: " + folder.string());
     PackedBundle packed;
     packed.manifest.name = fs::path(folder).lexically_normal().filename().string();
-    if (packed.manifest.name.empty()) packed.manifest.name = fs::path(folder).lexically_normal().parent_path().filename().string();
+    if (packed.manifest.name.empty())
+        packed.manifest.name = fs::path(folder).lexically_normal().parent_path().filename().string();
     if (packed.manifest.name.empty() || packed.manifest.name.find_first_of(" \n/\\") != std::string::npos)
         return R::Fail("a bundle folder's name must be one word: " + folder.string());
 

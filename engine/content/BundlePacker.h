@@ -24,7 +24,8 @@ public:
     // Fails on an empty folder, an unreadable file, a path that cannot be stored or a template that is not XML.
     static Result<PackedBundle> Pack(const std::filesystem::path& folder);
     // Packs `folder` and writes "<outFolder>/<name>" and "<outFolder>/<name>.manifest" atomically.
-    static Result<PackedBundle> PackToFolder(const std::filesystem::path& folder, const std::filesystem::path& outFolder);
+    static Result<PackedBundle> PackToFolder(const std::filesystem::path& folder,
+                                             const std::filesystem::path& outFolder);
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ std::optional<std::string> BundleTextManifest::LineValue(std::string_view text, 
     if (colon == std::string_view::npos) return std::nullopt;
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.remove_suffix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+        value.remove_suffix(1);
     return std::string(value);
 }
 

@@ -128,7 +128,8 @@ Result<GameObject*> TemplateRegistry::Instantiate(const Bundle& bundle, std::str
     for (const pugi::xml_node& child : root.children("object")) objects.push_back(child);
     if (!root || objects.size() != 1) return Result<GameObject*>::Fail(label + ": needs one root <object>");
     TemplateNode tree;
-    if (Status s = ParseNode(objects.front(), *this, tree); !s) return Result<GameObject*>::Fail(label + ": " + s.error());
+    if (Status s = ParseNode(objects.front(), *this, tree); !s)
+        return Result<GameObject*>::Fail(label + ": " + s.error());
 
     GameObject* built = nullptr;
     Status status = Status::Ok();

@@ -171,7 +171,8 @@ HttpTransfer::~HttpTransfer() {
 float HttpTransfer::progress() const {
     std::uint64_t total = totalBytes();
     if (total == 0) return 0;
-    return static_cast<float>(std::min<double>(1.0, static_cast<double>(downloadedBytes()) / static_cast<double>(total)));
+    return static_cast<float>(
+        std::min<double>(1.0, static_cast<double>(downloadedBytes()) / static_cast<double>(total)));
 }
 
 }  // namespace engine

@@ -73,7 +73,8 @@ AssetDeliveryStatus AssetPackRequest::Status() {
 
 float AssetPackRequest::DownloadProgress() {
     CatchUp();
-    if (fromInstalled_ || status_ == AssetDeliveryStatus::Loaded) return status_ == AssetDeliveryStatus::Loaded ? 1.f : 0.f;
+    if (fromInstalled_ || status_ == AssetDeliveryStatus::Loaded)
+        return status_ == AssetDeliveryStatus::Loaded ? 1.f : 0.f;
     if (size_ == 0) return 0;
     return static_cast<float>(static_cast<double>(bytes_.size()) / static_cast<double>(size_));
 }
@@ -123,7 +124,8 @@ void AssetPackRequest::Step() {
                 return;
             }
             if (!fs::is_regular_file(packFile_, ec))
-                return Fail(AssetDeliveryErrorCode::BundleUnavailable, "no pack in " + packFile_.parent_path().string());
+                return Fail(AssetDeliveryErrorCode::BundleUnavailable,
+                            "no pack in " + packFile_.parent_path().string());
             size_ = fs::file_size(packFile_, ec);
             if (network == NetworkReachability::NotReachable)
                 return Fail(AssetDeliveryErrorCode::NetworkError, "the device has no network");
@@ -224,7 +226,10 @@ void CellularDataConfirmation::CatchUp() {
         accepted_ = true;
         delivery.cellularApproved_ = true;
     }
-    Log::Info("AssetPackDelivery", "cellular-data confirmation", error_ ? "failed" : accepted_ ? "accepted" : "declined");
+    Log::Info("AssetPackDelivery", "cellular-data confirmation",
+              error_      ? "failed"
+              : accepted_ ? "accepted"
+                          : "declined");
 }
 
 // --- AssetPackDelivery ---------------------------------------------------------------------------

@@ -122,7 +122,8 @@ Result<std::filesystem::path> OutwardServices::CopyToOutbox(const std::filesyste
 
 Result<std::filesystem::path> OutwardServices::Share(const ShareRequest& request) {
     SyncWithRuntime();
-    const std::string note = "subject: " + request.subject + "\ntitle: " + request.title + "\ntext: " + request.text + "\n";
+    const std::string note =
+        "subject: " + request.subject + "\ntitle: " + request.title + "\ntext: " + request.text + "\n";
     auto copy = CopyToOutbox(request.file, "share", note);
     if (!copy) {
         Log::Error("Share", copy.error());

@@ -79,7 +79,8 @@ std::string SimulatedDevice::model() const { return "Simulated " + profile_.kind
 
 std::string SimulatedDevice::operatingSystem() const {
     std::ostringstream out;
-    out << "Android OS " << profile_.release << " / API-" << profile_.sdkLevel << " (simulated " << profile_.kind << ")";
+    out << "Android OS " << profile_.release << " / API-" << profile_.sdkLevel << " (simulated " << profile_.kind
+        << ")";
     return out.str();
 }
 

@@ -73,7 +73,8 @@ TEST_F(BundleTest, PackedFromContentLoadsEveryAssetByNameAndType) {
     auto bundle = engine::Bundle::Open(packed_.bytes);
     ASSERT_TRUE(bundle) << bundle.error();
     EXPECT_EQ(bundle->name(), "sample_test");
-    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"hello.txt", "pictures/dot.png", "sample.template"}));
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"hello.txt", "pictures/dot.png", "sample.template"}));
 
     EXPECT_EQ(bundle->LoadText("hello"), "Hello from the sample bundle.\n");
     EXPECT_EQ(bundle->LoadText("HELLO.TXT"), bundle->LoadText("hello"));
@@ -147,7 +148,8 @@ TEST_F(BundleTest, TamperedBundlesAreRefusedWithAClearErrorAndNothingIsCached) {
         return m.Serialize();
     };
     std::string staleVersion = reManifested(sameLength);
-    staleVersion = staleVersion.substr(0, staleVersion.rfind("version ")) + manifestText.substr(manifestText.rfind("version "));
+    staleVersion =
+        staleVersion.substr(0, staleVersion.rfind("version ")) + manifestText.substr(manifestText.rfind("version "));
 
     struct Case {
         const char* what;
@@ -166,7 +168,8 @@ TEST_F(BundleTest, TamperedBundlesAreRefusedWithAClearErrorAndNothingIsCached) {
          "asset hello.txt is missing"},
         {"the manifest removed",
          [&] {
-             return Rewrite(packed_.bytes, [&](zip_t* z) { zip_delete(z, zip_name_locate(z, manifestName.c_str(), 0)); });
+             return Rewrite(packed_.bytes,
+                            [&](zip_t* z) { zip_delete(z, zip_name_locate(z, manifestName.c_str(), 0)); });
          },
          "it has no manifest"},
         {"the manifest edited without its version",
@@ -178,7 +181,9 @@ TEST_F(BundleTest, TamperedBundlesAreRefusedWithAClearErrorAndNothingIsCached) {
          },
          "manifest version does not match its contents"},
         {"the manifest garbled",
-         [&] { return Rewrite(packed_.bytes, [&](zip_t* z) { Put(z, manifestName, "ColouringBundle 1\nnonsense\n"); }); },
+         [&] {
+             return Rewrite(packed_.bytes, [&](zip_t* z) { Put(z, manifestName, "ColouringBundle 1\nnonsense\n"); });
+         },
          "unknown line"},
         {"contents and manifest replaced consistently",
          [&] {
@@ -195,7 +200,11 @@ TEST_F(BundleTest, TamperedBundlesAreRefusedWithAClearErrorAndNothingIsCached) {
              return bytes;
          },
          "refused"},
-        {"not a zip archive", [] { return std::vector<std::uint8_t>{'n', 'o', 'p', 'e'}; }, "not a zip archive"},
+        {"not a zip archive",
+         [] {
+             return std::vector<std::uint8_t>{'n', 'o', 'p', 'e'};
+         },
+         "not a zip archive"},
     };
 
     testsupport::ScratchFolder scratch("bundle-cache");

@@ -27,17 +27,20 @@ struct SampleLabel : engine::Component {
 class TemplateRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
-        registry_.RegisterComponent("SampleLabel", [](engine::GameObject& object, const engine::TemplateComponentSpec& spec,
-                                                      const engine::TemplateContext& context) -> engine::Status {
-            auto picture = context.bundle().LoadBytes(spec.fields.at("picture"));
-            if (!picture) return engine::Status::Fail("no picture " + spec.fields.at("picture"));
-            auto& label = object.AddComponent<SampleLabel>();
-            label.text = spec.fields.at("text");
-            label.pictureBytes.assign(picture->begin(), picture->end());
-            label.onClick = context.Handler(spec, "onClick");
-            return engine::Status::Ok();
-        });
-        registry_.RegisterHandler("SampleClicked", [this](engine::GameObject& source) { clicked_.push_back(source.name()); });
+        registry_.RegisterComponent("SampleLabel",
+                                    [](engine::GameObject& object, const engine::TemplateComponentSpec& spec,
+                                       const engine::TemplateContext& context) -> engine::Status {
+                                        auto picture = context.bundle().LoadBytes(spec.fields.at("picture"));
+                                        if (!picture)
+                                            return engine::Status::Fail("no picture " + spec.fields.at("picture"));
+                                        auto& label = object.AddComponent<SampleLabel>();
+                                        label.text = spec.fields.at("text");
+                                        label.pictureBytes.assign(picture->begin(), picture->end());
+                                        label.onClick = context.Handler(spec, "onClick");
+                                        return engine::Status::Ok();
+                                    });
+        registry_.RegisterHandler("SampleClicked",
+                                  [this](engine::GameObject& source) { clicked_.push_back(source.name()); });
     }
 
     // A bundle with one template, packed from a scratch folder.
@@ -67,7 +70,8 @@ TEST_F(TemplateRegistryTest, SampleBundleTemplateBuildsItsTreeWithRegisteredPart
     auto* label = screen.GetComponent<SampleLabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "Hello");
-    EXPECT_EQ(std::vector<std::uint8_t>(label->pictureBytes.begin(), label->pictureBytes.end()), bundle.LoadBytes("dot.png"));
+    EXPECT_EQ(std::vector<std::uint8_t>(label->pictureBytes.begin(), label->pictureBytes.end()),
+              bundle.LoadBytes("dot.png"));
     EXPECT_TRUE(label->awoken);
     EXPECT_EQ(label->childrenAtAwake, 1) << "components wake once the whole tree is built";
     engine::Transform* hidden = screen.transform().Find("Hidden");
@@ -86,8 +90,7 @@ TEST_F(TemplateRegistryTest, TemplatesNamingUnknownPartsAreRefusedAndBuildNothin
         const char* error;
     };
     const Case cases[] = {
-        {"unknown component",
-         "<template><object name='A'><component type='Shell' command='rm'/></object></template>",
+        {"unknown component", "<template><object name='A'><component type='Shell' command='rm'/></object></template>",
          "component type \"Shell\" is not registered"},
         {"unknown handler",
          "<template><object name='A'><component type='SampleLabel' text='t' picture='dot.png'>"
@@ -97,7 +100,8 @@ TEST_F(TemplateRegistryTest, TemplatesNamingUnknownPartsAreRefusedAndBuildNothin
          "<template><object name='A'><object name='B'><component type='Nope'/></object></object></template>",
          "component type \"Nope\" is not registered"},
         {"factory refuses a field",
-         "<template><object name='A'><component type='SampleLabel' text='t' picture='missing.png'/></object></template>",
+         "<template><object name='A'><component type='SampleLabel' text='t' "
+         "picture='missing.png'/></object></template>",
          "no picture missing.png"},
         {"two roots", "<template><object name='A'/><object name='B'/></template>", "needs one root"},
         {"unknown element", "<template><object name='A'><script/></object></template>", "unknown element <script>"},

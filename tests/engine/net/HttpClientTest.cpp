@@ -140,7 +140,8 @@ TEST_F(HttpClientTest, TransferRunsOnAWorkerAndAnOfflineDeviceSendsNothing) {
         engine::Runtime runtime(options);
         EXPECT_FALSE(engine::HttpClient::Get(server.url("/big"), options_).ok());
         auto transfer = engine::HttpClient::StartPostForm(server.url("/form"), {{"a", "b"}}, options_);
-        for (int i = 0; i < 20000 && !transfer->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 20000 && !transfer->isDone(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_FALSE(transfer->response().ok());
     }
     EXPECT_EQ(server.requests().size(), 1u);

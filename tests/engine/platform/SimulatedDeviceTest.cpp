@@ -18,8 +18,10 @@ TEST(SimulatedDeviceTest, EachKindAnswersAsThatDevice) {
         bool vibrator;
     };
     const Case cases[] = {
-        {"phone", false, false, false, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 411, true},
-        {"tablet", false, false, false, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 800, true},
+        {"phone", false, false, false, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 411,
+         true},
+        {"tablet", false, false, false, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 800,
+         true},
         {"chromebook", false, true, true, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 768,
          false},
         {"automotive", true, false, false, SimulatedDevice::kDefaultDisplay, SimulatedDevice::kDisplayTypeInternal, 600,

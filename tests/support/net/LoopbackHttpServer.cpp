@@ -180,7 +180,8 @@ void LoopbackHttpServer::HandleConnection(int fd) {
     LoopbackResponse response = handler_(request);
     std::string header = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
                          "\r\nContent-Type: " + response.contentType +
-                         "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+                         "\r\nContent-Length: " + std::to_string(response.body.size()) +
+                         "\r\nConnection: close\r\n\r\n";
     if (!channel.WriteAll(header)) return;
     std::string_view body = response.body;
     while (!body.empty()) {
