@@ -15,7 +15,7 @@ struct TemplateNode {
     std::string name;
     bool ui = false;
     bool active = true;
-    std::vector<TemplateComponentSpec> components;
+    std::vector<TemplateComponentInfo> components;
     std::vector<TemplateNode> children;
 };
 
@@ -40,20 +40,20 @@ Status ParseNode(const pugi::xml_node& element, const TemplateRegistry& registry
         if (child.type() != pugi::node_element) continue;
         std::string_view tag = child.name();
         if (tag == "component") {
-            TemplateComponentSpec spec;
-            spec.type = child.attribute("type").value();
-            if (!registry.HasComponent(spec.type))
-                return Status::Fail("object " + node.name + ": component type \"" + spec.type + "\" is not registered");
+            TemplateComponentInfo info;
+            info.type = child.attribute("type").value();
+            if (!registry.HasComponent(info.type))
+                return Status::Fail("object " + node.name + ": component type \"" + info.type + "\" is not registered");
             for (const pugi::xml_attribute& a : child.attributes())
-                if (std::string_view(a.name()) != "type") spec.fields[a.name()] = a.value();
+                if (std::string_view(a.name()) != "type") info.fields[a.name()] = a.value();
             for (const pugi::xml_node& h : child.children("handler")) {
                 std::string event = h.attribute("event").value(), name = h.attribute("name").value();
                 if (event.empty()) return Status::Fail("object " + node.name + ": a handler has no event");
                 if (!registry.HasHandler(name))
                     return Status::Fail("object " + node.name + ": handler \"" + name + "\" is not registered");
-                spec.handlers[event] = name;
+                info.handlers[event] = name;
             }
-            node.components.push_back(std::move(spec));
+            node.components.push_back(std::move(info));
         } else if (tag == "object") {
             TemplateNode sub;
             if (Status s = ParseNode(child, registry, sub); !s) return s;
@@ -71,9 +71,9 @@ Status Build(const TemplateNode& node, const Bundle& bundle, const std::map<std:
     out = &object;
     object.SetActive(node.active);
     TemplateContext context(bundle, object, handlers);
-    for (const auto& spec : node.components) {
-        Status s = factories.at(spec.type)(object, spec, context);
-        if (!s) return Status::Fail("object " + node.name + ", component " + spec.type + ": " + s.error());
+    for (const auto& info : node.components) {
+        Status s = factories.at(info.type)(object, info, context);
+        if (!s) return Status::Fail("object " + node.name + ", component " + info.type + ": " + s.error());
     }
     for (const auto& child : node.children) {
         GameObject* built = nullptr;
@@ -84,9 +84,9 @@ Status Build(const TemplateNode& node, const Bundle& bundle, const std::map<std:
 
 }  // namespace
 
-std::function<void()> TemplateContext::Handler(const TemplateComponentSpec& spec, const std::string& event) const {
-    auto bound = spec.handlers.find(event);
-    if (bound == spec.handlers.end()) return {};
+std::function<void()> TemplateContext::Handler(const TemplateComponentInfo& info, const std::string& event) const {
+    auto bound = info.handlers.find(event);
+    if (bound == info.handlers.end()) return {};
     auto handler = handlers_.find(bound->second);
     if (handler == handlers_.end()) return {};
     Ref<GameObject> object(&object_);

@@ -26,7 +26,7 @@ class GameObject;
 class Transform;
 
 // One component as a template describes it.
-struct TemplateComponentSpec {
+struct TemplateComponentInfo {
     std::string type;
     std::map<std::string, std::string> fields;    // field name -> text value
     std::map<std::string, std::string> handlers;  // event name -> registered handler name
@@ -35,14 +35,14 @@ struct TemplateComponentSpec {
 // A registered handler; `source` is the object whose component named it.
 using TemplateHandler = std::function<void(GameObject& source)>;
 
-// What a component factory gets besides its spec: the bundle (for assets the fields name) and the handlers.
+// What a component factory gets besides the component's description: the bundle (for assets the fields name) and the handlers.
 class TemplateContext {
 public:
     TemplateContext(const Bundle& bundle, GameObject& object, const std::map<std::string, TemplateHandler>& handlers)
         : bundle_(bundle), object_(object), handlers_(handlers) {}
     const Bundle& bundle() const { return bundle_; }
-    // The handler the spec binds to `event`, bound to this object; empty when the spec binds none.
-    std::function<void()> Handler(const TemplateComponentSpec& spec, const std::string& event) const;
+    // The handler the component binds to `event`, bound to this object; empty when it binds none.
+    std::function<void()> Handler(const TemplateComponentInfo& info, const std::string& event) const;
 
 private:
     const Bundle& bundle_;
@@ -50,9 +50,9 @@ private:
     const std::map<std::string, TemplateHandler>& handlers_;
 };
 
-// Adds a component described by `spec` to `object`; a failure (a bad field value) refuses the template.
+// Adds a component described by `info` to `object`; a failure (a bad field value) refuses the template.
 using TemplateComponentFactory =
-    std::function<Status(GameObject& object, const TemplateComponentSpec& spec, const TemplateContext& context)>;
+    std::function<Status(GameObject& object, const TemplateComponentInfo& info, const TemplateContext& context)>;
 
 class TemplateRegistry {
 public:

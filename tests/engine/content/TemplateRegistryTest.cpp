@@ -28,15 +28,15 @@ class TemplateRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
         registry_.RegisterComponent("SampleLabel",
-                                    [](engine::GameObject& object, const engine::TemplateComponentSpec& spec,
+                                    [](engine::GameObject& object, const engine::TemplateComponentInfo& info,
                                        const engine::TemplateContext& context) -> engine::Status {
-                                        auto picture = context.bundle().LoadBytes(spec.fields.at("picture"));
+                                        auto picture = context.bundle().LoadBytes(info.fields.at("picture"));
                                         if (!picture)
-                                            return engine::Status::Fail("no picture " + spec.fields.at("picture"));
+                                            return engine::Status::Fail("no picture " + info.fields.at("picture"));
                                         auto& label = object.AddComponent<SampleLabel>();
-                                        label.text = spec.fields.at("text");
+                                        label.text = info.fields.at("text");
                                         label.pictureBytes.assign(picture->begin(), picture->end());
-                                        label.onClick = context.Handler(spec, "onClick");
+                                        label.onClick = context.Handler(info, "onClick");
                                         return engine::Status::Ok();
                                     });
         registry_.RegisterHandler("SampleClicked",
