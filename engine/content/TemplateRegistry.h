@@ -35,7 +35,8 @@ struct TemplateComponentInfo {
 // A registered handler; `source` is the object whose component named it.
 using TemplateHandler = std::function<void(GameObject& source)>;
 
-// What a component factory gets besides the component's description: the bundle (for assets the fields name) and the handlers.
+// What a component factory gets besides the component's description: the bundle (for the assets its fields
+// name) and the registered handlers.
 class TemplateContext {
 public:
     TemplateContext(const Bundle& bundle, GameObject& object, const std::map<std::string, TemplateHandler>& handlers)
