@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace app {
@@ -9,6 +10,11 @@ namespace {
 bool ParseInt(const std::string& text, int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -33,6 +39,12 @@ std::string UsageText() {
            "  --country CODE               the device's country (ISO 3166, e.g. DE)\n"
            "  --device-language NAME       the device's interface language, as an English name\n"
            "  --offline                    no network reachability\n"
+           "  --network auto|wifi|cellular|none  the connection the device reports (default: the machine's)\n"
+           "  --cellular-confirm accept|decline|fail  the answer to the cellular-data confirmation\n"
+           "  --free-storage-mb MB         the free storage the device reports (default: the real figure)\n"
+           "  --multi-window               the app runs in a split screen or free-form window\n"
+           "  --smallest-width-dp DP       the screen's smallest width in dp (default: by device kind)\n"
+           "  --sdk-level N                the platform's API level (default 34)\n"
            "  --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]\n"
            "                               run one picture through import, outline and region map\n";
 }
@@ -54,6 +66,29 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             options.headless = true;
         } else if (arg == "--offline") {
             options.device.offline = true;
+        } else if (arg == "--multi-window") {
+            options.device.multiWindow = true;
+        } else if (arg == "--network") {
+            if (!value(v) || (v != "auto" && v != "wifi" && v != "cellular" && v != "none"))
+                return engine::Status::Fail("--network needs auto, wifi, cellular or none");
+            options.device.network = v;
+        } else if (arg == "--cellular-confirm") {
+            if (!value(v) || (v != "accept" && v != "decline" && v != "fail"))
+                return engine::Status::Fail("--cellular-confirm needs accept, decline or fail");
+            options.device.cellularConfirmation = v;
+        } else if (arg == "--free-storage-mb") {
+            double mb = 0;
+            if (!value(v) || !ParseDouble(v, mb) || mb < 0)
+                return engine::Status::Fail("--free-storage-mb needs a number of megabytes");
+            options.device.freeStorageMb = mb;
+        } else if (arg == "--smallest-width-dp") {
+            int dp = 0;
+            if (!value(v) || !ParseInt(v, dp) || dp <= 0)
+                return engine::Status::Fail("--smallest-width-dp needs a width");
+            options.device.smallestWidthDp = dp;
+        } else if (arg == "--sdk-level") {
+            if (!value(v) || !ParseInt(v, options.device.sdkLevel) || options.device.sdkLevel <= 0)
+                return engine::Status::Fail("--sdk-level needs a whole number");
         } else if (arg == "--frames") {
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
                 return engine::Status::Fail("--frames needs a whole number of frames");

@@ -28,6 +28,8 @@ std::filesystem::path DefaultDataFolder() {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     assert(g_current.load() == nullptr && "only one runtime at a time");
     g_current.store(this);
+    static std::atomic<unsigned long long> nextInstance{1};
+    instanceId_ = nextInstance++;
     if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
     if (options_.temporaryFolder.empty()) options_.temporaryFolder = options_.dataFolder / "tmp";
     std::error_code ec;

@@ -62,6 +62,8 @@ public:
     static Runtime* TryCurrent();   // nullptr when none exists
 
     const RuntimeOptions& options() const { return options_; }
+    // Different for every runtime made in this process, so services can tell a new run from the last one.
+    unsigned long long instanceId() const { return instanceId_; }
     DeviceProfile& device() { return options_.device; }
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return *scenes_; }
@@ -135,6 +137,7 @@ private:
     bool RoutineReady(const RoutineEntry& entry, RoutinePass pass) const;
 
     RuntimeOptions options_;
+    unsigned long long instanceId_ = 0;
     Clock clock_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PreferencesStore> preferences_;

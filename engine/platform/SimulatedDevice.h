@@ -1,0 +1,55 @@
+// The simulated device: answers what the game asks the phone's platform (system features, display, window mode,
+// screen width, build version, country, language, vibration) from the device flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/DeviceProfile.h"
+
+namespace engine {
+
+class SimulatedDevice {
+public:
+    // The platform's display constants.
+    static constexpr int kDefaultDisplay = 0;
+    static constexpr int kDisplayTypeInternal = 1;
+    static constexpr int kDisplayTypeVirtual = 5;
+    static constexpr std::string_view kAutomotiveFeature = "android.hardware.type.automotive";
+    static constexpr std::string_view kChromebookFeature = "org.chromium.arc.device_management";
+
+    explicit SimulatedDevice(DeviceProfile profile) : profile_(std::move(profile)) {}
+    // The device of the running game (the default profile when no runtime exists).
+    static SimulatedDevice Current();
+
+    const DeviceProfile& profile() const { return profile_; }
+
+    bool hasSystemFeature(std::string_view feature) const;
+    // The display the app is shown on: an Android Auto projection is a virtual display other than the default.
+    int getDisplayId() const;
+    int getDisplayType() const;
+    bool isInMultiWindowMode() const;
+    int smallestScreenWidthDp() const;
+    int sdkInt() const { return profile_.sdkLevel; }
+    const std::string& release() const { return profile_.release; }
+    // Upper-case country code, e.g. "US".
+    std::string countryCode() const;
+    // The interface language as an English name ("English") and as an upper-case code ("EN"; empty if unknown).
+    const std::string& languageName() const { return profile_.language; }
+    std::string languageCode() const;
+    std::string model() const;
+    std::string operatingSystem() const;
+
+    bool hasVibrator() const;
+    // Vibration is logged ("Vibration ..."), never felt.
+    void Vibrate(std::int64_t milliseconds) const;
+    void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) const;
+    void CancelVibration() const;
+
+private:
+    DeviceProfile profile_;
+};
+
+}  // namespace engine
