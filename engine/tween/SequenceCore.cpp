@@ -64,7 +64,7 @@ void SequenceCore::Render(int loopIndex, double position, bool fire) {
 void SequenceCore::Rewind() {
     // Back to the start without callbacks, latest items first so earlier ones win on shared properties.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        if (it->tween && it->tween->started) {
+        if (it->tween && it->tween->started && !it->tween->killed) {
             it->tween->Rewind();
             it->tween->loop = 0;
             it->tween->GotoNested(0, false);

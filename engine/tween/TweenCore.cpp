@@ -49,6 +49,10 @@ void TweenCore::FinishIfDone(bool fire) {
 
 void TweenCore::Goto(double seconds, bool fire) {
     if (killed) return;
+    if (targetGone()) {
+        killed = true;  // its object is gone: it ends without a word, and never touches it
+        return;
+    }
     if (!started) {
         started = true;
         Startup();
@@ -133,6 +137,10 @@ void TweenCore::Kill(bool completeFirst) {
 
 void TweenCore::Restart(bool skipDelay) {
     if (killed) return;
+    if (targetGone()) {
+        killed = true;
+        return;
+    }
     delayElapsed = skipDelay ? delay : 0;
     complete = false;
     playing = true;
