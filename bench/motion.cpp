@@ -11,7 +11,9 @@
 
 namespace {
 
-std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path() / "colouring-bench-motion"; }
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / "colouring-bench-motion";
+}
 
 void TweenFrames(benchmark::State& state) {
     engine::Runtime runtime({.dataFolder = DataFolder()});
@@ -20,7 +22,8 @@ void TweenFrames(benchmark::State& state) {
         engine::tween::LocalMoveX(object.transform(), 100, 2).SetLoops(-1, engine::LoopType::Yoyo);
         engine::tween::Scale(object.transform(), 1.2f, 0.5f).SetEase(engine::Ease::OutBack).SetLoops(-1);
     }
-    for (auto _ : state) runtime.Frame();
+    for (auto _ : state)
+        runtime.Frame();
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(TweenFrames)->Arg(100)->Arg(2000);
@@ -35,7 +38,8 @@ void ParticleFrames(benchmark::State& state) {
     ps.colorOverLifetime.color = engine::Gradient(engine::Color::white(), engine::Color::clear());
     ps.sizeOverLifetime.enabled = true;
     ps.Emit(static_cast<int>(state.range(0)));
-    for (auto _ : state) runtime.Frame();
+    for (auto _ : state)
+        runtime.Frame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ParticleFrames)->Arg(1000)->Arg(10000);

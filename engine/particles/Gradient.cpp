@@ -7,9 +7,12 @@ namespace {
 
 template <class T, class Lerp>
 T Blend(const std::vector<std::pair<float, T>>& keys, float t, T fallback, Lerp lerp) {
-    if (keys.empty()) return fallback;
-    if (t <= keys.front().first) return keys.front().second;
-    if (t >= keys.back().first) return keys.back().second;
+    if (keys.empty())
+        return fallback;
+    if (t <= keys.front().first)
+        return keys.front().second;
+    if (t >= keys.back().first)
+        return keys.back().second;
     for (size_t i = 1; i < keys.size(); ++i)
         if (t <= keys[i].first) {
             float span = keys[i].first - keys[i - 1].first;

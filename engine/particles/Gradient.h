@@ -9,7 +9,7 @@
 namespace engine {
 
 class Gradient {
-public:
+  public:
     Gradient() = default;
     // From `from` to `to` (colour and alpha).
     Gradient(Color from, Color to);
@@ -19,7 +19,7 @@ public:
     // The colour at `t`; white when there are no keys.
     Color Evaluate(float t) const;
 
-private:
+  private:
     std::vector<std::pair<float, Color>> colors_;
     std::vector<std::pair<float, float>> alphas_;
 };

@@ -70,8 +70,8 @@ struct ShapeModule {
     bool enabled = true;
     ParticleShape shape = ParticleShape::Cone;
     float radius = 1;
-    float angle = 25;  // degrees, cones
-    float arc = 360;   // degrees, circles
+    float angle = 25;       // degrees, cones
+    float arc = 360;        // degrees, circles
     bool fromEdge = false;  // circles: emit from the rim only
     Vector3 boxSize{1, 1, 1};
     Vector3 position{};

@@ -27,7 +27,8 @@ float ParticleSystem::Random01() {
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
+    if (!withChildren)
+        return {this};
     return gameObject().GetComponentsInChildren<ParticleSystem>();
 }
 
@@ -35,9 +36,11 @@ void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : Family(withChildren)) {
         if (s->paused_) {
             s->paused_ = false;
-            if (s->playing_) continue;
+            if (s->playing_)
+                continue;
         }
-        if (s->playing_ && s->emitting_) continue;
+        if (s->playing_ && s->emitting_)
+            continue;
         s->playing_ = true;
         s->emitting_ = true;
         s->time_ = 0;
@@ -54,16 +57,19 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
         s->emitting_ = false;
         s->playing_ = false;
         s->paused_ = false;
-        if (behavior == StopBehavior::StopEmittingAndClear) s->particles_.clear();
+        if (behavior == StopBehavior::StopEmittingAndClear)
+            s->particles_.clear();
     }
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) s->paused_ = true;
+    for (ParticleSystem* s : Family(withChildren))
+        s->paused_ = true;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) s->particles_.clear();
+    for (ParticleSystem* s : Family(withChildren))
+        s->particles_.clear();
 }
 
 void ParticleSystem::Restart(bool withChildren) {
@@ -72,18 +78,24 @@ void ParticleSystem::Restart(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (random_ == 0) random_ = 1;
-    for (int i = 0; i < count; ++i) EmitOne();
+    if (random_ == 0)
+        random_ = 1;
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
-void ParticleSystem::Simulate(float seconds) { Step(seconds); }
+void ParticleSystem::Simulate(float seconds) {
+    Step(seconds);
+}
 
 void ParticleSystem::EmitOne() {
-    if (particleCount() >= main.maxParticles) return;
+    if (particleCount() >= main.maxParticles)
+        return;
     Vector3 position{}, direction{0, 1, 0};
     if (shape.enabled) {
         switch (shape.shape) {
-            case ParticleShape::Point: break;
+            case ParticleShape::Point:
+                break;
             case ParticleShape::Circle: {
                 float a = Random01() * shape.arc * kDeg2Rad;
                 float r = shape.fromEdge ? shape.radius : shape.radius * std::sqrt(Random01());
@@ -102,7 +114,9 @@ void ParticleSystem::EmitOne() {
                 position = {(Random01() - 0.5f) * shape.boxSize.x, (Random01() - 0.5f) * shape.boxSize.y,
                             (Random01() - 0.5f) * shape.boxSize.z};
                 break;
-            case ParticleShape::Edge: position = {(Random01() * 2 - 1) * shape.radius, 0, 0}; break;
+            case ParticleShape::Edge:
+                position = {(Random01() * 2 - 1) * shape.radius, 0, 0};
+                break;
         }
         position = Vector3::Scale(RotateZ(position, shape.rotation), shape.scale) + shape.position;
         direction = Vector3::Scale(RotateZ(direction, shape.rotation), shape.scale).normalized();
@@ -118,8 +132,10 @@ void ParticleSystem::EmitOne() {
     p.startSize = main.startSize.At(Random01());
     p.startColor = main.randomStartColor ? Color::Lerp(main.startColor, main.startColor2, Random01()) : main.startColor;
     p.rotation = main.startRotation.At(Random01());
-    if (rotationOverLifetime.enabled) p.angularVelocity = rotationOverLifetime.angularVelocity.At(Random01());
-    if (textureSheetAnimation.enabled) p.startFrame = static_cast<int>(textureSheetAnimation.startFrame.At(Random01()));
+    if (rotationOverLifetime.enabled)
+        p.angularVelocity = rotationOverLifetime.angularVelocity.At(Random01());
+    if (textureSheetAnimation.enabled)
+        p.startFrame = static_cast<int>(textureSheetAnimation.startFrame.At(Random01()));
     UpdateLook(p);
     particles_.push_back(p);
 }
@@ -139,7 +155,8 @@ void ParticleSystem::UpdateLook(Particle& p) const {
     float progress = std::clamp(sheet.frameOverTime.Evaluate(t), 0.0f, 1.0f);
     int step = std::min(steps - 1, static_cast<int>(std::floor(progress * steps + 1e-4f)));
     int frame = ((p.startFrame + step) % frames + frames) % frames;
-    if (sheet.singleRow) frame += std::clamp(sheet.row, 0, tilesY - 1) * tilesX;
+    if (sheet.singleRow)
+        frame += std::clamp(sheet.row, 0, tilesY - 1) * tilesX;
     p.frame = frame;
 }
 
@@ -150,20 +167,25 @@ void ParticleSystem::EmitBursts(double from, double to) {
     for (const Burst& burst : emission.bursts)
         for (int c = 0; c < std::max(1, burst.cycles); ++c) {
             double at = burst.time + c * static_cast<double>(burst.interval);
-            if (at <= from || at > to + kReach) continue;
+            if (at <= from || at > to + kReach)
+                continue;
             burstCursor_ = std::max(burstCursor_, at);
-            if (Random01() <= burst.probability) Emit(burst.count);
+            if (Random01() <= burst.probability)
+                Emit(burst.count);
         }
 }
 
 void ParticleSystem::Step(double seconds) {
-    if (paused_) return;
+    if (paused_)
+        return;
     double dt = seconds * main.simulationSpeed;
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
 
     // Live particles age, fall and change.
     Vector3 gravity{0, -kGravity * main.gravityModifier, 0};
-    if (main.simulationSpace == SimulationSpace::Local) gravity = transform().rotation().inverse() * gravity;
+    if (main.simulationSpace == SimulationSpace::Local)
+        gravity = transform().rotation().inverse() * gravity;
     float step = static_cast<float>(dt);
     for (Particle& p : particles_) {
         p.age += step;
@@ -208,7 +230,8 @@ void ParticleSystem::Step(double seconds) {
         }
     }
     // A finished, non-looping system stops by itself once its last particle is gone.
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    if (playing_ && !emitting_ && particles_.empty())
+        playing_ = false;
 }
 
 std::unique_ptr<Component> ParticleSystem::Clone() const {
@@ -227,16 +250,19 @@ std::unique_ptr<Component> ParticleSystem::Clone() const {
 
 void ParticleSystem::OnEnable() {
     Runtime::Current().Service<ParticleWorld>().Add(this);
-    if (main.playOnAwake) Play(false);
+    if (main.playOnAwake)
+        Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     Stop(false, StopBehavior::StopEmittingAndClear);
-    if (auto* world = Runtime::Current().FindService<ParticleWorld>()) world->Remove(this);
+    if (auto* world = Runtime::Current().FindService<ParticleWorld>())
+        world->Remove(this);
 }
 
 void ParticleSystem::OnDestroy() {
-    if (auto* world = Runtime::Current().FindService<ParticleWorld>()) world->Remove(this);
+    if (auto* world = Runtime::Current().FindService<ParticleWorld>())
+        world->Remove(this);
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct Particle {
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem : public Component {
-public:
+  public:
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
@@ -75,7 +75,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     float Random01();
     void EmitOne();
     void UpdateLook(Particle& p) const;
@@ -86,7 +86,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
-    double time_ = 0;        // into the cycle
+    double time_ = 0;  // into the cycle
     double delayLeft_ = 0;
     double burstCursor_ = -1;  // bursts up to this cycle time have fired
     double rateCarry_ = 0;     // fractions of particles owed by the rate

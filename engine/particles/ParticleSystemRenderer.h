@@ -26,7 +26,7 @@ struct ParticleQuad {
 };
 
 class ParticleSystemRenderer : public Component {
-public:
+  public:
     std::string texture;  // resource or sprite path of the particle texture
     std::string material;
     std::string sortingLayerName = "Default";

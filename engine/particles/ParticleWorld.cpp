@@ -8,29 +8,33 @@
 namespace engine {
 
 ParticleWorld::ParticleWorld(Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.AddHook(FramePhase::AfterUpdate, [this] {
-        Update(runtime_.clock().deltaTime, runtime_.clock().unscaledDeltaTime);
-    });
+    hook_ = runtime_.AddHook(FramePhase::AfterUpdate,
+                             [this] { Update(runtime_.clock().deltaTime, runtime_.clock().unscaledDeltaTime); });
 }
 
-ParticleWorld::~ParticleWorld() { runtime_.RemoveHook(hook_); }
+ParticleWorld::~ParticleWorld() {
+    runtime_.RemoveHook(hook_);
+}
 
 void ParticleWorld::Add(ParticleSystem* system) {
     for (auto& s : systems_)
-        if (s.get() == system) return;
+        if (s.get() == system)
+            return;
     systems_.emplace_back(system);
 }
 
 void ParticleWorld::Remove(const ParticleSystem* system) {
     for (auto& s : systems_)
-        if (s.get() == system) s.reset();
+        if (s.get() == system)
+            s.reset();
 }
 
 void ParticleWorld::Update(double gameSeconds, double realSeconds) {
     auto current = systems_;
     for (auto& ref : current) {
         ParticleSystem* system = ref.get();
-        if (!system || !system->isActiveAndEnabled()) continue;
+        if (!system || !system->isActiveAndEnabled())
+            continue;
         Guarded("ParticleSystem", system->name(),
                 [&] { system->Step(system->main.unscaledTime ? realSeconds : gameSeconds); });
     }
@@ -40,7 +44,8 @@ void ParticleWorld::Update(double gameSeconds, double realSeconds) {
 std::vector<ParticleSystem*> ParticleWorld::systems() const {
     std::vector<ParticleSystem*> out;
     for (auto& ref : systems_)
-        if (ParticleSystem* s = ref.get(); s && s->isActiveAndEnabled()) out.push_back(s);
+        if (ParticleSystem* s = ref.get(); s && s->isActiveAndEnabled())
+            out.push_back(s);
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class ParticleSystem;
 
 class ParticleWorld : public RuntimeService {
-public:
+  public:
     explicit ParticleWorld(Runtime& runtime);
     ~ParticleWorld() override;
 
@@ -23,7 +23,7 @@ public:
     std::vector<ParticleSystem*> systems() const;
     unsigned NextSeed() { return ++seeds_ * 2246822519u + 374761393u; }
 
-private:
+  private:
     Runtime& runtime_;
     int hook_ = 0;
     std::vector<Ref<ParticleSystem>> systems_;

@@ -11,16 +11,22 @@ namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
 
-PooledEffect* Mark(GameObject& effect) { return effect.GetComponent<PooledEffect>(); }
+PooledEffect* Mark(GameObject& effect) {
+    return effect.GetComponent<PooledEffect>();
+}
 }  // namespace
 
 EffectPool::EffectPool(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddHook(FramePhase::AfterUpdate, [this] { RunDue(); });
 }
 
-EffectPool::~EffectPool() { runtime_.RemoveHook(hook_); }
+EffectPool::~EffectPool() {
+    runtime_.RemoveHook(hook_);
+}
 
-EffectPool& EffectPool::Instance() { return Runtime::Current().Service<EffectPool>(); }
+EffectPool& EffectPool::Instance() {
+    return Runtime::Current().Service<EffectPool>();
+}
 
 void EffectPool::RegisterTemplate(std::string name, Factory factory) {
     if (!factory) {
@@ -30,17 +36,22 @@ void EffectPool::RegisterTemplate(std::string name, Factory factory) {
     templates_[std::move(name)] = std::move(factory);
 }
 
-bool EffectPool::HasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+bool EffectPool::HasTemplate(std::string_view name) const {
+    return templates_.find(name) != templates_.end();
+}
 
 Transform& EffectPool::root() {
-    if (Transform* r = root_.get()) return *r;
+    if (Transform* r = root_.get())
+        return *r;
     GameObject& made = GameObject::Create("EffectPoolRoot");
     made.DontDestroyOnLoad();
     root_ = &made.transform();
     return made.transform();
 }
 
-void EffectPool::SetRoot(Transform* root) { root_ = root; }
+void EffectPool::SetRoot(Transform* root) {
+    root_ = root;
+}
 
 GameObject* EffectPool::Take(std::string_view name, Transform* parent) {
     auto waiting = available_.find(name);
@@ -64,8 +75,10 @@ GameObject* EffectPool::Take(std::string_view name, Transform* parent) {
         // The whole effect is built before any of it wakes; it wakes switched off, and Spawn switches it on.
         ConstructionScope scope;
         Guarded("EffectPool", std::string(name), [&] { effect = &factory->second(parent); });
-        if (!effect) return nullptr;
-        if (effect->transform().parent() != parent) effect->transform().SetParent(parent, false);
+        if (!effect)
+            return nullptr;
+        if (effect->transform().parent() != parent)
+            effect->transform().SetParent(parent, false);
         PooledEffect& mark = effect->GetOrAddComponent<PooledEffect>();
         mark.templateName_ = std::string(name);
         mark.templateScale_ = effect->transform().localScale();
@@ -76,7 +89,8 @@ GameObject* EffectPool::Take(std::string_view name, Transform* parent) {
 
 GameObject* EffectPool::Spawn(std::string_view name, Transform* parent) {
     GameObject* effect = Take(name, parent);
-    if (!effect) return nullptr;
+    if (!effect)
+        return nullptr;
     PooledEffect& mark = *Mark(*effect);
     Transform& t = effect->transform();
     if (RectTransform* rect = t.asRect())
@@ -95,7 +109,8 @@ GameObject* EffectPool::Spawn(std::string_view name, Transform* parent) {
 
 GameObject* EffectPool::Spawn(std::string_view name, Vector3 position, Quaternion rotation, Transform* parent) {
     GameObject* effect = Take(name, parent);
-    if (!effect) return nullptr;
+    if (!effect)
+        return nullptr;
     PooledEffect& mark = *Mark(*effect);
     effect->transform().SetPosition(position);
     effect->transform().SetRotation(rotation);
@@ -114,7 +129,8 @@ void EffectPool::Despawn(GameObject& effect, float delay) {
         Log::Error("EffectPool", effect.name(), "did not come from the pool; not despawned");
         return;
     }
-    if (!mark->spawned_) return;  // already back
+    if (!mark->spawned_)
+        return;  // already back
     double due = runtime_.clock().time + std::max(0.0f, delay);
     for (auto& p : pending_)
         if (p.effect.get() == &effect) {
@@ -130,7 +146,8 @@ void EffectPool::Despawn(GameObject& effect, float delay) {
 
 void EffectPool::ReturnNow(GameObject& effect) {
     PooledEffect* mark = Mark(effect);
-    if (!mark || !mark->spawned_) return;
+    if (!mark || !mark->spawned_)
+        return;
     mark->spawned_ = false;
     std::erase_if(out_, [&](const Ref<GameObject>& r) { return !r || r.get() == &effect; });
     std::erase_if(pending_, [&](const Pending& p) { return !p.effect || p.effect.get() == &effect; });
@@ -145,16 +162,19 @@ void EffectPool::RunDue() {
     double now = runtime_.clock().time;
     std::vector<Ref<GameObject>> due;
     for (const Pending& p : pending_)
-        if (p.effect && now + kTimeEpsilon >= p.due) due.push_back(p.effect);
+        if (p.effect && now + kTimeEpsilon >= p.due)
+            due.push_back(p.effect);
     std::erase_if(pending_, [](const Pending& p) { return !p.effect; });
     for (auto& ref : due)
-        if (GameObject* effect = ref.get()) ReturnNow(*effect);
+        if (GameObject* effect = ref.get())
+            ReturnNow(*effect);
 }
 
 void EffectPool::DespawnAll() {
     auto out = out_;
     for (auto& ref : out)
-        if (GameObject* effect = ref.get()) ReturnNow(*effect);
+        if (GameObject* effect = ref.get())
+            ReturnNow(*effect);
 }
 
 bool EffectPool::IsSpawned(const GameObject& effect) const {
@@ -164,10 +184,10 @@ bool EffectPool::IsSpawned(const GameObject& effect) const {
 
 int EffectPool::availableCount(std::string_view name) const {
     auto it = available_.find(name);
-    if (it == available_.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const Ref<GameObject>& r) {
-        return static_cast<bool>(r);
-    }));
+    if (it == available_.end())
+        return 0;
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+                                          [](const Ref<GameObject>& r) { return static_cast<bool>(r); }));
 }
 
 int EffectPool::spawnedCount(std::string_view name) const {

@@ -24,7 +24,7 @@ class GameObject;
 class Transform;
 
 class EffectPool : public RuntimeService {
-public:
+  public:
     // Builds one instance of a template under `parent` (which may be null) and returns it.
     using Factory = std::function<GameObject&(Transform* parent)>;
 
@@ -60,7 +60,7 @@ public:
     // Raised after an effect went back into the pool (its components also get the message "OnDespawned").
     Event<GameObject&> despawned;
 
-private:
+  private:
     struct Pending {
         Ref<GameObject> effect;
         double due;

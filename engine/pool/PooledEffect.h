@@ -10,13 +10,13 @@
 namespace engine {
 
 class PooledEffect : public Component {
-public:
+  public:
     const std::string& templateName() const { return templateName_; }
     bool spawned() const { return spawned_; }
 
     std::unique_ptr<Component> Clone() const override { return nullptr; }  // copies do not belong to the pool
 
-private:
+  private:
     friend class EffectPool;
     std::string templateName_;
     bool spawned_ = false;

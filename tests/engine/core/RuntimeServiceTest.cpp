@@ -23,7 +23,7 @@ struct Pool : RuntimeService {
 
 // Reaches a service while its object is torn down with the runtime.
 class Speaker : public Component {
-public:
+  public:
     void OnDestroy() override {
         Runtime::Current().Service<Mixer>().plays++;
         g_events.push_back("speaker gone");

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class ParticleSystemTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/particles"}};
     GameObject& object = GameObject::Create("confetti");
 
@@ -36,13 +36,14 @@ protected:
     }
     void SetUp() override {
         hook_ = runtime.AddHook(FramePhase::BeginFrame, [this] {
-            for (ParticleSystem* ps : enableNextFrame_) ps->SetEnabled(true);
+            for (ParticleSystem* ps : enableNextFrame_)
+                ps->SetEnabled(true);
             enableNextFrame_.clear();
         });
     }
     void TearDown() override { runtime.RemoveHook(hook_); }
 
-private:
+  private:
     std::vector<ParticleSystem*> enableNextFrame_;
     int hook_ = 0;
 };
@@ -116,7 +117,8 @@ TEST_F(ParticleSystemTest, TextureSheetFramesAndTheirPartsOfTheTexture) {
     const int expected[] = {0, 1, 2, 3};
     const Rect uvs[] = {{0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
-        if (i > 0) runtime.RunFrames(15);  // a quarter of its life
+        if (i > 0)
+            runtime.RunFrames(15);  // a quarter of its life
         auto quads = renderer.BuildQuads();
         ASSERT_EQ(quads.size(), 1u);
         EXPECT_EQ(quads[0].frame, expected[i]);

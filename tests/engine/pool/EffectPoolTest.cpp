@@ -12,7 +12,7 @@ namespace {
 
 // Counts its wake-ups and the pool's messages.
 class Shine : public Component {
-public:
+  public:
     int enables = 0, spawns = 0, despawns = 0;
     void Awake() override {
         RegisterMessage("OnSpawned", [this] { ++spawns; });
@@ -22,7 +22,7 @@ public:
 };
 
 class EffectPoolTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/pool"}};
     EffectPool& pool = EffectPool::Instance();
     int built = 0;
