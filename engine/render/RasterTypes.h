@@ -11,7 +11,8 @@ namespace engine {
 
 // How a fragment's colour meets the target.
 //  Alpha:    rgb = src.rgb * a + dst.rgb * (1 - a); alpha = a + dst.a * (1 - a), so an opaque target stays
-//            opaque and opaque work ends at alpha 1.
+//            opaque and opaque work ends at alpha 1. Worked in 8-bit steps: a and src are rounded to bytes
+//            first, each product divided by 255 with rounding.
 //  Additive: rgb = dst.rgb + src.rgb * a; alpha = dst.a + a (clamped).
 //  Replace:  the fragment's colour and alpha as they are.
 enum class BlendMode { Alpha, Additive, Replace };

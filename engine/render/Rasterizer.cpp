@@ -16,6 +16,27 @@ const Rasterizer::SamplePattern& Rasterizer::Pattern(int sampleCount) {
     }
 }
 
+int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target) {
+    const int threads = RasterWorkers::threadCount();
+    if (threads <= 1 || target.clip.height < 32) return 1;
+    // Estimate the covered area from the triangles' bounding boxes, clipped to the target.
+    const float cx0 = static_cast<float>(target.clip.x), cx1 = static_cast<float>(target.clip.xMax());
+    const float cy0 = static_cast<float>(target.clip.y), cy1 = static_cast<float>(target.clip.yMax());
+    double area = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
+        std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (a >= mesh.vertexCount || b >= mesh.vertexCount || c >= mesh.vertexCount) continue;
+        float x0 = std::max(cx0, std::min({screen[a].x, screen[b].x, screen[c].x}));
+        float x1 = std::min(cx1, std::max({screen[a].x, screen[b].x, screen[c].x}));
+        float y0 = std::max(cy0, std::min({screen[a].y, screen[b].y, screen[c].y}));
+        float y1 = std::min(cy1, std::max({screen[a].y, screen[b].y, screen[c].y}));
+        if (x1 > x0 && y1 > y0) area += 0.5 * (x1 - x0) * (y1 - y0) * target.sampleCount;
+    }
+    constexpr double kAreaPerBand = 32768;
+    int bands = static_cast<int>(area / kAreaPerBand);
+    return std::clamp(bands, 1, std::min(threads * 2, target.clip.height / 16));
+}
+
 const Vector2* Rasterizer::Project(const MeshView& mesh, const Matrix4x4& mvp, const Rect& viewport) {
     thread_local std::vector<Vector2> scratch;
     scratch.resize(mesh.vertexCount);

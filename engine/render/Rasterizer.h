@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/RasterTypes.h"
+#include "engine/render/RasterWorkers.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ public:
     static const Vector2* Project(const MeshView& mesh, const Matrix4x4& mvp, const Rect& viewport);
 
 private:
+    // How many bands of rows to split a draw into (1 for small ones).
+    static int BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target);
+    template <class Program>
+    static void DrawBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
+                         BlendMode blend);
     template <class Program, BlendMode B, bool Multi>
     static void DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program);
 };
@@ -63,27 +69,37 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
+// x / 255, rounded to nearest, for x in 0..255 * 255 * 2.
+inline std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
 template <BlendMode B>
-inline void BlendInto(Color32& d, const Color& s) {
+[[gnu::always_inline]] inline void BlendInto(Color32& d, const Color& s) {
     if constexpr (B == BlendMode::Replace) {
         d = Color32(ToByte(s.r), ToByte(s.g), ToByte(s.b), ToByte(s.a));
     } else if constexpr (B == BlendMode::Alpha) {
-        float a = s.a;
-        if (a <= 0.0f) return;
-        if (a >= 1.0f) {
+        const std::uint32_t a = ToByte(s.a);
+        if (a == 0) return;
+        if (a == 255) {
             d = Color32(ToByte(s.r), ToByte(s.g), ToByte(s.b), 255);
             return;
         }
-        const float k = 1.0f - a;
-        const float inv = 1.0f / 255.0f;
-        d = Color32(ToByte(s.r * a + d.r * inv * k), ToByte(s.g * a + d.g * inv * k), ToByte(s.b * a + d.b * inv * k),
-                    ToByte(a + d.a * inv * k));
+        const std::uint32_t k = 255 - a;
+        d = Color32(static_cast<std::uint8_t>(Div255(ToByte(s.r) * a + d.r * k)),
+                    static_cast<std::uint8_t>(Div255(ToByte(s.g) * a + d.g * k)),
+                    static_cast<std::uint8_t>(Div255(ToByte(s.b) * a + d.b * k)),
+                    static_cast<std::uint8_t>(a + Div255(d.a * k)));
     } else {
-        float a = s.a < 0 ? 0 : (s.a > 1 ? 1 : s.a);
-        if (a <= 0.0f) return;
-        const float inv = 1.0f / 255.0f;
-        d = Color32(ToByte(d.r * inv + s.r * a), ToByte(d.g * inv + s.g * a), ToByte(d.b * inv + s.b * a),
-                    ToByte(d.a * inv + a));
+        const std::uint32_t a = ToByte(s.a);
+        if (a == 0) return;
+        auto add = [](std::uint32_t dst, std::uint32_t v) {
+            std::uint32_t r = dst + v;
+            return static_cast<std::uint8_t>(r > 255 ? 255 : r);
+        };
+        d = Color32(add(d.r, Div255(ToByte(s.r) * a)), add(d.g, Div255(ToByte(s.g) * a)),
+                    add(d.b, Div255(ToByte(s.b) * a)), add(d.a, a));
     }
 }
 
@@ -117,6 +133,26 @@ template <class Program>
 void Rasterizer::DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
                             BlendMode blend) {
     if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples) return;
+    // Large draws are split into bands of rows drawn side by side; small ones stay on this thread.
+    const int bands = BandsFor(mesh, screen, target);
+    if (bands > 1) {
+        RasterWorkers::Run(bands, [&](int band) {
+            RasterTarget part = target;
+            const int y0 = target.clip.y + target.clip.height * band / bands;
+            const int y1 = target.clip.y + target.clip.height * (band + 1) / bands;
+            part.clip.y = y0;
+            part.clip.height = y1 - y0;
+            DrawBand(mesh, screen, part, program, blend);
+        });
+        return;
+    }
+    DrawBand(mesh, screen, target, program, blend);
+}
+
+template <class Program>
+void Rasterizer::DrawBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
+                          BlendMode blend) {
+    if (target.clip.empty()) return;
     const bool multi = target.sampleCount > 1;
     switch (blend) {
         case BlendMode::Alpha:
@@ -154,6 +190,11 @@ void Rasterizer::DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarg
         std::uint32_t idx[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
         if (idx[0] >= mesh.vertexCount || idx[1] >= mesh.vertexCount || idx[2] >= mesh.vertexCount) continue;
         Vector2 p[3] = {screen[idx[0]], screen[idx[1]], screen[idx[2]]};
+        {
+            // Cheap rejection of triangles outside this band's rows.
+            float lowY = std::min({p[0].y, p[1].y, p[2].y}), highY = std::max({p[0].y, p[1].y, p[2].y});
+            if (highY < static_cast<float>(clip.y) - 1.0f || lowY > static_cast<float>(clip.yMax()) + 1.0f) continue;
+        }
         bool finite = true;
         for (auto& v : p)
             if (!(std::fabs(v.x) < kCoordLimit) || !(std::fabs(v.y) < kCoordLimit)) finite = false;

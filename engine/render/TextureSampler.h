@@ -52,12 +52,18 @@ struct TextureSampler {
         return s;
     }
 
-    int WrapX(int x) const { return repeat ? Wrap(x, width) : (x < 0 ? 0 : (x >= width ? width - 1 : x)); }
-    int WrapY(int y) const { return repeat ? Wrap(y, height) : (y < 0 ? 0 : (y >= height ? height - 1 : y)); }
+    int WrapX(int x) const {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width)) return x;
+        return repeat ? Wrap(x, width) : (x < 0 ? 0 : width - 1);
+    }
+    int WrapY(int y) const {
+        if (static_cast<unsigned>(y) < static_cast<unsigned>(height)) return y;
+        return repeat ? Wrap(y, height) : (y < 0 ? 0 : height - 1);
+    }
     Color32 Texel(int x, int y) const { return data[static_cast<size_t>(WrapY(y)) * width + WrapX(x)]; }
 
     // Colour at texture coordinate `uv` (0..1 across the texture, before scale and offset).
-    Color Sample(Vector2 uv) const {
+    [[gnu::always_inline]] Color Sample(Vector2 uv) const {
         float u = (uv.x * scale.x + offset.x) * width;
         float v = (uv.y * scale.y + offset.y) * height;
         if (!bilinear) return ToColor(Texel(FloorToInt(u), FloorToInt(v)));
@@ -75,10 +81,9 @@ struct TextureSampler {
     }
 
     static int FloorToInt(float f) {
-        if (!(f > -1e9f)) f = -1e9f;  // also catches NaN
-        if (f > 1e9f) f = 1e9f;
+        f = f > -1e9f ? (f < 1e9f ? f : 1e9f) : -1e9f;  // also catches NaN
         int i = static_cast<int>(f);
-        return (static_cast<float>(i) > f) ? i - 1 : i;
+        return i - (static_cast<float>(i) > f ? 1 : 0);
     }
     static int Wrap(int i, int n) {
         int r = i % n;
