@@ -93,6 +93,7 @@ GameWindow::~GameWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 int GameWindow::FingerSlot(long long sdlFinger, bool allocate) {
