@@ -66,7 +66,8 @@ Rect Collider2D::bounds() const {
         any = true;
     }
     if (!any) return {};
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
 }
 
 void Collider2D::CopyColliderSettingsTo(Collider2D& copy) const {

@@ -144,7 +144,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
             ++it;
             continue;
         }
-        Collider2D* other = colliders_.count(a == collider.id_ ? b : a) ? colliders_[a == collider.id_ ? b : a] : nullptr;
+        auto found = colliders_.find(a == collider.id_ ? b : a);
+        Collider2D* other = found != colliders_.end() ? found->second : nullptr;
         Collider2D* first = a == collider.id_ ? &collider : other;
         Collider2D* second = a == collider.id_ ? other : &collider;
         reports_.push_back(Report{Phase::Exit, it->second.trigger, first, second, {}, {}});
@@ -489,7 +490,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     if (length > 0) {
         struct Cast : b2RayCastCallback {
             std::vector<std::pair<b2Fixture*, std::pair<b2Vec2, std::pair<b2Vec2, float>>>> hits;
-            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                float fraction) override {
                 hits.push_back({fixture, {point, {normal, fraction}}});
                 return 1;  // keep going: every collider along the ray is wanted
             }
@@ -505,7 +507,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     }
     std::vector<RaycastHit2D> hits;
     for (auto& [id, hit] : nearest) hits.push_back(hit);
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -76,7 +76,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
             if (timeline.keys.empty()) continue;
             int i = std::max(0, KeyBefore(timeline.keys, time));
             const std::string& name = timeline.keys[i].attachment;
-            skeletonSlots[timeline.slot].attachment = name.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, name);
+            skeletonSlots[timeline.slot].attachment =
+                name.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, name);
         }
     }
 }
@@ -108,7 +109,8 @@ void Animation::ResetKeyedToSetup(Skeleton& skeleton, bool includeAttachments) c
     if (!includeAttachments) return;
     for (const AttachmentTimeline& timeline : attachments) {
         Skeleton::Slot& slot = skeletonSlots[timeline.slot];
-        slot.attachment = slot.data->attachment.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, slot.data->attachment);
+        slot.attachment =
+            slot.data->attachment.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, slot.data->attachment);
     }
 }
 

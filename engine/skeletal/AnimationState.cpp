@@ -237,7 +237,8 @@ void AnimationState::RaiseDue(const std::shared_ptr<TrackEntry>& entry, double f
         return;
     }
     long long lastLoop = static_cast<long long>(std::floor((to + kReachEpsilon) / length));
-    long long firstLoop = first ? 0 : std::max(0LL, static_cast<long long>(std::floor((from - kReachEpsilon) / length)));
+    long long firstLoop =
+        first ? 0 : std::max(0LL, static_cast<long long>(std::floor((from - kReachEpsilon) / length)));
     firstLoop = std::max(firstLoop, lastLoop - kMaxLoopsPerUpdate);
     for (long long k = firstLoop; k <= lastLoop; ++k) {
         raiseEvents(static_cast<double>(k) * length);

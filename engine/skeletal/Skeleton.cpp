@@ -86,7 +86,8 @@ void Skeleton::SetSlotsToSetupPose() {
         Slot& slot = slots_[i];
         drawOrder_[i] = static_cast<int>(i);
         slot.color = slot.data->color;
-        slot.attachment = slot.data->attachment.empty() ? nullptr : GetAttachment(slot.data->index, slot.data->attachment);
+        slot.attachment =
+            slot.data->attachment.empty() ? nullptr : GetAttachment(slot.data->index, slot.data->attachment);
     }
 }
 

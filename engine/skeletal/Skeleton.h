@@ -33,7 +33,9 @@ public:
         // World transform in skeleton space: [a b; c d] and the origin, set by UpdateWorldTransform.
         float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
 
-        Vector2 LocalToWorld(Vector2 local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+        Vector2 LocalToWorld(Vector2 local) const {
+            return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+        }
         float WorldRotation() const;  // degrees, counter-clockwise
         float WorldScaleX() const;
         float WorldScaleY() const;

@@ -12,19 +12,21 @@ namespace {
 // Builds skeleton data from a parsed document; stops at the first fault, which names where it is.
 class Builder {
 public:
-    Builder(const std::filesystem::path& folder, SkeletonJson::Options options) : folder_(folder), scale_(options.scale) {}
+  Builder(const std::filesystem::path& folder, SkeletonJson::Options options)
+      : folder_(folder), scale_(options.scale) {}
 
-    Status Build(const Json& root, SkeletonData& out) {
-        if (!root.isObject()) return Status::Fail("the document is not an object");
-        const Json& info = root["skeleton"];
-        out.name = info.String("name");
-        out.width = info.Float("width") * scale_;
-        out.height = info.Float("height") * scale_;
-        out.imagesFolder = imagesFolder_ = folder_ / info.String("images");
-        if (!Bones(root["bones"], out) || !Slots(root["slots"], out) || !Skins(root["skins"], out) ||
-            !Events(root["events"], out) || !Animations(root["animations"], out))
-            return Status::Fail(error_);
-        return Status::Ok();
+  Status Build(const Json& root, SkeletonData& out) {
+      if (!root.isObject())
+          return Status::Fail("the document is not an object");
+      const Json& info = root["skeleton"];
+      out.name = info.String("name");
+      out.width = info.Float("width") * scale_;
+      out.height = info.Float("height") * scale_;
+      out.imagesFolder = imagesFolder_ = folder_ / info.String("images");
+      if (!Bones(root["bones"], out) || !Slots(root["slots"], out) || !Skins(root["skins"], out) ||
+          !Events(root["events"], out) || !Animations(root["animations"], out))
+          return Status::Fail(error_);
+      return Status::Ok();
     }
 
 private:
@@ -67,7 +69,8 @@ private:
             slot.bone = out.FindBoneIndex(bone);
             if (slot.bone < 0) return Fail("slot \"" + slot.name + "\": unknown bone \"" + bone + "\"");
             slot.attachment = item.String("attachment");
-            if (!ColorOf(item["color"], Color::white(), slot.color)) return Fail("slot \"" + slot.name + "\": " + error_);
+            if (!ColorOf(item["color"], Color::white(), slot.color))
+                return Fail("slot \"" + slot.name + "\": " + error_);
             std::string blend = item.String("blend", "normal");
             if (blend == "normal")
                 slot.blend = SkeletonBlendMode::Normal;
@@ -100,7 +103,8 @@ private:
                 if (slot < 0) return Fail("skin \"" + skinName + "\": unknown slot \"" + slotName + "\"");
                 for (const auto& [name, item] : attachments.members()) {
                     RegionAttachment a;
-                    if (!Region(name, item, a)) return Fail("skin \"" + skinName + "\", slot \"" + slotName + "\": " + error_);
+                    if (!Region(name, item, a))
+                        return Fail("skin \"" + skinName + "\", slot \"" + slotName + "\": " + error_);
                     skin->attachments[{slot, name}] = std::move(a);
                 }
             }
@@ -197,7 +201,8 @@ private:
                 }
                 for (const Json& k : keys.items()) {
                     Animation::BoneKey key;
-                    if (!KeyTime(k, timeline.keys, key.time) || !CurveOf(k, key.curve)) return Where("bone", boneName, property);
+                    if (!KeyTime(k, timeline.keys, key.time) || !CurveOf(k, key.curve))
+                        return Where("bone", boneName, property);
                     if (timeline.property == Animation::BoneTimeline::Property::Rotate) {
                         key.x = k.Float("angle");
                     } else {
@@ -223,7 +228,8 @@ private:
                         if (!KeyTime(k, timeline.keys, key.time)) return Where("slot", slotName, property);
                         key.attachment = k["name"].AsString();
                         if (!key.attachment.empty() && !AnySkinHas(data, slot, key.attachment))
-                            return Error("slot \"" + slotName + "\": no skin has attachment \"" + key.attachment + "\"");
+                            return Error("slot \"" + slotName + "\": no skin has attachment \"" + key.attachment +
+                                         "\"");
                         timeline.keys.push_back(std::move(key));
                     }
                     if (timeline.keys.empty()) return Error("slot \"" + slotName + "\" attachment: no keys");
@@ -235,7 +241,8 @@ private:
                     timeline.alphaOnly = property == "alpha";
                     for (const Json& k : keys.items()) {
                         Animation::ColorKey key;
-                        if (!KeyTime(k, timeline.keys, key.time) || !CurveOf(k, key.curve)) return Where("slot", slotName, property);
+                        if (!KeyTime(k, timeline.keys, key.time) || !CurveOf(k, key.curve))
+                            return Where("slot", slotName, property);
                         if (timeline.alphaOnly) {
                             key.color.a = std::clamp(k.Float("alpha", 1), 0.0f, 1.0f);
                         } else if (!ColorOf(k["color"], Color::white(), key.color)) {
@@ -259,7 +266,8 @@ private:
             if (!KeyTime(k, animation.events, key.time)) return Where("events", "", "");
             std::string name = k.String("name");
             key.event = data.FindEventIndex(name);
-            if (key.event < 0) return Error("event key at " + std::to_string(key.time) + ": undeclared event \"" + name + "\"");
+            if (key.event < 0)
+                return Error("event key at " + std::to_string(key.time) + ": undeclared event \"" + name + "\"");
             const EventData& declared = data.events[key.event];
             key.intValue = k.Int("int", declared.intValue);
             key.floatValue = k.Float("float", declared.floatValue);
@@ -295,7 +303,8 @@ private:
             curve = KeyCurve::Linear();
         } else if (c.AsString() == "stepped") {
             curve = KeyCurve::Stepped();
-        } else if (c.isArray() && c.size() == 4 && c[0].isNumber() && c[1].isNumber() && c[2].isNumber() && c[3].isNumber()) {
+        } else if (c.isArray() && c.size() == 4 && c[0].isNumber() && c[1].isNumber() && c[2].isNumber() &&
+                   c[3].isNumber()) {
             curve = KeyCurve::Bezier(c[0].AsFloat(), c[1].AsFloat(), c[2].AsFloat(), c[3].AsFloat());
         } else {
             return Error("a curve is \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");

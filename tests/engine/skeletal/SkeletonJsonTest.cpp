@@ -64,7 +64,9 @@ TEST(SkeletonJson, RefusesFaultyFilesWithAReason) {
     const std::string slots = R"("slots": [{"name": "s", "bone": "b", "attachment": "a"}])";
     const std::string skins = R"("skins": {"default": {"s": {"a": {"width": 10, "height": 10}}}})";
     const std::string events = R"("events": {"e": {}})";
-    auto doc = [&](const std::string& extra) { return "{" + bones + "," + slots + "," + skins + "," + events + extra + "}"; };
+    auto doc = [&](const std::string& extra) {
+        return "{" + bones + "," + slots + "," + skins + "," + events + extra + "}";
+    };
     struct Case {
         std::string text;
         const char* reason;
@@ -78,14 +80,17 @@ TEST(SkeletonJson, RefusesFaultyFilesWithAReason) {
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "unknown bone"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "12345"}]})", "colour"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "blend": "glow"}]})", "unknown blend"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "q"}]})", "not in the default skin"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "q"}]})",
+         "not in the default skin"},
         {R"({"bones": [{"name": "a"}], "skins": {"default": {"nope": {}}}})", "unknown slot"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"default": {"s": {"a": {"width": 0, "height": 4}}}}})",
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],)"
+         R"( "skins": {"default": {"s": {"a": {"width": 0, "height": 4}}}}})",
          "positive width"},
         {doc(R"(, "animations": {"x": {"bones": {"zz": {"rotate": [{"angle": 1}]}}}})"), "unknown bone \"zz\""},
         {doc(R"(, "animations": {"x": {"bones": {"b": {"shear": [{"x": 1}]}}}})"), "unknown timeline"},
         {doc(R"(, "animations": {"x": {"bones": {"b": {"rotate": []}}}})"), "no keys"},
-        {doc(R"(, "animations": {"x": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"), "must not go down"},
+        {doc(R"(, "animations": {"x": {"bones": {"b": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
+         "must not go down"},
         {doc(R"(, "animations": {"x": {"bones": {"b": {"rotate": [{"time": -1}]}}}})"), "zero or more"},
         {doc(R"(, "animations": {"x": {"bones": {"b": {"rotate": [{"curve": "bouncy"}]}}}})"), "a curve is"},
         {doc(R"(, "animations": {"x": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}})"), "no skin has"},
