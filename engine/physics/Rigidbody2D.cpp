@@ -31,7 +31,7 @@ void Rigidbody2D::OnEnable() {
     def.type = ToBox2D(type_);
     def.gravityScale = gravityScale_;
     def.linearVelocity = {velocity_.x, velocity_.y};
-    def.angularVelocity = angularVelocity_ * kDeg2Rad;
+    def.angularVelocity = freezeRotation_ ? 0 : angularVelocity_ * kDeg2Rad;
     def.linearDamping = drag_;
     def.angularDamping = angularDrag_;
     def.fixedRotation = freezeRotation_;
@@ -96,8 +96,9 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    // Box2D would still turn a frozen body that is given a spin.
+    angularVelocity_ = freezeRotation_ ? 0 : degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -117,6 +118,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
+    if (freeze) angularVelocity_ = 0;
     if (body_) {
         body_->SetFixedRotation(freeze);
         ApplyMass();
