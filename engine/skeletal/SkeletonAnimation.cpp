@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 
@@ -25,6 +26,16 @@ void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
     state_.reset();
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(std::move(data));
+}
+
+Status SkeletonAnimation::InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options) {
+    auto file = Resources::Find(resourcePath);
+    if (!file) {
+        std::string error = "no built-in skeleton " + std::string(resourcePath);
+        Log::Error("SkeletonAnimation", error);
+        return Status::Fail(error);
+    }
+    return Initialize(*file, options);
 }
 
 std::string SkeletonAnimation::AnimationName() const {

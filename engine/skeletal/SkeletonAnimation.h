@@ -27,6 +27,8 @@ public:
     // logged and returned, and the previous skeleton stays.
     Status Initialize(const std::filesystem::path& skeletonFile, SkeletonJson::Options options = {});
     void Initialize(std::shared_ptr<const SkeletonData> data);
+    // Loads a built-in skeleton by resource path ("Skeletons/Lion/lion" is data/Skeletons/Lion/lion.json).
+    Status InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options = {});
     bool valid() const { return !skeleton_->data().bones.empty(); }
 
     Skeleton& skeleton() { return *skeleton_; }

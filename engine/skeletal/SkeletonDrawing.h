@@ -16,7 +16,9 @@ class SkeletonAnimation;
 // What one skeleton asks the renderer to draw this frame, back to front.
 struct SkeletonDrawList {
     const SkeletonAnimation* source = nullptr;
-    std::vector<PosedQuad> quads;  // corners in world space; textures by quad.attachment->imagePath
+    // Corners in world space; textures by quad.attachment->imagePath. A mirrored skeleton (a negative
+    // scale) has its corners wound clockwise, so draw both windings.
+    std::vector<PosedQuad> quads;
     bool onCanvas = false;
     std::string sortingLayer;  // world skeletons only
     int sortingOrder = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/skeletal/SkeletonDrawing.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 
@@ -152,4 +153,15 @@ TEST_F(SkeletonAnimationTest, ClonesShareTheDataAndStartFresh) {
     EXPECT_EQ(cloned->AnimationName(), "");
     runtime.RunFrames(1);
     EXPECT_EQ(cloned->AnimationName(), "wave");
+}
+
+TEST_F(SkeletonAnimationTest, LoadsBuiltInSkeletonsByResourcePath) {
+    auto previous = Resources::Root();
+    Resources::SetRoot(COLOURING_FIXTURES);
+    GameObject& cub = GameObject::Create("cub");
+    auto& skeleton = cub.AddComponent<SkeletonAnimation>();
+    EXPECT_TRUE(skeleton.InitializeFromResource("skeletal/cub/cub"));
+    EXPECT_EQ(skeleton.data().name, "cub");
+    EXPECT_FALSE(skeleton.InitializeFromResource("skeletal/cub/nobody"));
+    Resources::SetRoot(previous);
 }
