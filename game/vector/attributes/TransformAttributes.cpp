@@ -119,9 +119,8 @@ void TransformAttributes::Gather(const TransformAttributes& other) {
     transforms.insert(transforms.end(), other.transforms.begin(), other.transforms.end());
 }
 
-bool TransformAttributes::ParseTransform(std::string_view source, std::vector<Matrix>& list) {
-    std::string text(source);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::vector<TransformAttributes::Call> TransformAttributes::FindCalls(std::string_view text) {
+    std::vector<Call> calls;
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
@@ -143,28 +142,44 @@ bool TransformAttributes::ParseTransform(std::string_view source, std::vector<Ma
             i = j;
             continue;
         }
-        functionName = text.substr(i, j - i);
-        parameterStart = j + 1;
-        parameterEnd = k;
+        calls.push_back({text.substr(i, j - i), text.substr(j + 1, k - j - 1)});
         i = k + 1;
+    }
+    return calls;
+}
+
+std::vector<std::string_view> TransformAttributes::FindNumbers(std::string_view parameters) {
+    std::vector<std::string_view> numbers;
+    size_t p = 0;
+    while (p < parameters.size()) {
+        std::string_view token;
+        size_t next = 0;
+        if (!MatchNumberAt(parameters, p, token, next)) {
+            ++p;
+            continue;
+        }
+        numbers.push_back(token);
+        p = next;
+    }
+    return numbers;
+}
+
+bool TransformAttributes::ParseTransform(std::string_view source, std::vector<Matrix>& list) {
+    std::string text(source);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Call& call : FindCalls(text)) {
+        functionName = std::string(call.name);
+        parameterStart = static_cast<size_t>(call.parameters.data() - text.data());
+        parameterEnd = parameterStart + call.parameters.size();
 
         const auto found = CommandNamed(functionName);
         if (!found || *found == TransformCommand::none) return false;
         command = *found;
 
-        const std::string_view params = std::string_view(text).substr(parameterStart, parameterEnd - parameterStart);
         parameters.clear();
-        size_t p = 0;
-        while (p < params.size()) {
-            std::string_view token;
-            size_t next = 0;
-            if (!MatchNumberAt(params, p, token, next)) {
-                ++p;
-                continue;
-            }
+        for (std::string_view token : FindNumbers(call.parameters)) {
             if (!ImportUtilities::ParseFloat(token, number)) return false;
             parameters.push_back(number);
-            p = next;
         }
         if (parameters.empty()) return false;
 

@@ -39,6 +39,15 @@ public:
     // class-wide working values below, so it is not reentrant (see SharedStateLock).
     static bool ParseTransform(std::string_view text, std::vector<Matrix>& list);
 
+    // The scanner's two halves, on lower-case text: each function call as its name and parameter text, and the
+    // number texts of one parameter text.
+    struct Call {
+        std::string_view name;
+        std::string_view parameters;
+    };
+    static std::vector<Call> FindCalls(std::string_view text);
+    static std::vector<std::string_view> FindNumbers(std::string_view parameters);
+
 private:
     mutable std::optional<Matrix> combined_;
 

@@ -17,6 +17,8 @@ namespace PinseloPro::Vectrine {
 VectrineImporter::VectrineImporter(std::string svgData_, std::string name_, ImportSettings settings)
     : name(std::move(name_)), importSettings(std::move(settings)), svgData(std::move(svgData_)) {}
 
+VectrineImporter::~VectrineImporter() = default;
+
 engine::Status VectrineImporter::Import() {
     if (svgData.empty()) {
         engine::Log::Error("Vectrine", "SVG data was null or empty");

@@ -41,6 +41,9 @@ public:
 
     // Stores the text, the name and the settings (defaults when none are given). Does no work.
     VectrineImporter(std::string svgData, std::string name, ImportSettings settings = {});
+    ~VectrineImporter();
+    VectrineImporter(const VectrineImporter&) = delete;
+    VectrineImporter& operator=(const VectrineImporter&) = delete;
 
     // Reads svgData into `document`. A fault (malformed XML, a refused id or use reference, an attribute value
     // that cannot be read) ends the reading with its message logged and returned; the elements read before it

@@ -36,6 +36,48 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
+
+// "0.00" as the .NET number format writes it: the value's first 15 significant digits, rounded at the second
+// decimal with halves away from zero. Independent of the process locale.
+std::string FormatTwoDecimals(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return "NaN";
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const bool negative = text.front() == '-';
+    const size_t e = text.find('e');
+    std::string digits;  // 15 significant digits
+    for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
+        if (c != '.') digits += c;
+    }
+    const int exponent = std::stoi(std::string(text.substr(e + 1)));
+    // Integer part holds digits [0, exponent]; keep two decimals: the first exponent + 3 digits.
+    const int keep = exponent + 3;
+    std::string kept;  // digits of value x 100, rounded
+    if (keep < 0) {
+        kept = "0";
+    } else {
+        kept = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(keep)));
+        while (static_cast<int>(kept.size()) < keep) kept += '0';
+        if (keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5') {
+            int k = static_cast<int>(kept.size()) - 1;
+            while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
+            if (k < 0) {
+                kept.insert(kept.begin(), '1');
+            } else {
+                ++kept[static_cast<size_t>(k)];
+            }
+        }
+        if (kept.empty()) kept = "0";
+    }
+    while (kept.size() < 3) kept.insert(kept.begin(), '0');
+    std::string result = kept.substr(0, kept.size() - 2) + "." + kept.substr(kept.size() - 2);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    return negative && !zero ? "-" + result : result;
+}
+
 }  // namespace
 
 Matrix::Matrix(int rows_, int cols_)
@@ -217,11 +259,7 @@ std::string Matrix::ToString() const {
     std::string out;
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
-            char buffer[64];
-            const double value = (*this)(i, j);
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-            std::string number = ec == std::errc() ? std::string(buffer, end) : std::string("NaN");
-            if (number == "-0.00") number = "0.00";
+            std::string number = FormatTwoDecimals((*this)(i, j));
             if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
             out += number;
             out += ' ';
