@@ -48,15 +48,78 @@ constexpr size_t kMaxInputSize = 1 << 16;
 
 // Pieces that make mutations reach deeper than random bytes do.
 const char* const kDictionary[] = {
-    "<g>", "</g>", "<g id='a'>", "<defs>", "</defs>", "<use xlink:href='#a'/>", "<use xlink:href='#b' x='3'/>",
-    " id='a'", " id='b'", "<clipPath id='c'>", "</clipPath>", " clip-path='url(#c)'", " clip-path='url(#a)'",
-    "<rect width='10' height='5'/>", "<circle r='4'/>", "<ellipse rx='2' ry='9'/>", "<path d='M0 0 L1 1Z'/>",
-    "<polygon points='0,0 5,5 9-1'/>", "<line x2='4'/>", "<svg>", "</svg>", "<!-- x -->", "<![CDATA[x]]>",
-    "<!DOCTYPE svg [<!ENTITY a 'b'>]>", "&amp;", "&#x41;", "&bad;", " transform='rotate(30 5 5) scale(.5)'",
-    " transform='matrix(1 0 0 1 2 3)'", " style='fill:#f00;stroke: #000'", " fill='#80ff0000'", " opacity='-1'",
-    " stroke-width='2px'", " fill-rule='evenodd'", "M", "m", "L", "l", "H", "v", "C", "c", "S", "s", "Q", "q", "T",
-    "t", "A", "a", "Z", "z", "e-", "E-", "1e5", "-", ".5", "0.5.5", " ", ",", "1e38", "1e-40", "360", "-0",
-    "\n", "\r\n", "\t", "'", "\"", "<", ">", "/>",
+    "<g>",
+    "</g>",
+    "<g id='a'>",
+    "<defs>",
+    "</defs>",
+    "<use xlink:href='#a'/>",
+    "<use xlink:href='#b' x='3'/>",
+    " id='a'",
+    " id='b'",
+    "<clipPath id='c'>",
+    "</clipPath>",
+    " clip-path='url(#c)'",
+    " clip-path='url(#a)'",
+    "<rect width='10' height='5'/>",
+    "<circle r='4'/>",
+    "<ellipse rx='2' ry='9'/>",
+    "<path d='M0 0 L1 1Z'/>",
+    "<polygon points='0,0 5,5 9-1'/>",
+    "<line x2='4'/>",
+    "<svg>",
+    "</svg>",
+    "<!-- x -->",
+    "<![CDATA[x]]>",
+    "<!DOCTYPE svg [<!ENTITY a 'b'>]>",
+    "&amp;",
+    "&#x41;",
+    "&bad;",
+    " transform='rotate(30 5 5) scale(.5)'",
+    " transform='matrix(1 0 0 1 2 3)'",
+    " style='fill:#f00;stroke: #000'",
+    " fill='#80ff0000'",
+    " opacity='-1'",
+    " stroke-width='2px'",
+    " fill-rule='evenodd'",
+    "M",
+    "m",
+    "L",
+    "l",
+    "H",
+    "v",
+    "C",
+    "c",
+    "S",
+    "s",
+    "Q",
+    "q",
+    "T",
+    "t",
+    "A",
+    "a",
+    "Z",
+    "z",
+    "e-",
+    "E-",
+    "1e5",
+    "-",
+    ".5",
+    "0.5.5",
+    " ",
+    ",",
+    "1e38",
+    "1e-40",
+    "360",
+    "-0",
+    "\n",
+    "\r\n",
+    "\t",
+    "'",
+    "\"",
+    "<",
+    ">",
+    "/>",
 };
 
 struct Corpus {
@@ -66,7 +129,8 @@ struct Corpus {
 
 bool LoadFile(const fs::path& file, Corpus& corpus) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
@@ -75,14 +139,15 @@ bool LoadFile(const fs::path& file, Corpus& corpus) {
     } else {
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
-            if (!line.empty()) corpus.paths.push_back(line);
+            if (!line.empty())
+                corpus.paths.push_back(line);
         }
     }
     return true;
 }
 
 class Mutator {
-public:
+  public:
     explicit Mutator(unsigned seed) : random_(seed) {}
 
     size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
@@ -93,18 +158,21 @@ public:
             const size_t at = Below(input.size() + 1);
             switch (Below(8)) {
                 case 0:  // flip a bit
-                    if (!input.empty()) input[Below(input.size())] ^= static_cast<char>(1 << Below(8));
+                    if (!input.empty())
+                        input[Below(input.size())] ^= static_cast<char>(1 << Below(8));
                     break;
                 case 1:  // a random byte
                     input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(Below(256)));
                     break;
                 case 2: {  // delete a range
                     const size_t length = Below(std::min<size_t>(input.size() - std::min(at, input.size()), 32) + 1);
-                    if (at < input.size()) input.erase(at, length);
+                    if (at < input.size())
+                        input.erase(at, length);
                     break;
                 }
                 case 3: {  // duplicate a range
-                    if (input.empty()) break;
+                    if (input.empty())
+                        break;
                     const size_t from = Below(input.size());
                     const size_t length = 1 + Below(std::min<size_t>(input.size() - from, 64));
                     input.insert(at, input.substr(from, length));
@@ -115,9 +183,11 @@ public:
                     input.insert(at, kDictionary[Below(std::size(kDictionary))]);
                     break;
                 case 6: {  // splice in part of another input
-                    if (others.empty()) break;
+                    if (others.empty())
+                        break;
                     const std::string& other = others[Below(others.size())];
-                    if (other.empty()) break;
+                    if (other.empty())
+                        break;
                     const size_t from = Below(other.size());
                     input.insert(at, other.substr(from, 1 + Below(std::min<size_t>(other.size() - from, 256))));
                     break;
@@ -125,17 +195,19 @@ public:
                 case 7: {  // repeat a digit run or a piece to make long numbers and deep nesting
                     const std::string piece = kDictionary[Below(std::size(kDictionary))];
                     std::string repeated;
-                    for (size_t n = 1 + Below(64); n > 0; --n) repeated += piece;
+                    for (size_t n = 1 + Below(64); n > 0; --n)
+                        repeated += piece;
                     input.insert(at, repeated);
                     break;
                 }
             }
         }
-        if (input.size() > kMaxInputSize) input.resize(kMaxInputSize);
+        if (input.size() > kMaxInputSize)
+            input.resize(kMaxInputSize);
         return input;
     }
 
-private:
+  private:
     std::mt19937 random_;
 };
 
@@ -152,15 +224,19 @@ void DumpCurrent() {
 }
 
 void CollectShapes(SVGElement& element, std::vector<GraphicalElement*>& shapes, std::vector<ClipPathElement*>& clips) {
-    if (auto* shape = dynamic_cast<GraphicalElement*>(&element)) shapes.push_back(shape);
-    if (auto* clip = dynamic_cast<ClipPathElement*>(&element)) clips.push_back(clip);
-    for (auto& child : element.children) CollectShapes(*child, shapes, clips);
+    if (auto* shape = dynamic_cast<GraphicalElement*>(&element))
+        shapes.push_back(shape);
+    if (auto* clip = dynamic_cast<ClipPathElement*>(&element))
+        clips.push_back(clip);
+    for (auto& child : element.children)
+        CollectShapes(*child, shapes, clips);
 }
 
 void VisitClip(ClipPathElement& clip, const CascadeContext& context, int depth) {
     clip.VisitContent(context, [&](GraphicalElement& shape, const CascadeContext& combined) {
         shape.BuildShape({});
-        if (combined.clipPathElement && depth < 8) VisitClip(*combined.clipPathElement, combined, depth + 1);
+        if (combined.clipPathElement && depth < 8)
+            VisitClip(*combined.clipPathElement, combined, depth + 1);
     });
 }
 
@@ -168,8 +244,10 @@ void RunDocument(const std::string& text) {
     VectrineImporter importer(text, "fuzz");
     importer.Import();  // faults are results here
     std::vector<SVGDocument*> documents;
-    if (importer.document) documents.push_back(importer.document.get());
-    for (auto& layer : importer.svgDocumentLayers) documents.push_back(layer.get());
+    if (importer.document)
+        documents.push_back(importer.document.get());
+    for (auto& layer : importer.svgDocumentLayers)
+        documents.push_back(layer.get());
     SharedStateLock lock;  // the build step's class-wide values
     for (SVGDocument* document : documents) {
         try {
@@ -182,10 +260,13 @@ void RunDocument(const std::string& text) {
             CollectShapes(*document->rootElement, shapes, clips);
             size_t points = 0;
             for (GraphicalElement* shape : shapes) {
-                for (const auto& contour : shape->BuildShape({})) points += contour.path.size();
-                if (points > 4'000'000) break;
+                for (const auto& contour : shape->BuildShape({}))
+                    points += contour.path.size();
+                if (points > 4'000'000)
+                    break;
             }
-            for (ClipPathElement* clip : clips) VisitClip(*clip, CascadeContext(), 0);
+            for (ClipPathElement* clip : clips)
+                VisitClip(*clip, CascadeContext(), 0);
         } catch (const ImportError&) {
         } catch (const MException&) {
         }
@@ -225,29 +306,38 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if ((arg == "--seconds" || arg == "--iterations" || arg == "--seed") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--seconds") seconds = std::atof(value.c_str());
-            if (arg == "--iterations") iterations = std::atoll(value.c_str());
-            if (arg == "--seed") seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+            if (arg == "--seconds")
+                seconds = std::atof(value.c_str());
+            if (arg == "--iterations")
+                iterations = std::atoll(value.c_str());
+            if (arg == "--seed")
+                seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
             continue;
         }
-        if (arg.rfind("--", 0) == 0) return Usage();
+        if (arg.rfind("--", 0) == 0)
+            return Usage();
         const fs::path path(arg);
         std::error_code ec;
         if (fs::is_directory(path, ec)) {
             std::vector<fs::path> files;
-            for (const auto& entry : fs::directory_iterator(path, ec)) files.push_back(entry.path());
+            for (const auto& entry : fs::directory_iterator(path, ec))
+                files.push_back(entry.path());
             std::sort(files.begin(), files.end());  // a fixed order keeps runs repeatable
             for (const fs::path& file : files) {
-                if (file.extension() == ".svg" || file.extension() == ".txt") LoadFile(file, corpus);
+                if (file.extension() == ".svg" || file.extension() == ".txt")
+                    LoadFile(file, corpus);
             }
         } else if (!LoadFile(path, corpus)) {
             std::cerr << "fuzz_vector: cannot read " << arg << "\n";
             return 2;
         }
     }
-    if (corpus.documents.empty() && corpus.paths.empty()) return Usage();
-    if (corpus.documents.empty()) corpus.documents.push_back("<svg><path d='M0 0 L1 1'/></svg>");
-    if (corpus.paths.empty()) corpus.paths.push_back("M0 0 L1 1 Z");
+    if (corpus.documents.empty() && corpus.paths.empty())
+        return Usage();
+    if (corpus.documents.empty())
+        corpus.documents.push_back("<svg><path d='M0 0 L1 1'/></svg>");
+    if (corpus.paths.empty())
+        corpus.paths.push_back("M0 0 L1 1 Z");
 
     engine::Log::SetEchoToStderr(false);
 #ifdef FUZZ_HAS_SANITIZER_CALLBACK
@@ -269,7 +359,8 @@ int main(int argc, char** argv) {
     }
     try {
         while (iterations < 0 || runs < iterations) {
-            if ((runs & 15) == 0 && std::chrono::steady_clock::now() >= deadline) break;
+            if ((runs & 15) == 0 && std::chrono::steady_clock::now() >= deadline)
+                break;
             const bool document = mutator.Below(3) != 0;
             const auto& pool = document ? corpus.documents : corpus.paths;
             g_current = mutator.Mutate(pool[mutator.Below(pool.size())], pool);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class NumberParse {
-public:
+  public:
     // Reads the whole text as one number: optional white space around it (tab, line feed, vertical tab,
     // form feed, carriage return, space), an optional "+" or "-", digits with "." as the decimal point,
     // an optional exponent ("e" or "E", optional sign, digits). "," is a group separator: it may follow any

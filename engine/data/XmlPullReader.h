@@ -19,7 +19,7 @@ struct XmlAttribute {
 enum class XmlNodeType { None, StartElement, EndElement, EndOfDocument, Error };
 
 class XmlPullReader {
-public:
+  public:
     // The reader keeps a view of the text; the text must outlive it. UTF-8; a leading byte-order mark is skipped.
     explicit XmlPullReader(std::string_view text);
 
@@ -41,7 +41,7 @@ public:
     // Empty unless Read() met a malformed spot: "XML error at line N: ...".
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool Fail(const std::string& what);
     bool Fail(const std::string& what, int line);
     bool AtEnd() const { return pos_ >= text_.size(); }

@@ -27,12 +27,15 @@ void CascadeContext::GatherDerivedData(CascadeContext& combined, SVGElement& ele
     combined.clipStencil = clipStencil;
     combined.clipPathElement = nullptr;
     const auto* stylable = dynamic_cast<const SVGStylable*>(&element);
-    if (!stylable || !element.ownerDocument) return;
+    if (!stylable || !element.ownerDocument)
+        return;
     const auto& clipId = stylable->GetLocalAttributes().clipPath;
-    if (!clipId) return;
+    if (!clipId)
+        return;
     // Looked up at build time, so a clip path may come later in the text than the element it clips.
     auto* clip = dynamic_cast<ClipPathElement*>(element.ownerDocument->GetElementById(*clipId));
-    if (!clip) return;
+    if (!clip)
+        return;
     if (element.ownerDocument->IsBeingWalked(*clip)) {
         throw ImportError("The clip path '" + *clipId + "' refers back to itself through its content");
     }

@@ -15,7 +15,7 @@ class ClipPathElement;
 class SVGElement;
 
 class CascadeContext {
-public:
+  public:
     // Defaults (GraphicalAttributes::CreateDefault) and an empty transform list.
     GraphicalAttributes graphicalAttributes = GraphicalAttributes::CreateDefault();
     TransformAttributes transformAttributes = TransformAttributes::CreateDefault();

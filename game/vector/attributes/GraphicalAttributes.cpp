@@ -11,8 +11,10 @@ namespace PinseloPro::Vectrine {
 namespace {
 
 std::optional<ClipperLib::PolyFillType> ParseFillRule(std::string_view value) {
-    if (value == "nonzero") return ClipperLib::pftNonZero;
-    if (value == "evenodd") return ClipperLib::pftEvenOdd;
+    if (value == "nonzero")
+        return ClipperLib::pftNonZero;
+    if (value == "evenodd")
+        return ClipperLib::pftEvenOdd;
     return std::nullopt;
 }
 
@@ -42,14 +44,19 @@ void GraphicalAttributes::Fail(std::string_view name, std::string_view value) {
 bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view value) {
     auto number = [&](std::optional<float>& field) {
         float parsed = 0;
-        if (!ImportUtilities::ParseFloat(value, parsed)) Fail(name, value);
+        if (!ImportUtilities::ParseFloat(value, parsed))
+            Fail(name, value);
         field = parsed;  // no range check: -1 is taken as it is
         return true;
     };
-    if (name == "opacity") return number(opacity);
-    if (name == "fill-opacity") return number(fillOpacity);
-    if (name == "stroke-opacity") return number(strokeOpacity);
-    if (name == "stroke-miterlimit") return number(strokeMiterLimit);
+    if (name == "opacity")
+        return number(opacity);
+    if (name == "fill-opacity")
+        return number(fillOpacity);
+    if (name == "stroke-opacity")
+        return number(strokeOpacity);
+    if (name == "stroke-miterlimit")
+        return number(strokeMiterLimit);
     if (name == "fill" || name == "stroke") {
         const bool fill = name == "fill";
         if (value == "none") {
@@ -57,32 +64,39 @@ bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view v
             return true;
         }
         auto colour = ImportUtilities::HexToColor(value);
-        if (!colour) Fail(name, value);
+        if (!colour)
+            Fail(name, value);
         (fill ? fillColor : strokeColor) = *colour;
         (fill ? useFill : useStroke) = true;
         return true;
     }
     if (name == "stroke-width") {
         std::string_view text = value;
-        if (text.size() > 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
+        if (text.size() > 2 && text.substr(text.size() - 2) == "px")
+            text.remove_suffix(2);
         float width = 0;
-        if (!ImportUtilities::ParseFloat(text, width)) Fail(name, value);
-        if (width > 0) strokeWidth = width;  // zero or below is taken but leaves the inherited width
+        if (!ImportUtilities::ParseFloat(text, width))
+            Fail(name, value);
+        if (width > 0)
+            strokeWidth = width;  // zero or below is taken but leaves the inherited width
         return true;
     }
     if (name == "fill-rule" || name == "clip-rule") {
         auto rule = ParseFillRule(value);
-        if (!rule) Fail(name, value);
+        if (!rule)
+            Fail(name, value);
         (name == "fill-rule" ? fillRule : clipRule) = rule;
         return true;
     }
     if (name == "clip-path") {
         std::string id;
-        if (!ImportUtilities::ParseIdFromURL(value, id)) Fail(name, value);
+        if (!ImportUtilities::ParseIdFromURL(value, id))
+            Fail(name, value);
         clipPath = id;
         return true;
     }
-    if (name == "style") return AddStyle(value);
+    if (name == "style")
+        return AddStyle(value);
     return false;
 }
 
@@ -92,27 +106,33 @@ bool GraphicalAttributes::AddStyle(std::string_view value) {
     size_t start = 0;
     while (start <= value.size()) {
         size_t end = value.find(';', start);
-        if (end == std::string_view::npos) end = value.size();
+        if (end == std::string_view::npos)
+            end = value.size();
         const std::string_view part = value.substr(start, end - start);
         start = end + 1;
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const size_t colon = part.find(':');
-        if (colon == std::string_view::npos) Fail("style", value);
+        if (colon == std::string_view::npos)
+            Fail("style", value);
         const size_t second = part.find(':', colon + 1);
         const std::string_view entryName = part.substr(0, colon);
         const std::string_view entryValue =
             part.substr(colon + 1, second == std::string_view::npos ? std::string_view::npos : second - colon - 1);
-        if (!AddAttribute(entryName, entryValue)) allTaken = false;
+        if (!AddAttribute(entryName, entryValue))
+            allTaken = false;
     }
     return allTaken;
 }
 
 void GraphicalAttributes::Gather(const GraphicalAttributes& other) {
     auto multiply = [](std::optional<float>& mine, const std::optional<float>& theirs) {
-        if (theirs && mine) mine = *mine * *theirs;
+        if (theirs && mine)
+            mine = *mine * *theirs;
     };
     auto replace = [](auto& mine, const auto& theirs) {
-        if (theirs) mine = theirs;
+        if (theirs)
+            mine = theirs;
     };
     multiply(opacity, other.opacity);
     multiply(fillOpacity, other.fillOpacity);

@@ -13,7 +13,7 @@
 namespace PinseloPro::Vectrine {
 
 class GraphicalAttributes {
-public:
+  public:
     std::optional<float> opacity;
     std::optional<bool> useFill;
     std::optional<engine::Color> fillColor;
@@ -38,7 +38,7 @@ public:
     // that `other` has set replaces this one.
     void Gather(const GraphicalAttributes& other);
 
-private:
+  private:
     bool AddStyle(std::string_view value);
     [[noreturn]] static void Fail(std::string_view name, std::string_view value);
 };

@@ -12,16 +12,31 @@ namespace PinseloPro::Vectrine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kNamedColours{{
-    {"black", "000000"},  {"silver", "C0C0C0"}, {"gray", "808080"},  {"white", "FFFFFF"},
-    {"maroon", "800000"}, {"red", "FF0000"},    {"purple", "800080"}, {"fuchsia", "FF00FF"},
-    {"green", "008000"},  {"lime", "00FF00"},   {"olive", "808000"}, {"yellow", "FFFF00"},
-    {"navy", "000080"},   {"blue", "0000FF"},   {"teal", "008080"},  {"aqua", "00FFFF"},
+    {"black", "000000"},
+    {"silver", "C0C0C0"},
+    {"gray", "808080"},
+    {"white", "FFFFFF"},
+    {"maroon", "800000"},
+    {"red", "FF0000"},
+    {"purple", "800080"},
+    {"fuchsia", "FF00FF"},
+    {"green", "008000"},
+    {"lime", "00FF00"},
+    {"olive", "808000"},
+    {"yellow", "FFFF00"},
+    {"navy", "000080"},
+    {"blue", "0000FF"},
+    {"teal", "008080"},
+    {"aqua", "00FFFF"},
 }};
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -29,15 +44,18 @@ int HexDigit(char c) {
 
 std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) {
     std::string hex(text);
-    if (!hex.empty() && hex.front() == '#') hex = ReplaceAll(hex, "#", "");
+    if (!hex.empty() && hex.front() == '#')
+        hex = ReplaceAll(hex, "#", "");
     for (const auto& [name, value] : kNamedColours) {
         if (hex == name) {
             hex = value;
             break;
         }
     }
-    if (hex == "none") return engine::Color(0, 0, 0, 0);
-    if (hex.size() == 3) hex = std::string{hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+    if (hex == "none")
+        return engine::Color(0, 0, 0, 0);
+    if (hex.size() == 3)
+        hex = std::string{hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
     if (hex.size() != 6 && hex.size() != 8) {
         if (GlobalSettings::Get().levelOfLog > LogLevel::CRITICALS) {
             engine::Log::Warning("Vectrine",
@@ -49,7 +67,8 @@ std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) 
     for (size_t pair = 0; pair * 2 < hex.size(); ++pair) {
         const int high = HexDigit(hex[pair * 2]);
         const int low = HexDigit(hex[pair * 2 + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
+        if (high < 0 || low < 0)
+            return std::nullopt;
         channels[pair] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return engine::Color(channels[0], channels[1], channels[2], channels[3]);
@@ -58,16 +77,19 @@ std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) 
 bool ImportUtilities::ParseIdFromURL(std::string_view text, std::string& id) {
     const size_t open = text.find("url(#");
     const size_t close = text.rfind(')');
-    if (open == std::string_view::npos || close == std::string_view::npos) return false;
+    if (open == std::string_view::npos || close == std::string_view::npos)
+        return false;
     const size_t start = open + 5;
-    if (close <= start) return false;
+    if (close <= start)
+        return false;
     id.assign(text.substr(start, close - start));
     return true;
 }
 
 bool ImportUtilities::ParseFloat(std::string_view text, float& value) {
     auto parsed = engine::NumberParse::ParseFloat(text);
-    if (!parsed) return false;
+    if (!parsed)
+        return false;
     value = *parsed;
     return true;
 }
@@ -77,7 +99,8 @@ std::vector<std::string_view> ImportUtilities::SplitList(std::string_view text) 
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == ',' || wps.find(text[i]) != std::string_view::npos) {
-            if (i > start) parts.push_back(text.substr(start, i - start));
+            if (i > start)
+                parts.push_back(text.substr(start, i - start));
             start = i + 1;
         }
     }

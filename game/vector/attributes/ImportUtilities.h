@@ -11,7 +11,7 @@
 namespace PinseloPro::Vectrine {
 
 class ImportUtilities {
-public:
+  public:
     // White space of coordinate lists, used with "," as the separators.
     static constexpr std::string_view wps = " \t\r\n";
 

@@ -24,10 +24,16 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 // \s of the patterns, on ASCII text.
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 bool IsParameterChar(char c) {
     return c == '-' || c == '+' || IsDigit(c) || c == 'e' || c == ',' || c == '.' || IsSpace(c);
 }
@@ -37,19 +43,25 @@ bool IsParameterChar(char c) {
 bool MatchNumberAt(std::string_view s, size_t p, std::string_view& text, size_t& next) {
     const size_t n = s.size();
     size_t q = p;
-    if (q < n && (s[q] == '+' || s[q] == '-')) ++q;
+    if (q < n && (s[q] == '+' || s[q] == '-'))
+        ++q;
     const size_t digitsStart = q;
-    while (q < n && IsDigit(s[q])) ++q;
-    if (q == digitsStart) return false;
+    while (q < n && IsDigit(s[q]))
+        ++q;
+    if (q == digitsStart)
+        return false;
     if (q + 1 < n && s[q] == '.' && IsDigit(s[q + 1])) {
         q += 2;
-        while (q < n && IsDigit(s[q])) ++q;
+        while (q < n && IsDigit(s[q]))
+            ++q;
     }
     if (q < n && s[q] == 'e') {
         size_t r = q + 1;
-        if (r < n && (s[r] == '+' || s[r] == '-')) ++r;
+        if (r < n && (s[r] == '+' || s[r] == '-'))
+            ++r;
         if (r < n && IsDigit(s[r])) {
-            while (r < n && IsDigit(s[r])) ++r;
+            while (r < n && IsDigit(s[r]))
+                ++r;
             q = r;
         }
     }
@@ -57,7 +69,8 @@ bool MatchNumberAt(std::string_view s, size_t p, std::string_view& text, size_t&
     size_t w = q;
     bool spaceInRun = false;
     while (w < n && IsSpace(s[w])) {
-        if (s[w] == ' ') spaceInRun = true;
+        if (s[w] == ' ')
+            spaceInRun = true;
         ++w;
     }
     text = s.substr(p, q - p);
@@ -74,13 +87,20 @@ bool MatchNumberAt(std::string_view s, size_t p, std::string_view& text, size_t&
 }
 
 std::optional<TransformCommand> CommandNamed(std::string_view name) {
-    if (name == "none") return TransformCommand::none;
-    if (name == "matrix") return TransformCommand::matrix;
-    if (name == "translate") return TransformCommand::translate;
-    if (name == "rotate") return TransformCommand::rotate;
-    if (name == "scale") return TransformCommand::scale;
-    if (name == "skewx") return TransformCommand::skewx;
-    if (name == "skewy") return TransformCommand::skewy;
+    if (name == "none")
+        return TransformCommand::none;
+    if (name == "matrix")
+        return TransformCommand::matrix;
+    if (name == "translate")
+        return TransformCommand::translate;
+    if (name == "rotate")
+        return TransformCommand::rotate;
+    if (name == "scale")
+        return TransformCommand::scale;
+    if (name == "skewx")
+        return TransformCommand::skewx;
+    if (name == "skewy")
+        return TransformCommand::skewy;
     return std::nullopt;
 }
 
@@ -89,7 +109,8 @@ std::optional<TransformCommand> CommandNamed(std::string_view name) {
 const Matrix& TransformAttributes::combinedTransform() const {
     if (!combined_) {
         Matrix combined = Matrix::IdentityMatrix(3, 3);
-        for (const Matrix& m : transforms) combined = combined * m;
+        for (const Matrix& m : transforms)
+            combined = combined * m;
         combined_ = std::move(combined);
     }
     return *combined_;
@@ -102,12 +123,14 @@ bool TransformAttributes::AddAttribute(std::string_view name, std::string_view v
     };
     if (name == "transform") {
         parsedWithoutErrors = ParseTransform(value, transforms);
-        if (!parsedWithoutErrors) fail();
+        if (!parsedWithoutErrors)
+            fail();
         return true;
     }
     if (name == "x" || name == "y") {
         float offset = 0;
-        if (!ImportUtilities::ParseFloat(value, offset)) fail();
+        if (!ImportUtilities::ParseFloat(value, offset))
+            fail();
         transforms.push_back(name == "x" ? MatrixUtils::Translate(offset, 0) : MatrixUtils::Translate(0, offset));
         return true;
     }
@@ -131,13 +154,15 @@ std::vector<TransformAttributes::Call> TransformAttributes::FindCalls(std::strin
         // A call: letters, "(", parameter characters, ")". Starting later inside the same letters meets the same
         // "(" and the same end, so a failed start skips the whole run of letters.
         size_t j = i;
-        while (j < n && IsLetter(text[j])) ++j;
+        while (j < n && IsLetter(text[j]))
+            ++j;
         if (j >= n || text[j] != '(') {
             i = j;
             continue;
         }
         size_t k = j + 1;
-        while (k < n && IsParameterChar(text[k])) ++k;
+        while (k < n && IsParameterChar(text[k]))
+            ++k;
         if (k >= n || text[k] != ')') {
             i = j;
             continue;
@@ -166,36 +191,43 @@ std::vector<std::string_view> TransformAttributes::FindNumbers(std::string_view 
 
 bool TransformAttributes::ParseTransform(std::string_view source, std::vector<Matrix>& list) {
     std::string text(source);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const Call& call : FindCalls(text)) {
         functionName = std::string(call.name);
         parameterStart = static_cast<size_t>(call.parameters.data() - text.data());
         parameterEnd = parameterStart + call.parameters.size();
 
         const auto found = CommandNamed(functionName);
-        if (!found || *found == TransformCommand::none) return false;
+        if (!found || *found == TransformCommand::none)
+            return false;
         command = *found;
 
         parameters.clear();
         for (std::string_view token : FindNumbers(call.parameters)) {
-            if (!ImportUtilities::ParseFloat(token, number)) return false;
+            if (!ImportUtilities::ParseFloat(token, number))
+                return false;
             parameters.push_back(number);
         }
-        if (parameters.empty()) return false;
+        if (parameters.empty())
+            return false;
 
         const size_t count = parameters.size();
         const auto& v = parameters;
         switch (command) {
             case TransformCommand::matrix:
-                if (count != 6) return false;
+                if (count != 6)
+                    return false;
                 list.push_back(MatrixUtils::Transform(v[0], v[1], v[2], v[3], v[4], v[5]));
                 break;
             case TransformCommand::translate:
-                if (count > 2) return false;
+                if (count > 2)
+                    return false;
                 list.push_back(MatrixUtils::Translate(v[0], count == 2 ? v[1] : 0.0f));
                 break;
             case TransformCommand::rotate:
-                if (count != 1 && count != 3) return false;
+                if (count != 1 && count != 3)
+                    return false;
                 angle = v[0] * (kPi / 180.0f);
                 if (count == 1) {
                     list.push_back(MatrixUtils::Rotate(angle));
@@ -206,7 +238,8 @@ bool TransformAttributes::ParseTransform(std::string_view source, std::vector<Ma
                 }
                 break;
             case TransformCommand::scale:
-                if (count > 2) return false;
+                if (count > 2)
+                    return false;
                 list.push_back(MatrixUtils::Scale(v[0], count == 2 ? v[1] : v[0]));
                 break;
             case TransformCommand::skewx:

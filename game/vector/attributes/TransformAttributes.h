@@ -14,7 +14,7 @@
 namespace PinseloPro::Vectrine {
 
 class TransformAttributes {
-public:
+  public:
     std::vector<Matrix> transforms;
     bool parsedWithoutErrors = true;
 
@@ -48,7 +48,7 @@ public:
     static std::vector<Call> FindCalls(std::string_view text);
     static std::vector<std::string_view> FindNumbers(std::string_view parameters);
 
-private:
+  private:
     mutable std::optional<Matrix> combined_;
 
     // Class-wide working values of the transform parser.

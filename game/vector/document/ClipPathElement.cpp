@@ -20,12 +20,15 @@ void ClipPathElement::VisitContent(const CascadeContext& context, const ShapeVis
 void ClipPathElement::Visit(SVGElement& element, const CascadeContext& context, const ShapeVisitor& visitor) {
     SVGDocument::WalkScope scope(element);
     const CascadeContext combined = context.GatherElement(element);
-    if (auto* shape = dynamic_cast<GraphicalElement*>(&element)) visitor(*shape, combined);
+    if (auto* shape = dynamic_cast<GraphicalElement*>(&element))
+        visitor(*shape, combined);
     if (auto* use = dynamic_cast<UseElement*>(&element)) {
-        if (use->surrogateForElement) Visit(*use->surrogateForElement, combined, visitor);
+        if (use->surrogateForElement)
+            Visit(*use->surrogateForElement, combined, visitor);
         return;
     }
-    for (const auto& child : element.children) Visit(*child, combined, visitor);
+    for (const auto& child : element.children)
+        Visit(*child, combined, visitor);
 }
 
 bool ClipPathElement::AddAttribute(std::string_view name, std::string_view value) {

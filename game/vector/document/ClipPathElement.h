@@ -14,7 +14,7 @@ namespace PinseloPro::Vectrine {
 class GraphicalElement;
 
 class ClipPathElement : public SVGElement, public SVGStylable, public SVGTransformable {
-public:
+  public:
     GraphicalAttributes localGraphicalAttributes;
     TransformAttributes localTransformAttributes;
 
@@ -39,7 +39,7 @@ public:
     const TransformAttributes& GetLocalTransformation() const override { return localTransformAttributes; }
     bool AddTransformAttribute(std::string_view name, std::string_view value) override;
 
-private:
+  private:
     static void Visit(SVGElement& element, const CascadeContext& context, const ShapeVisitor& visitor);
 };
 

@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class DefsElement : public SVGElement {
-public:
+  public:
     // Draws nothing; true.
     bool Triangulate(const CascadeContext& cascade, const ImportSettings& settings,
                      std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,

@@ -26,23 +26,36 @@ std::unique_ptr<SVGDocument> DocumentParser::BeginDocument() {
 }
 
 std::unique_ptr<SVGElement> DocumentParser::CreateElement(std::string_view tag) {
-    if (tag == "g") return std::make_unique<GroupElement>();
-    if (tag == "path") return std::make_unique<PathElement>();
-    if (tag == "polygon") return std::make_unique<PolygonElement>();
-    if (tag == "polyline") return std::make_unique<PolylineElement>();
-    if (tag == "line") return std::make_unique<LineElement>();
-    if (tag == "ellipse") return std::make_unique<EllipseElement>();
-    if (tag == "circle") return std::make_unique<CircleElement>();
-    if (tag == "rect") return std::make_unique<RectElement>();
-    if (tag == "defs") return std::make_unique<DefsElement>();
-    if (tag == "use") return std::make_unique<UseElement>();
-    if (tag == "clipPath") return std::make_unique<ClipPathElement>();
+    if (tag == "g")
+        return std::make_unique<GroupElement>();
+    if (tag == "path")
+        return std::make_unique<PathElement>();
+    if (tag == "polygon")
+        return std::make_unique<PolygonElement>();
+    if (tag == "polyline")
+        return std::make_unique<PolylineElement>();
+    if (tag == "line")
+        return std::make_unique<LineElement>();
+    if (tag == "ellipse")
+        return std::make_unique<EllipseElement>();
+    if (tag == "circle")
+        return std::make_unique<CircleElement>();
+    if (tag == "rect")
+        return std::make_unique<RectElement>();
+    if (tag == "defs")
+        return std::make_unique<DefsElement>();
+    if (tag == "use")
+        return std::make_unique<UseElement>();
+    if (tag == "clipPath")
+        return std::make_unique<ClipPathElement>();
     return nullptr;
 }
 
 void DocumentParser::CheckStack() const {
-    if (!buildStack) throw ImportError("Build stack is not initalized. Document may be malformed.");
-    if (buildStack->empty()) throw ImportError("Build stack is empty. Document may be malformed.");
+    if (!buildStack)
+        throw ImportError("Build stack is not initalized. Document may be malformed.");
+    if (buildStack->empty())
+        throw ImportError("Build stack is empty. Document may be malformed.");
 }
 
 bool DocumentParser::BeginElement(std::string_view tag) {
@@ -69,7 +82,8 @@ bool DocumentParser::BeginElement(std::string_view tag) {
 bool DocumentParser::AddAttribute(std::string_view name, std::string_view value) {
     CheckStack();
     SVGElement* top = buildStack->back();
-    if (!top) return true;
+    if (!top)
+        return true;
     target = top;
     return top->AddAttribute(name, value);
 }

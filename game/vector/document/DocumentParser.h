@@ -14,7 +14,7 @@ namespace PinseloPro::Vectrine {
 class SVGElement;
 
 class DocumentParser {
-public:
+  public:
     // Elements of the tree nested deeper than this end the import (the walk recurses through them).
     static constexpr size_t maxNestingDepth = 256;
 
@@ -41,7 +41,7 @@ public:
     // The element class of a tag, or none for an unknown tag.
     static std::unique_ptr<SVGElement> CreateElement(std::string_view tag);
 
-private:
+  private:
     void CheckStack() const;
 };
 

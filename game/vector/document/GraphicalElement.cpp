@@ -4,8 +4,8 @@
 namespace PinseloPro::Vectrine {
 
 bool GraphicalElement::AddAttribute(std::string_view name, std::string_view value) {
-    return SVGElement::AddAttribute(name, value) || AddShapeAttribute(name, value) ||
-           AddStyleAttribute(name, value) || AddTransformAttribute(name, value);
+    return SVGElement::AddAttribute(name, value) || AddShapeAttribute(name, value) || AddStyleAttribute(name, value) ||
+           AddTransformAttribute(name, value);
 }
 
 bool GraphicalElement::AddStyleAttribute(std::string_view name, std::string_view value) {

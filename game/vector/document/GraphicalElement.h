@@ -11,20 +11,24 @@
 #include "game/vector/document/SVGElement.h"
 #include "game/vector/document/SVGStylable.h"
 #include "game/vector/document/SVGTransformable.h"
+#include "game/vector/matrix/MatrixUtils.h"
 
 namespace PinseloPro::Vectrine {
 
 class GraphicalElement : public SVGElement, public SVGStylable, public SVGTransformable {
-public:
+  public:
     // One outline of a shape: a polyline in the shape's own user units, closed or open.
     struct ContourPath {
         bool closed = false;
         std::vector<engine::Vector2> path;
     };
 
+    // Polygon units per user unit of the fill, stroke and clip steps.
+    static constexpr double clipperCoordinateScale = MatrixUtils::clipperCoordinateScale;
+
     GraphicalAttributes localGraphicalAttributes;
     TransformAttributes localTransformAttributes;
-    std::vector<ContourPath> contourPaths;
+    std::vector<ContourPath> contourPaths;  // made by BuildShape
 
     // "id", then the shape's own attributes, then presentation attributes, then transforms.
     bool AddAttribute(std::string_view name, std::string_view value) override;

@@ -10,7 +10,7 @@
 namespace PinseloPro::Vectrine {
 
 class GroupElement : public SVGElement, public SVGStylable, public SVGTransformable {
-public:
+  public:
     GraphicalAttributes localGraphicalAttributes;
     TransformAttributes localTransformAttributes;
 

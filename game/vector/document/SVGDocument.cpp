@@ -10,16 +10,21 @@
 namespace PinseloPro::Vectrine {
 namespace {
 
-std::string Describe(const SVGElement& element) { return element.id ? "'" + *element.id + "'" : "without an id"; }
+std::string Describe(const SVGElement& element) {
+    return element.id ? "'" + *element.id + "'" : "without an id";
+}
 
 }  // namespace
 
-SVGDocument::SVGDocument() : rootElement(std::make_unique<GroupElement>()) { rootElement->ownerDocument = this; }
+SVGDocument::SVGDocument() : rootElement(std::make_unique<GroupElement>()) {
+    rootElement->ownerDocument = this;
+}
 
 SVGDocument::~SVGDocument() = default;
 
 bool SVGDocument::AddElementToIdIndex(SVGElement& element) {
-    if (!element.id || element.id->empty() || element.ownerDocument != this) return false;
+    if (!element.id || element.id->empty() || element.ownerDocument != this)
+        return false;
     return elementsById.emplace(*element.id, &element).second;
 }
 
@@ -38,7 +43,8 @@ bool SVGDocument::Triangulate(const ImportSettings& settings, std::vector<engine
 }
 
 std::optional<std::string> SVGDocument::GetRootID() const {
-    if (rootElement->children.empty()) return rootElement->id;
+    if (rootElement->children.empty())
+        return rootElement->id;
     return rootElement->children.front()->id;
 }
 
@@ -47,7 +53,8 @@ bool SVGDocument::IsBeingWalked(const SVGElement& element) const {
 }
 
 SVGDocument::WalkScope::WalkScope(const SVGElement& element) : document_(element.ownerDocument) {
-    if (!document_) return;
+    if (!document_)
+        return;
     if (document_->IsBeingWalked(element)) {
         throw ImportError("The element " + Describe(element) +
                           " refers back to itself through use or clip-path references");
@@ -63,7 +70,8 @@ SVGDocument::WalkScope::WalkScope(const SVGElement& element) : document_(element
 }
 
 SVGDocument::WalkScope::~WalkScope() {
-    if (document_) document_->walk_.pop_back();
+    if (document_)
+        document_->walk_.pop_back();
 }
 
 }  // namespace PinseloPro::Vectrine

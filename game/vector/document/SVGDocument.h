@@ -18,7 +18,7 @@ class GroupElement;
 class SVGElement;
 
 class SVGDocument {
-public:
+  public:
     // More vertices than this cannot use 16-bit indices: such a picture makes no mesh.
     static constexpr size_t maxVertexCount = 65534;
     // Elements open at once in the drawing walk (groups and use references together).
@@ -54,20 +54,20 @@ public:
     // a reference cycle (a use of itself or of a group around it, or a clip path whose content leads back to it)
     // and raises ImportError; so do more than maxWalkDepth open elements and more than maxElementVisits entries.
     class WalkScope {
-    public:
+      public:
         explicit WalkScope(const SVGElement& element);
         ~WalkScope();
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
 
-    private:
+      private:
         SVGDocument* document_;
     };
 
     // True while `element` is open in the walk.
     bool IsBeingWalked(const SVGElement& element) const;
 
-private:
+  private:
     std::vector<const SVGElement*> walk_;
     long long visits_ = 0;
 };

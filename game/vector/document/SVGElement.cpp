@@ -20,18 +20,19 @@ bool SVGElement::TriangulateChildren(const CascadeContext& combined, const Impor
                                      std::vector<engine::Color>& colours) {
     for (const auto& child : children) {
         // Repeated use references multiply the work; nothing more is needed once the mesh is too big to keep.
-        if (SVGDocument::VertexCapPassed(vertices.size())) return false;
+        if (SVGDocument::VertexCapPassed(vertices.size()))
+            return false;
         child->Triangulate(combined, settings, vertices, triangles, colours);
     }
     return !SVGDocument::VertexCapPassed(vertices.size());
 }
 
 bool SVGElement::AddAttribute(std::string_view name, std::string_view value) {
-    if (name != "id") return false;
+    if (name != "id")
+        return false;
     id = std::string(value);
     if (!ownerDocument || !ownerDocument->AddElementToIdIndex(*this)) {
-        throw ImportError("Failed to parse Core attribute " + std::string(name) + " with value " +
-                          std::string(value));
+        throw ImportError("Failed to parse Core attribute " + std::string(name) + " with value " + std::string(value));
     }
     return true;
 }
@@ -45,7 +46,8 @@ SVGElement& SVGElement::AddChild(std::unique_ptr<SVGElement> child) {
 
 bool SVGElement::Contains(const SVGElement& other) const {
     for (const SVGElement* e = &other; e; e = e->parent) {
-        if (e == this) return true;
+        if (e == this)
+            return true;
     }
     return false;
 }

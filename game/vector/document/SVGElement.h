@@ -14,10 +14,10 @@ namespace PinseloPro::Vectrine {
 class SVGDocument;
 
 class SVGElement : public Triangulatable {
-public:
+  public:
     std::optional<std::string> id;
-    SVGDocument* ownerDocument = nullptr;  // the document whose tree holds this element (not owned)
-    SVGElement* parent = nullptr;          // not owned
+    SVGDocument* ownerDocument = nullptr;               // the document whose tree holds this element (not owned)
+    SVGElement* parent = nullptr;                       // not owned
     std::vector<std::unique_ptr<SVGElement>> children;  // in document order
     bool parsedWithoutError = true;
 
@@ -42,7 +42,7 @@ public:
     // True when `other` is this element or lies inside it.
     bool Contains(const SVGElement& other) const;
 
-protected:
+  protected:
     // The children's part of Triangulate, with this element's combined context.
     bool TriangulateChildren(const CascadeContext& combined, const ImportSettings& settings,
                              std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,

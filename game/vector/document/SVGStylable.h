@@ -8,7 +8,7 @@ namespace PinseloPro::Vectrine {
 class GraphicalAttributes;
 
 class SVGStylable {
-public:
+  public:
     virtual ~SVGStylable() = default;
     virtual const GraphicalAttributes& GetLocalAttributes() const = 0;
     // False when the name is not a presentation attribute; raises ImportError on a bad value.

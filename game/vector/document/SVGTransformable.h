@@ -8,7 +8,7 @@ namespace PinseloPro::Vectrine {
 class TransformAttributes;
 
 class SVGTransformable {
-public:
+  public:
     virtual ~SVGTransformable() = default;
     virtual const TransformAttributes& GetLocalTransformation() const = 0;
     // False when the name is not a transform attribute; raises ImportError on a bad value.

@@ -11,7 +11,7 @@ class CascadeContext;
 struct ImportSettings;
 
 class Triangulatable {
-public:
+  public:
     virtual ~Triangulatable() = default;
     // Appends triangles: three vertices (x, y, z) and three colours per triangle, indices into `vertices`.
     // `cascade` is what the parent hands down. False when this element could not be drawn.

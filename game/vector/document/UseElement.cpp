@@ -11,14 +11,17 @@ bool UseElement::Triangulate(const CascadeContext& cascade, const ImportSettings
                              std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                              std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
-    if (!surrogateForElement) return true;
-    if (SVGDocument::VertexCapPassed(vertices.size())) return false;
+    if (!surrogateForElement)
+        return true;
+    if (SVGDocument::VertexCapPassed(vertices.size()))
+        return false;
     const CascadeContext combined = cascade.GatherElement(*this);
     return surrogateForElement->Triangulate(combined, settings, vertices, triangles, colours);
 }
 
 bool UseElement::AddAttribute(std::string_view name, std::string_view value) {
-    if (SVGElement::AddAttribute(name, value)) return true;
+    if (SVGElement::AddAttribute(name, value))
+        return true;
     if (name == "xlink:href") {
         const size_t hash = value.find('#');
         const std::string_view reference = hash == std::string_view::npos ? value : value.substr(hash + 1);

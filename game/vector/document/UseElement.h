@@ -10,7 +10,7 @@
 namespace PinseloPro::Vectrine {
 
 class UseElement : public SVGElement, public SVGStylable, public SVGTransformable {
-public:
+  public:
     GraphicalAttributes localGraphicalAttributes;
     TransformAttributes localTransformAttributes;
     SVGElement* surrogateForElement = nullptr;  // the referenced element (not owned)

@@ -15,8 +15,12 @@ GlobalSettings& GlobalSettings::Current() {
     return current;
 }
 
-GlobalSettings& GlobalSettings::Get() { return Current(); }
+GlobalSettings& GlobalSettings::Get() {
+    return Current();
+}
 
-void GlobalSettings::SetCurrent(const GlobalSettings& settings) { Current() = settings; }
+void GlobalSettings::SetCurrent(const GlobalSettings& settings) {
+    Current() = settings;
+}
 
 }  // namespace PinseloPro::Vectrine

@@ -10,7 +10,7 @@
 namespace PinseloPro::Vectrine {
 
 class GlobalSettings {
-public:
+  public:
     LogLevel levelOfLog = LogLevel::CRITICALS;
     int maxUnsupportedFeatureWarningCount = 5;
     ImportSettings defaultImportSettings;
@@ -26,7 +26,7 @@ public:
     // Replaces the settings in use (tests raise the level this way); not while an import runs.
     static void SetCurrent(const GlobalSettings& settings);
 
-private:
+  private:
     static GlobalSettings& Current();
 };
 

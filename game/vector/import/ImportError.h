@@ -7,7 +7,7 @@
 namespace PinseloPro::Vectrine {
 
 class ImportError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -18,10 +18,16 @@ std::atomic<bool>& Held() {
 
 }  // namespace
 
-SharedStateLock::SharedStateLock() : lock_(Mutex()) { Held() = true; }
+SharedStateLock::SharedStateLock() : lock_(Mutex()) {
+    Held() = true;
+}
 
-SharedStateLock::~SharedStateLock() { Held() = false; }
+SharedStateLock::~SharedStateLock() {
+    Held() = false;
+}
 
-bool SharedStateLock::IsHeld() { return Held(); }
+bool SharedStateLock::IsHeld() {
+    return Held();
+}
 
 }  // namespace PinseloPro::Vectrine

@@ -8,7 +8,7 @@
 namespace PinseloPro::Vectrine {
 
 class SharedStateLock {
-public:
+  public:
     SharedStateLock();
     ~SharedStateLock();
     SharedStateLock(const SharedStateLock&) = delete;
@@ -17,7 +17,7 @@ public:
     // True while some thread holds the lock (for checks and tests).
     static bool IsHeld();
 
-private:
+  private:
     std::unique_lock<std::mutex> lock_;
 };
 

@@ -57,11 +57,13 @@ void VectrineImporter::ReadDocument(engine::XmlPullReader& reader) {
             }
             StartElement(reader, parser);
         } else if (reader.nodeType() == engine::XmlNodeType::EndElement) {
-            if (reader.name() == "svg") continue;
+            if (reader.name() == "svg")
+                continue;
             EndElement(parser, reader.name());
         }
     }
-    if (reader.nodeType() == engine::XmlNodeType::Error) throw ImportError(reader.error());
+    if (reader.nodeType() == engine::XmlNodeType::Error)
+        throw ImportError(reader.error());
 }
 
 void VectrineImporter::StartElement(engine::XmlPullReader& reader, DocumentParser& parser) {
@@ -71,7 +73,8 @@ void VectrineImporter::StartElement(engine::XmlPullReader& reader, DocumentParse
     // A g with no g around it is a layer group: its own parser copies it into a layer document.
     if (layerParser_) {
         layerParser_->BeginElement(type);
-        if (type == "g") ++openLayerGroups_;
+        if (type == "g")
+            ++openLayerGroups_;
     } else if (type == "g") {
         layerParser_ = std::make_unique<DocumentParser>();
         svgDocumentLayers.push_back(layerParser_->BeginDocument());
@@ -83,22 +86,28 @@ void VectrineImporter::StartElement(engine::XmlPullReader& reader, DocumentParse
             attributeName = attribute.name;
             value = attribute.value;
             const bool taken = parser.AddAttribute(attributeName, value);
-            if (layerParser_) layerParser_->AddAttribute(attributeName, value);
-            if (!taken) RecordUnsupported(attributeName + " attribute", attribute.line);
+            if (layerParser_)
+                layerParser_->AddAttribute(attributeName, value);
+            if (!taken)
+                RecordUnsupported(attributeName + " attribute", attribute.line);
         }
     }
-    if (elementIsEmpty) EndElement(parser, type);
+    if (elementIsEmpty)
+        EndElement(parser, type);
 }
 
 void VectrineImporter::EndElement(DocumentParser& parser, std::string_view tag) {
     parser.EndElement();
-    if (!layerParser_) return;
+    if (!layerParser_)
+        return;
     layerParser_->EndElement();
-    if (tag == "g" && --openLayerGroups_ == 0) layerParser_.reset();
+    if (tag == "g" && --openLayerGroups_ == 0)
+        layerParser_.reset();
 }
 
 void VectrineImporter::RecordUnsupported(std::string description, int line) {
-    if (GlobalSettings::Get().levelOfLog < LogLevel::ERRORS_AND_WARNINGS) return;
+    if (GlobalSettings::Get().levelOfLog < LogLevel::ERRORS_AND_WARNINGS)
+        return;
     const size_t colon = description.find(':');
     if (colon != std::string::npos) {
         description = "namespaces are not supported. Using namespace " + description.substr(0, colon);
@@ -113,19 +122,23 @@ void VectrineImporter::RecordUnsupported(std::string description, int line) {
 }
 
 void VectrineImporter::MakeReport() {
-    if (unsupportedElements.empty()) return;
+    if (unsupportedElements.empty())
+        return;
     const int maximum = GlobalSettings::Get().maxUnsupportedFeatureWarningCount;
     std::string report = "The picture \"" + name +
                          "\" uses SVG features that are not supported. Check the SVG export settings of the "
                          "drawing program.\n\n";
     int shown = 0;
     for (const auto& [description, lines] : unsupportedElements) {
-        if (shown == maximum) break;
+        if (shown == maximum)
+            break;
         ++shown;
         report += description + " at lines:";
         const size_t listed = std::min<size_t>(lines.size(), 7);
-        for (size_t i = 0; i < listed; ++i) report += (i == 0 ? " " : ", ") + std::to_string(lines[i]);
-        if (lines.size() > listed) report += " and " + std::to_string(lines.size() - listed) + " more lines.";
+        for (size_t i = 0; i < listed; ++i)
+            report += (i == 0 ? " " : ", ") + std::to_string(lines[i]);
+        if (lines.size() > listed)
+            report += " and " + std::to_string(lines.size() - listed) + " more lines.";
         report += "\n\n";
     }
     if (static_cast<int>(unsupportedElements.size()) > maximum) {

@@ -20,7 +20,7 @@ namespace PinseloPro::Vectrine {
 class DocumentParser;
 
 class VectrineImporter {
-public:
+  public:
     std::string name;  // picture name for reports
     ImportSettings importSettings;
     std::string svgFile;  // not read by the importer
@@ -51,7 +51,7 @@ public:
     // Holds the SharedStateLock while it runs.
     engine::Status Import();
 
-private:
+  private:
     void ReadDocument(engine::XmlPullReader& reader);
     void StartElement(engine::XmlPullReader& reader, DocumentParser& parser);
     void EndElement(DocumentParser& parser, std::string_view tag);

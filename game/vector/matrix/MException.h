@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class MException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -36,21 +36,24 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
-
 // "0.00" as the .NET number format writes it: the value's first 15 significant digits, rounded at the second
 // decimal with halves away from zero. Independent of the process locale.
 std::string FormatTwoDecimals(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    if (ec != std::errc()) return "NaN";
+    if (ec != std::errc())
+        return "NaN";
     const std::string_view text(buffer, static_cast<size_t>(end - buffer));
     const bool negative = text.front() == '-';
     const size_t e = text.find('e');
     std::string digits;  // 15 significant digits
     for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-        if (c != '.') digits += c;
+        if (c != '.')
+            digits += c;
     }
     const int exponent = std::stoi(std::string(text.substr(e + 1)));
     // Integer part holds digits [0, exponent]; keep two decimals: the first exponent + 3 digits.
@@ -60,19 +63,23 @@ std::string FormatTwoDecimals(double value) {
         kept = "0";
     } else {
         kept = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(keep)));
-        while (static_cast<int>(kept.size()) < keep) kept += '0';
+        while (static_cast<int>(kept.size()) < keep)
+            kept += '0';
         if (keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5') {
             int k = static_cast<int>(kept.size()) - 1;
-            while (k >= 0 && kept[static_cast<size_t>(k)] == '9') kept[static_cast<size_t>(k--)] = '0';
+            while (k >= 0 && kept[static_cast<size_t>(k)] == '9')
+                kept[static_cast<size_t>(k--)] = '0';
             if (k < 0) {
                 kept.insert(kept.begin(), '1');
             } else {
                 ++kept[static_cast<size_t>(k)];
             }
         }
-        if (kept.empty()) kept = "0";
+        if (kept.empty())
+            kept = "0";
     }
-    while (kept.size() < 3) kept.insert(kept.begin(), '0');
+    while (kept.size() < 3)
+        kept.insert(kept.begin(), '0');
     std::string result = kept.substr(0, kept.size() - 2) + "." + kept.substr(kept.size() - 2);
     const bool zero = kept.find_first_not_of('0') == std::string::npos;
     return negative && !zero ? "-" + result : result;
@@ -102,20 +109,24 @@ Matrix& Matrix::operator=(const Matrix& other) {
 
 Matrix Matrix::GetCol(int k) const {
     Matrix m(rows, 1);
-    for (int i = 0; i < rows; ++i) m[i] = (*this)(i, k);
+    for (int i = 0; i < rows; ++i)
+        m[i] = (*this)(i, k);
     return m;
 }
 
 void Matrix::SetCol(const Matrix& v, int k) {
-    for (int i = 0; i < rows; ++i) (*this)(i, k) = v[i];
+    for (int i = 0; i < rows; ++i)
+        (*this)(i, k) = v[i];
 }
 
 void Matrix::MakeLU() {
-    if (!IsSquare()) throw MException("The matrix is not square!");
+    if (!IsSquare())
+        throw MException("The matrix is not square!");
     L = std::make_unique<Matrix>(IdentityMatrix(rows, cols));
     U = std::make_unique<Matrix>(Duplicate());
     pi.resize(static_cast<size_t>(rows));
-    for (int i = 0; i < rows; ++i) pi[i] = i;
+    for (int i = 0; i < rows; ++i)
+        pi[i] = i;
     Matrix& l = *L;
     Matrix& u = *U;
     for (int k = 0; k < cols - 1; ++k) {
@@ -127,25 +138,33 @@ void Matrix::MakeLU() {
                 pivot = i;
             }
         }
-        if (largest == 0) throw MException("The matrix is singular!");
+        if (largest == 0)
+            throw MException("The matrix is singular!");
         std::swap(pi[k], pi[pivot]);
-        for (int j = 0; j < k; ++j) std::swap(l(k, j), l(pivot, j));
-        if (pivot != k) detOfP = -detOfP;
-        for (int j = 0; j < cols; ++j) std::swap(u(k, j), u(pivot, j));
+        for (int j = 0; j < k; ++j)
+            std::swap(l(k, j), l(pivot, j));
+        if (pivot != k)
+            detOfP = -detOfP;
+        for (int j = 0; j < cols; ++j)
+            std::swap(u(k, j), u(pivot, j));
         for (int i = k + 1; i < rows; ++i) {
             l(i, k) = u(i, k) / u(k, k);
-            for (int j = k; j < cols; ++j) u(i, j) -= l(i, k) * u(k, j);
+            for (int j = k; j < cols; ++j)
+                u(i, j) -= l(i, k) * u(k, j);
         }
     }
 }
 
 Matrix Matrix::IdentityMatrix(int rows, int cols) {
     Matrix m(rows, cols);
-    for (int i = 0; i < std::min(rows, cols); ++i) m(i, i) = 1;
+    for (int i = 0; i < std::min(rows, cols); ++i)
+        m(i, i) = 1;
     return m;
 }
 
-Matrix Matrix::ZeroMatrix(int rows, int cols) { return Matrix(rows, cols); }
+Matrix Matrix::ZeroMatrix(int rows, int cols) {
+    return Matrix(rows, cols);
+}
 
 Matrix Matrix::Duplicate() const {
     Matrix m(rows, cols);
@@ -154,41 +173,50 @@ Matrix Matrix::Duplicate() const {
 }
 
 Matrix Matrix::SolveWith(const Matrix& v) {
-    if (!IsSquare()) throw MException("The matrix is not square!");
-    if (v.rows != rows) throw MException("Wrong number of results in solution vector!");
-    if (!L) MakeLU();
+    if (!IsSquare())
+        throw MException("The matrix is not square!");
+    if (v.rows != rows)
+        throw MException("Wrong number of results in solution vector!");
+    if (!L)
+        MakeLU();
     Matrix b(rows, 1);
-    for (int i = 0; i < rows; ++i) b[i] = v[pi[i]];
+    for (int i = 0; i < rows; ++i)
+        b[i] = v[pi[i]];
     Matrix z = SubsForth(*L, b);
     return SubsBack(*U, z);
 }
 
 Matrix Matrix::SubsForth(Matrix& A, const Matrix& b) {
-    if (!A.L) A.MakeLU();
+    if (!A.L)
+        A.MakeLU();
     const int n = A.rows;
     Matrix x(n, 1);
     for (int i = 0; i < n; ++i) {
         x[i] = b[i];
-        for (int j = 0; j < i; ++j) x[i] -= A(i, j) * x[j];
+        for (int j = 0; j < i; ++j)
+            x[i] -= A(i, j) * x[j];
         x[i] = x[i] / A(i, i);
     }
     return x;
 }
 
 Matrix Matrix::SubsBack(Matrix& A, const Matrix& b) {
-    if (!A.L) A.MakeLU();
+    if (!A.L)
+        A.MakeLU();
     const int n = A.rows;
     Matrix x(n, 1);
     for (int i = n - 1; i >= 0; --i) {
         x[i] = b[i];
-        for (int j = n - 1; j > i; --j) x[i] -= A(i, j) * x[j];
+        for (int j = n - 1; j > i; --j)
+            x[i] -= A(i, j) * x[j];
         x[i] = x[i] / A(i, i);
     }
     return x;
 }
 
 Matrix Matrix::Invert() {
-    if (!L) MakeLU();
+    if (!L)
+        MakeLU();
     Matrix inverse(rows, cols);
     for (int i = 0; i < rows; ++i) {
         Matrix unit(rows, 1);
@@ -199,16 +227,20 @@ Matrix Matrix::Invert() {
 }
 
 double Matrix::Det() {
-    if (!L) MakeLU();
+    if (!L)
+        MakeLU();
     double det = detOfP;
-    for (int i = 0; i < rows; ++i) det *= (*U)(i, i);
+    for (int i = 0; i < rows; ++i)
+        det *= (*U)(i, i);
     return det;
 }
 
 Matrix Matrix::GetP() {
-    if (!L) MakeLU();
+    if (!L)
+        MakeLU();
     Matrix p(rows, cols);
-    for (int j = 0; j < rows; ++j) p(pi[j], j) = 1;
+    for (int j = 0; j < rows; ++j)
+        p(pi[j], j) = 1;
     return p;
 }
 
@@ -219,9 +251,11 @@ Matrix Matrix::RandomMatrix(int rows, int cols, int dispersion) {
 
 Matrix Matrix::RandomMatrix(int rows, int cols, int dispersion, std::mt19937& random) {
     Matrix m(rows, cols);
-    if (dispersion <= 0) return m;
+    if (dispersion <= 0)
+        return m;
     std::uniform_int_distribution<int> draw(-dispersion, dispersion - 1);
-    for (double& value : m.mat) value = draw(random);
+    for (double& value : m.mat)
+        value = draw(random);
     return m;
 }
 
@@ -232,10 +266,12 @@ Matrix Matrix::Parse(std::string_view text) {
     Matrix m(static_cast<int>(lines.size()), columns);
     for (int i = 0; i < m.rows; ++i) {
         const std::vector<std::string_view> parts = Split(lines[i], " ");
-        if (static_cast<int>(parts.size()) != columns) throw MException("Wrong input format!");
+        if (static_cast<int>(parts.size()) != columns)
+            throw MException("Wrong input format!");
         for (int j = 0; j < columns; ++j) {
             auto value = engine::NumberParse::ParseDouble(parts[j]);
-            if (!value) throw MException("Wrong input format!");
+            if (!value)
+                throw MException("Wrong input format!");
             m(i, j) = *value;
         }
     }
@@ -243,11 +279,13 @@ Matrix Matrix::Parse(std::string_view text) {
 }
 
 std::string Matrix::NormalizeMatrixString(std::string text) {
-    while (text.find("  ") != std::string::npos) ReplaceAll(text, "  ", " ");
+    while (text.find("  ") != std::string::npos)
+        ReplaceAll(text, "  ", " ");
     ReplaceAll(text, " \r\n", "\r\n");
     ReplaceAll(text, "\r\n ", "\r\n");
     ReplaceAll(text, "\r\n", "|");
-    while (!text.empty() && text.back() == '|') text.pop_back();
+    while (!text.empty() && text.back() == '|')
+        text.pop_back();
     ReplaceAll(text, "|", "\r\n");
     const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
@@ -260,7 +298,8 @@ std::string Matrix::ToString() const {
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             std::string number = FormatTwoDecimals((*this)(i, j));
-            if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
+            if (number.size() < 5)
+                number.insert(0, 5 - number.size(), ' ');
             out += number;
             out += ' ';
         }
@@ -272,47 +311,59 @@ std::string Matrix::ToString() const {
 Matrix Matrix::Transpose(const Matrix& m) {
     Matrix t(m.cols, m.rows);
     for (int i = 0; i < m.rows; ++i)
-        for (int j = 0; j < m.cols; ++j) t(j, i) = m(i, j);
+        for (int j = 0; j < m.cols; ++j)
+            t(j, i) = m(i, j);
     return t;
 }
 
 Matrix Matrix::Power(const Matrix& m, int p) {
-    if (p == 1) return m.Duplicate();
-    if (p == 0) return IdentityMatrix(m.rows, m.cols);
-    if (p == -1) return m.Duplicate().Invert();
-    if (p < 0) return Power(m.Duplicate().Invert(), -p);
+    if (p == 1)
+        return m.Duplicate();
+    if (p == 0)
+        return IdentityMatrix(m.rows, m.cols);
+    if (p == -1)
+        return m.Duplicate().Invert();
+    if (p < 0)
+        return Power(m.Duplicate().Invert(), -p);
     Matrix x = IdentityMatrix(m.rows, m.cols);
     Matrix base = m.Duplicate();
     while (p > 0) {
-        if (p & 1) x = StrassenMultiply(x, base);
+        if (p & 1)
+            x = StrassenMultiply(x, base);
         p >>= 1;
-        if (p > 0) base = StrassenMultiply(base, base);
+        if (p > 0)
+            base = StrassenMultiply(base, base);
     }
     return x;
 }
 
 Matrix Matrix::StupidMultiply(const Matrix& m1, const Matrix& m2) {
-    if (m1.cols != m2.rows) throw MException("Wrong dimensions of matrix!");
+    if (m1.cols != m2.rows)
+        throw MException("Wrong dimensions of matrix!");
     Matrix result(m1.rows, m2.cols);
     for (int i = 0; i < result.rows; ++i)
         for (int j = 0; j < result.cols; ++j)
-            for (int k = 0; k < m1.cols; ++k) result(i, j) += m1(i, k) * m2(k, j);
+            for (int k = 0; k < m1.cols; ++k)
+                result(i, j) += m1(i, k) * m2(k, j);
     return result;
 }
 
 void Matrix::AplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = A(ra + i, ca + j) + B(rb + i, cb + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = A(ra + i, ca + j) + B(rb + i, cb + j);
 }
 
 void Matrix::AminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = A(ra + i, ca + j) - B(rb + i, cb + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = A(ra + i, ca + j) - B(rb + i, cb + j);
 }
 
 void Matrix::ACopytoC(const Matrix& A, int ra, int ca, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = A(ra + i, ca + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = A(ra + i, ca + j);
 }
 
 namespace {
@@ -321,21 +372,22 @@ double At(const Matrix& m, int row, int col) {
 }
 }  // namespace
 
-void Matrix::SafeAplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C,
-                             int size) {
+void Matrix::SafeAplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = At(A, ra + i, ca + j) + At(B, rb + i, cb + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = At(A, ra + i, ca + j) + At(B, rb + i, cb + j);
 }
 
-void Matrix::SafeAminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C,
-                              int size) {
+void Matrix::SafeAminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = At(A, ra + i, ca + j) - At(B, rb + i, cb + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = At(A, ra + i, ca + j) - At(B, rb + i, cb + j);
 }
 
 void Matrix::SafeACopytoC(const Matrix& A, int ra, int ca, Matrix& C, int size) {
     for (int i = 0; i < size; ++i)
-        for (int j = 0; j < size; ++j) C(i, j) = At(A, ra + i, ca + j);
+        for (int j = 0; j < size; ++j)
+            C(i, j) = At(A, ra + i, ca + j);
 }
 
 // One level of Strassen's scheme on square blocks whose size is a power of two; workspace[level] holds the two
@@ -348,7 +400,8 @@ void Matrix::StrassenMultiplyRun(const Matrix& A, const Matrix& B, Matrix& C, in
         for (int i = 0; i < size; ++i)
             for (int j = 0; j < size; ++j) {
                 double sum = 0;
-                for (int k = 0; k < size; ++k) sum += A(i, k) * B(k, j);
+                for (int k = 0; k < size; ++k)
+                    sum += A(i, k) * B(k, j);
                 C(i, j) = sum;
             }
         return;
@@ -385,26 +438,30 @@ void Matrix::StrassenMultiplyRun(const Matrix& A, const Matrix& B, Matrix& C, in
 }
 
 Matrix Matrix::StrassenMultiply(const Matrix& A, const Matrix& B) {
-    if (A.cols != B.rows) throw MException("Wrong dimension of matrix!");
+    if (A.cols != B.rows)
+        throw MException("Wrong dimension of matrix!");
     const int n = std::max({A.rows, A.cols, B.rows, B.cols});
     Matrix R(A.rows, B.cols);
     if (n < kStrassenThreshold) {
         for (int i = 0; i < R.rows; ++i)
             for (int j = 0; j < R.cols; ++j) {
                 double sum = 0;
-                for (int k = 0; k < A.cols; ++k) sum += A(i, k) * B(k, j);
+                for (int k = 0; k < A.cols; ++k)
+                    sum += A(i, k) * B(k, j);
                 R(i, j) = sum;
             }
         return R;
     }
     int size = 1;
-    while (size < n) size <<= 1;
+    while (size < n)
+        size <<= 1;
     const int h = size / 2;
     // Workspace: nine matrices per level, made once before the recursion.
     std::vector<std::vector<Matrix>> workspace;
     for (int block = h; block >= 1; block /= 2) {
         workspace.emplace_back(9, Matrix(block, block));
-        if (block < kStrassenThreshold) break;
+        if (block < kStrassenThreshold)
+            break;
     }
     std::vector<Matrix>& f = workspace[0];
     SafeAplusBintoC(A, 0, 0, A, h, h, f[0], h);
@@ -448,21 +505,34 @@ Matrix Matrix::StrassenMultiply(const Matrix& A, const Matrix& B) {
 
 Matrix Matrix::Multiply(double n, const Matrix& m) {
     Matrix r(m.rows, m.cols);
-    for (size_t i = 0; i < m.mat.size(); ++i) r.mat[i] = n * m.mat[i];
+    for (size_t i = 0; i < m.mat.size(); ++i)
+        r.mat[i] = n * m.mat[i];
     return r;
 }
 
 Matrix Matrix::Add(const Matrix& m1, const Matrix& m2) {
-    if (m1.rows != m2.rows || m1.cols != m2.cols) throw MException("Matrices must have the same dimensions!");
+    if (m1.rows != m2.rows || m1.cols != m2.cols)
+        throw MException("Matrices must have the same dimensions!");
     Matrix r(m1.rows, m1.cols);
-    for (size_t i = 0; i < m1.mat.size(); ++i) r.mat[i] = m1.mat[i] + m2.mat[i];
+    for (size_t i = 0; i < m1.mat.size(); ++i)
+        r.mat[i] = m1.mat[i] + m2.mat[i];
     return r;
 }
 
-Matrix operator-(const Matrix& m) { return Matrix::Multiply(-1, m); }
-Matrix operator+(const Matrix& m1, const Matrix& m2) { return Matrix::Add(m1, m2); }
-Matrix operator-(const Matrix& m1, const Matrix& m2) { return Matrix::Add(m1, Matrix::Multiply(-1, m2)); }
-Matrix operator*(const Matrix& m1, const Matrix& m2) { return Matrix::StrassenMultiply(m1, m2); }
-Matrix operator*(double n, const Matrix& m) { return Matrix::Multiply(n, m); }
+Matrix operator-(const Matrix& m) {
+    return Matrix::Multiply(-1, m);
+}
+Matrix operator+(const Matrix& m1, const Matrix& m2) {
+    return Matrix::Add(m1, m2);
+}
+Matrix operator-(const Matrix& m1, const Matrix& m2) {
+    return Matrix::Add(m1, Matrix::Multiply(-1, m2));
+}
+Matrix operator*(const Matrix& m1, const Matrix& m2) {
+    return Matrix::StrassenMultiply(m1, m2);
+}
+Matrix operator*(double n, const Matrix& m) {
+    return Matrix::Multiply(n, m);
+}
 
 }  // namespace PinseloPro::Vectrine

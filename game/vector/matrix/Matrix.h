@@ -12,7 +12,7 @@
 namespace PinseloPro::Vectrine {
 
 class Matrix {
-public:
+  public:
     int rows = 0;
     int cols = 0;
     std::vector<double> mat;  // rows x cols, row-major
@@ -37,7 +37,7 @@ public:
     double& operator[](int i) { return mat[static_cast<size_t>(i)]; }
     double operator[](int i) const { return mat[static_cast<size_t>(i)]; }
 
-    Matrix GetCol(int k) const;          // column k as rows x 1
+    Matrix GetCol(int k) const;           // column k as rows x 1
     void SetCol(const Matrix& v, int k);  // column k from a rows x 1 matrix
 
     // LU decomposition with partial pivoting into L, U, pi and detOfP.
@@ -78,16 +78,14 @@ public:
     // Raises "Matrices must have the same dimensions!".
     static Matrix Add(const Matrix& m1, const Matrix& m2);
 
-private:
+  private:
     // Blocks of `size` x `size` taken from (row, col) offsets of the sources, written to C from (0, 0).
     static void AplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size);
     static void AminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size);
     static void ACopytoC(const Matrix& A, int ra, int ca, Matrix& C, int size);
     // The same, counting places outside a source matrix as zeros.
-    static void SafeAplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C,
-                                int size);
-    static void SafeAminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C,
-                                 int size);
+    static void SafeAplusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size);
+    static void SafeAminusBintoC(const Matrix& A, int ra, int ca, const Matrix& B, int rb, int cb, Matrix& C, int size);
     static void SafeACopytoC(const Matrix& A, int ra, int ca, Matrix& C, int size);
     static void StrassenMultiplyRun(const Matrix& A, const Matrix& B, Matrix& C, int level,
                                     std::vector<std::vector<Matrix>>& workspace);

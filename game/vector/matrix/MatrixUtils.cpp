@@ -10,7 +10,8 @@ namespace {
 ClipperLib::cInt CutTowardZero(double value) {
     // 2^63 is exactly representable; anything at or beyond it (or NaN) has no int64 value.
     constexpr double limit = 9223372036854775808.0;
-    if (!(value > -limit && value < limit)) return std::numeric_limits<ClipperLib::cInt>::min();
+    if (!(value > -limit && value < limit))
+        return std::numeric_limits<ClipperLib::cInt>::min();
     return static_cast<ClipperLib::cInt>(value);
 }
 

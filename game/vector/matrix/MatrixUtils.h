@@ -9,7 +9,7 @@
 namespace PinseloPro::Vectrine {
 
 class MatrixUtils {
-public:
+  public:
     // Polygon units per user unit.
     static constexpr double clipperCoordinateScale = 8192.0;
 

@@ -9,7 +9,8 @@ namespace PinseloPro::Vectrine {
 
 bool CircleElement::AddShapeAttribute(std::string_view name, std::string_view value) {
     float* field = name == "cx" ? &cx : name == "cy" ? &cy : name == "r" ? &r : nullptr;
-    if (!field) return false;
+    if (!field)
+        return false;
     if (!ImportUtilities::ParseFloat(value, *field)) {
         parsedWithoutErrors = false;
         throw ImportError("Failed to parse Circle attribute " + std::string(name) + " with value " +

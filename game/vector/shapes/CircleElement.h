@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class CircleElement : public GraphicalElement {
-public:
+  public:
     float cx = 0, cy = 0, r = 0;
     bool parsedWithoutErrors = true;
 

@@ -17,7 +17,8 @@ constexpr float kTwoPi = 6.2831855f;
 
 bool EllipseElement::AddShapeAttribute(std::string_view name, std::string_view value) {
     float* field = name == "cx" ? &cx : name == "cy" ? &cy : name == "rx" ? &rx : name == "ry" ? &ry : nullptr;
-    if (!field) return false;
+    if (!field)
+        return false;
     if (!ImportUtilities::ParseFloat(value, *field)) {
         throw ImportError("Failed to parse Ellipse attribute " + std::string(name) + " with value " +
                           std::string(value));

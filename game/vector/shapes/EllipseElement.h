@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class EllipseElement : public GraphicalElement {
-public:
+  public:
     float cx = 0, cy = 0, rx = 0, ry = 0;
 
     // "cx", "cy", "rx", "ry". Raises ImportError "Failed to parse Ellipse attribute <name> with value <value>".
@@ -20,7 +20,7 @@ public:
     static std::vector<engine::Vector2> MakeEllipsoidContourPoints(const ImportSettings& settings, float cx, float cy,
                                                                    float rx, float ry, float angle);
 
-private:
+  private:
     static std::vector<engine::Vector2> path;
 };
 

@@ -8,7 +8,8 @@ namespace PinseloPro::Vectrine {
 
 bool LineElement::AddShapeAttribute(std::string_view name, std::string_view value) {
     float* field = name == "x1" ? &x1 : name == "y1" ? &y1 : name == "x2" ? &x2 : name == "y2" ? &y2 : nullptr;
-    if (!field) return false;
+    if (!field)
+        return false;
     if (!ImportUtilities::ParseFloat(value, *field)) {
         throw ImportError("Failed to parse Line attribute " + std::string(name) + " with value " + std::string(value));
     }

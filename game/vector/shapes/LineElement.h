@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class LineElement : public GraphicalElement {
-public:
+  public:
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
     // "x1", "y1", "x2", "y2". Raises ImportError "Failed to parse Line attribute <name> with value <value>".

@@ -22,11 +22,13 @@ namespace {
 constexpr float kTwoPi = 6.2831855f;
 constexpr std::string_view kCommands = "MZLHVCSQTAmzlhvcsqta";
 
-bool IsCommand(char c) { return kCommands.find(c) != std::string_view::npos; }
+bool IsCommand(char c) {
+    return kCommands.find(c) != std::string_view::npos;
+}
 
 // The numbers of one command part, read one by one as the segments need them.
 class Numbers {
-public:
+  public:
     Numbers(char command, std::vector<std::string> tokens) : command_(command), tokens_(std::move(tokens)) {}
     size_t size() const { return tokens_.size(); }
     float Float(size_t i) const {
@@ -42,7 +44,8 @@ public:
         Check(i);
         const std::string& t = tokens_[i];
         const char* first = t.data();
-        if (*first == '+' && t.size() > 1 && t[1] != '-') ++first;
+        if (*first == '+' && t.size() > 1 && t[1] != '-')
+            ++first;
         long long value = 0;
         auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), value);
         if (ec != std::errc() || ptr != t.data() + t.size() || value > 2147483647LL || value < -2147483648LL) {
@@ -51,7 +54,7 @@ public:
         return value > 0;
     }
 
-private:
+  private:
     void Check(size_t i) const {
         if (i >= tokens_.size()) {
             throw ImportError(std::string("Path data: command ") + command_ + " is missing numbers");
@@ -68,7 +71,8 @@ std::vector<std::string> Tokenise(std::string_view arguments) {
     for (std::string_view token : ImportUtilities::SplitList(spaced)) {
         // "0.5.5" is two numbers: every further "." starts a new one.
         size_t dot = token.find('.');
-        if (dot != std::string_view::npos) dot = token.find('.', dot + 1);
+        if (dot != std::string_view::npos)
+            dot = token.find('.', dot + 1);
         while (dot != std::string_view::npos) {
             tokens.emplace_back(token.substr(0, dot));
             token.remove_prefix(dot);
@@ -79,12 +83,15 @@ std::vector<std::string> Tokenise(std::string_view arguments) {
     return tokens;
 }
 
-engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+engine::Vector2 Flat(engine::Vector3 p) {
+    return {p.x, p.y};
+}
 
 }  // namespace
 
 bool PathElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    if (name != "d") return false;
+    if (name != "d")
+        return false;
     parsedWithoutErrors = false;
     ParseControlPoints(value);
     parsedWithoutErrors = true;
@@ -107,7 +114,8 @@ bool PathElement::ParseControlPoints(std::string_view d) {
     }
 
     for (std::string_view part : parts) {
-        if (part.empty() || !IsCommand(part[0])) continue;  // text before the first command
+        if (part.empty() || !IsCommand(part[0]))
+            continue;  // text before the first command
         const char c = part[0];
         const bool absolute = std::isupper(static_cast<unsigned char>(c));
         const Numbers numbers(c, Tokenise(part.substr(1)));
@@ -120,7 +128,8 @@ bool PathElement::ParseControlPoints(std::string_view d) {
         };
         // Q and T set the previous component's second control point to their first two numbers as written.
         auto touchPrevious = [&](size_t i) {
-            if (current.path.empty()) return;
+            if (current.path.empty())
+                return;
             current.path.back().endCurvePos = engine::Vector3(numbers.Float(i), numbers.Float(i + 1), 0);
         };
 
@@ -137,7 +146,8 @@ bool PathElement::ParseControlPoints(std::string_view d) {
                 }
                 break;
             case 'Z': {
-                if (current.path.empty()) throw ImportError("Path data: Z before any segment");
+                if (current.path.empty())
+                    throw ImportError("Path data: Z before any segment");
                 current.closed = true;
                 add(PathComponent::Point(current.path.front().pos));
                 break;
@@ -150,10 +160,12 @@ bool PathElement::ParseControlPoints(std::string_view d) {
                 }
                 break;
             case 'H':
-                for (size_t i = 0; i < numbers.size(); ++i) add(PathComponent::LineTo(X(i), pen.y));
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    add(PathComponent::LineTo(X(i), pen.y));
                 break;
             case 'V':
-                for (size_t i = 0; i < numbers.size(); ++i) add(PathComponent::LineTo(pen.x, Y(i)));
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    add(PathComponent::LineTo(pen.x, Y(i)));
                 break;
             case 'C':
                 for (size_t i = 0; i < numbers.size(); i += 6) {
@@ -165,8 +177,8 @@ bool PathElement::ParseControlPoints(std::string_view d) {
                 break;
             case 'S':
                 for (size_t i = 0; i < numbers.size(); i += 4) {
-                    const engine::Vector3 c1 = current.path.empty() ? pen
-                                                                    : current.path.back().GetMirroredCurveEndControlPoint();
+                    const engine::Vector3 c1 =
+                        current.path.empty() ? pen : current.path.back().GetMirroredCurveEndControlPoint();
                     const engine::Vector3 c2(X(i), Y(i + 1), 0);
                     const engine::Vector3 end(X(i + 2), Y(i + 3), 0);
                     add(PathComponent::Cubic(end, c1, c2));
@@ -214,7 +226,8 @@ bool PathElement::ParseControlPoints(std::string_view d) {
                 break;
         }
     }
-    if (!current.path.empty()) parsed.push_back(std::move(current));
+    if (!current.path.empty())
+        parsed.push_back(std::move(current));
     subPaths = std::move(parsed);
     return true;
 }
@@ -227,11 +240,13 @@ std::vector<GraphicalElement::ContourPath> PathElement::BuildShape(const ImportS
         for (size_t i = 1; i < subPath.path.size(); ++i) {
             const PathComponent& previous = subPath.path[i - 1];
             const PathComponent& component = subPath.path[i];
-            if (contour.path.empty()) contour.path.push_back(Flat(previous.pos));
+            if (contour.path.empty())
+                contour.path.push_back(Flat(previous.pos));
             switch (component.segmentType) {
                 case SegmentType::cubic: {
                     const engine::Vector2 p0 = Flat(previous.pos);
-                    const engine::Vector2 p1 = Flat(component.useStartCurvePos ? component.startCurvePos : component.pos);
+                    const engine::Vector2 p1 =
+                        Flat(component.useStartCurvePos ? component.startCurvePos : component.pos);
                     const engine::Vector2 p2 = Flat(component.useEndCurvePos ? component.endCurvePos : component.pos);
                     const engine::Vector2 p3 = Flat(component.pos);
                     const auto point = [=](float t) {
@@ -253,7 +268,8 @@ std::vector<GraphicalElement::ContourPath> PathElement::BuildShape(const ImportS
                     break;
                 }
                 case SegmentType::arc:
-                    if (!(component.pos == previous.pos)) AppendArc(settings, previous, component, contour.path);
+                    if (!(component.pos == previous.pos))
+                        AppendArc(settings, previous, component, contour.path);
                     break;
                 case SegmentType::line:
                     break;
@@ -300,8 +316,10 @@ void PathElement::AppendArc(const ImportSettings& settings, const PathComponent&
     const engine::Vector2 endVector((-x1prim - cxprim) / rx, (-y1prim - cyprim) / ry);
     const float theta1 = GeneralUtilities::AngleBetweenVectors({1, 0}, startVector);
     float dtheta = std::fmod(GeneralUtilities::AngleBetweenVectors(startVector, endVector), kTwoPi);
-    if (arc.arcSweep && dtheta < 0) dtheta += kTwoPi;
-    if (!arc.arcSweep && dtheta > 0) dtheta -= kTwoPi;
+    if (arc.arcSweep && dtheta < 0)
+        dtheta += kTwoPi;
+    if (!arc.arcSweep && dtheta > 0)
+        dtheta -= kTwoPi;
 
     const auto point = [=](float t) {
         const float theta = theta1 + dtheta * t;
@@ -322,7 +340,8 @@ void PathElement::DynamicallySubdivide(const ImportSettings& settings, const Mak
     const float distance = std::fabs(std::sin(GeneralUtilities::AngleBetweenVectors(v_v1, v2 - v1))) * v_v1.magnitude();
     const bool split =
         depth == 0 || (distance > settings.minSubdivisionDistanceDelta && depth <= settings.maxSubdivisonDepth);
-    if (!split) return;
+    if (!split)
+        return;
     DynamicallySubdivide(settings, pointMaker, depth + 1, t1, t, v1, m, path);
     path.push_back(m);
     DynamicallySubdivide(settings, pointMaker, depth + 1, t, t2, m, v2, path);

@@ -12,7 +12,7 @@
 namespace PinseloPro::Vectrine {
 
 class PathElement : public GraphicalElement {
-public:
+  public:
     // A curve as a function of its parameter t (0 to 1).
     using MakePathPointDelegate = std::function<engine::Vector2(float t)>;
 
@@ -36,11 +36,11 @@ public:
     // is split at its midpoint at depth 0, and deeper while the midpoint lies farther than
     // settings.minSubdivisionDistanceDelta from the chord and depth <= settings.maxSubdivisonDepth. The ends are
     // the caller's to add. Uses class-wide working values (see SharedStateLock).
-    static void DynamicallySubdivide(const ImportSettings& settings, const MakePathPointDelegate& pointMaker,
-                                     int depth, float t1, float t2, engine::Vector2 v1, engine::Vector2 v2,
+    static void DynamicallySubdivide(const ImportSettings& settings, const MakePathPointDelegate& pointMaker, int depth,
+                                     float t1, float t2, engine::Vector2 v1, engine::Vector2 v2,
                                      std::vector<engine::Vector2>& path);
 
-private:
+  private:
     // Class-wide working values of the subdivision: the curve point and its offset from the section's start.
     static engine::Vector2 v;
     static engine::Vector2 v_v1;

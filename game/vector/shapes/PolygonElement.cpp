@@ -25,7 +25,8 @@ void PolygonElement::ParsePoints(std::string_view value, std::vector<engine::Vec
 }
 
 bool PolygonElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    if (name != "points") return false;
+    if (name != "points")
+        return false;
     parsedWithoutErrors = false;
     ParsePoints(value, points);
     parsedWithoutErrors = true;

@@ -9,7 +9,7 @@
 namespace PinseloPro::Vectrine {
 
 class PolygonElement : public GraphicalElement {
-public:
+  public:
     std::vector<engine::Vector2> points;
     bool parsedWithoutErrors = true;
 

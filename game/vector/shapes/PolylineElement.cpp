@@ -6,7 +6,8 @@
 namespace PinseloPro::Vectrine {
 
 bool PolylineElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    if (name != "points") return false;
+    if (name != "points")
+        return false;
     parsedWithoutErrors = false;
     PolygonElement::ParsePoints(value, points);
     parsedWithoutErrors = true;

@@ -8,7 +8,7 @@
 namespace PinseloPro::Vectrine {
 
 class PolylineElement : public GraphicalElement {
-public:
+  public:
     std::vector<engine::Vector2> points;
     bool parsedWithoutErrors = true;
 

@@ -7,8 +7,13 @@
 namespace PinseloPro::Vectrine {
 
 bool RectElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    float* field = name == "x" ? &x : name == "y" ? &y : name == "width" ? &width : name == "height" ? &height : nullptr;
-    if (!field) return false;
+    float* field = name == "x"        ? &x
+                   : name == "y"      ? &y
+                   : name == "width"  ? &width
+                   : name == "height" ? &height
+                                      : nullptr;
+    if (!field)
+        return false;
     if (!ImportUtilities::ParseFloat(value, *field)) {
         parsedWithoutErrors = false;
         throw ImportError("Failed to parse Rect attribute " + std::string(name) + " with value " + std::string(value));

@@ -6,7 +6,7 @@
 namespace PinseloPro::Vectrine {
 
 class RectElement : public GraphicalElement {
-public:
+  public:
     float x = 0, y = 0, width = 0, height = 0;
     bool parsedWithoutErrors = true;
 

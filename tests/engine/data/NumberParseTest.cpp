@@ -72,7 +72,8 @@ TEST(NumberParse, GivesTheSameValuesUnderACommaDecimalLocale) {
             break;
         }
     }
-    if (!found) GTEST_SKIP() << "no de_DE or fr_FR locale is installed on this machine";
+    if (!found)
+        GTEST_SKIP() << "no de_DE or fr_FR locale is installed on this machine";
     struct Restore {
         ~Restore() { std::setlocale(LC_ALL, "C"); }
     } restore;
@@ -88,7 +89,7 @@ TEST(NumberParse, GivesTheSameValuesUnderACommaDecimalLocale) {
 }
 
 TEST(NumberParse, RoundsHalvesToEven) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2},   {2.5, 2},   {3.5, 4}, {-0.5, -0},
+    const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, -0},
                                                {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {127.5, 128}};
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(NumberParse::RoundHalfToEven(value), expected) << value;

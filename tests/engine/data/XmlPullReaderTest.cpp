@@ -16,7 +16,8 @@ std::vector<std::string> Nodes(std::string_view text, std::string* error = nullp
         std::string node;
         if (reader.nodeType() == XmlNodeType::StartElement) {
             node = "<" + reader.name();
-            for (const XmlAttribute& a : reader.attributes()) node += " " + a.name + "=" + a.value;
+            for (const XmlAttribute& a : reader.attributes())
+                node += " " + a.name + "=" + a.value;
             node += reader.isEmptyElement() ? "/>" : ">";
         } else {
             node = "</" + reader.name() + ">";
@@ -25,7 +26,8 @@ std::vector<std::string> Nodes(std::string_view text, std::string* error = nullp
     }
     if (reader.nodeType() == XmlNodeType::Error) {
         out.push_back("error@" + std::to_string(reader.lineNumber()));
-        if (error) *error = reader.error();
+        if (error)
+            *error = reader.error();
     }
     return out;
 }
@@ -53,7 +55,8 @@ const ReaderCase kCases[] = {
      "<a v=\"&lt;&amp;&#65;&#x42;&quot;\" w=\"1\n2\t3\r\n4\"/>",
      {"<a v=<&AB\" w=1 2 3 4/>@1"}},
     {"line ends CR and CRLF count once", "<a>\r\n<b/>\r<c/>\n</a>", {"<a>@1", "<b/>@2", "<c/>@3", "</a>@4"}},
-    {"qualified names", "<svg xmlns:xlink=\"u\"><use xlink:href=\"#a\"/></svg>",
+    {"qualified names",
+     "<svg xmlns:xlink=\"u\"><use xlink:href=\"#a\"/></svg>",
      {"<svg xmlns:xlink=u>@1", "<use xlink:href=#a/>@1", "</svg>@1"}},
     {"a byte-order mark is skipped", "\xEF\xBB\xBF<a/>", {"<a/>@1"}},
     // Malformed texts: everything before the fault is delivered, then the fault with its line.

@@ -32,13 +32,13 @@ inline Imported ImportText(const std::string& svg) {
 
 // Wraps drawing markup in an svg element.
 inline std::string Svg(const std::string& body) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + body +
-           "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + body + "</svg>";
 }
 
 // The context the drawing walk hands to `element`'s children: the cascade from the root down to it.
 inline CascadeContext ContextOf(SVGElement& element) {
-    if (!element.parent) return CascadeContext().GatherElement(element);
+    if (!element.parent)
+        return CascadeContext().GatherElement(element);
     return ContextOf(*element.parent).GatherElement(element);
 }
 

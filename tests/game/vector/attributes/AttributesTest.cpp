@@ -21,23 +21,21 @@ constexpr engine::Color kBlue{0, 0, 1, 1};
 
 struct AttributeCase {
     const char* name;
-    const char* body;      // markup inside <svg>; the element under test has the id "t"
-    const char* error;     // expected import error, or nullptr
+    const char* body;   // markup inside <svg>; the element under test has the id "t"
+    const char* error;  // expected import error, or nullptr
     std::function<void(const Imported&, const CascadeContext& t)> check;
 };
 
 const AttributeCase kCases[] = {
-    {"opacities multiply down the tree",
-     "<g opacity='0.5'><rect id='t' fill-opacity='0.5' width='1' height='1'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(DrawnFill(t).a, 0.25f); }},
+    {"opacities multiply down the tree", "<g opacity='0.5'><rect id='t' fill-opacity='0.5' width='1' height='1'/></g>",
+     nullptr, [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(DrawnFill(t).a, 0.25f); }},
     {"stroke opacity multiplies with opacity",
      "<g opacity='0.5' stroke-opacity='0.5'><g stroke-opacity='0.5'><rect id='t' stroke='#fff'/></g></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectColor(DrawnStroke(t), {1, 1, 1, 0.125f});
          EXPECT_TRUE(*t.graphicalAttributes.useStroke);
      }},
-    {"fill is inherited unless set",
-     "<g fill='#ff0000'><rect id='t' fill='blue'/><circle id='u'/></g>", nullptr,
+    {"fill is inherited unless set", "<g fill='#ff0000'><rect id='t' fill='blue'/><circle id='u'/></g>", nullptr,
      [](const Imported& in, const CascadeContext& t) {
          ExpectColor(DrawnFill(t), kBlue);
          ExpectColor(DrawnFill(ContextOf(*in.Find("u"))), kRed);
@@ -48,7 +46,9 @@ const AttributeCase kCases[] = {
          ExpectColor(DrawnFill(t), {128 / 255.0f, 1, 0, 1});
      }},
     {"three digits are doubled", "<rect id='t' fill='#f0a'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), {1, 0, 170 / 255.0f, 1}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectColor(DrawnFill(t), {1, 0, 170 / 255.0f, 1});
+     }},
     {"rgb() draws opaque black", "<g fill='red'><rect id='t' fill='rgb(255,0,0)'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlack); }},
     {"currentColor draws opaque black", "<g fill='red'><rect id='t' fill='currentColor'/></g>", nullptr,
@@ -109,8 +109,7 @@ const AttributeCase kCases[] = {
     {"style values are not trimmed: a blank before the colour fills black",
      "<g fill='red'><rect id='t' style='fill: #00f'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlack); }},
-    {"style names are not trimmed either", "<g fill='red'><rect id='t' style='opacity:0.5; fill:#00f'/></g>",
-     nullptr,
+    {"style names are not trimmed either", "<g fill='red'><rect id='t' style='opacity:0.5; fill:#00f'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectColor(DrawnFill(t), {1, 0, 0, 0.5f});  // " fill" is no name: the red stays
      }},
@@ -125,22 +124,33 @@ const AttributeCase kCases[] = {
     {"an opacity that is not a number ends the import", "<rect id='t' opacity='half'/>",
      "Failed to parse Presentation Attribute opacity with value half", nullptr},
     {"rotate about a point", "<rect id='t' transform='rotate(90 10 10)'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectPoint(Map(t, 20, 10), {10, 20}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectPoint(Map(t, 20, 10), {10, 20});
+     }},
     {"transforms in order: the scale acts first", "<rect id='t' transform='translate(10,20) scale(2)'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectPoint(Map(t, 1, 1), {12, 22}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectPoint(Map(t, 1, 1), {12, 22});
+     }},
     {"parent transforms apply after the child's",
      "<g transform='translate(100 0)'><rect id='t' transform='scale(2)'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectPoint(Map(t, 1, 1), {102, 2}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectPoint(Map(t, 1, 1), {102, 2});
+     }},
     {"scale(.5) reads the number 5", "<rect id='t' transform='scale(.5)'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectPoint(Map(t, 1, 1), {5, 5}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectPoint(Map(t, 1, 1), {5, 5});
+     }},
     {"skewX", "<rect id='t' transform='skewX(45)'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectPoint(Map(t, 0, 10), {10, 10}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectPoint(Map(t, 0, 10), {10, 10});
+     }},
     {"an unknown transform function ends the import", "<rect id='t' transform='foo(1)'/>",
      "Failed to parse Transformation Attribute transform with value foo(1)", nullptr},
     {"a call without numbers ends the import", "<rect id='t' transform='translate()'/>",
      "Failed to parse Transformation Attribute transform with value translate()", nullptr},
-    {"x on a use moves the referenced drawing", "<defs><rect id='r' width='1' height='1'/></defs>"
-                                                "<use id='t' xlink:href='#r' x='5'/>",
+    {"x on a use moves the referenced drawing",
+     "<defs><rect id='r' width='1' height='1'/></defs>"
+     "<use id='t' xlink:href='#r' x='5'/>",
      nullptr,
      [](const Imported& in, const CascadeContext& t) {
          const CascadeContext drawn = t.GatherElement(*in.Find("r"));
@@ -184,7 +194,7 @@ TEST(Attributes, ColourTexts) {
         {"##f#f#f", engine::Color(1, 1, 1, 1)},  // every "#" goes when the text starts with one
         {"fuchsia", engine::Color(1, 0, 1, 1)},
         {"#teal", engine::Color(0, 128 / 255.0f, 128 / 255.0f, 1)},
-        {"Red", std::nullopt},      // names are lower case: three letters, doubled, not hexadecimal
+        {"Red", std::nullopt},  // names are lower case: three letters, doubled, not hexadecimal
         {"none", engine::Color(0, 0, 0, 0)},
         {"#12345", engine::Color(0, 0, 0, 0)},
         {"", engine::Color(0, 0, 0, 0)},
@@ -195,15 +205,16 @@ TEST(Attributes, ColourTexts) {
         SCOPED_TRACE(c.text);
         const auto colour = ImportUtilities::HexToColor(c.text);
         ASSERT_EQ(colour.has_value(), c.expected.has_value());
-        if (colour) ExpectColor(*colour, *c.expected);
+        if (colour)
+            ExpectColor(*colour, *c.expected);
     }
 }
 
 struct TransformCase {
     const char* text;
     bool ok;
-    int count;                    // matrices read
-    engine::Vector2 of11;         // where the product takes (1, 1)
+    int count;             // matrices read
+    engine::Vector2 of11;  // where the product takes (1, 1)
 };
 
 TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
@@ -212,8 +223,8 @@ TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
         {"matrix(2,0,0,2,0,0)", true, 1, {2, 2}},
         {"TRANSLATE(3)", true, 1, {4, 1}},
         {"translate(1e1, -1E1)", true, 1, {11, -9}},
-        {"translate(10-5)", true, 1, {-4, 1}},      // "10" is followed by "-": only "-5" is a number
-        {"translate(1.5.5)", true, 1, {6.5f, 1}},   // "1.5" is followed by ".": only "5.5" is a number
+        {"translate(10-5)", true, 1, {-4, 1}},     // "10" is followed by "-": only "-5" is a number
+        {"translate(1.5.5)", true, 1, {6.5f, 1}},  // "1.5" is followed by ".": only "5.5" is a number
         {"scale(2,)", true, 1, {2, 2}},
         {"scale(2 3)", true, 1, {2, 3}},
         {"rotate(90)", true, 1, {-1, 1}},
@@ -236,7 +247,8 @@ TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
         SCOPED_TRACE(c.text);
         std::vector<Matrix> list;
         ASSERT_EQ(TransformAttributes::ParseTransform(c.text, list), c.ok);
-        if (!c.ok) continue;
+        if (!c.ok)
+            continue;
         ASSERT_EQ(static_cast<int>(list.size()), c.count);
         TransformAttributes attributes;
         attributes.transforms = list;

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+// GCC 12 with the sanitizers reports a false maybe-uninitialized inside std::regex's own code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
@@ -18,7 +22,8 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, int maxL
     std::uniform_int_distribution<int> length(0, maxLength);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::string text;
-    for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
+    for (int i = length(random); i > 0; --i)
+        text += alphabet[pick(random)];
     return text;
 }
 
@@ -48,7 +53,8 @@ TEST(TransformScanner, FindsTheSameNumbersAsThePattern) {
             expected.push_back((*it)[1].str());
         }
         std::vector<std::string> actual;
-        for (std::string_view number : TransformAttributes::FindNumbers(text)) actual.emplace_back(number);
+        for (std::string_view number : TransformAttributes::FindNumbers(text))
+            actual.emplace_back(number);
         ASSERT_EQ(actual, expected) << "text: \"" << text << "\"";
     }
 }

@@ -24,17 +24,28 @@ namespace {
 using namespace testing;
 
 std::string TagOf(const SVGElement& e) {
-    if (dynamic_cast<const DefsElement*>(&e)) return "defs";
-    if (dynamic_cast<const UseElement*>(&e)) return "use";
-    if (dynamic_cast<const ClipPathElement*>(&e)) return "clipPath";
-    if (dynamic_cast<const PathElement*>(&e)) return "path";
-    if (dynamic_cast<const PolygonElement*>(&e)) return "polygon";
-    if (dynamic_cast<const PolylineElement*>(&e)) return "polyline";
-    if (dynamic_cast<const LineElement*>(&e)) return "line";
-    if (dynamic_cast<const EllipseElement*>(&e)) return "ellipse";
-    if (dynamic_cast<const CircleElement*>(&e)) return "circle";
-    if (dynamic_cast<const RectElement*>(&e)) return "rect";
-    if (dynamic_cast<const GroupElement*>(&e)) return "g";
+    if (dynamic_cast<const DefsElement*>(&e))
+        return "defs";
+    if (dynamic_cast<const UseElement*>(&e))
+        return "use";
+    if (dynamic_cast<const ClipPathElement*>(&e))
+        return "clipPath";
+    if (dynamic_cast<const PathElement*>(&e))
+        return "path";
+    if (dynamic_cast<const PolygonElement*>(&e))
+        return "polygon";
+    if (dynamic_cast<const PolylineElement*>(&e))
+        return "polyline";
+    if (dynamic_cast<const LineElement*>(&e))
+        return "line";
+    if (dynamic_cast<const EllipseElement*>(&e))
+        return "ellipse";
+    if (dynamic_cast<const CircleElement*>(&e))
+        return "circle";
+    if (dynamic_cast<const RectElement*>(&e))
+        return "rect";
+    if (dynamic_cast<const GroupElement*>(&e))
+        return "g";
     return "?";
 }
 
@@ -42,13 +53,16 @@ std::string TagOf(const SVGElement& e) {
 std::string Describe(const SVGElement& parent) {
     std::string out;
     for (const auto& child : parent.children) {
-        if (!out.empty()) out += ' ';
+        if (!out.empty())
+            out += ' ';
         out += TagOf(*child);
-        if (child->id) out += '#' + *child->id;
+        if (child->id)
+            out += '#' + *child->id;
         if (auto* use = dynamic_cast<const UseElement*>(child.get()); use && use->surrogateForElement) {
             out += "->" + use->surrogateForElement->id.value_or("?");
         }
-        if (!child->children.empty()) out += '[' + Describe(*child) + ']';
+        if (!child->children.empty())
+            out += '[' + Describe(*child) + ']';
     }
     return out;
 }
@@ -62,10 +76,10 @@ struct TreeCase {
 
 const TreeCase kCases[] = {
     {"the eleven known tags",
-     "<svg><g><path/><polygon/><polyline/><line/><ellipse/><circle/><rect/></g><defs/><clipPath/><use/></svg>",
-     nullptr, "g[path polygon polyline line ellipse circle rect] defs clipPath use"},
-    {"an unknown element is left out silently", "<svg><text>Hi</text><rect width='10' height='10'/></svg>",
-     nullptr, "rect"},
+     "<svg><g><path/><polygon/><polyline/><line/><ellipse/><circle/><rect/></g><defs/><clipPath/><use/></svg>", nullptr,
+     "g[path polygon polyline line ellipse circle rect] defs clipPath use"},
+    {"an unknown element is left out silently", "<svg><text>Hi</text><rect width='10' height='10'/></svg>", nullptr,
+     "rect"},
     {"with everything inside it", "<svg><switch><rect/><g><circle/></g></switch><line/></svg>", nullptr, "line"},
     {"elements of left-out parts are not indexed", "<svg><switch><rect id='r'/></switch><use xlink:href='#r'/></svg>",
      "Failed to process Use attribute xlink:href with value #r", "use"},
@@ -79,11 +93,10 @@ const TreeCase kCases[] = {
     {"a use before its element", "<svg><use xlink:href='#b'/><rect id='b'/></svg>",
      "Failed to process Use attribute xlink:href with value #b", "use"},
     {"a use after its element", "<svg><rect id='b'/><use xlink:href='#b'/></svg>", nullptr, "rect#b use->b"},
-    {"another file's name before the # is ignored", "<svg><rect id='b'/><use xlink:href='other.svg#b'/></svg>",
-     nullptr, "rect#b use->b"},
+    {"another file's name before the # is ignored", "<svg><rect id='b'/><use xlink:href='other.svg#b'/></svg>", nullptr,
+     "rect#b use->b"},
     {"a reference without #", "<svg><rect id='b'/><use xlink:href='b'/></svg>", nullptr, "rect#b use->b"},
-    {"href without its prefix is not a reference", "<svg><rect id='b'/><use href='#b'/></svg>", nullptr,
-     "rect#b use"},
+    {"href without its prefix is not a reference", "<svg><rect id='b'/><use href='#b'/></svg>", nullptr, "rect#b use"},
     {"a use of itself", "<svg><use id='u' xlink:href='#u'/></svg>",
      "Failed to process Use attribute xlink:href with value #u: it refers to itself or to a group that contains it",
      "use#u"},
@@ -109,8 +122,10 @@ const TreeCase kCases[] = {
 
 std::string DeepDocument() {
     std::string text = "<svg>";
-    for (int i = 0; i < 300; ++i) text += "<g>";
-    for (int i = 0; i < 300; ++i) text += "</g>";
+    for (int i = 0; i < 300; ++i)
+        text += "<g>";
+    for (int i = 0; i < 300; ++i)
+        text += "</g>";
     return text + "</svg>";
 }
 

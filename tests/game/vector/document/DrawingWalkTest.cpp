@@ -18,7 +18,7 @@ using namespace testing;
 
 // Stands in for a drawn shape: counts its drawings and adds a fixed number of vertices each time.
 class CountingShape : public SVGElement {
-public:
+  public:
     explicit CountingShape(int verticesPerDrawing, int* drawings)
         : verticesPerDrawing_(verticesPerDrawing), drawings_(drawings) {}
     bool Triangulate(const CascadeContext&, const ImportSettings&, std::vector<engine::Vector3>& vertices,
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int verticesPerDrawing_;
     int* drawings_;
 };
@@ -112,15 +112,15 @@ TEST(DrawingWalk, DrawsInDocumentOrderThroughUses) {
     SVGDocument document;
     std::vector<int> order;
     class Marker : public SVGElement {
-    public:
+      public:
         Marker(int mark, std::vector<int>* order) : mark_(mark), order_(order) {}
-        bool Triangulate(const CascadeContext&, const ImportSettings&, std::vector<engine::Vector3>&,
-                         std::vector<int>&, std::vector<engine::Color>&) override {
+        bool Triangulate(const CascadeContext&, const ImportSettings&, std::vector<engine::Vector3>&, std::vector<int>&,
+                         std::vector<engine::Color>&) override {
             order_->push_back(mark_);
             return true;
         }
 
-    private:
+      private:
         int mark_;
         std::vector<int>* order_;
     };
@@ -145,18 +145,19 @@ TEST(DrawingWalk, DrawsInDocumentOrderThroughUses) {
 void VisitWithNestedClips(ClipPathElement& clip, const CascadeContext& context, std::vector<std::string>& seen) {
     clip.VisitContent(context, [&](GraphicalElement& shape, const CascadeContext& combined) {
         seen.push_back(shape.id.value_or("?"));
-        if (combined.clipPathElement) VisitWithNestedClips(*combined.clipPathElement, combined, seen);
+        if (combined.clipPathElement)
+            VisitWithNestedClips(*combined.clipPathElement, combined, seen);
     });
 }
 
 TEST(DrawingWalk, ClipPathsResolveAtBuildTimeAndVisitTheirShapes) {
-    const Imported in = ImportText(Svg(
-        "<rect id='t' clip-path='url(#c)'/><rect id='n' clip-path='url(#t)'/>"
-        "<defs><circle id='d' r='1'/></defs>"
-        "<clipPath id='c'><circle id='c1' r='5'/><g><rect id='c2'/></g><use xlink:href='#d'/></clipPath>"));
+    const Imported in = ImportText(
+        Svg("<rect id='t' clip-path='url(#c)'/><rect id='n' clip-path='url(#t)'/>"
+            "<defs><circle id='d' r='1'/></defs>"
+            "<clipPath id='c'><circle id='c1' r='5'/><g><rect id='c2'/></g><use xlink:href='#d'/></clipPath>"));
     ASSERT_TRUE(in.status.ok()) << in.status.error();
     const CascadeContext t = ContextOf(*in.Find("t"));
-    ASSERT_EQ(t.clipPathElement, in.Find("c"));  // the clip path comes later in the text
+    ASSERT_EQ(t.clipPathElement, in.Find("c"));                    // the clip path comes later in the text
     EXPECT_EQ(ContextOf(*in.Find("n")).clipPathElement, nullptr);  // not a clipPath: no clip
     std::vector<std::string> seen;
     VisitWithNestedClips(*t.clipPathElement, t, seen);

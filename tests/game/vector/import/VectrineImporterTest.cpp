@@ -27,8 +27,10 @@ std::string Fixture(const std::string& name) {
 }
 
 void CollectShapes(SVGElement& element, std::vector<GraphicalElement*>& out) {
-    if (auto* shape = dynamic_cast<GraphicalElement*>(&element)) out.push_back(shape);
-    for (auto& child : element.children) CollectShapes(*child, out);
+    if (auto* shape = dynamic_cast<GraphicalElement*>(&element))
+        out.push_back(shape);
+    for (auto& child : element.children)
+        CollectShapes(*child, out);
 }
 
 // A summary that changes when anything of the reading changes: contour points and mapped points of every shape.
@@ -51,11 +53,11 @@ std::string Fingerprint(SVGDocument& document) {
 }
 
 class SettingsGuard {
-public:
+  public:
     SettingsGuard() : saved_(GlobalSettings::Get()) {}
     ~SettingsGuard() { GlobalSettings::SetCurrent(saved_); }
 
-private:
+  private:
     GlobalSettings saved_;
 };
 
@@ -68,7 +70,8 @@ TEST(VectrineImporter, ReadsTheSamplePictures) {
         CollectShapes(*in.document()->rootElement, shapes);
         EXPECT_GE(shapes.size(), 3u);
         for (GraphicalElement* shape : shapes) {
-            for (const auto& contour : shape->BuildShape({})) EXPECT_GE(contour.path.size(), 2u);
+            for (const auto& contour : shape->BuildShape({}))
+                EXPECT_GE(contour.path.size(), 2u);
         }
         EXPECT_TRUE(in.importer->errors.empty());
     }
@@ -135,11 +138,13 @@ TEST(VectrineImporter, ConcurrentImportsWaitForEachOtherAndAgree) {
                 }
                 // Building the contours also uses class-wide values: hold the lock as the build step will.
                 SharedStateLock lock;
-                if (Fingerprint(*importer.document) != expected) ++mismatches;
+                if (Fingerprint(*importer.document) != expected)
+                    ++mismatches;
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_EQ(mismatches.load(), 0);
     EXPECT_FALSE(SharedStateLock::IsHeld());
 }

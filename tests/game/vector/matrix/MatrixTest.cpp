@@ -15,14 +15,16 @@ namespace {
 Matrix Of(int rows, int cols, std::initializer_list<double> values) {
     Matrix m(rows, cols);
     int i = 0;
-    for (double v : values) m.mat[i++] = v;
+    for (double v : values)
+        m.mat[i++] = v;
     return m;
 }
 
 void ExpectNear(const Matrix& a, const Matrix& b, double tolerance = 1e-9) {
     ASSERT_EQ(a.rows, b.rows);
     ASSERT_EQ(a.cols, b.cols);
-    for (size_t i = 0; i < a.mat.size(); ++i) EXPECT_NEAR(a.mat[i], b.mat[i], tolerance) << "at " << i;
+    for (size_t i = 0; i < a.mat.size(); ++i)
+        EXPECT_NEAR(a.mat[i], b.mat[i], tolerance) << "at " << i;
 }
 
 struct ErrorCase {
@@ -36,7 +38,11 @@ TEST(Matrix, RaisesTheErrorOfEachOperation) {
         {"product of 2x3 by 2x2", [] { Matrix(2, 3) * Matrix(2, 2); }, "Wrong dimension of matrix!"},
         {"plain product of 2x3 by 2x2", [] { Matrix::StupidMultiply(Matrix(2, 3), Matrix(2, 2)); },
          "Wrong dimensions of matrix!"},
-        {"singular", [] { Of(2, 2, {0, 0, 0, 0}).MakeLU(); }, "The matrix is singular!"},
+        {"singular",
+         [] {
+             Of(2, 2, {0, 0, 0, 0}).MakeLU();
+         },
+         "The matrix is singular!"},
         {"not square", [] { Matrix(2, 3).MakeLU(); }, "The matrix is not square!"},
         {"solve with wrong vector", [] { Matrix::IdentityMatrix(2, 2).SolveWith(Matrix(3, 1)); },
          "Wrong number of results in solution vector!"},
@@ -86,6 +92,8 @@ TEST(Matrix, ParsesAndPrintsText) {
     ExpectNear(Matrix::Parse("  1   2 \r\n 3  4\r\n\r\n"), Of(2, 2, {1, 2, 3, 4}));
     EXPECT_EQ(Matrix::NormalizeMatrixString("  1  2 \r\n 3 4 \r\n\r\n"), "1 2\r\n3 4");
     EXPECT_EQ(Of(2, 2, {1, -2.5, 10.125, 0}).ToString(), " 1.00 -2.50 \r\n10.13  0.00 \r\n");
+    // Rounded from 15 significant digits, halves away from zero: 2.675 is 2.67499999... in binary.
+    EXPECT_EQ(Of(1, 4, {2.675, -0.005, 0.004, 123456.789}).ToString(), " 2.68 -0.01  0.00 123456.79 \r\n");
     ExpectNear(Matrix::Transpose(Of(2, 3, {1, 2, 3, 4, 5, 6})), Of(3, 2, {1, 4, 2, 5, 3, 6}));
     ExpectNear(2.0 * Of(1, 2, {1, 2}) - Of(1, 2, {1, 1}), Of(1, 2, {1, 3}));
 }

@@ -30,7 +30,8 @@ void ExpectOnEllipse(const Points& points, engine::Vector2 c, float rx, float ry
 
 bool Contains(const Points& points, engine::Vector2 wanted) {
     for (const engine::Vector2& p : points) {
-        if ((p - wanted).magnitude() < 1e-4f) return true;
+        if ((p - wanted).magnitude() < 1e-4f)
+            return true;
     }
     return false;
 }
@@ -40,7 +41,10 @@ const ShapeCase kCases[] = {
     {"<rect id='s' width='-10' height='10'/>", nullptr, true, {{0, 0}, {-10, 0}, {-10, 10}, {0, 10}}},
     {"<rect id='s' rx='5' width='2' height='2'/>", nullptr, true, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
     {"<rect id='s' x='abc'/>", "Failed to parse Rect attribute x with value abc"},
-    {"<circle id='s' cx='0' cy='0' r='10'/>", nullptr, true, {},
+    {"<circle id='s' cx='0' cy='0' r='10'/>",
+     nullptr,
+     true,
+     {},
      [](const Points& p) {
          EXPECT_TRUE(Contains(p, {0, 10}));
          EXPECT_TRUE(Contains(p, {0, -10}));
@@ -50,7 +54,10 @@ const ShapeCase kCases[] = {
      }},
     {"<circle id='s' cx='3' cy='4' r='0'/>", nullptr, true, {{3, 4}, {3, 4}, {3, 4}, {3, 4}}},
     {"<circle id='s' r='abc'/>", "Failed to parse Circle attribute r with value abc"},
-    {"<ellipse id='s' cx='5' cy='5' rx='20' ry='2'/>", nullptr, true, {},
+    {"<ellipse id='s' cx='5' cy='5' rx='20' ry='2'/>",
+     nullptr,
+     true,
+     {},
      [](const Points& p) {
          EXPECT_TRUE(Contains(p, {25, 5}));  // point(0.25)
          EXPECT_TRUE(Contains(p, {5, 3}));   // point(0.5)
@@ -88,7 +95,8 @@ TEST(BasicShapes, ReadAttributesAndBuildContours) {
             continue;
         }
         ASSERT_EQ(contours[0].path.size(), c.points.size());
-        for (size_t i = 0; i < c.points.size(); ++i) ExpectPoint(contours[0].path[i], c.points[i]);
+        for (size_t i = 0; i < c.points.size(); ++i)
+            ExpectPoint(contours[0].path[i], c.points[i]);
     }
 }
 
@@ -103,10 +111,10 @@ TEST(BasicShapes, EllipseOutlineHasAtLeastFourPointsAndAtMostTheDepthLimit) {
     ImportSettings settings;
     const Points tiny = EllipseElement::MakeEllipsoidContourPoints(settings, 0, 0, 0.01f, 0.01f, 0);
     ASSERT_EQ(tiny.size(), 4u);
-    ExpectPoint(tiny[0], {0.01f, 0});      // point(0.25)
-    ExpectPoint(tiny[1], {0, -0.01f});     // point(0.5)
-    ExpectPoint(tiny[2], {-0.01f, 0});     // point(0.75)
-    ExpectPoint(tiny[3], {0, 0.01f});      // point(0)
+    ExpectPoint(tiny[0], {0.01f, 0});   // point(0.25)
+    ExpectPoint(tiny[1], {0, -0.01f});  // point(0.5)
+    ExpectPoint(tiny[2], {-0.01f, 0});  // point(0.75)
+    ExpectPoint(tiny[3], {0, 0.01f});   // point(0)
     const Points huge = EllipseElement::MakeEllipsoidContourPoints(settings, 0, 0, 1e6f, 1e6f, 0);
     EXPECT_EQ(huge.size(), 2u * 512u);
 }
