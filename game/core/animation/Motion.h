@@ -29,7 +29,7 @@ struct MotionStep {
 template <class V>
 engine::Routine RunMotion(std::function<V()> get, std::function<void(const V&)> set, std::vector<MotionStep<V>> steps,
                           float delay, std::function<void()> onComplete = nullptr) {
-    constexpr double kEpsilon = 1e-9;
+    constexpr double kEpsilon = 1e-5;  // float durations (0.05f) land a hair past their frame
     double start = engine::Time::timeAsDouble() + std::max(0.0f, delay);
     if (delay > 0) co_await engine::WaitForSeconds(delay);
     size_t index = 0;

@@ -6,8 +6,8 @@
 #include "game/core/screens/StackManager.h"
 
 namespace {
-// Real time advances in steps of 1/60 s; this keeps a sum of steps from landing a hair below its target.
-constexpr double kTimeEpsilon = 1e-9;
+// Delays arrive as floats (1.7f is 1.7000000477): a reopen time this close counts as reached.
+constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 // Its own creation step: it closes the gate and leaves the registration to the first lookup.
