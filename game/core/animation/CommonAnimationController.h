@@ -23,4 +23,6 @@ public:
     void Popup_Open_Delay(engine::GameObject* control, float SetDelay, std::function<void(bool)> callback);
 
     void Awake() override;
+    // Sets up the tweening library with its default settings.
+    void Start() override;
 };

@@ -1,7 +1,7 @@
 #include "game/core/animation/HandClickReviewAnimation.h"
 
 #include "engine/core/Math.h"
-#include "game/core/animation/DotweenObjectKill.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/animation/PressBounce.h"
 
 void HandClickReviewAnimation::onEventTriggerCalled() {
@@ -11,6 +11,6 @@ void HandClickReviewAnimation::onEventTriggerCalled() {
 void HandClickReviewAnimation::Release() {
     engine::GameObject* button = ButtonClick.get();
     if (!button) return;
-    if (auto* kill = button->GetComponent<DotweenObjectKill>()) kill->StopAllCoroutines();
+    engine::tween::KillTarget(button->transform());
     button->transform().SetLocalScale(engine::Vector3::one());
 }

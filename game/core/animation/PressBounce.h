@@ -20,6 +20,6 @@ BounceShape CommonBounceAround(float objectScale);
 // The pointing hand's slow bounce (its speed factor of 1.5 is in the times).
 BounceShape SlowBounce();
 
-// Starts the bounce on `control` after `delay` game seconds. The motion belongs to the control's
-// DotweenObjectKill, so switching the control off or destroying it stops the bounce where it is.
+// Starts the bounce on `control` after `delay` game seconds. The control gets a DotweenObjectKill, so switching it
+// off or destroying it stops the bounce where it is.
 void PlayPressBounce(engine::GameObject& control, const BounceShape& shape, float delay);

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "game/canvas/GamePlayUI.h"
-#include "game/core/animation/Motion.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/animation/PressBounce.h"
 #include "game/core/input/InputController.h"
 
@@ -19,18 +19,10 @@ void GameUIController::Object_Scale_Animation(engine::GameObject* control, float
 
 void GameUIController::Popup_Open_Delay(engine::GameObject* /*control*/, float SetDelay,
                                         std::function<void(bool)> callback) {
-    // The timer is a 0.35 s move of this controller's own depth scale towards 1, which shows nothing.
-    engine::Ref<engine::Transform> self = &transform();
-    auto get = [self] { return self ? self->localScale().z : 1.0f; };
-    auto set = [self](const float& z) {
-        if (!self) return;
-        engine::Vector3 s = self->localScale();
-        s.z = z;
-        self->SetLocalScale(s);
-    };
-    StartCoroutine(RunMotion<float>(get, set, {{1.0f, 0.35f}}, SetDelay, [callback = std::move(callback)] {
+    // The timer is a 0.35 s tween of this controller's own depth scale towards 1, which shows nothing.
+    engine::tween::ScaleZ(transform(), 1.0f, 0.35f).SetDelay(SetDelay).OnComplete([callback = std::move(callback)] {
         if (callback) callback(true);
-    }));
+    });
 }
 
 engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {

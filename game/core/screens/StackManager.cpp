@@ -7,9 +7,9 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/DownloadingLanguage.h"
-#include "game/core/animation/Motion.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/input/InputController.h"
@@ -303,15 +303,12 @@ void StackManager::MainScreenButtonsAnimtionOnEnable() {
         engine::GameObject* b = corner.button.get();
         if (!b || !b->rectTransform()) continue;
         engine::Ref<engine::GameObject> button = b;
-        auto get = [button] { return button ? button->rectTransform()->anchoredPosition() : engine::Vector2{}; };
-        auto set = [button](const engine::Vector2& p) {
-            if (button) button->rectTransform()->SetAnchoredPosition(p);
-        };
-        auto bounce = [button] {
-            if (GameUIController* controller = GameUIController::Instance.get())
-                controller->Object_Scale_Animation(button.get(), 0);
-        };
-        StartCoroutine(RunMotion<engine::Vector2>(get, set, {{corner.shown, 0.4f, MotionEase::Linear}}, 0, bounce));
+        engine::tween::AnchorPos(*b->rectTransform(), corner.shown, 0.4f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([button] {
+                if (GameUIController* controller = GameUIController::Instance.get())
+                    controller->Object_Scale_Animation(button.get(), 0);
+            });
     }
 }
 
