@@ -47,7 +47,7 @@ Runtime::~Runtime() {
     for (auto& entry : routines_)
         if (entry->root) entry->root.destroy();
     routines_.clear();
-    // Services go last: components may still reach them while the scenes are torn down.
+    // Services go last, newest first: components may still reach them while the scenes are torn down.
     while (!services_.empty()) {
         auto service = std::move(services_.back().second);
         services_.pop_back();

@@ -90,18 +90,17 @@ public:
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // The runtime's single instance of an engine part, made on first use (T(Runtime&) or T()) and destroyed
-    // with the runtime, after the scenes, in the reverse order of creation.
+    // The runtime's single instance of an engine part (frame composition, input state, tweens, audio, ...),
+    // made on first use as T(Runtime&) or T() and destroyed with the runtime, after the scenes, newest first.
     template <class T>
     T& Service() {
-        static_assert(std::is_base_of_v<RuntimeService, T>);
         for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return static_cast<T&>(*service);
-        std::unique_ptr<T> made;
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        std::shared_ptr<T> made;
         if constexpr (std::is_constructible_v<T, Runtime&>)
-            made = std::make_unique<T>(*this);
+            made = std::make_shared<T>(*this);
         else
-            made = std::make_unique<T>();
+            made = std::make_shared<T>();
         T& ref = *made;
         services_.emplace_back(std::type_index(typeid(T)), std::move(made));
         return ref;
@@ -186,7 +185,7 @@ private:
     bool inFrame_ = false;
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // type-erased, own deleters
 };
 
 // Opens a construction scope for as long as it lives.
