@@ -1,6 +1,7 @@
 #include "game/core/input/InputController.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/SelectLanguagePopup.h"
 #include "game/core/screens/StackManager.h"
@@ -42,6 +43,11 @@ engine::Routine InputController::EnableInputAfterDelay(float delay) {
     while (engine::Time::realtimeSinceStartupAsDouble() + kTimeEpsilon < pauseTime) co_await engine::NextFrame{};
     _canInput = true;
     reopen_ = 0;
+}
+
+void InputController::Update() {
+    // The device back key arrives as Escape.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnDeviceBackKey();
 }
 
 void InputController::OnDeviceBackKey() {

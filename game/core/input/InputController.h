@@ -33,6 +33,8 @@ public:
     void OnDeviceBackKey();
 
     void Awake() override;
+    // Polls the back key once a frame.
+    void Update() override;
 
 private:
     engine::Routine EnableInputAfterDelay(float delay);
