@@ -46,6 +46,7 @@ Runtime::~Runtime() {
     for (auto& entry : routines_)
         if (entry->root) entry->root.destroy();
     routines_.clear();
+    while (!services_.empty()) services_.pop_back();
     preferences_->Save();
     scenes_.reset();
     g_current.store(nullptr);

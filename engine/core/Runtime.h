@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -76,6 +78,25 @@ public:
     // Runs frames until `seconds` of game time have passed (at least one frame).
     void RunFor(double seconds);
     bool inFrame() const { return inFrame_; }
+
+    // An engine service that lives as long as this runtime (frame composition, input state, ...), made on
+    // first use as T(Runtime&). Services are destroyed after the scenes, newest first.
+    template <class T>
+    T& Service() {
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    // The service when it was made already, else nullptr.
+    template <class T>
+    T* FindService() const {
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        return nullptr;
+    }
 
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
@@ -151,6 +172,7 @@ private:
     bool inFrame_ = false;
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
 
 // Opens a construction scope for as long as it lives.
