@@ -1,7 +1,9 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/render/Texture2D.h"
 #include "engine/text/FontFace.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
+std::uint8_t GlyphAtlas::CoverageAt(int page, int x, int y) const {
+    if (page < 0 || page >= pageCount() || x < 0 || y < 0 || x >= kPageSize || y >= kPageSize) return 0;
+    return pages_[page].texture->pixelData()[static_cast<size_t>(y) * kPageSize + x].a;
+}
+
 void GlyphAtlas::Clear() {
     glyphs_.clear();
     pages_.clear();
@@ -24,9 +31,14 @@ void GlyphAtlas::Clear() {
 
 int GlyphAtlas::AddPage() {
     Page page;
-    page.coverage.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    page.texture = std::make_shared<Texture2D>(kPageSize, kPageSize);
+    page.texture->SetName("Glyph atlas " + std::to_string(pages_.size()));
+    page.texture->SetWrapMode(TextureWrapMode::Clamp);
+    page.texture->Fill(Color32(255, 255, 255, 0));
+    auto& pixels = page.texture->mutablePixelData();
     for (int y = 0; y < kSolidBlock; ++y)
-        for (int x = 0; x < kSolidBlock; ++x) page.coverage[static_cast<size_t>(y) * kPageSize + x] = 255;
+        for (int x = 0; x < kSolidBlock; ++x) pixels[static_cast<size_t>(y) * kPageSize + x].a = 255;
+    page.texture->PixelsChanged();
     page.shelves.push_back({0, kSolidBlock + kPadding, kSolidBlock + kPadding});
     page.nextShelfY = kSolidBlock + kPadding;
     pages_.push_back(std::move(page));
@@ -68,14 +80,14 @@ const AtlasGlyph& GlyphAtlas::Get(FontFace* face, std::uint32_t glyph, int pixel
     if (face && face->Render(glyph, pixelSize, bold, italic, bitmap) && bitmap.width > 0 && bitmap.height > 0) {
         int page = -1, x = 0, y = 0;
         if (Place(bitmap.width, bitmap.height, page, x, y)) {
-            Page& p = pages_[page];
+            auto& pixels = pages_[page].texture->mutablePixelData();
             // The bitmap's top row lands on the highest row of its block.
             for (int row = 0; row < bitmap.height; ++row) {
                 const std::uint8_t* src = &bitmap.coverage[static_cast<size_t>(row) * bitmap.width];
-                std::uint8_t* dst = &p.coverage[static_cast<size_t>(y + bitmap.height - 1 - row) * kPageSize + x];
-                std::copy(src, src + bitmap.width, dst);
+                Color32* dst = &pixels[static_cast<size_t>(y + bitmap.height - 1 - row) * kPageSize + x];
+                for (int i = 0; i < bitmap.width; ++i) dst[i].a = src[i];
             }
-            ++p.version;
+            pages_[page].texture->PixelsChanged();
             entry = {page, x, y, bitmap.width, bitmap.height, bitmap.bearingX, bitmap.bearingY};
         }
     }

@@ -1,10 +1,11 @@
-// Pages of rasterised glyphs shared by every text element: 8-bit coverage, 1024 × 1024 a page, packed on
-// shelves as glyphs are first drawn at a pixel size. Rows are stored bottom first, like textures. Each page
+// Pages of rasterised glyphs shared by every text element: textures of white pixels whose alpha is the
+// glyph coverage, 1024 × 1024 a page, packed on shelves as glyphs are first drawn at a pixel size. Each page
 // keeps a small opaque block for underlines and other solid quads. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace engine {
 
 class FontFace;
+class Texture2D;
 
 struct AtlasGlyph {
     int page = -1;           // -1: nothing to draw (a space, or a glyph that could not be rendered)
@@ -33,10 +35,10 @@ public:
     const AtlasGlyph& Get(FontFace* face, std::uint32_t glyph, int pixelSize, bool bold, bool italic);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    // Coverage of page `index`, kPageSize × kPageSize, bottom row first.
-    const std::vector<std::uint8_t>& page(int index) const { return pages_[index].coverage; }
-    // Grows every time the page's pixels change; renderers compare it to refresh their copy.
-    std::uint64_t pageVersion(int index) const { return pages_[index].version; }
+    // Page `index`: kPageSize × kPageSize white pixels, alpha = coverage, bottom row first.
+    const std::shared_ptr<Texture2D>& page(int index) const { return pages_[index].texture; }
+    // Coverage (0..255) of one page pixel.
+    std::uint8_t CoverageAt(int page, int x, int y) const;
     // Normalised coordinates inside the opaque block of every page.
     static Vector2 SolidUV() { return {1.5f / kPageSize, 1.5f / kPageSize}; }
     // Drops every page and glyph (text elements re-render on their next layout).
@@ -49,10 +51,9 @@ private:
         int y, height, x;
     };
     struct Page {
-        std::vector<std::uint8_t> coverage;
+        std::shared_ptr<Texture2D> texture;
         std::vector<Shelf> shelves;
         int nextShelfY = 0;
-        std::uint64_t version = 1;
     };
     bool Place(int width, int height, int& page, int& x, int& y);
     int AddPage();
