@@ -2,12 +2,33 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/animation/DotweenObjectKill.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.4f;
 }  // namespace
 
+void WindowTransition::FadeBackdrop(float alpha) {
+    engine::Image* backdrop = imgBlackBG.get();
+    if (!backdrop) return;
+    engine::Ref<engine::Image> image = backdrop;
+    engine::tween::To<float>(
+        [image] { return image ? image->color().a : 0.0f; },
+        [image](const float& a) {
+            if (!image) return;
+            engine::Color c = image->color();
+            c.a = a;
+            image->SetColor(c);
+        },
+        alpha, kSlideSeconds)
+        .SetTarget(backdrop->transform());
+}
+
 void WindowTransition::OnSpawn() {
+    if (doShowOpacityOnSpawn && imgBlackBG) {
+        DotweenObjectKill::On(imgBlackBG->gameObject());
+        FadeBackdrop(0.75f);
+    }
     engine::GameObject* panel = WindowContent.get();
     if (!doAnimateOnSpawn || !panel) return;
     if (engine::RectTransform* rect = panel->rectTransform()) {
@@ -20,6 +41,7 @@ void WindowTransition::OnSpawn() {
 }
 
 void WindowTransition::OnDespawn() {
+    if (doShowOpacityOnDespawn) FadeBackdrop(0);
     engine::GameObject* panel = WindowContent.get();
     if (doAnimateOnDespawn && panel) {
         engine::Ref<WindowTransition> self = this;

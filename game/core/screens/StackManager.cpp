@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/DownloadingLanguage.h"
 #include "game/core/controller/GameUIController.h"
@@ -266,6 +267,19 @@ engine::Routine StackManager::OnselectPicBack() {
             top->SetActive(false);
     }
     if (engine::GameObject* top = PeekScreen()) top->SetActive(true);
+}
+
+void StackManager::SetAlphaOfTheOtherScreen(float alpha) {
+    for (const auto& entry : GameWindowStack) {
+        engine::GameObject* screen = entry.get();
+        if (!screen || screen->name() == "ArtGalleryPopup") continue;
+        auto* group = screen->GetComponent<engine::CanvasGroup>();
+        if (!group) continue;
+        group->SetAlpha(alpha);
+        if (screen->name() == "GamePlay")
+            if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+                if (engine::GameObject* close = gameplay->gameplayCloseTransform.get()) close->SetActive(alpha == 1);
+    }
 }
 
 namespace {

@@ -56,6 +56,9 @@ public:
     // --- Shared services -------------------------------------------------------------------------
     // Unwinds the stack to the main menu after 1 s of game time.
     engine::Routine OnselectPicBack();
+    // Sets the canvas-group opacity of every screen on the stack but the art gallery; the gameplay screen's close
+    // control shows only at full opacity.
+    void SetAlphaOfTheOtherScreen(float alpha);
     // Parks the main menu's six corner buttons off screen, and slides them back in over 0.4 s.
     void MainScreenButtonsAnimtionOnDisable();
     void MainScreenButtonsAnimtionOnEnable();

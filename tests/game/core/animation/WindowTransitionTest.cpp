@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/screens/StackManager.h"
@@ -80,6 +82,24 @@ TEST(WindowTransition, CloseSlidesOutThenRemovesOrHidesAndPopsTheStack) {
             EXPECT_FLOAT_EQ(popup.panel.transform().localPosition().y, -1500);
         }
     }
+}
+
+TEST(WindowTransition, BackdropFadesToThreeQuartersAndOutAgain) {
+    testsupport::TestRuntime runtime;
+    Popup popup = MakePopup("Popup");
+    engine::GameObject& backdrop = engine::GameObject::CreateUI("imgBlackBG", &popup.root.transform());
+    auto& image = backdrop.AddComponent<engine::Image>();
+    image.SetColor({0, 0, 0, 0});
+    popup.transition.imgBlackBG = &image;
+    popup.transition.RemoveOnDespawn = false;
+    popup.transition.doAnimateOnDespawn = true;
+    ExtentionMenthods::OnWindowSpawned(&popup.root);
+    runtime->RunFrames(24);
+    EXPECT_FLOAT_EQ(image.color().a, 0.75f);
+    EXPECT_NE(backdrop.GetComponent<DotweenObjectKill>(), nullptr);
+    popup.transition.OnDespawn();
+    runtime->RunFrames(24);
+    EXPECT_FLOAT_EQ(image.color().a, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/grownups/Setting_Panel_New.h"
@@ -289,6 +290,27 @@ TEST(StackManager, CornerButtonsParkAndSlideBackWithABounce) {
     EXPECT_LT(settings.transform().localScale().x, 1.0f) << "the bounce starts as the slide ends";
     run.Frames(30);
     EXPECT_FLOAT_EQ(settings.transform().localScale().x, 1.0f);
+}
+
+TEST(StackManager, DimmingSparesTheArtGalleryAndHidesTheGameplayCloseControl) {
+    testsupport::MainSceneRun run;
+    run.stack().SpawnUIScreen("GamePlay", false, true);
+    engine::GameObject& gallery = PushByHand(run, "ArtGalleryPopup");
+    auto& galleryGroup = gallery.AddComponent<engine::CanvasGroup>();
+    auto* gameplayGroup = run.screen("GamePlay").GetComponent<engine::CanvasGroup>();
+    auto* menuGroup = run.screen("MainScreen").GetComponent<engine::CanvasGroup>();
+    engine::GameObject& close = *GamePlayUI::Instance->gameplayCloseTransform;
+
+    run.stack().SetAlphaOfTheOtherScreen(0.3f);
+    EXPECT_FLOAT_EQ(gameplayGroup->alpha(), 0.3f);
+    EXPECT_FLOAT_EQ(menuGroup->alpha(), 0.3f);
+    EXPECT_FLOAT_EQ(galleryGroup.alpha(), 1);
+    EXPECT_FALSE(close.activeSelf());
+    run.stack().SetAlphaOfTheOtherScreen(0.999f);
+    EXPECT_FALSE(close.activeSelf()) << "only exactly 1 shows it again";
+    run.stack().SetAlphaOfTheOtherScreen(1);
+    EXPECT_TRUE(close.activeSelf());
+    EXPECT_FLOAT_EQ(menuGroup->alpha(), 1);
 }
 
 }  // namespace
