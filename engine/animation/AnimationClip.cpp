@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-Transform* Resolve(Transform& root, const std::string& path) { return path.empty() ? &root : root.Find(path); }
+Transform* Resolve(Transform& root, const std::string& path) {
+    return path.empty() ? &root : root.Find(path);
+}
 
 void Apply(Transform& t, AnimatedProperty property, float v) {
     GameObject& object = t.gameObject();
@@ -38,10 +40,12 @@ void Apply(Transform& t, AnimatedProperty property, float v) {
             break;
         }
         case AnimatedProperty::AnchoredX:
-            if (RectTransform* r = t.asRect()) r->SetAnchoredPosition({v, r->anchoredPosition().y});
+            if (RectTransform* r = t.asRect())
+                r->SetAnchoredPosition({v, r->anchoredPosition().y});
             break;
         case AnimatedProperty::AnchoredY:
-            if (RectTransform* r = t.asRect()) r->SetAnchoredPosition({r->anchoredPosition().x, v});
+            if (RectTransform* r = t.asRect())
+                r->SetAnchoredPosition({r->anchoredPosition().x, v});
             break;
         case AnimatedProperty::ScaleX: {
             Vector3 s = t.localScale();
@@ -73,17 +77,29 @@ void Apply(Transform& t, AnimatedProperty property, float v) {
             t.SetLocalEulerAngles({e.x, e.y, v});
             break;
         }
-        case AnimatedProperty::ColorR: withColor([v](Color& c) { c.r = v; }); break;
-        case AnimatedProperty::ColorG: withColor([v](Color& c) { c.g = v; }); break;
-        case AnimatedProperty::ColorB: withColor([v](Color& c) { c.b = v; }); break;
-        case AnimatedProperty::ColorA: withColor([v](Color& c) { c.a = v; }); break;
+        case AnimatedProperty::ColorR:
+            withColor([v](Color& c) { c.r = v; });
+            break;
+        case AnimatedProperty::ColorG:
+            withColor([v](Color& c) { c.g = v; });
+            break;
+        case AnimatedProperty::ColorB:
+            withColor([v](Color& c) { c.b = v; });
+            break;
+        case AnimatedProperty::ColorA:
+            withColor([v](Color& c) { c.a = v; });
+            break;
         case AnimatedProperty::GroupAlpha:
-            if (auto* target = object.GetComponent<AlphaTarget>()) target->SetTweenAlpha(v);
+            if (auto* target = object.GetComponent<AlphaTarget>())
+                target->SetTweenAlpha(v);
             break;
         case AnimatedProperty::FillAmount:
-            if (auto* target = object.GetComponent<FillTarget>()) target->SetTweenFillAmount(v);
+            if (auto* target = object.GetComponent<FillTarget>())
+                target->SetTweenFillAmount(v);
             break;
-        case AnimatedProperty::Active: object.SetActive(v >= 0.5f); break;
+        case AnimatedProperty::Active:
+            object.SetActive(v >= 0.5f);
+            break;
     }
 }
 
@@ -96,7 +112,8 @@ void AnimationClip::AddCurve(std::string path, AnimatedProperty property, Animat
 
 void AnimationClip::AddSprites(std::string path, std::vector<std::pair<float, std::string>> keys) {
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (!keys.empty()) length_ = std::max(length_, keys.back().first);
+    if (!keys.empty())
+        length_ = std::max(length_, keys.back().first);
     sprites_.push_back({std::move(path), std::move(keys)});
 }
 
@@ -112,22 +129,26 @@ void AnimationClip::Sample(Transform& root, float time, std::vector<std::string>
     for (const CurveBinding& binding : curves_) {
         Transform* t = Resolve(root, binding.path);
         if (!t) {
-            if (missing) missing->push_back(binding.path);
+            if (missing)
+                missing->push_back(binding.path);
             continue;
         }
         Apply(*t, binding.property, binding.curve.Evaluate(time));
     }
     for (const SpriteBinding& binding : sprites_) {
-        if (binding.keys.empty()) continue;
+        if (binding.keys.empty())
+            continue;
         Transform* t = Resolve(root, binding.path);
         auto* target = t ? t->gameObject().GetComponent<SpriteTarget>() : nullptr;
         if (!target) {
-            if (missing) missing->push_back(binding.path);
+            if (missing)
+                missing->push_back(binding.path);
             continue;
         }
         const std::string* sprite = &binding.keys.front().second;
         for (const auto& [keyTime, name] : binding.keys)
-            if (keyTime <= time) sprite = &name;
+            if (keyTime <= time)
+                sprite = &name;
         target->SetAnimatedSprite(*sprite);
     }
 }

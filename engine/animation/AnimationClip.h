@@ -14,14 +14,24 @@ class Transform;
 
 // One animatable number. Positions, scales and rotations are local; rotations in degrees (Euler).
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ,
-    AnchoredX, AnchoredY,
-    ScaleX, ScaleY, ScaleZ,
-    RotationX, RotationY, RotationZ,
-    ColorR, ColorG, ColorB, ColorA,  // through the object's ColorTarget (image, text, sprite renderer)
-    GroupAlpha,                      // through the object's AlphaTarget (canvas group)
-    FillAmount,                      // through the object's FillTarget
-    Active,                          // the object's active flag: on while the curve is at 0.5 or more
+    PositionX,
+    PositionY,
+    PositionZ,
+    AnchoredX,
+    AnchoredY,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,      // through the object's ColorTarget (image, text, sprite renderer)
+    GroupAlpha,  // through the object's AlphaTarget (canvas group)
+    FillAmount,  // through the object's FillTarget
+    Active,      // the object's active flag: on while the curve is at 0.5 or more
 };
 
 struct CurveBinding {
@@ -41,7 +51,7 @@ struct AnimationEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     explicit AnimationClip(std::string name, float length = 0, bool loop = false)
         : name_(std::move(name)), length_(length), loop_(loop) {}
 
@@ -64,7 +74,7 @@ public:
     // descendants. Paths that lead nowhere are added to `missing` (when given) and skipped.
     void Sample(Transform& root, float time, std::vector<std::string>* missing = nullptr) const;
 
-private:
+  private:
     std::string name_;
     float length_;
     bool loop_;

@@ -24,13 +24,14 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 
 AnimationCurve AnimationCurve::Steps(const std::vector<std::pair<float, float>>& timeValues) {
     std::vector<Keyframe> keys;
-    for (auto [time, value] : timeValues) keys.push_back({time, value, kStep, kStep});
+    for (auto [time, value] : timeValues)
+        keys.push_back({time, value, kStep, kStep});
     return AnimationCurve(std::move(keys));
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     keys_.insert(at, key);
 }
 
@@ -38,9 +39,11 @@ void AnimationCurve::AddKey(float time, float value) {
     AddKey(Keyframe{time, value, 0, 0});
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i].time == time) {
-            if (i > 0) SmoothTangents(i - 1);
+            if (i > 0)
+                SmoothTangents(i - 1);
             SmoothTangents(i);
-            if (i + 1 < keys_.size()) SmoothTangents(i + 1);
+            if (i + 1 < keys_.size())
+                SmoothTangents(i + 1);
         }
 }
 
@@ -54,16 +57,21 @@ void AnimationCurve::SmoothTangents(size_t i) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    if (keys_.empty())
+        return 0;
+    if (time <= keys_.front().time)
+        return keys_.front().value;
+    if (time >= keys_.back().time)
+        return keys_.back().value;
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float dt = b.time - a.time;
-    if (dt <= 0) return b.value;
-    if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
+    if (dt <= 0)
+        return b.value;
+    if (std::isinf(a.outTangent) || std::isinf(b.inTangent))
+        return a.value;
     float s = (time - a.time) / dt;
     float s2 = s * s, s3 = s2 * s;
     float h00 = 2 * s3 - 3 * s2 + 1;

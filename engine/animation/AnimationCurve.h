@@ -17,7 +17,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -42,7 +42,7 @@ public:
 
     static constexpr float kStep = std::numeric_limits<float>::infinity();
 
-private:
+  private:
     void SmoothTangents(std::size_t index);
     std::vector<Keyframe> keys_;
 };

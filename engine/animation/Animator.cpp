@@ -19,9 +19,12 @@ void Animator::ResetToDefaults() {
     current_ = nullptr;
     time_ = 0;
     eventCursor_ = -1;
-    if (!controller_) return;
-    for (const auto& p : controller_->parameters()) values_[p.name] = {p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
-    if (const AnimatorState* start = controller_->defaultState()) Enter(start, 0);
+    if (!controller_)
+        return;
+    for (const auto& p : controller_->parameters())
+        values_[p.name] = {p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    if (const AnimatorState* start = controller_->defaultState())
+        Enter(start, 0);
 }
 
 std::unique_ptr<Component> Animator::Clone() const {
@@ -33,18 +36,22 @@ std::unique_ptr<Component> Animator::Clone() const {
 }
 
 void Animator::OnEnable() {
-    if (resetOnEnable_ || (controller_ && !current_)) ResetToDefaults();
+    if (resetOnEnable_ || (controller_ && !current_))
+        ResetToDefaults();
     resetOnEnable_ = false;
     Runtime::Current().Service<AnimatorSystem>().Add(this);
 }
 
 void Animator::OnDisable() {
-    if (!keepStateOnDisable) resetOnEnable_ = true;
-    if (auto* system = Runtime::Current().FindService<AnimatorSystem>()) system->Remove(this);
+    if (!keepStateOnDisable)
+        resetOnEnable_ = true;
+    if (auto* system = Runtime::Current().FindService<AnimatorSystem>())
+        system->Remove(this);
 }
 
 void Animator::OnDestroy() {
-    if (auto* system = Runtime::Current().FindService<AnimatorSystem>()) system->Remove(this);
+    if (auto* system = Runtime::Current().FindService<AnimatorSystem>())
+        system->Remove(this);
 }
 
 // --- Parameters ------------------------------------------------------------------------------------
@@ -63,27 +70,32 @@ const Animator::Value* Animator::Find(std::string_view name, ParameterType type)
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = Find(name, ParameterType::Trigger)) v->b = true;
+    if (Value* v = Find(name, ParameterType::Trigger))
+        v->b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = Find(name, ParameterType::Trigger)) v->b = false;
+    if (Value* v = Find(name, ParameterType::Trigger))
+        v->b = false;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = Find(name, ParameterType::Bool)) v->b = value;
+    if (Value* v = Find(name, ParameterType::Bool))
+        v->b = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const Value* v = Find(name, ParameterType::Bool);
     return v && v->b;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = Find(name, ParameterType::Int)) v->i = value;
+    if (Value* v = Find(name, ParameterType::Int))
+        v->i = value;
 }
 int Animator::GetInteger(std::string_view name) const {
     const Value* v = Find(name, ParameterType::Int);
     return v ? v->i : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = Find(name, ParameterType::Float)) v->f = value;
+    if (Value* v = Find(name, ParameterType::Float))
+        v->f = value;
 }
 float Animator::GetFloat(std::string_view name) const {
     const Value* v = Find(name, ParameterType::Float);
@@ -92,7 +104,9 @@ float Animator::GetFloat(std::string_view name) const {
 
 // --- States ----------------------------------------------------------------------------------------
 
-float Animator::clipLength() const { return current_ && current_->clip ? current_->clip->length() : 0; }
+float Animator::clipLength() const {
+    return current_ && current_->clip ? current_->clip->length() : 0;
+}
 
 void Animator::Enter(const AnimatorState* state, float normalizedTime) {
     if (current_) {
@@ -118,15 +132,19 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
         Log::Warning("Animator", "state", state, "could not be found on", gameObject().name());
         return;
     }
-    if (normalizedTime == kKeepTime && target == current_) return;
+    if (normalizedTime == kKeepTime && target == current_)
+        return;
     Enter(target, normalizedTime == kKeepTime ? 0 : normalizedTime);
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (!controller_) return;
+    if (!controller_)
+        return;
     if (stateHash == 0) {
-        if (!current_) return;
-        if (normalizedTime == kKeepTime) return;
+        if (!current_)
+            return;
+        if (normalizedTime == kKeepTime)
+            return;
         Enter(current_, normalizedTime);
         return;
     }
@@ -144,7 +162,8 @@ bool Animator::HasState(int /*layer*/, int stateHash) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     AnimatorStateInfo info;
-    if (!current_) return info;
+    if (!current_)
+        return info;
     info.name = current_->name;
     info.shortNameHash = current_->hash;
     info.length = clipLength();
@@ -157,19 +176,33 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const AnimatorCondition& c : transition.conditions) {
         auto it = values_.find(c.parameter);
-        if (it == values_.end()) return false;
+        if (it == values_.end())
+            return false;
         const Value& v = it->second;
         float number = v.type == ParameterType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
-            case ConditionMode::If: holds = v.b; break;
-            case ConditionMode::IfNot: holds = !v.b; break;
-            case ConditionMode::Greater: holds = number > c.threshold; break;
-            case ConditionMode::Less: holds = number < c.threshold; break;
-            case ConditionMode::Equals: holds = v.i == static_cast<int>(c.threshold); break;
-            case ConditionMode::NotEqual: holds = v.i != static_cast<int>(c.threshold); break;
+            case ConditionMode::If:
+                holds = v.b;
+                break;
+            case ConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case ConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = v.i == static_cast<int>(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                holds = v.i != static_cast<int>(c.threshold);
+                break;
         }
-        if (!holds) return false;
+        if (!holds)
+            return false;
     }
     return true;
 }
@@ -177,7 +210,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions) {
         auto it = values_.find(c.parameter);
-        if (it != values_.end() && it->second.type == ParameterType::Trigger) it->second.b = false;
+        if (it != values_.end() && it->second.type == ParameterType::Trigger)
+            it->second.b = false;
     }
 }
 
@@ -189,14 +223,21 @@ bool Animator::CheckTransitions() {
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& tr : controller_->transitions()) {
             bool anyState = tr.from.empty();
-            if ((pass == 0) != anyState) continue;
-            if (!anyState && tr.from != current_->name) continue;
-            if (tr.conditions.empty() && !tr.hasExitTime) continue;  // would fire every frame
+            if ((pass == 0) != anyState)
+                continue;
+            if (!anyState && tr.from != current_->name)
+                continue;
+            if (tr.conditions.empty() && !tr.hasExitTime)
+                continue;  // would fire every frame
             const AnimatorState* to = controller_->FindState(tr.to);
-            if (!to) continue;
-            if (anyState && to == current_ && !tr.canTransitionToSelf) continue;
-            if (tr.hasExitTime && normalized() < tr.exitTime) continue;
-            if (!ConditionsHold(tr)) continue;
+            if (!to)
+                continue;
+            if (anyState && to == current_ && !tr.canTransitionToSelf)
+                continue;
+            if (tr.hasExitTime && normalized() < tr.exitTime)
+                continue;
+            if (!ConditionsHold(tr))
+                continue;
             ConsumeTriggers(tr);
             Enter(to, 0);
             return true;
@@ -209,9 +250,11 @@ void Animator::FireEvents(double from, double to) {
     // Frame steps add up a hair short of round times: an event this close ahead counts as reached, and
     // the cursor moves past it so it does not fire again next frame.
     constexpr double kReach = 1e-6;
-    if (!current_ || !current_->clip || to <= from) return;
+    if (!current_ || !current_->clip || to <= from)
+        return;
     const AnimationClip& clip = *current_->clip;
-    if (clip.events().empty()) return;
+    if (clip.events().empty())
+        return;
     double length = clip.length();
     const AnimatorState* state = current_;
     auto send = [&](const AnimationEvent& event) {
@@ -223,7 +266,8 @@ void Animator::FireEvents(double from, double to) {
             if (event.time > from && event.time <= to + kReach) {
                 eventCursor_ = std::max(eventCursor_, static_cast<double>(event.time));
                 send(event);
-                if (current_ != state) return;  // an event switched the state
+                if (current_ != state)
+                    return;  // an event switched the state
             }
         return;
     }
@@ -235,27 +279,31 @@ void Animator::FireEvents(double from, double to) {
             if (at > from && at <= to + kReach) {
                 eventCursor_ = std::max(eventCursor_, at);
                 send(event);
-                if (current_ != state) return;
+                if (current_ != state)
+                    return;
             }
         }
 }
 
 void Animator::ApplyPose() {
-    if (!current_ || !current_->clip) return;
+    if (!current_ || !current_->clip)
+        return;
     const AnimationClip& clip = *current_->clip;
     double length = clip.length();
     double at = time_;
-    if (length > 0) at = clip.loop() ? std::fmod(time_, length) : std::min(time_, length);
+    if (length > 0)
+        at = clip.loop() ? std::fmod(time_, length) : std::min(time_, length);
     std::vector<std::string> missing;
     clip.Sample(transform(), static_cast<float>(at), &missing);
     for (const std::string& path : missing)
         if (warnedPaths_.insert(path).second)
-            Log::Warning("Animator", clip.name(), "animates", path.empty() ? "(self)" : path,
-                         "which is missing under", gameObject().name());
+            Log::Warning("Animator", clip.name(), "animates", path.empty() ? "(self)" : path, "which is missing under",
+                         gameObject().name());
 }
 
 void Animator::Advance(double seconds) {
-    if (!controller_ || !current_) return;
+    if (!controller_ || !current_)
+        return;
     CheckTransitions();
     double step = seconds * speed * current_->speed;
     time_ += std::max(0.0, step);

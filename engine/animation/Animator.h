@@ -27,7 +27,7 @@ struct AnimatorStateInfo {
 };
 
 class Animator : public Component {
-public:
+  public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
     Animator() = default;
@@ -76,7 +76,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Value {
         ParameterType type;
         float f = 0;

@@ -46,7 +46,8 @@ int AnimatorStateHash(std::string_view name) {
         h ^= static_cast<unsigned char>(c);
         h *= 16777619u;
     }
-    if (h == 0) h = 1;
+    if (h == 0)
+        h = 1;
     return static_cast<int>(h);
 }
 
@@ -64,7 +65,8 @@ void AnimatorController::AddTrigger(std::string name) {
 }
 
 AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed) {
-    if (defaultState_.empty()) defaultState_ = name;
+    if (defaultState_.empty())
+        defaultState_ = name;
     int hash = AnimatorStateHash(name);
     states_.push_back({std::move(name), hash, std::move(clip), speed});
     return states_.back();
@@ -79,7 +81,8 @@ void AnimatorController::SetDefaultState(std::string_view name) {
 }
 
 AnimatorTransition& AnimatorController::AddTransition(std::string from, std::string to) {
-    if (from == "Any State") from.clear();
+    if (from == "Any State")
+        from.clear();
     AnimatorTransition transition;
     transition.from = std::move(from);
     transition.to = std::move(to);
@@ -89,22 +92,27 @@ AnimatorTransition& AnimatorController::AddTransition(std::string from, std::str
 
 const AnimatorParameter* AnimatorController::FindParameter(std::string_view name) const {
     for (const auto& p : parameters_)
-        if (p.name == name) return &p;
+        if (p.name == name)
+            return &p;
     return nullptr;
 }
 
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
     for (const auto& s : states_)
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     return nullptr;
 }
 
 const AnimatorState* AnimatorController::FindState(int hash) const {
     for (const auto& s : states_)
-        if (s.hash == hash) return &s;
+        if (s.hash == hash)
+            return &s;
     return nullptr;
 }
 
-const AnimatorState* AnimatorController::defaultState() const { return FindState(defaultState_); }
+const AnimatorState* AnimatorController::defaultState() const {
+    return FindState(defaultState_);
+}
 
 }  // namespace engine

@@ -41,7 +41,7 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalised time of the source state at which the transition may go
+    float exitTime = 1;                // normalised time of the source state at which the transition may go
     bool canTransitionToSelf = false;  // any-state transitions only
 
     // Conditions (all must hold): a trigger or a true bool, a false bool, number comparisons.
@@ -64,7 +64,7 @@ struct AnimatorState {
 };
 
 class AnimatorController {
-public:
+  public:
     explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -89,7 +89,7 @@ public:
     const AnimatorState* FindState(int hash) const;
     const AnimatorState* defaultState() const;
 
-private:
+  private:
     std::string name_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;

@@ -8,22 +8,25 @@
 namespace engine {
 
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.AddHook(FramePhase::AfterUpdate, [this] {
-        Update(runtime_.clock().deltaTime, runtime_.clock().unscaledDeltaTime);
-    });
+    hook_ = runtime_.AddHook(FramePhase::AfterUpdate,
+                             [this] { Update(runtime_.clock().deltaTime, runtime_.clock().unscaledDeltaTime); });
 }
 
-AnimatorSystem::~AnimatorSystem() { runtime_.RemoveHook(hook_); }
+AnimatorSystem::~AnimatorSystem() {
+    runtime_.RemoveHook(hook_);
+}
 
 void AnimatorSystem::Add(Animator* animator) {
     for (auto& a : animators_)
-        if (a.get() == animator) return;
+        if (a.get() == animator)
+            return;
     animators_.emplace_back(animator);
 }
 
 void AnimatorSystem::Remove(const Animator* animator) {
     for (auto& a : animators_)
-        if (a.get() == animator) a.reset();
+        if (a.get() == animator)
+            a.reset();
 }
 
 void AnimatorSystem::Update(double gameSeconds, double realSeconds) {
@@ -31,7 +34,8 @@ void AnimatorSystem::Update(double gameSeconds, double realSeconds) {
     auto current = animators_;
     for (auto& ref : current) {
         Animator* animator = ref.get();
-        if (!animator || !animator->isActiveAndEnabled()) continue;
+        if (!animator || !animator->isActiveAndEnabled())
+            continue;
         Guarded("Animator", animator->name(),
                 [&] { animator->Advance(animator->unscaledTime ? realSeconds : gameSeconds); });
     }

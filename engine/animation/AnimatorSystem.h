@@ -12,7 +12,7 @@ namespace engine {
 class Animator;
 
 class AnimatorSystem : public RuntimeService {
-public:
+  public:
     explicit AnimatorSystem(Runtime& runtime);
     ~AnimatorSystem() override;
 
@@ -20,7 +20,7 @@ public:
     void Remove(const Animator* animator);
     void Update(double gameSeconds, double realSeconds);
 
-private:
+  private:
     Runtime& runtime_;
     int hook_ = 0;
     std::vector<Ref<Animator>> animators_;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SpriteTarget {
-public:
+  public:
     virtual ~SpriteTarget() = default;
     virtual void SetAnimatedSprite(const std::string& spriteName) = 0;
 };

@@ -19,7 +19,7 @@ struct VoiceSettings {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
 

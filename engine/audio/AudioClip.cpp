@@ -14,7 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 std::uint32_t U32(const Bytes& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
-std::uint16_t U16(const Bytes& b, size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
+std::uint16_t U16(const Bytes& b, size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
 std::uint64_t U64(const Bytes& b, size_t at) {
     return U32(b, at) | (static_cast<std::uint64_t>(U32(b, at + 4)) << 32);
 }
@@ -31,7 +33,8 @@ struct Header {
 
 // RIFF/WAVE: the "fmt " chunk gives the layout, the "data" chunk's size the length.
 Result<Header> ReadWav(const Bytes& b) {
-    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return Status::Fail("not a RIFF/WAVE file");
+    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE"))
+        return Status::Fail("not a RIFF/WAVE file");
     Header h;
     int blockAlign = 0;
     bool haveFormat = false, haveData = false;
@@ -40,27 +43,33 @@ Result<Header> ReadWav(const Bytes& b) {
         std::uint32_t size = U32(b, at + 4);
         size_t body = at + 8;
         if (Tag(b, at, "fmt ")) {
-            if (size < 16 || body + 16 > b.size()) return Status::Fail("truncated fmt chunk");
+            if (size < 16 || body + 16 > b.size())
+                return Status::Fail("truncated fmt chunk");
             std::uint16_t code = U16(b, body);
-            if (code != 1 && code != 3 && code != 0xFFFE) return Status::Fail("unsupported WAV encoding " + std::to_string(code));
+            if (code != 1 && code != 3 && code != 0xFFFE)
+                return Status::Fail("unsupported WAV encoding " + std::to_string(code));
             h.channels = U16(b, body + 2);
             h.frequency = static_cast<int>(U32(b, body + 4));
             blockAlign = U16(b, body + 12);
             haveFormat = true;
         } else if (Tag(b, at, "data")) {
-            if (!haveFormat) return Status::Fail("data chunk before fmt chunk");
+            if (!haveFormat)
+                return Status::Fail("data chunk before fmt chunk");
             // A writer that could not seek back leaves the size open; the file's end is the data's end.
             std::uint64_t available = b.size() - body;
             std::uint64_t bytes = size == 0xFFFFFFFFu || size > available ? available : size;
-            if (blockAlign <= 0) return Status::Fail("bad block size");
+            if (blockAlign <= 0)
+                return Status::Fail("bad block size");
             h.frames = static_cast<std::int64_t>(bytes / blockAlign);
             haveData = true;
             break;
         }
         at = body + size + (size & 1);  // chunks are padded to even sizes
     }
-    if (!haveFormat || !haveData) return Status::Fail("missing fmt or data chunk");
-    if (h.channels <= 0 || h.frequency <= 0) return Status::Fail("bad channel count or sample rate");
+    if (!haveFormat || !haveData)
+        return Status::Fail("missing fmt or data chunk");
+    if (h.channels <= 0 || h.frequency <= 0)
+        return Status::Fail("bad channel count or sample rate");
     return h;
 }
 
@@ -73,15 +82,19 @@ Result<Header> ReadOgg(const Bytes& b) {
     std::int64_t lastGranule = -1;
     size_t at = 0;
     while (at + 27 <= b.size()) {
-        if (!Tag(b, at, "OggS")) return Status::Fail("broken Ogg page at byte " + std::to_string(at));
+        if (!Tag(b, at, "OggS"))
+            return Status::Fail("broken Ogg page at byte " + std::to_string(at));
         std::uint64_t granule = U64(b, at + 6);
         std::uint32_t pageSerial = U32(b, at + 14);
         int segments = b[at + 26];
-        if (at + 27 + segments > b.size()) return Status::Fail("truncated Ogg page");
+        if (at + 27 + segments > b.size())
+            return Status::Fail("truncated Ogg page");
         size_t bodySize = 0;
-        for (int i = 0; i < segments; ++i) bodySize += b[at + 27 + i];
+        for (int i = 0; i < segments; ++i)
+            bodySize += b[at + 27 + i];
         size_t body = at + 27 + segments;
-        if (body + bodySize > b.size()) return Status::Fail("truncated Ogg page");
+        if (body + bodySize > b.size())
+            return Status::Fail("truncated Ogg page");
         if (first) {
             if (bodySize < 16 || b[body] != 1 || !Tag(b, body + 1, "vorbis"))
                 return Status::Fail("not an Ogg Vorbis stream");
@@ -94,9 +107,12 @@ Result<Header> ReadOgg(const Bytes& b) {
         }
         at = body + bodySize;
     }
-    if (first) return Status::Fail("no Ogg pages");
-    if (h.channels <= 0 || h.frequency <= 0) return Status::Fail("bad channel count or sample rate");
-    if (lastGranule < 0) return Status::Fail("no audio pages");
+    if (first)
+        return Status::Fail("no Ogg pages");
+    if (h.channels <= 0 || h.frequency <= 0)
+        return Status::Fail("bad channel count or sample rate");
+    if (lastGranule < 0)
+        return Status::Fail("no audio pages");
     h.frames = lastGranule;
     return h;
 }
@@ -115,7 +131,8 @@ Result<std::shared_ptr<const AudioClip>> AudioClip::FromMemory(std::string name,
     } else {
         return Status::Fail("audio clip " + name + ": neither WAV nor OGG");
     }
-    if (!header) return Status::Fail("audio clip " + name + ": " + header.error());
+    if (!header)
+        return Status::Fail("audio clip " + name + ": " + header.error());
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = std::move(name);
     clip->format_ = format;
@@ -128,29 +145,34 @@ Result<std::shared_ptr<const AudioClip>> AudioClip::FromMemory(std::string name,
 
 Result<std::shared_ptr<const AudioClip>> AudioClip::LoadFile(const std::filesystem::path& file) {
     auto bytes = ReadFileBytes(file);
-    if (!bytes) return Status::Fail("audio clip: cannot read " + file.string());
+    if (!bytes)
+        return Status::Fail("audio clip: cannot read " + file.string());
     return FromMemory(file.stem().string(), std::move(*bytes));
 }
 
 Result<std::shared_ptr<const AudioClip>> AudioClip::LoadResource(std::string_view resourcePath) {
     auto bytes = Resources::LoadBytes(resourcePath);
-    if (!bytes) return Status::Fail("audio clip: no resource " + std::string(resourcePath));
+    if (!bytes)
+        return Status::Fail("audio clip: no resource " + std::string(resourcePath));
     std::string name(resourcePath);
-    if (size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (size_t slash = name.rfind('/'); slash != std::string::npos)
+        name = name.substr(slash + 1);
     return FromMemory(std::move(name), std::move(*bytes));
 }
 
 std::vector<std::uint8_t> AudioClip::EncodeWav(const std::vector<std::int16_t>& samples, int channels, int frequency) {
     Bytes out;
     auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
     auto put16 = [&](std::uint16_t v) {
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
     auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(t[i]));
     };
     out.reserve(44 + samples.size() * 2);
     std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -167,7 +189,8 @@ std::vector<std::uint8_t> AudioClip::EncodeWav(const std::vector<std::int16_t>& 
     put16(16);
     tag("data");
     put32(dataBytes);
-    for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
+    for (std::int16_t s : samples)
+        put16(static_cast<std::uint16_t>(s));
     return out;
 }
 

@@ -16,7 +16,7 @@ namespace engine {
 enum class AudioFormat { Wav, Ogg };
 
 class AudioClip {
-public:
+  public:
     // Reads a clip from WAV or OGG bytes (told apart by their first bytes); a clear error otherwise.
     static Result<std::shared_ptr<const AudioClip>> FromMemory(std::string name, std::vector<std::uint8_t> bytes);
     static Result<std::shared_ptr<const AudioClip>> LoadFile(const std::filesystem::path& file);
@@ -40,7 +40,7 @@ public:
     // Writes 16-bit PCM samples as a WAV file's bytes.
     static std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int channels, int frequency);
 
-private:
+  private:
     AudioClip() = default;
     std::string name_;
     AudioFormat format_ = AudioFormat::Wav;

@@ -15,9 +15,11 @@ AudioSystem* System() {
 }  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     if (main_ != 0)
-        if (AudioSystem* audio = System()) audio->Stop(main_);
+        if (AudioSystem* audio = System())
+            audio->Stop(main_);
     main_ = 0;
     clip_ = std::move(clip);
 }
@@ -25,23 +27,27 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     AudioSystem* audio = System();
-    if (!audio) return;
+    if (!audio)
+        return;
     audio->SetVolume(main_, effectiveVolume());
     Prune();
-    for (const OneShot& shot : oneShots_) audio->SetVolume(shot.id, effectiveVolume(shot.scale));
+    for (const OneShot& shot : oneShots_)
+        audio->SetVolume(shot.id, effectiveVolume(shot.scale));
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = std::max(0.0f, pitch);
     if (AudioSystem* audio = System()) {
         audio->SetPitch(main_, pitch_);
-        for (const OneShot& shot : oneShots_) audio->SetPitch(shot.id, pitch_);
+        for (const OneShot& shot : oneShots_)
+            audio->SetPitch(shot.id, pitch_);
     }
 }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (AudioSystem* audio = System()) audio->SetLoop(main_, loop_);
+    if (AudioSystem* audio = System())
+        audio->SetLoop(main_, loop_);
 }
 
 void AudioSource::SetMute(bool mute) {
@@ -75,38 +81,45 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     }
     Prune();
     VoiceId id = AudioSystem::Instance().Play(clip, {effectiveVolume(volumeScale), pitch_, false, 0});
-    if (id != 0) oneShots_.push_back({id, volumeScale});
+    if (id != 0)
+        oneShots_.push_back({id, volumeScale});
 }
 
 void AudioSource::Stop() {
     AudioSystem* audio = System();
-    if (!audio) return;
+    if (!audio)
+        return;
     audio->Stop(main_);
     main_ = 0;
-    for (const OneShot& shot : oneShots_) audio->Stop(shot.id);
+    for (const OneShot& shot : oneShots_)
+        audio->Stop(shot.id);
     oneShots_.clear();
     paused_ = false;
 }
 
 void AudioSource::Pause() {
     paused_ = true;
-    if (AudioSystem* audio = System()) audio->SetPaused(main_, true);
+    if (AudioSystem* audio = System())
+        audio->SetPaused(main_, true);
 }
 
 void AudioSource::UnPause() {
     paused_ = false;
-    if (AudioSystem* audio = System()) audio->SetPaused(main_, false);
+    if (AudioSystem* audio = System())
+        audio->SetPaused(main_, false);
 }
 
 void AudioSource::Prune() const {
     AudioSystem* audio = System();
-    if (!audio) return;
+    if (!audio)
+        return;
     std::erase_if(oneShots_, [audio](const OneShot& shot) { return !audio->IsPlaying(shot.id); });
 }
 
 bool AudioSource::isPlaying() const {
     AudioSystem* audio = System();
-    if (!audio) return false;
+    if (!audio)
+        return false;
     Prune();
     return audio->IsPlaying(main_) || !oneShots_.empty();
 }
@@ -128,11 +141,16 @@ std::unique_ptr<Component> AudioSource::Clone() const {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip_) Play();
+    if (playOnAwake && clip_)
+        Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

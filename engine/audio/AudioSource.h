@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource : public Component, public VolumeTarget {
-public:
+  public:
     AudioSource() = default;
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
@@ -50,7 +50,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct OneShot {
         VoiceId id;
         float scale;

@@ -14,7 +14,7 @@ namespace engine {
 class SilentAudioBackend;
 
 class AudioSystem : public RuntimeService {
-public:
+  public:
     explicit AudioSystem(Runtime& runtime);
     ~AudioSystem() override;
 
@@ -44,7 +44,7 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused);
 
-private:
+  private:
     Runtime& runtime_;
     int hook_ = 0;
     double lastRealTime_ = 0;

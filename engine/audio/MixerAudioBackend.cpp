@@ -14,18 +14,23 @@ constexpr int kChannels = 32;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (!open_) return;
+    if (!open_)
+        return;
     Mix_HaltChannel(-1);
-    for (auto& [id, voice] : voices_) Release(voice);
-    for (auto& [clip, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+    for (auto& [id, voice] : voices_)
+        Release(voice);
+    for (auto& [clip, cached] : chunks_)
+        Mix_FreeChunk(cached.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Status MixerAudioBackend::Open() {
-    if (open_) return Status::Ok();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Status::Fail(std::string("SDL audio: ") + SDL_GetError());
+    if (open_)
+        return Status::Ok();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Status::Fail(std::string("SDL audio: ") + SDL_GetError());
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();
@@ -47,7 +52,8 @@ Status MixerAudioBackend::Open() {
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = chunks_.find(clip.get());
-    if (it != chunks_.end() && !it->second.clip.expired()) return it->second.chunk;
+    if (it != chunks_.end() && !it->second.clip.expired())
+        return it->second.chunk;
     if (it != chunks_.end()) {  // a clip that died and left its address to a new one
         Mix_FreeChunk(it->second.chunk);
         chunks_.erase(it);
@@ -63,11 +69,12 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
     return chunk;
 }
 
-bool MixerAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip,
-                              const VoiceSettings& settings) {
-    if (!open_ || !clip) return false;
+bool MixerAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
+    if (!open_ || !clip)
+        return false;
     Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return false;
+    if (!chunk)
+        return false;
     if (settings.pitch != 1 && !pitchWarned_) {
         pitchWarned_ = true;
         Log::Info("Audio", "pitch changes are not played by this back end; clips play at their own pitch");
@@ -80,7 +87,8 @@ bool MixerAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>
     Mix_Chunk* play = chunk;
     if (voice.startAt > 0) {
         Uint32 offset = static_cast<Uint32>(std::llround(voice.startAt * frequency_)) * bytesPerFrame_;
-        if (offset >= chunk->alen) return false;
+        if (offset >= chunk->alen)
+            return false;
         voice.offsetChunk = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
         play = voice.offsetChunk;
     }
@@ -102,13 +110,15 @@ bool MixerAudioBackend::Owns(VoiceId id, int channel) const {
 }
 
 void MixerAudioBackend::Release(Voice& voice) {
-    if (voice.offsetChunk) Mix_FreeChunk(voice.offsetChunk);  // frees the view only, not the samples
+    if (voice.offsetChunk)
+        Mix_FreeChunk(voice.offsetChunk);  // frees the view only, not the samples
     voice.offsetChunk = nullptr;
 }
 
 void MixerAudioBackend::Stop(VoiceId id) {
     auto it = voices_.find(id);
-    if (it == voices_.end()) return;
+    if (it == voices_.end())
+        return;
     if (Owns(id, it->second.channel)) {
         Mix_HaltChannel(it->second.channel);
         channelOwner_[it->second.channel] = 0;
@@ -118,9 +128,11 @@ void MixerAudioBackend::Stop(VoiceId id) {
 }
 
 void MixerAudioBackend::StopAll() {
-    if (!open_) return;
+    if (!open_)
+        return;
     Mix_HaltChannel(-1);
-    for (auto& [id, voice] : voices_) Release(voice);
+    for (auto& [id, voice] : voices_)
+        Release(voice);
     voices_.clear();
     std::fill(channelOwner_.begin(), channelOwner_.end(), 0);
 }
@@ -140,12 +152,14 @@ void MixerAudioBackend::SetPitch(VoiceId, float pitch) {
 
 void MixerAudioBackend::SetLoop(VoiceId id, bool loop) {
     // The mixer fixes the loop count when a channel starts; the change holds for the voice's clock only.
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.loop = loop;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.loop = loop;
 }
 
 void MixerAudioBackend::SetPaused(VoiceId id, bool paused) {
     auto it = voices_.find(id);
-    if (it == voices_.end() || !Owns(id, it->second.channel)) return;
+    if (it == voices_.end() || !Owns(id, it->second.channel))
+        return;
     it->second.paused = paused;
     if (paused)
         Mix_Pause(it->second.channel);
@@ -160,24 +174,29 @@ bool MixerAudioBackend::IsPlaying(VoiceId id) const {
 
 double MixerAudioBackend::Position(VoiceId id) const {
     auto it = voices_.find(id);
-    if (it == voices_.end()) return 0;
+    if (it == voices_.end())
+        return 0;
     const Voice& v = it->second;
     double at = v.startAt + v.elapsed;
-    if (v.loop && v.length > 0) return std::fmod(at, v.length);
+    if (v.loop && v.length > 0)
+        return std::fmod(at, v.length);
     return std::min(at, v.length);
 }
 
 void MixerAudioBackend::Advance(double realSeconds) {
-    if (!open_) return;
+    if (!open_)
+        return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!IsPlaying(it->first)) {
-            if (Owns(it->first, v.channel)) channelOwner_[v.channel] = 0;
+            if (Owns(it->first, v.channel))
+                channelOwner_[v.channel] = 0;
             Release(v);
             it = voices_.erase(it);
             continue;
         }
-        if (!v.paused) v.elapsed += realSeconds;
+        if (!v.paused)
+            v.elapsed += realSeconds;
         ++it;
     }
     // Decoded clips nobody holds any more are freed once no channel plays them.

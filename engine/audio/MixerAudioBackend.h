@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class MixerAudioBackend final : public AudioBackend {
-public:
+  public:
     MixerAudioBackend() = default;
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
@@ -37,7 +37,7 @@ public:
     double Position(VoiceId id) const override;
     void Advance(double realSeconds) override;
 
-private:
+  private:
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;

@@ -10,7 +10,8 @@ constexpr double kTimeEpsilon = 1e-9;
 
 bool SilentAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip,
                                const VoiceSettings& settings) {
-    if (!clip) return false;
+    if (!clip)
+        return false;
     Voice voice{id, clip, settings, std::clamp(settings.startAt, 0.0, clip->length()), 0, false};
     voices_[id] = voice;
     history_.push_back({id, clip->name(), 0, false, false});
@@ -19,35 +20,44 @@ bool SilentAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip
 
 SilentAudioBackend::Record* SilentAudioBackend::RecordOf(VoiceId id) {
     for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-        if (it->id == id) return &*it;
+        if (it->id == id)
+            return &*it;
     return nullptr;
 }
 
 void SilentAudioBackend::Stop(VoiceId id) {
     if (voices_.erase(id) > 0)
-        if (Record* r = RecordOf(id)) r->stopped = true;
+        if (Record* r = RecordOf(id))
+            r->stopped = true;
 }
 
 void SilentAudioBackend::StopAll() {
     for (auto& [id, voice] : voices_)
-        if (Record* r = RecordOf(id)) r->stopped = true;
+        if (Record* r = RecordOf(id))
+            r->stopped = true;
     voices_.clear();
 }
 
 void SilentAudioBackend::SetVolume(VoiceId id, float volume) {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.settings.volume = volume;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.settings.volume = volume;
 }
 void SilentAudioBackend::SetPitch(VoiceId id, float pitch) {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.settings.pitch = pitch;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.settings.pitch = pitch;
 }
 void SilentAudioBackend::SetLoop(VoiceId id, bool loop) {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.settings.loop = loop;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.settings.loop = loop;
 }
 void SilentAudioBackend::SetPaused(VoiceId id, bool paused) {
-    if (auto it = voices_.find(id); it != voices_.end()) it->second.paused = paused;
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.paused = paused;
 }
 
-bool SilentAudioBackend::IsPlaying(VoiceId id) const { return voices_.count(id) > 0; }
+bool SilentAudioBackend::IsPlaying(VoiceId id) const {
+    return voices_.count(id) > 0;
+}
 
 double SilentAudioBackend::Position(VoiceId id) const {
     auto it = voices_.find(id);
@@ -87,14 +97,14 @@ void SilentAudioBackend::Advance(double realSeconds) {
 
 std::vector<SilentAudioBackend::Voice> SilentAudioBackend::playing() const {
     std::vector<Voice> out;
-    for (const auto& [id, voice] : voices_) out.push_back(voice);
+    for (const auto& [id, voice] : voices_)
+        out.push_back(voice);
     return out;
 }
 
 bool SilentAudioBackend::IsPlayingClip(const std::string& clipName) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const auto& entry) {
-        return entry.second.clip->name() == clipName;
-    });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const auto& entry) { return entry.second.clip->name() == clipName; });
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SilentAudioBackend final : public AudioBackend {
-public:
+  public:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
@@ -47,7 +47,7 @@ public:
     bool IsPlayingClip(const std::string& clipName) const;
     const std::vector<Record>& history() const { return history_; }
 
-private:
+  private:
     Record* RecordOf(VoiceId id);
     std::map<VoiceId, Voice> voices_;
     std::vector<Record> history_;

@@ -9,7 +9,8 @@ namespace engine {
 
 SequenceCore* Sequence::editable() const {
     auto s = sequence_.lock();
-    if (!s || s->killed) return nullptr;
+    if (!s || s->killed)
+        return nullptr;
     if (s->locked()) {
         Log::Error("Sequence", "cannot change a sequence that has started");
         return nullptr;
@@ -37,7 +38,8 @@ Sequence& Sequence::Prepend(const Tween& tween) {
         }
         double span = core->delay + (core->loops < 0 ? core->duration : core->totalDuration());
         s->ShiftAll(span);
-        if (s->Insert(0, core)) TweenManager::Instance().Detach(core.get());
+        if (s->Insert(0, core))
+            TweenManager::Instance().Detach(core.get());
     }
     return *this;
 }
@@ -74,22 +76,26 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    if (SequenceCore* s = editable()) s->ShiftAll(std::max(0.0f, seconds));
+    if (SequenceCore* s = editable())
+        s->ShiftAll(std::max(0.0f, seconds));
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (SequenceCore* s = editable()) s->InsertCallback(s->appendAt(), std::move(callback));
+    if (SequenceCore* s = editable())
+        s->InsertCallback(s->appendAt(), std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::PrependCallback(std::function<void()> callback) {
-    if (SequenceCore* s = editable()) s->InsertCallback(0, std::move(callback));
+    if (SequenceCore* s = editable())
+        s->InsertCallback(0, std::move(callback));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-    if (SequenceCore* s = editable()) s->InsertCallback(seconds, std::move(callback));
+    if (SequenceCore* s = editable())
+        s->InsertCallback(seconds, std::move(callback));
     return *this;
 }
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(const std::shared_ptr<SequenceCore>& core) : Tween(core), sequence_(core) {}
 
@@ -33,7 +33,7 @@ public:
     Sequence& PrependCallback(std::function<void()> callback);
     Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
-private:
+  private:
     SequenceCore* editable() const;
     std::weak_ptr<SequenceCore> sequence_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SequenceCore final : public TweenCore {
-public:
+  public:
     SequenceCore() { ease = Ease::Linear; }
 
     // Places a tween at `at` seconds; false (logged) when the tween is nested already, killed or endless.
@@ -32,7 +32,7 @@ public:
     void Rewind() override;
     bool isSequence() const override { return true; }
 
-private:
+  private:
     struct Item {
         double start = 0;
         std::shared_ptr<TweenCore> tween;  // null for a callback

@@ -13,7 +13,8 @@ TweenCore* Tween::live() const {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenCore* c = live()) c->delay = std::max(0.0f, seconds);
+    if (TweenCore* c = live())
+        c->delay = std::max(0.0f, seconds);
     return *this;
 }
 
@@ -46,7 +47,8 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetEase(std::function<float(float)> ease) {
-    if (TweenCore* c = live()) c->customEase = std::move(ease);
+    if (TweenCore* c = live())
+        c->customEase = std::move(ease);
     return *this;
 }
 
@@ -63,83 +65,100 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetId(std::string id) {
-    if (TweenCore* c = live()) c->id = std::move(id);
+    if (TweenCore* c = live())
+        c->id = std::move(id);
     return *this;
 }
 
 Tween& Tween::SetRealTime(bool realTime) {
-    if (TweenCore* c = live()) c->realTime = realTime;
+    if (TweenCore* c = live())
+        c->realTime = realTime;
     return *this;
 }
 
 Tween& Tween::SetSpeed(float factor) {
-    if (TweenCore* c = live()) c->speed = std::max(0.0f, factor);
+    if (TweenCore* c = live())
+        c->speed = std::max(0.0f, factor);
     return *this;
 }
 
 Tween& Tween::SetSnapping(bool snapping) {
-    if (TweenCore* c = live()) c->snapping = snapping;
+    if (TweenCore* c = live())
+        c->snapping = snapping;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
     if (TweenCore* c = live()) {
-        if (c->started) Log::Warning("Tween", "relative is set before the tween starts");
+        if (c->started)
+            Log::Warning("Tween", "relative is set before the tween starts");
         c->relative = relative;
     }
     return *this;
 }
 
 Tween& Tween::SetAutoKill(bool autoKill) {
-    if (TweenCore* c = live()) c->autoKill = autoKill;
+    if (TweenCore* c = live())
+        c->autoKill = autoKill;
     return *this;
 }
 
 Tween& Tween::From() {
     if (TweenCore* c = live())
-        if (!c->MakeFrom()) Log::Warning("Tween", "From() needs a value tween that has not started");
+        if (!c->MakeFrom())
+            Log::Warning("Tween", "From() needs a value tween that has not started");
     return *this;
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (TweenCore* c = live()) c->onStart = std::move(callback);
+    if (TweenCore* c = live())
+        c->onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenCore* c = live()) c->onUpdate = std::move(callback);
+    if (TweenCore* c = live())
+        c->onUpdate = std::move(callback);
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (TweenCore* c = live()) c->onStepComplete = std::move(callback);
+    if (TweenCore* c = live())
+        c->onStepComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenCore* c = live()) c->onComplete = std::move(callback);
+    if (TweenCore* c = live())
+        c->onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (TweenCore* c = live()) c->onKill = std::move(callback);
+    if (TweenCore* c = live())
+        c->onKill = std::move(callback);
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (auto c = core_.lock()) c->Kill(complete);
+    if (auto c = core_.lock())
+        c->Kill(complete);
 }
 
 void Tween::Complete() {
-    if (auto c = core_.lock()) c->Complete();
+    if (auto c = core_.lock())
+        c->Complete();
 }
 
 void Tween::Pause() {
-    if (TweenCore* c = live()) c->playing = false;
+    if (TweenCore* c = live())
+        c->playing = false;
 }
 
 void Tween::Play() {
-    if (TweenCore* c = live()) c->playing = true;
+    if (TweenCore* c = live())
+        c->playing = true;
 }
 
 void Tween::Restart() {
-    if (auto c = core_.lock()) c->Restart();
+    if (auto c = core_.lock())
+        c->Restart();
 }
 
 void Tween::Goto(float seconds) {
@@ -151,7 +170,9 @@ void Tween::Goto(float seconds) {
     }
 }
 
-bool Tween::IsActive() const { return live() != nullptr; }
+bool Tween::IsActive() const {
+    return live() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     TweenCore* c = live();
@@ -170,13 +191,15 @@ float Tween::Elapsed() const {
 
 float Tween::Duration(bool includeLoops) const {
     auto c = core_.lock();
-    if (!c) return 0;
+    if (!c)
+        return 0;
     return static_cast<float>(includeLoops ? c->totalDuration() : c->duration);
 }
 
 int Tween::CompletedLoops() const {
     auto c = core_.lock();
-    if (!c) return 0;
+    if (!c)
+        return 0;
     return c->complete && c->loops >= 0 ? c->loops : c->loop;
 }
 

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(const std::shared_ptr<TweenCore>& core) : core_(core) {}
 
@@ -77,7 +77,7 @@ public:
 
     std::shared_ptr<TweenCore> core() const { return core_.lock(); }
 
-protected:
+  protected:
     TweenCore* live() const;
     std::weak_ptr<TweenCore> core_;
 };

@@ -22,42 +22,57 @@ float TweenCore::Eased(float t) const {
 }
 
 void TweenCore::Fire(const std::function<void()>& callback, const char* what) {
-    if (callback) Guarded("Tween", what, callback);
+    if (callback)
+        Guarded("Tween", what, callback);
 }
 
 void TweenCore::Advance(double dt) {
-    if (killed || !playing || complete) return;
+    if (killed || !playing || complete)
+        return;
     dt *= speed;
     if (delayElapsed < delay) {
         delayElapsed += dt;
-        if (delayElapsed < delay - kTimeEpsilon) return;
+        if (delayElapsed < delay - kTimeEpsilon)
+            return;
         dt = std::max(0.0, delayElapsed - delay);
         delayElapsed = delay;
     }
     Goto(elapsed + dt);
-    if (killed) return;
+    if (killed)
+        return;
     Fire(onUpdate, "OnUpdate");
     FinishIfDone(true);
 }
 
 void TweenCore::FinishIfDone(bool fire) {
-    if (killed || complete || elapsed < totalDuration()) return;
+    if (killed || complete || elapsed < totalDuration())
+        return;
     complete = true;
-    if (fire) Fire(onComplete, "OnComplete");
-    if (autoKill && !nested && !killed) Kill(false);
+    if (fire)
+        Fire(onComplete, "OnComplete");
+    if (autoKill && !nested && !killed)
+        Kill(false);
 }
 
 void TweenCore::Goto(double seconds, bool fire) {
-    if (killed) return;
+    if (killed)
+        return;
+    if (targetGone()) {
+        killed = true;  // its object is gone: it ends without a word, and never touches it
+        return;
+    }
     if (!started) {
         started = true;
         Startup();
-        if (fire) Fire(onStart, "OnStart");
-        if (killed) return;
+        if (fire)
+            Fire(onStart, "OnStart");
+        if (killed)
+            return;
     }
     double total = totalDuration();
     seconds = std::max(0.0, seconds);
-    if (seconds >= total - kTimeEpsilon) seconds = total;
+    if (seconds >= total - kTimeEpsilon)
+        seconds = total;
 
     int target = 0;
     double position = 0;
@@ -70,17 +85,22 @@ void TweenCore::Goto(double seconds, bool fire) {
             target = loops - 1;
             position = duration;
         }
-        if (position > duration) position = duration;
+        if (position > duration)
+            position = duration;
     }
     // Loops passed on the way end first, so their callbacks and sequence contents run in order.
     while (loop < target) {
         Render(loop, duration, fire);
-        if (fire) Fire(onStepComplete, "OnStepComplete");
-        if (killed) return;
+        if (fire)
+            Fire(onStepComplete, "OnStepComplete");
+        if (killed)
+            return;
         ++loop;
-        if (loopType == LoopType::Restart) Rewind();
+        if (loopType == LoopType::Restart)
+            Rewind();
     }
-    if (target < loop) loop = target;
+    if (target < loop)
+        loop = target;
     Render(loop, position, fire);
     elapsed = seconds;
     if (fire && loops >= 0 && seconds >= total && duration > 0 && !complete) {
@@ -90,9 +110,11 @@ void TweenCore::Goto(double seconds, bool fire) {
 }
 
 void TweenCore::GotoNested(double local, bool fire) {
-    if (killed) return;
+    if (killed)
+        return;
     if (local < delay) {
-        if (started) Goto(0, fire);
+        if (started)
+            Goto(0, fire);
         complete = false;
         return;
     }
@@ -101,30 +123,36 @@ void TweenCore::GotoNested(double local, bool fire) {
         complete = false;
     } else if (!complete) {
         complete = true;
-        if (fire) Fire(onComplete, "OnComplete");
+        if (fire)
+            Fire(onComplete, "OnComplete");
     }
 }
 
 void TweenCore::Complete() {
-    if (killed || complete) return;
+    if (killed || complete)
+        return;
     delayElapsed = delay;
     double end = loops < 0 ? (loop + 1) * duration : totalDuration();
     Goto(end);
-    if (killed) return;
+    if (killed)
+        return;
     elapsed = std::max(elapsed, std::min(end, totalDuration()));
     complete = true;
     Fire(onComplete, "OnComplete");
-    if (autoKill && !nested && !killed) Kill(false);
+    if (autoKill && !nested && !killed)
+        Kill(false);
 }
 
 void TweenCore::Kill(bool completeFirst) {
-    if (killed) return;
+    if (killed)
+        return;
     if (completeFirst && !complete) {
         bool keep = autoKill;
         autoKill = false;  // complete without the kill inside, which follows here
         Complete();
         autoKill = keep;
-        if (killed) return;
+        if (killed)
+            return;
     }
     killed = true;
     playing = false;
@@ -132,7 +160,12 @@ void TweenCore::Kill(bool completeFirst) {
 }
 
 void TweenCore::Restart(bool skipDelay) {
-    if (killed) return;
+    if (killed)
+        return;
+    if (targetGone()) {
+        killed = true;
+        return;
+    }
     delayElapsed = skipDelay ? delay : 0;
     complete = false;
     playing = true;

@@ -19,7 +19,7 @@ enum class LoopType {
 };
 
 class TweenCore {
-public:
+  public:
     static constexpr double kEndless = std::numeric_limits<double>::infinity();
 
     virtual ~TweenCore() = default;
@@ -33,11 +33,11 @@ public:
     float overshoot = kDefaultOvershoot;
     float period = 0;
     std::function<float(float)> customEase;  // replaces `ease` when set
-    float speed = 1;        // a factor on the time that passes for this tween
-    bool realTime = false;  // runs on real time, ignoring the game's time scale
-    bool autoKill = true;   // killed when complete; otherwise it stays, complete, for Restart
-    bool snapping = false;  // values are rounded to whole numbers
-    bool relative = false;  // value tweens: the end value counts from the start value
+    float speed = 1;                         // a factor on the time that passes for this tween
+    bool realTime = false;                   // runs on real time, ignoring the game's time scale
+    bool autoKill = true;                    // killed when complete; otherwise it stays, complete, for Restart
+    bool snapping = false;                   // values are rounded to whole numbers
+    bool relative = false;                   // value tweens: the end value counts from the start value
     std::string id;
     const void* targetKey = nullptr;  // what kill-by-target compares against
     Ref<Trackable> target;            // when set, the tween ends quietly once this object is gone
@@ -91,7 +91,7 @@ public:
     // Completes (and, with auto-kill, kills) a tween that has reached its end.
     void FinishIfDone(bool fire);
 
-protected:
+  protected:
     void Fire(const std::function<void()>& callback, const char* what);
 };
 

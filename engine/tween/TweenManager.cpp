@@ -14,10 +14,13 @@ TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime) {
 TweenManager::~TweenManager() {
     runtime_.RemoveHook(hook_);
     // Nothing is called back while the runtime goes away.
-    for (auto& tween : tweens_) tween->killed = true;
+    for (auto& tween : tweens_)
+        tween->killed = true;
 }
 
-TweenManager& TweenManager::Instance() { return Runtime::Current().Service<TweenManager>(); }
+TweenManager& TweenManager::Instance() {
+    return Runtime::Current().Service<TweenManager>();
+}
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     Tween handle(tween);
@@ -27,8 +30,10 @@ Tween TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Detach(const TweenCore* tween) {
     for (auto& t : tweens_)
-        if (t.get() == tween) t = nullptr;
-    if (!updating_) Compact();
+        if (t.get() == tween)
+            t = nullptr;
+    if (!updating_)
+        Compact();
 }
 
 void TweenManager::Compact() {
@@ -41,7 +46,8 @@ void TweenManager::Update(double gameSeconds, double realSeconds) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenCore> tween = tweens_[i];  // a callback may reallocate the list
-        if (!tween || tween->killed || tween->nested) continue;
+        if (!tween || tween->killed || tween->nested)
+            continue;
         if (tween->targetGone()) {
             tween->killed = true;  // its object is gone: it ends without a word
             continue;
@@ -61,7 +67,8 @@ int TweenManager::ForEach(Match match, Act act) {
             act(*tween);
             ++n;
         }
-    if (!updating_) Compact();
+    if (!updating_)
+        Compact();
     return n;
 }
 
@@ -70,7 +77,8 @@ int TweenManager::KillId(std::string_view id, bool complete) {
 }
 
 int TweenManager::KillTargetKey(const void* key, bool complete) {
-    if (!key) return 0;
+    if (!key)
+        return 0;
     return ForEach([&](const TweenCore& t) { return t.targetKey == key; }, [&](TweenCore& t) { t.Kill(complete); });
 }
 
@@ -83,17 +91,20 @@ int TweenManager::CompleteId(std::string_view id) {
 }
 
 int TweenManager::CompleteTargetKey(const void* key) {
-    if (!key) return 0;
+    if (!key)
+        return 0;
     return ForEach([&](const TweenCore& t) { return t.targetKey == key; }, [](TweenCore& t) { t.Complete(); });
 }
 
 int TweenManager::PauseTargetKey(const void* key) {
-    if (!key) return 0;
+    if (!key)
+        return 0;
     return ForEach([&](const TweenCore& t) { return t.targetKey == key; }, [](TweenCore& t) { t.playing = false; });
 }
 
 int TweenManager::PlayTargetKey(const void* key) {
-    if (!key) return 0;
+    if (!key)
+        return 0;
     return ForEach([&](const TweenCore& t) { return t.targetKey == key; }, [](TweenCore& t) { t.playing = true; });
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TweenManager : public RuntimeService {
-public:
+  public:
     explicit TweenManager(Runtime& runtime);
     ~TweenManager() override;
 
@@ -48,7 +48,7 @@ public:
     // Seeds for tweens that need randomness (shakes), in making order, so runs repeat exactly.
     unsigned NextSeed() { return ++seed_ * 2654435761u; }
 
-private:
+  private:
     template <class Match, class Act>
     int ForEach(Match match, Act act);
     void Compact();

@@ -9,7 +9,7 @@ namespace engine {
 
 // Something with a tint colour (images, text, sprite renderers). Fading one changes the colour's alpha.
 class ColorTarget {
-public:
+  public:
     virtual ~ColorTarget() = default;
     virtual Color tweenColor() const = 0;
     virtual void SetTweenColor(Color color) = 0;
@@ -17,7 +17,7 @@ public:
 
 // Something with its own transparency, 0 to 1 (canvas groups).
 class AlphaTarget {
-public:
+  public:
     virtual ~AlphaTarget() = default;
     virtual float tweenAlpha() const = 0;
     virtual void SetTweenAlpha(float alpha) = 0;
@@ -25,7 +25,7 @@ public:
 
 // A filled image: how much of it shows, 0 to 1.
 class FillTarget {
-public:
+  public:
     virtual ~FillTarget() = default;
     virtual float tweenFillAmount() const = 0;
     virtual void SetTweenFillAmount(float amount) = 0;
@@ -33,7 +33,7 @@ public:
 
 // A scroll view: its normalised scroll position, (0, 0) bottom left to (1, 1) top right.
 class ScrollTarget {
-public:
+  public:
     virtual ~ScrollTarget() = default;
     virtual Vector2 tweenScrollPosition() const = 0;
     virtual void SetTweenScrollPosition(Vector2 position) = 0;
@@ -41,7 +41,7 @@ public:
 
 // An audio source's volume, 0 to 1.
 class VolumeTarget {
-public:
+  public:
     virtual ~VolumeTarget() = default;
     virtual float tweenVolume() const = 0;
     virtual void SetTweenVolume(float volume) = 0;

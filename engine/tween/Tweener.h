@@ -47,7 +47,7 @@ struct TweenValue<Color> {
 
 template <class T>
 class Tweener final : public TweenCore {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
     // A path other than a straight line (punches, shakes): the value at eased progress `t`.
@@ -66,7 +66,8 @@ public:
     const T& endValue() const { return end_; }
 
     void Startup() override {
-        if (fromApplied_) return;
+        if (fromApplied_)
+            return;
         Guarded("Tween", "getter", [&] { start_ = getter_(); });
         if (relative)
             end_ = TweenValue<T>::Add(start_, end_);
@@ -76,7 +77,8 @@ public:
 
     // From the given value to the current one: applied at once, as the tween will start there.
     bool MakeFrom() override {
-        if (started) return false;
+        if (started)
+            return false;
         T current{};
         Guarded("Tween", "getter", [&] { current = getter_(); });
         start_ = relative ? TweenValue<T>::Add(current, end_) : end_;
@@ -91,13 +93,17 @@ public:
     void Render(int loopIndex, double position, bool fire) override {
         if (pendingStart_) {
             pendingStart_ = false;
-            if (fire && onStart) Guarded("Tween", "OnStart", onStart);
-            if (killed) return;
+            if (fire && onStart)
+                Guarded("Tween", "OnStart", onStart);
+            if (killed)
+                return;
         }
         double at = position;
-        if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) at = duration - position;
+        if (loopType == LoopType::Yoyo && loopIndex % 2 == 1)
+            at = duration - position;
         float progress = duration > 0 ? static_cast<float>(at / duration) : 1.0f;
-        if (duration <= 0 && loopType == LoopType::Yoyo && loopIndex % 2 == 1) progress = 0;
+        if (duration <= 0 && loopType == LoopType::Yoyo && loopIndex % 2 == 1)
+            progress = 0;
         float eased = Eased(progress);
         T a = start_, b = end_;
         if (loopType == LoopType::Incremental && loopIndex > 0 && !path) {
@@ -108,11 +114,12 @@ public:
             }
         }
         T value = path ? path(a, b, eased) : TweenValue<T>::Lerp(a, b, eased);
-        if (snapping) value = TweenValue<T>::Snap(value);
+        if (snapping)
+            value = TweenValue<T>::Snap(value);
         Set(value);
     }
 
-private:
+  private:
     void Set(const T& value) {
         Guarded("Tween", "setter", [&] { setter_(value); });
     }

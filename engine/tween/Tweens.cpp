@@ -30,8 +30,10 @@ Tween Start(std::shared_ptr<Tweener<T>> core, bool snapping = false) {
 
 float ShortWay(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
+    if (d > 180)
+        d -= 360;
+    if (d < -180)
+        d += 360;
     return from + d;
 }
 
@@ -48,20 +50,23 @@ Tween RotateWith(Transform& t, Vector3 to, float seconds, RotateMode mode, bool 
             t.SetEulerAngles(e);
     };
     auto core = MakeTweener<Vector3>(t, getter, setter, to, seconds);
-    if (mode == RotateMode::Fast) core->adjustEnd = [](const Vector3& a, const Vector3& b) { return ShortWay(a, b); };
+    if (mode == RotateMode::Fast)
+        core->adjustEnd = [](const Vector3& a, const Vector3& b) { return ShortWay(a, b); };
     return Start(std::move(core));
 }
 
 // Offset of a punch at progress t: half-waves that shrink to nothing at the end.
 Vector3 PunchOffset(Vector3 punch, float t, int vibrato, float elasticity) {
-    if (t >= 1) return {};
+    if (t >= 1)
+        return {};
     float wave = std::sin(t * kPi * static_cast<float>(std::max(1, vibrato)));
-    if (wave < 0) wave *= std::clamp(elasticity, 0.0f, 1.0f);
+    if (wave < 0)
+        wave *= std::clamp(elasticity, 0.0f, 1.0f);
     return punch * (wave * (1 - t));
 }
 
-Tween Punch(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity,
-            std::function<Vector3()> getter, std::function<void(const Vector3&)> setter) {
+Tween Punch(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity, std::function<Vector3()> getter,
+            std::function<void(const Vector3&)> setter) {
     auto core = MakeTweener<Vector3>(t, std::move(getter), std::move(setter), Vector3{}, seconds);
     core->ease = Ease::Linear;
     core->path = [punch, vibrato, elasticity](const Vector3& start, const Vector3&, float p) {
@@ -120,7 +125,8 @@ Tween Value(float from, float to, float seconds, std::function<void(float)> onVa
     auto core = std::make_shared<Tweener<float>>([current] { return *current; },
                                                  [current, onValue](const float& v) {
                                                      *current = v;
-                                                     if (onValue) onValue(v);
+                                                     if (onValue)
+                                                         onValue(v);
                                                  },
                                                  to, seconds);
     return TweenManager::Instance().Add(std::move(core));
@@ -131,7 +137,8 @@ Tween Value(Vector3 from, Vector3 to, float seconds, std::function<void(Vector3)
     auto core = std::make_shared<Tweener<Vector3>>([current] { return *current; },
                                                    [current, onValue](const Vector3& v) {
                                                        *current = v;
-                                                       if (onValue) onValue(v);
+                                                       if (onValue)
+                                                           onValue(v);
                                                    },
                                                    to, seconds);
     return TweenManager::Instance().Add(std::move(core));
@@ -148,8 +155,8 @@ Tween DelayedCall(float seconds, std::function<void()> callback, bool realTime) 
 // --- Transforms ----------------------------------------------------------------------------------------
 
 Tween Move(Transform& t, Vector3 to, float seconds, bool snapping) {
-    return Start(MakeTweener<Vector3>(t, [&t] { return t.position(); }, [&t](const Vector3& p) { t.SetPosition(p); },
-                                      to, seconds),
+    return Start(MakeTweener<Vector3>(
+                     t, [&t] { return t.position(); }, [&t](const Vector3& p) { t.SetPosition(p); }, to, seconds),
                  snapping);
 }
 
@@ -187,10 +194,10 @@ Tween MoveZ(Transform& t, float to, float seconds, bool snapping) {
 }
 
 Tween LocalMove(Transform& t, Vector3 to, float seconds, bool snapping) {
-    return Start(MakeTweener<Vector3>(
-                     t, [&t] { return t.localPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); }, to,
-                     seconds),
-                 snapping);
+    return Start(
+        MakeTweener<Vector3>(
+            t, [&t] { return t.localPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); }, to, seconds),
+        snapping);
 }
 
 Tween LocalMoveX(Transform& t, float to, float seconds, bool snapping) {
@@ -226,7 +233,9 @@ Tween LocalMoveZ(Transform& t, float to, float seconds, bool snapping) {
                  snapping);
 }
 
-Tween Scale(Transform& t, float to, float seconds) { return Scale(t, Vector3{to, to, to}, seconds); }
+Tween Scale(Transform& t, float to, float seconds) {
+    return Scale(t, Vector3{to, to, to}, seconds);
+}
 
 Tween Scale(Transform& t, Vector3 to, float seconds) {
     return Start(MakeTweener<Vector3>(
@@ -263,7 +272,9 @@ Tween ScaleZ(Transform& t, float to, float seconds) {
         to, seconds));
 }
 
-Tween Rotate(Transform& t, Vector3 to, float seconds, RotateMode mode) { return RotateWith(t, to, seconds, mode, false); }
+Tween Rotate(Transform& t, Vector3 to, float seconds, RotateMode mode) {
+    return RotateWith(t, to, seconds, mode, false);
+}
 
 Tween LocalRotate(Transform& t, Vector3 to, float seconds, RotateMode mode) {
     return RotateWith(t, to, seconds, mode, true);
@@ -273,62 +284,74 @@ Tween LocalRotate(Transform& t, Vector3 to, float seconds, RotateMode mode) {
 
 Tween AnchorPos(RectTransform& t, Vector2 to, float seconds, bool snapping) {
     return Start(MakeTweener<Vector2>(
-                     t, [&t] { return t.anchoredPosition(); },
-                     [&t](const Vector2& p) { t.SetAnchoredPosition(p); }, to, seconds),
+                     t, [&t] { return t.anchoredPosition(); }, [&t](const Vector2& p) { t.SetAnchoredPosition(p); }, to,
+                     seconds),
                  snapping);
 }
 
 Tween AnchorPosX(RectTransform& t, float to, float seconds, bool snapping) {
     return Start(MakeTweener<float>(
                      t, [&t] { return t.anchoredPosition().x; },
-                     [&t](const float& v) { t.SetAnchoredPosition({v, t.anchoredPosition().y}); }, to, seconds),
+                     [&t](const float& v) {
+                         t.SetAnchoredPosition({v, t.anchoredPosition().y});
+                     },
+                     to, seconds),
                  snapping);
 }
 
 Tween AnchorPosY(RectTransform& t, float to, float seconds, bool snapping) {
     return Start(MakeTweener<float>(
                      t, [&t] { return t.anchoredPosition().y; },
-                     [&t](const float& v) { t.SetAnchoredPosition({t.anchoredPosition().x, v}); }, to, seconds),
+                     [&t](const float& v) {
+                         t.SetAnchoredPosition({t.anchoredPosition().x, v});
+                     },
+                     to, seconds),
                  snapping);
 }
 
 Tween AnchorPos3D(RectTransform& t, Vector3 to, float seconds, bool snapping) {
     return Start(MakeTweener<Vector3>(
-                     t, [&t] { return t.anchoredPosition3D(); },
-                     [&t](const Vector3& p) { t.SetAnchoredPosition3D(p); }, to, seconds),
+                     t, [&t] { return t.anchoredPosition3D(); }, [&t](const Vector3& p) { t.SetAnchoredPosition3D(p); },
+                     to, seconds),
                  snapping);
 }
 
 // --- Punch and shake ---------------------------------------------------------------------------------------
 
 Tween PunchPosition(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(t, punch, seconds, vibrato, elasticity, [&t] { return t.localPosition(); },
-                 [&t](const Vector3& p) { t.SetLocalPosition(p); });
+    return Punch(
+        t, punch, seconds, vibrato, elasticity, [&t] { return t.localPosition(); },
+        [&t](const Vector3& p) { t.SetLocalPosition(p); });
 }
 
 Tween PunchScale(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(t, punch, seconds, vibrato, elasticity, [&t] { return t.localScale(); },
-                 [&t](const Vector3& s) { t.SetLocalScale(s); });
+    return Punch(
+        t, punch, seconds, vibrato, elasticity, [&t] { return t.localScale(); },
+        [&t](const Vector3& s) { t.SetLocalScale(s); });
 }
 
 Tween PunchRotation(Transform& t, Vector3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(t, punch, seconds, vibrato, elasticity, [&t] { return t.localEulerAngles(); },
-                 [&t](const Vector3& e) { t.SetLocalEulerAngles(e); });
+    return Punch(
+        t, punch, seconds, vibrato, elasticity, [&t] { return t.localEulerAngles(); },
+        [&t](const Vector3& e) { t.SetLocalEulerAngles(e); });
 }
 
 Tween ShakePosition(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localPosition(); },
-                 [&t](const Vector3& p) { t.SetLocalPosition(p); });
+    return Shake(
+        t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localPosition(); },
+        [&t](const Vector3& p) { t.SetLocalPosition(p); });
 }
 
 Tween ShakeScale(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localScale(); },
-                 [&t](const Vector3& s) { t.SetLocalScale(s); });
+    return Shake(
+        t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localScale(); },
+        [&t](const Vector3& s) { t.SetLocalScale(s); });
 }
 
 Tween ShakeRotation(Transform& t, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return Shake(t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localEulerAngles(); },
-                 [&t](const Vector3& e) { t.SetLocalEulerAngles(e); });
+    return Shake(
+        t, seconds, strength, vibrato, randomness, fadeOut, [&t] { return t.localEulerAngles(); },
+        [&t](const Vector3& e) { t.SetLocalEulerAngles(e); });
 }
 
 // --- Widgets ---------------------------------------------------------------------------------------------------
@@ -352,8 +375,8 @@ Tween Fade(AlphaTarget& target, float alpha, float seconds) {
 
 Tween ColorTo(ColorTarget& target, Color to, float seconds) {
     return Start(MakeTweener<Color>(
-        target, [&target] { return target.tweenColor(); }, [&target](const Color& c) { target.SetTweenColor(c); },
-        to, seconds));
+        target, [&target] { return target.tweenColor(); }, [&target](const Color& c) { target.SetTweenColor(c); }, to,
+        seconds));
 }
 
 Tween FillAmount(FillTarget& target, float to, float seconds) {
@@ -403,7 +426,9 @@ Sequence NewSequence() {
     return Sequence(core);
 }
 
-int KillId(std::string_view id, bool complete) { return TweenManager::Instance().KillId(id, complete); }
+int KillId(std::string_view id, bool complete) {
+    return TweenManager::Instance().KillId(id, complete);
+}
 
 int KillObject(const GameObject& object, bool complete) {
     TweenManager& manager = TweenManager::Instance();
@@ -414,8 +439,14 @@ int KillObject(const GameObject& object, bool complete) {
     return n;
 }
 
-int KillAll(bool complete) { return TweenManager::Instance().KillAll(complete); }
-int CompleteId(std::string_view id) { return TweenManager::Instance().CompleteId(id); }
-bool IsTweeningId(std::string_view id) { return TweenManager::Instance().IsTweeningId(id); }
+int KillAll(bool complete) {
+    return TweenManager::Instance().KillAll(complete);
+}
+int CompleteId(std::string_view id) {
+    return TweenManager::Instance().CompleteId(id);
+}
+bool IsTweeningId(std::string_view id) {
+    return TweenManager::Instance().IsTweeningId(id);
+}
 
 }  // namespace engine::tween

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 class FakeImage : public Component, public ColorTarget, public SpriteTarget {
-public:
+  public:
     Color color = Color::white();
     std::string sprite;
     Color tweenColor() const override { return color; }
@@ -29,7 +29,7 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop) {
 }
 
 class AnimatorTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/animator"}};
     GameObject& object = GameObject::Create("stamp");
 
@@ -108,12 +108,9 @@ TEST_F(AnimatorTest, ConditionsOnBoolsIntsAndFloats) {
         const char* expected;
     };
     const Step steps[] = {
-        {[&] { animator.SetBool("Hi_Anim", true); }, "Hi"},
-        {[&] { animator.SetBool("Hi_Anim", false); }, "Idle"},
-        {[&] { animator.SetInteger("AnimState", 1); }, "One"},
-        {[&] { animator.SetInteger("AnimState", 2); }, "Idle"},
-        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},
-        {[&] { animator.SetFloat("Speed", 0.8f); }, "Run"},
+        {[&] { animator.SetBool("Hi_Anim", true); }, "Hi"},    {[&] { animator.SetBool("Hi_Anim", false); }, "Idle"},
+        {[&] { animator.SetInteger("AnimState", 1); }, "One"}, {[&] { animator.SetInteger("AnimState", 2); }, "Idle"},
+        {[&] { animator.SetFloat("Speed", 0.4f); }, "Idle"},   {[&] { animator.SetFloat("Speed", 0.8f); }, "Run"},
         {[&] { animator.SetFloat("Speed", 0.05f); }, "Idle"},
     };
     for (const Step& step : steps) {

@@ -18,8 +18,8 @@ TEST(AudioClip, ReadsLayoutAndLengthFromWavAndOggHeaders) {
         int frequency;
         std::int64_t samples;
     };
-    for (const Case& c : {Case{"beep.wav", AudioFormat::Wav, 1, 22050, 5512},
-                          Case{"chime.ogg", AudioFormat::Ogg, 2, 22050, 13230}}) {
+    for (const Case& c :
+         {Case{"beep.wav", AudioFormat::Wav, 1, 22050, 5512}, Case{"chime.ogg", AudioFormat::Ogg, 2, 22050, 13230}}) {
         auto clip = AudioClip::LoadFile(kAudio + "/" + c.file);
         ASSERT_TRUE(clip) << clip.error();
         EXPECT_EQ((*clip)->format(), c.format) << c.file;

@@ -15,7 +15,7 @@ namespace {
 const std::string kAudio = COLOURING_FIXTURES "/audio";
 
 class AudioSourceTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/audio"}};
     std::shared_ptr<const AudioClip> beep = *AudioClip::LoadFile(kAudio + "/beep.wav");
     std::shared_ptr<const AudioClip> chime = *AudioClip::LoadFile(kAudio + "/chime.ogg");
@@ -86,7 +86,8 @@ TEST_F(AudioSourceTest, VolumeMuteAndMasterVolumeReachPlayingVoices) {
     AudioSystem::Instance().SetMasterVolume(0.5f);
     auto volumes = [&] {
         std::vector<float> v;
-        for (auto& voice : silent.playing()) v.push_back(voice.settings.volume);
+        for (auto& voice : silent.playing())
+            v.push_back(voice.settings.volume);
         return v;
     };
     EXPECT_EQ(volumes(), (std::vector<float>{0.4f, 0.2f}));
@@ -115,7 +116,8 @@ TEST_F(AudioSourceTest, PauseHoldsTheClipsPlace) {
 TEST_F(AudioSourceTest, MixerBackEndPlaysOggAndWavOnADummyDevice) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Status opened = AudioSystem::Instance().UseMixer();
-    if (!opened) GTEST_SKIP() << opened.error();
+    if (!opened)
+        GTEST_SKIP() << opened.error();
     EXPECT_EQ(AudioSystem::Instance().silent(), nullptr);
     source.SetClip(chime);
     source.SetLoop(true);

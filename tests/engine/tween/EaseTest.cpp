@@ -24,16 +24,15 @@ TEST(Ease, KnownValuesAtMidpoints) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InSine, 0.5f, 0.29289322f},   {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutCirc, 0.5f, 0.8660254f},   {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f},   {Ease::OutBack, 0.5f, 1.0876975f},
-        {Ease::InBack, 0.5f, -0.0876975f},   {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::InExpo, 0.5f, 0.03125f},    {Ease::OutCirc, 0.5f, 0.8660254f}, {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f}, {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InOutBack, 0.5f, 0.5f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 2e-3) << static_cast<int>(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 2e-3) << static_cast<int>(c.ease);
 }
 
 TEST(Ease, ElasticAndBounceStayWithinTheirSwings) {

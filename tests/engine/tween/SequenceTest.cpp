@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class SequenceTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/sequence"}};
     Transform& t = GameObject::Create("mover").transform();
 };
@@ -52,7 +52,8 @@ TEST_F(SequenceTest, JoinInsertAndIntervals) {
     runtime.RunFor(1.05);
     auto frameOf = [&](const std::string& what) {
         for (auto& [name, frame] : events)
-            if (name == what) return frame;
+            if (name == what)
+                return frame;
         return -1LL;
     };
     EXPECT_EQ(frameOf("early"), 6);

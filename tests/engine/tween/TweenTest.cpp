@@ -13,7 +13,7 @@ namespace {
 
 // A stand-in widget with a colour, a group alpha, a fill and a scroll position.
 class FakeWidget : public Component, public ColorTarget, public AlphaTarget, public FillTarget, public ScrollTarget {
-public:
+  public:
     Color color = Color::white();
     float alpha = 1;
     float fill = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class TweenTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testing::TempDir() + "/tween"}};
     GameObject& object = GameObject::Create("mover");
     Transform& t = object.transform();
@@ -78,9 +78,8 @@ TEST_F(TweenTest, LoopTypesEndWhereTheyShould) {
     for (Case c : {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 0}, Case{LoopType::Incremental, 15, 20}}) {
         t.SetLocalPosition({});
         int steps = 0;
-        Tween tw = tween::LocalMoveX(t, 10, 0.5f).SetEase(Ease::Linear).SetLoops(2, c.type).OnStepComplete([&] {
-            ++steps;
-        });
+        Tween tw =
+            tween::LocalMoveX(t, 10, 0.5f).SetEase(Ease::Linear).SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
         runtime.RunFrames(30);
         EXPECT_NEAR(t.localPosition().x, c.type == LoopType::Restart ? 0 : 10, 1e-3) << "at the loop boundary";
         runtime.RunFrames(15);
@@ -173,10 +172,13 @@ TEST_F(TweenTest, KillByIdAndByTarget) {
 TEST_F(TweenTest, SnappingRoundsEveryValue) {
     RectTransform& rect = *GameObject::CreateUI("panel").rectTransform();
     std::vector<float> seen;
-    tween::AnchorPosX(rect, 10, 1, true).SetEase(Ease::Linear).OnUpdate([&] { seen.push_back(rect.anchoredPosition().x); });
+    tween::AnchorPosX(rect, 10, 1, true).SetEase(Ease::Linear).OnUpdate([&] {
+        seen.push_back(rect.anchoredPosition().x);
+    });
     runtime.RunFrames(60);
     ASSERT_FALSE(seen.empty());
-    for (float x : seen) EXPECT_EQ(x, std::round(x));
+    for (float x : seen)
+        EXPECT_EQ(x, std::round(x));
     EXPECT_EQ(rect.anchoredPosition().x, 10);
 }
 
