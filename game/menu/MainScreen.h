@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 class MainScreen : public engine::Component {
-public:
+  public:
     static inline engine::Ref<MainScreen> Instance;
 
     // Fading layers of the whole menu and of its safe area.
@@ -29,6 +29,6 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     engine::Routine FirstFrame();
 };

@@ -21,7 +21,8 @@ std::pair<app::ScriptPlayer::Outcome, int> Play(testsupport::MainSceneRun& run, 
     app::ScriptPlayer player(std::move(commands.value()), target);
     for (int frame = 0; frame < 1000; ++frame) {
         auto outcome = player.Step();
-        if (outcome != app::ScriptPlayer::Outcome::Running) return {outcome, player.exitCode()};
+        if (outcome != app::ScriptPlayer::Outcome::Running)
+            return {outcome, player.exitCode()};
         run.runtime->Frame();
     }
     return {app::ScriptPlayer::Outcome::Running, 0};
@@ -41,8 +42,9 @@ TEST(BackKeyScript, EscapeOpensTheQuitPopupOverTheMenuAndClosesItAgain) {
 TEST(BackKeyScript, EscapeWhileTheGateIsClosedIsDropped) {
     testsupport::MainSceneRun run;
     run.gate().DisableInputForDelay(1);
-    auto [outcome, code] = Play(run, "key Escape\nwait 3\nexpect-screen MainScreen\nwait 60\n"
-                                     "key Escape\nwait 3\nexpect-screen QuitConfirmPopup\n");
+    auto [outcome, code] = Play(run,
+                                "key Escape\nwait 3\nexpect-screen MainScreen\nwait 60\n"
+                                "key Escape\nwait 3\nexpect-screen QuitConfirmPopup\n");
     EXPECT_EQ(outcome, app::ScriptPlayer::Outcome::Finished);
     EXPECT_EQ(code, 0);
 }
@@ -55,10 +57,12 @@ int RunGame(const std::string& args) {
 
 TEST(BackKeyScript, HeadlessGameReadsTheScreenStack) {
     auto folder = testsupport::FreshFolder();
-    ASSERT_TRUE(engine::WriteFileAtomic(folder / "back.txt",
-                                        "wait 300\nexpect-screen MainScreen\nkey Escape\nwait 5\n"
-                                        "expect-screen QuitConfirmPopup\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
-    ASSERT_TRUE(engine::WriteFileAtomic(folder / "wrong.txt", "wait 300\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(folder / "back.txt",
+                                "wait 300\nexpect-screen MainScreen\nkey Escape\nwait 5\n"
+                                "expect-screen QuitConfirmPopup\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(folder / "wrong.txt", "wait 300\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
     std::string common = "--headless --frames 400 --data-dir " + (folder / "data").string() + " --script ";
     EXPECT_EQ(RunGame(common + (folder / "back.txt").string()), 0);
     EXPECT_EQ(RunGame(common + (folder / "wrong.txt").string()), 3);

@@ -18,7 +18,7 @@
 namespace testsupport {
 
 class MainSceneRun {
-public:
+  public:
     MainSceneRun() {
         game::RegisterGameScenes(runtime->scenes());
         runtime->scenes().LoadScene(game::kMainSceneIndex);
@@ -31,16 +31,15 @@ public:
 
     StackManager& stack() { return *StackManager::Instance; }
     InputController& gate() { return *InputController::Instance(); }
-    engine::GameObject& screen(const std::string& name) {
-        return *GameObject(name);
-    }
+    engine::GameObject& screen(const std::string& name) { return *GameObject(name); }
     static engine::GameObject* GameObject(const std::string& name) {
         engine::Transform* found = engine::GameObject::Find("UICanvas")->transform().Find(name);
         return found ? &found->gameObject() : nullptr;
     }
     std::vector<std::string> StackNames() {
         std::vector<std::string> names;
-        for (auto& s : stack().GameWindowStack) names.push_back(s ? s->name() : "<gone>");
+        for (auto& s : stack().GameWindowStack)
+            names.push_back(s ? s->name() : "<gone>");
         return names;
     }
     void Frames(int n) { runtime->RunFrames(n); }
@@ -48,7 +47,7 @@ public:
     TestRuntime runtime;
     std::vector<std::pair<bool, std::string>> events;
 
-private:
+  private:
     engine::Subscription events_;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 
 class CommonAnimationController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<CommonAnimationController> Instance;
 
     engine::Vector3 Vector3One{1, 1, 1};

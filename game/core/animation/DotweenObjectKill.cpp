@@ -10,5 +10,6 @@ DotweenObjectKill& DotweenObjectKill::On(engine::GameObject& control) {
 }
 
 void DotweenObjectKill::KillTweens() {
-    if (engine::Transform* t = obj.get()) engine::tween::KillTarget(*t);
+    if (engine::Transform* t = obj.get())
+        engine::tween::KillTarget(*t);
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 
 class DotweenObjectKill : public engine::Component {
-public:
+  public:
     // The transform whose tweens are stopped.
     engine::Ref<engine::Transform> obj;
 
@@ -17,7 +17,7 @@ public:
     void OnDisable() override { KillTweens(); }
     void OnDestroy() override { KillTweens(); }
 
-private:
+  private:
     // Stopped, not completed: nothing jumps to its end value.
     void KillTweens();
 };

@@ -5,12 +5,14 @@
 #include "game/core/animation/PressBounce.h"
 
 void HandClickReviewAnimation::onEventTriggerCalled() {
-    if (engine::GameObject* button = ButtonClick.get()) PlayPressBounce(*button, SlowBounce(), 0);
+    if (engine::GameObject* button = ButtonClick.get())
+        PlayPressBounce(*button, SlowBounce(), 0);
 }
 
 void HandClickReviewAnimation::Release() {
     engine::GameObject* button = ButtonClick.get();
-    if (!button) return;
+    if (!button)
+        return;
     engine::tween::KillTarget(button->transform());
     button->transform().SetLocalScale(engine::Vector3::one());
 }

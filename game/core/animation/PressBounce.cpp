@@ -3,15 +3,21 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/DotweenObjectKill.h"
 
-BounceShape CentralBounce() { return {0.96f, 0.05f, 1.12f, 0.07f, 0.18f, 1.2f, 0.15f, 0.1f, 1.0f}; }
+BounceShape CentralBounce() {
+    return {0.96f, 0.05f, 1.12f, 0.07f, 0.18f, 1.2f, 0.15f, 0.1f, 1.0f};
+}
 
-BounceShape CommonBounce() { return {0.96f, 0.05f, 1.1f, 0.07f, 0.18f, 1.07f, 0.15f, 0.1f, 1.0f}; }
+BounceShape CommonBounce() {
+    return {0.96f, 0.05f, 1.1f, 0.07f, 0.18f, 1.07f, 0.15f, 0.1f, 1.0f};
+}
 
 BounceShape CommonBounceAround(float s) {
     return {s - 0.04f, 0.05f, s + 0.1f, 0.07f, 0.18f, s + 0.07f, 0.15f, 0.1f, s};
 }
 
-BounceShape SlowBounce() { return {0.95f, 0.15f, 1.07f, 0.15f, 0.27f, 1.04f, 0.225f, 0.15f, 1.0f}; }
+BounceShape SlowBounce() {
+    return {0.95f, 0.15f, 1.07f, 0.15f, 0.27f, 1.04f, 0.225f, 0.15f, 1.0f};
+}
 
 void PlayPressBounce(engine::GameObject& control, const BounceShape& shape, float delay) {
     DotweenObjectKill::On(control);

@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 
 struct BounceShape {
-    float squash;        // uniform scale reached by the squash
-    float squashTime;    // seconds
-    float heightPeak, heightRise, heightSettle;  // height: to the peak in `heightRise` s, back to `rest` in `heightSettle` s
-    float widthPeak, widthRise, widthSettle;     // width: the same
-    float rest;          // the scale both axes return to
+    float squash;      // uniform scale reached by the squash
+    float squashTime;  // seconds
+    float heightPeak, heightRise,
+        heightSettle;  // height: to the peak in `heightRise` s, back to `rest` in `heightSettle` s
+    float widthPeak, widthRise, widthSettle;  // width: the same
+    float rest;                               // the scale both axes return to
 };
 
 // The central controller's bounce.

@@ -10,17 +10,18 @@ constexpr float kSlideSeconds = 0.4f;
 
 void WindowTransition::FadeBackdrop(float alpha) {
     engine::Image* backdrop = imgBlackBG.get();
-    if (!backdrop) return;
+    if (!backdrop)
+        return;
     engine::Ref<engine::Image> image = backdrop;
-    engine::tween::To<float>(
-        [image] { return image ? image->color().a : 0.0f; },
-        [image](const float& a) {
-            if (!image) return;
-            engine::Color c = image->color();
-            c.a = a;
-            image->SetColor(c);
-        },
-        alpha, kSlideSeconds)
+    engine::tween::To<float>([image] { return image ? image->color().a : 0.0f; },
+                             [image](const float& a) {
+                                 if (!image)
+                                     return;
+                                 engine::Color c = image->color();
+                                 c.a = a;
+                                 image->SetColor(c);
+                             },
+                             alpha, kSlideSeconds)
         .SetTarget(backdrop->transform());
 }
 
@@ -30,7 +31,8 @@ void WindowTransition::OnSpawn() {
         FadeBackdrop(0.75f);
     }
     engine::GameObject* panel = WindowContent.get();
-    if (!doAnimateOnSpawn || !panel) return;
+    if (!doAnimateOnSpawn || !panel)
+        return;
     if (engine::RectTransform* rect = panel->rectTransform()) {
         engine::Vector2 at = rect->anchoredPosition();
         rect->SetAnchoredPosition({at.x, 1200});
@@ -41,14 +43,16 @@ void WindowTransition::OnSpawn() {
 }
 
 void WindowTransition::OnDespawn() {
-    if (doShowOpacityOnDespawn) FadeBackdrop(0);
+    if (doShowOpacityOnDespawn)
+        FadeBackdrop(0);
     engine::GameObject* panel = WindowContent.get();
     if (doAnimateOnDespawn && panel) {
         engine::Ref<WindowTransition> self = this;
         engine::tween::LocalMoveY(panel->transform(), -1500.0f, kSlideSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([self] {
-                if (self) self->Remove();
+                if (self)
+                    self->Remove();
             });
         return;
     }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 
 class WindowTransition : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> WindowContent;  // the panel that slides
     engine::Ref<engine::Image> imgBlackBG;          // the dark backdrop; may be absent
     bool doAnimateOnSpawn = true;
@@ -23,7 +23,7 @@ public:
     // then the popup goes.
     void OnDespawn();
 
-private:
+  private:
     void FadeBackdrop(float alpha);
     void Remove();
 };

@@ -12,10 +12,10 @@
 #include "engine/core/Routine.h"
 
 class GameUIController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<GameUIController> Instance;
 
-    engine::Ref<engine::GameObject> UICanvas;          // where screens from templates are placed
+    engine::Ref<engine::GameObject> UICanvas;           // where screens from templates are placed
     engine::Ref<engine::GameObject> Rainbow_Animation;  // the rainbow overlay, shown during the transition
     engine::Ref<engine::GameObject> ExitToast;          // "press back again to leave"
     std::string CurrentModeType;                        // the current mode's name ("TapToFill", ...)
@@ -41,6 +41,6 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     bool exitToastShown_ = false;
 };

@@ -12,10 +12,13 @@ constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 // Its own creation step: it closes the gate and leaves the registration to the first lookup.
-void InputController::Awake() { _canInput = false; }
+void InputController::Awake() {
+    _canInput = false;
+}
 
 void InputController::StopPendingReopen() {
-    if (reopen_ != 0) StopCoroutine(reopen_);
+    if (reopen_ != 0)
+        StopCoroutine(reopen_);
     reopen_ = 0;
 }
 
@@ -35,23 +38,28 @@ void InputController::DisableInputForDelay(float delay) {
     reopen_ = StartCoroutine(EnableInputAfterDelay(delay));
 }
 
-void InputController::DisableInputForDelayKeyBoard(float delay) { DisableInputForDelay(delay); }
+void InputController::DisableInputForDelayKeyBoard(float delay) {
+    DisableInputForDelay(delay);
+}
 
 engine::Routine InputController::EnableInputAfterDelay(float delay) {
     // Real time, so that a slowed or stopped game clock does not hold the gate shut.
     pauseTime = engine::Time::realtimeSinceStartupAsDouble() + delay;
-    while (engine::Time::realtimeSinceStartupAsDouble() + kTimeEpsilon < pauseTime) co_await engine::NextFrame{};
+    while (engine::Time::realtimeSinceStartupAsDouble() + kTimeEpsilon < pauseTime)
+        co_await engine::NextFrame{};
     _canInput = true;
     reopen_ = 0;
 }
 
 void InputController::Update() {
     // The device back key arrives as Escape.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnDeviceBackKey();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        OnDeviceBackKey();
 }
 
 void InputController::OnDeviceBackKey() {
-    if (!_canInput || OnBackButtonPressedEvent.empty() || IsIntialHelpEnable) return;
+    if (!_canInput || OnBackButtonPressedEvent.empty() || IsIntialHelpEnable)
+        return;
     StackManager* stack = StackManager::Instance.get();
     AssetBundleManager* bundles = AssetBundleManager::Instance.get();
     if (stack && bundles && bundles->isFirstLaunchDetection && stack->GetPeekScreenName() == "SelectLanguagePopup") {

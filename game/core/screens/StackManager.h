@@ -14,7 +14,7 @@
 #include "game/core/screens/PrespawedScreen.h"
 
 class StackManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<StackManager> Instance;
     // The screen-changed event: (isStatus, screen name).
     static inline engine::Event<bool, std::string> OnScreenStatusUpdatedEvent;
@@ -75,7 +75,7 @@ public:
     void OnDisable() override;
     void Start() override;
 
-private:
+  private:
     bool IsOnStack(const engine::GameObject* obj) const;
     void RaiseForTop(bool isStatus);
     void PopAndDestroyTop();

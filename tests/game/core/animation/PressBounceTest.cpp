@@ -32,13 +32,13 @@ TEST(PressBounce, EachFamilyPeaksAndEndsAtItsRestScaleAfterPointThreeSeconds) {
         float rest, squash, heightPeak, widthPeak;
     };
     const Case cases[] = {
-        {"central", 1, [](Controllers& c, engine::GameObject& b) { c.central.Object_Scale_Animation(&b, 0); }, 1,
-         0.96f, 1.12f, 1.2f},
+        {"central", 1, [](Controllers& c, engine::GameObject& b) { c.central.Object_Scale_Animation(&b, 0); }, 1, 0.96f,
+         1.12f, 1.2f},
         {"common", 0.8f, [](Controllers& c, engine::GameObject& b) { c.common.Object_Scale_Animation(&b, 0, false); },
          1, 0.96f, 1.1f, 1.07f},
         {"common around its own scale", 0.8f,
-         [](Controllers& c, engine::GameObject& b) { c.common.Object_Scale_Animation(&b, 0, true); }, 0.8f, 0.76f,
-         0.9f, 0.87f},
+         [](Controllers& c, engine::GameObject& b) { c.common.Object_Scale_Animation(&b, 0, true); }, 0.8f, 0.76f, 0.9f,
+         0.87f},
     };
     for (const Case& c : cases) {
         Controllers controllers;

@@ -19,10 +19,11 @@ TEST(ExtentionMenthods, TryParseIntReadsDecimalIntegersAndElseZero) {
         int expected;
     };
     const Case cases[] = {
-        {"12", 5, 12}, {"-7", 0, -7}, {" 42 ", 0, 42}, {"+3", 0, 3}, {"x", 0, 0},     {"x", 9, 0},
+        {"12", 5, 12}, {"-7", 0, -7}, {" 42 ", 0, 42}, {"+3", 0, 3},  {"x", 0, 0},           {"x", 9, 0},
         {"", 4, 0},    {"1.5", 0, 0}, {"12a", 0, 0},   {"+-3", 0, 0}, {"99999999999", 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(ExtentionMenthods::TryParseInt(c.text, c.fallback), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ExtentionMenthods::TryParseInt(c.text, c.fallback), c.expected) << c.text;
 }
 
 TEST(ExtentionMenthods, ResetRectTransformMakesAStretchedTemplateFillItsParent) {
@@ -60,7 +61,8 @@ TEST(ExtentionMenthods, ShuffleKeepsTheElementsAndReachesEveryOrder) {
         ++seen[list];
     }
     EXPECT_EQ(seen.size(), 6u);
-    for (auto& [order, count] : seen) EXPECT_GT(count, 60) << "each of 6 orders near 100 of 600";
+    for (auto& [order, count] : seen)
+        EXPECT_GT(count, 60) << "each of 6 orders near 100 of 600";
 
     std::vector<int> many(50);
     std::iota(many.begin(), many.end(), 0);

@@ -15,7 +15,8 @@ namespace {
 int FramesUntilOpen(testsupport::TestRuntime& runtime, int limit = 200) {
     for (int frame = 1; frame <= limit; ++frame) {
         runtime->Frame();
-        if (InputController::canInput()) return frame;
+        if (InputController::canInput())
+            return frame;
     }
     return -1;
 }

@@ -19,12 +19,14 @@ using Events = std::vector<std::pair<bool, std::string>>;
 using Names = std::vector<std::string>;
 
 // A popup made on purpose for these tests.
-const engine::TemplateRegistrar kPopup("Prefabs/UIScreens/StackTestPopup", [](engine::Transform* parent) -> engine::GameObject& {
-    return engine::GameObject::CreateUI("StackTestPopup", parent);
-});
-const engine::TemplateRegistrar kSticker("Prefabs/StackTest/Sticker", [](engine::Transform* parent) -> engine::GameObject& {
-    return engine::GameObject::CreateUI("Sticker(Clone)", parent);
-});
+const engine::TemplateRegistrar kPopup("Prefabs/UIScreens/StackTestPopup",
+                                       [](engine::Transform* parent) -> engine::GameObject& {
+                                           return engine::GameObject::CreateUI("StackTestPopup", parent);
+                                       });
+const engine::TemplateRegistrar kSticker("Prefabs/StackTest/Sticker",
+                                         [](engine::Transform* parent) -> engine::GameObject& {
+                                             return engine::GameObject::CreateUI("Sticker(Clone)", parent);
+                                         });
 
 // An object pushed onto the stack by hand, as the bundle screens are.
 engine::GameObject& PushByHand(testsupport::MainSceneRun& run, const std::string& name) {
@@ -265,7 +267,8 @@ TEST(StackManager, SpawnPrefabFromResourcesRefusesADuplicate) {
 
     EXPECT_EQ(run.stack().SpawnPrefabFromResources("Prefabs/StackTest/Sticker", true, &canvas, false), nullptr);
     EXPECT_EQ(run.runtime->scenes().activeScene().objectCount(), objects);
-    engine::GameObject* second = run.stack().SpawnPrefabFromResources("Prefabs/StackTest/Sticker", false, nullptr, true);
+    engine::GameObject* second =
+        run.stack().SpawnPrefabFromResources("Prefabs/StackTest/Sticker", false, nullptr, true);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->transform().parent(), nullptr);
     EXPECT_EQ(run.StackNames(), Names{"MainScreen"}) << "the stack is not touched";
@@ -274,7 +277,8 @@ TEST(StackManager, SpawnPrefabFromResourcesRefusesADuplicate) {
 TEST(StackManager, CornerButtonsParkAndSlideBackWithABounce) {
     testsupport::MainSceneRun run;
     MainScreen& menu = *MainScreen::Instance;
-    engine::GameObject& settings = engine::GameObject::CreateUI("buttonSettings", &run.screen("MainScreen").transform());
+    engine::GameObject& settings =
+        engine::GameObject::CreateUI("buttonSettings", &run.screen("MainScreen").transform());
     engine::GameObject& why = engine::GameObject::CreateUI("WhyItsFreeBtn", &run.screen("MainScreen").transform());
     menu.buttonSettings = &settings;
     menu.WhyItsFreeBtn = &why;

@@ -76,7 +76,8 @@ TEST(InitController, SwitchesControllersOnOnePerFrameAndSkipsEmptyEntries) {
         controller.SetActive(false);
         probes.push_back(&controller.AddComponent<Probe>());
         list.emplace_back(&controller);
-        if (i == 1) list.emplace_back(nullptr);
+        if (i == 1)
+            list.emplace_back(nullptr);
     }
     runtime->Frame();
     auto& sequencer = engine::GameObject::Create("InitController");
