@@ -1,6 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -155,9 +156,19 @@ void Dropdown::Show() {
         });
     }
 
-    // The blocker: full screen under the root canvas, just below the list.
-    GameObject& blocker = GameObject::CreateUI("Blocker", &root->transform());
-    Stretch(*blocker.rectTransform());
+    // The blocker: a child of the list covering the whole root canvas, drawn just below the list.
+    GameObject& blocker = GameObject::CreateUI("Blocker", &list.transform());
+    RectTransform& br = *blocker.rectTransform();
+    {
+        Vector3 corners[4];
+        root->rectTransform()->GetWorldCorners(corners);
+        Vector3 a = list.transform().InverseTransformPoint(corners[0]);
+        Vector3 b = list.transform().InverseTransformPoint(corners[2]);
+        br.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        br.SetPivot({0.5f, 0.5f});
+        br.SetSizeDelta({std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+        br.SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+    }
     Canvas& blockerCanvas = blocker.AddComponent<Canvas>();
     blockerCanvas.SetOverrideSorting(true);
     blockerCanvas.SetSortingOrder(kListSortingOrder - 1);
@@ -179,8 +190,8 @@ void Dropdown::Hide() {
     if (!list && !blocker) return;
     list_ = nullptr;
     blocker_ = nullptr;
-    if (list) Destroy(list);
-    if (blocker) Destroy(blocker);
+    if (list) Destroy(list);  // the blocker goes with it
+    if (blocker && (!list || !blocker->transform().IsChildOf(list->transform()))) Destroy(blocker);
     onHide.Invoke();
     if (isActiveAndEnabled()) Select();
 }

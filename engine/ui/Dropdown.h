@@ -1,6 +1,6 @@
 // A selectable showing the chosen option of a list; a click or submit opens the list as an object named
-// "Dropdown List" (its own sorting-overriding canvas, next to the dropdown), with a full-screen object named
-// "Blocker" under the root canvas that closes the list when pressed. Items are built by an item factory
+// "Dropdown List" (its own sorting-overriding canvas, next to the dropdown) whose child "Blocker" covers the
+// whole root canvas just below the list and closes the list when pressed. Items are built by an item factory
 // (a toggle with a label, by default) into the list's scrolling content.
 #pragma once
 
