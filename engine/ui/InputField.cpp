@@ -144,6 +144,10 @@ void InputField::ActivateInputField() {
     wasCanceled_ = false;
     original_ = text_;
     caret_ = length();
+    // Typing reaches the selected object only.
+    EventSystem* es = EventSystem::current();
+    if (es && es->currentSelectedGameObject() != &gameObject() && !es->alreadySelecting())
+        es->SetSelectedGameObject(&gameObject());
 }
 
 void InputField::DeactivateInputField() {
