@@ -219,6 +219,7 @@ bool Runtime::IsRoutineRunning(RoutineId id) const {
 }
 
 void Runtime::SweepRoutines() {
+    if (routinePasses_ > 0) return;
     for (auto it = routines_.begin(); it != routines_.end();) {
         RoutineEntry& e = **it;
         bool finished = e.stopped || e.root.done();
@@ -250,8 +251,10 @@ bool Runtime::RoutineReady(const RoutineEntry& entry, RoutinePass pass) const {
 
 void Runtime::RunRoutines(RoutinePass pass) {
     // Routines started during this pass already ran their first step; they wait for a later pass.
+    // A step may start or stop other routines; the entries stay allocated until the pass ends.
     std::vector<RoutineEntry*> current;
     for (auto& e : routines_) current.push_back(e.get());
+    ++routinePasses_;
     for (RoutineEntry* e : current) {
         if (e->stopped || e->root.done()) continue;
         if (e->owned) {
@@ -266,6 +269,7 @@ void Runtime::RunRoutines(RoutinePass pass) {
         e->leaf.resume();
         e->running = false;
     }
+    --routinePasses_;
     SweepRoutines();
 }
 

@@ -145,6 +145,7 @@ private:
     std::vector<Component*> components_;  // every live component; null slots are compacted each frame
     std::list<std::unique_ptr<RoutineEntry>> routines_;
     RoutineId nextRoutine_ = 1;
+    int routinePasses_ = 0;  // while a pass walks the routines, finished entries are freed only at its end
     std::vector<Invocation> invokes_;
     std::vector<DelayedDestroy> destroys_;
     std::map<int, std::pair<FramePhase, std::function<void()>>> hooks_;

@@ -1,0 +1,16 @@
+#include "game/core/animation/HandClickReviewAnimation.h"
+
+#include "engine/core/Math.h"
+#include "game/core/animation/DotweenObjectKill.h"
+#include "game/core/animation/PressBounce.h"
+
+void HandClickReviewAnimation::onEventTriggerCalled() {
+    if (engine::GameObject* button = ButtonClick.get()) PlayPressBounce(*button, SlowBounce(), 0);
+}
+
+void HandClickReviewAnimation::Release() {
+    engine::GameObject* button = ButtonClick.get();
+    if (!button) return;
+    if (auto* kill = button->GetComponent<DotweenObjectKill>()) kill->StopAllCoroutines();
+    button->transform().SetLocalScale(engine::Vector3::one());
+}

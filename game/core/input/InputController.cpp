@@ -1,0 +1,60 @@
+#include "game/core/input/InputController.h"
+
+#include "engine/core/Time.h"
+#include "game/content/AssetBundleManager.h"
+#include "game/content/SelectLanguagePopup.h"
+#include "game/core/screens/StackManager.h"
+
+namespace {
+// Real time advances in steps of 1/60 s; this keeps a sum of steps from landing a hair below its target.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+// Its own creation step: it closes the gate and leaves the registration to the first lookup.
+void InputController::Awake() { _canInput = false; }
+
+void InputController::StopPendingReopen() {
+    if (reopen_ != 0) StopCoroutine(reopen_);
+    reopen_ = 0;
+}
+
+void InputController::DisableInput() {
+    StopPendingReopen();
+    _canInput = false;
+}
+
+void InputController::EnableInput() {
+    StopPendingReopen();
+    _canInput = true;
+}
+
+void InputController::DisableInputForDelay(float delay) {
+    StopPendingReopen();
+    _canInput = false;
+    reopen_ = StartCoroutine(EnableInputAfterDelay(delay));
+}
+
+void InputController::DisableInputForDelayKeyBoard(float delay) { DisableInputForDelay(delay); }
+
+engine::Routine InputController::EnableInputAfterDelay(float delay) {
+    // Real time, so that a slowed or stopped game clock does not hold the gate shut.
+    pauseTime = engine::Time::realtimeSinceStartupAsDouble() + delay;
+    while (engine::Time::realtimeSinceStartupAsDouble() + kTimeEpsilon < pauseTime) co_await engine::NextFrame{};
+    _canInput = true;
+    reopen_ = 0;
+}
+
+void InputController::OnDeviceBackKey() {
+    if (!_canInput || OnBackButtonPressedEvent.empty() || IsIntialHelpEnable) return;
+    StackManager* stack = StackManager::Instance.get();
+    AssetBundleManager* bundles = AssetBundleManager::Instance.get();
+    if (stack && bundles && bundles->isFirstLaunchDetection && stack->GetPeekScreenName() == "SelectLanguagePopup") {
+        // On the first-launch language chooser the back key means "continue".
+        engine::GameObject* top = stack->PeekScreen();
+        if (auto* chooser = top ? top->GetComponent<SelectLanguagePopup>() : nullptr) {
+            chooser->OnBackButton();
+            return;
+        }
+    }
+    OnBackButtonPressedEvent.Invoke(false);
+}
