@@ -239,6 +239,9 @@ TEST_F(HttpBundleSource, UnverifiableCertificateFails) {
     LoopbackHttpServer& server = Serve(TestCertificates::Get().rogue);
     auto request = Fetch();
     EXPECT_EQ(request->Status, MyAssetBundleStatus::Error);
+    // The server counts the refused handshake on its own thread, possibly just after the client gave up.
+    for (int i = 0; i < 2000 && server.failedHandshakes() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_GE(server.failedHandshakes(), 1);
     EXPECT_TRUE(server.requests().empty()) << "nothing was asked over the refused connection";
     EXPECT_TRUE(CachedFiles().empty());
