@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 class AndroidAutoDetection : public engine::Component {
-public:
+  public:
     static inline bool isRunningOnAutomotiveOS = false;  // the device is an Android Automotive system
     static inline bool isRunningOnAndroidAuto = false;   // shown on an Android Auto projection display
 };

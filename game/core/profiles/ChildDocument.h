@@ -9,7 +9,7 @@
 #include "engine/data/XmlDocument.h"
 
 class ChildDocument {
-public:
+  public:
     static constexpr const char* kPreferences = "Prefference";
     static constexpr const char* kStickers = "StickersData";
     static constexpr const char* kStamps = "StampsData";

@@ -9,7 +9,7 @@
 #include "engine/core/Result.h"
 
 class ChildNameRules {
-public:
+  public:
     static constexpr std::size_t kMaxLength = 20;
     static constexpr std::size_t kMaxChildren = 20;
 

@@ -25,19 +25,22 @@ constexpr const char* kChildTemplate = "DataFiles/DefaultChildUser";
 constexpr const char* kEntry = "StudentName";
 
 std::optional<engine::XmlDocument> ReadStored(const std::string& fileName) {
-    if (!XMLParser::fileExists(fileName, Location::PersistantResource)) return std::nullopt;
+    if (!XMLParser::fileExists(fileName, Location::PersistantResource))
+        return std::nullopt;
     return XMLParser::ParseXML(fileName, Location::PersistantResource, true);
 }
 
 // The stored copy of a document just saved; the document itself when the copy does not read back.
 engine::XmlDocument SaveAndReadBack(engine::XmlDocument doc, const std::string& fileName) {
     XMLParser::SaveXML(doc, fileName, true);
-    if (auto stored = ReadStored(fileName)) return std::move(*stored);
+    if (auto stored = ReadStored(fileName))
+        return std::move(*stored);
     return doc;
 }
 
 engine::XmlDocument ListTemplate() {
-    if (auto doc = XMLParser::ParseXML(kListTemplate, Location::ApplicationResource, false)) return std::move(*doc);
+    if (auto doc = XMLParser::ParseXML(kListTemplate, Location::ApplicationResource, false))
+        return std::move(*doc);
     engine::Log::Error(kLabel, "no built-in template", kListTemplate, "- starting an empty list");
     return engine::XmlDocument::WithRoot("UserData");
 }
@@ -54,11 +57,21 @@ struct FirstRunFlag {
     int value;
 };
 constexpr FirstRunFlag kFirstRunFlags[] = {
-    {"NewImageBundle_1", 1},           {"NewWaterWowImageBundle_1", 1},      {"NewImageBundle_2", 1},
-    {"NewImageBundle_3", 1},           {"NewImageBundle_4", 1},              {"IsToyEvent", 1},
-    {"IsToyEventBackground", 2},       {"IsNewColorsPopupOpen", 1},          {"ShowNewColorsAndStickersPopup", 1},
-    {"ColorsByNumbersAlertICon", 1},   {"WaterWowAlertICon", 1},             {"TapToFillAlertICon", 1},
-    {"ColorPagesAlertICon", 1},        {"WaterWowMainsScreenAlertICon", 1}, {"PaintModeBadgeAlertICon", 1},
+    {"NewImageBundle_1", 1},
+    {"NewWaterWowImageBundle_1", 1},
+    {"NewImageBundle_2", 1},
+    {"NewImageBundle_3", 1},
+    {"NewImageBundle_4", 1},
+    {"IsToyEvent", 1},
+    {"IsToyEventBackground", 2},
+    {"IsNewColorsPopupOpen", 1},
+    {"ShowNewColorsAndStickersPopup", 1},
+    {"ColorsByNumbersAlertICon", 1},
+    {"WaterWowAlertICon", 1},
+    {"TapToFillAlertICon", 1},
+    {"ColorPagesAlertICon", 1},
+    {"WaterWowMainsScreenAlertICon", 1},
+    {"PaintModeBadgeAlertICon", 1},
     {"FillModeBadgeAlertICon", 1},
 };
 
@@ -67,7 +80,8 @@ constexpr FirstRunFlag kFirstRunFlags[] = {
 // --- Creation ----------------------------------------------------------------------------------------
 
 void MultiUserController::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
     isLoadFirstTime = true;
 
     if (PlayerPrefs::GetString("CurrentActiveChild", "").empty()) {
@@ -95,18 +109,22 @@ void MultiUserController::Awake() {
 }
 
 void MultiUserController::UpdateNewTagPrefrenceForNewUser() {
-    for (const FirstRunFlag& flag : kFirstRunFlags) PlayerPrefs::SetInt(flag.key, flag.value);
+    for (const FirstRunFlag& flag : kFirstRunFlags)
+        PlayerPrefs::SetInt(flag.key, flag.value);
 }
 
 void MultiUserController::ParseDataFiles() {
     const bool listExists = XMLParser::fileExists(allUserData_XML_Name, Location::PersistantResource);
-    if (listExists) xdoc_allUserData = ReadStored(allUserData_XML_Name);
+    if (listExists)
+        xdoc_allUserData = ReadStored(allUserData_XML_Name);
     if (!xdoc_allUserData) {
         // A list that exists but does not read was kept aside by the store; its children still have documents.
-        if (!listExists || !RebuildListFromChildDocuments()) StartListFromTemplate();
+        if (!listExists || !RebuildListFromChildDocuments())
+            StartListFromTemplate();
     }
     const std::size_t refused = ListEntries().size() - LoadCreatedUserDataFromAddUser().size();
-    if (refused > 0) engine::Log::Error(kLabel, "ignoring", refused, "listed children whose names break the rules");
+    if (refused > 0)
+        engine::Log::Error(kLabel, "ignoring", refused, "listed children whose names break the rules");
 
     if (auto current = ReadStored(currentUser_XML_Name)) {
         xdoc_currentUser = std::move(*current);
@@ -123,19 +141,26 @@ void MultiUserController::StartListFromTemplate() {
 bool MultiUserController::RebuildListFromChildDocuments() {
     std::vector<std::string> names;
     for (const fs::path& file : engine::ListDirectory(XMLParser::persistant_path(), engine::ListKind::Files)) {
-        if (file.extension() != ".xml") continue;
+        if (file.extension() != ".xml")
+            continue;
         const std::string name = file.stem().string();
-        if (!ChildNameRules::IsValid(name) || names.size() >= ChildNameRules::kMaxChildren) continue;
+        if (!ChildNameRules::IsValid(name) || names.size() >= ChildNameRules::kMaxChildren)
+            continue;
         bool taken = false;
-        for (const std::string& other : names) taken = taken || ChildNameRules::EqualsIgnoreCase(other, name);
-        if (taken) continue;
+        for (const std::string& other : names)
+            taken = taken || ChildNameRules::EqualsIgnoreCase(other, name);
+        if (taken)
+            continue;
         auto doc = ReadStored(file.filename().string());
-        if (doc && ChildDocument::HasSections(*doc)) names.push_back(name);
+        if (doc && ChildDocument::HasSections(*doc))
+            names.push_back(name);
     }
-    if (names.empty()) return false;
+    if (names.empty())
+        return false;
 
     bool currentListed = false;
-    for (const std::string& name : names) currentListed = currentListed || name == CurrentActiveChildName;
+    for (const std::string& name : names)
+        currentListed = currentListed || name == CurrentActiveChildName;
     if (!currentListed) {
         CurrentActiveChildName = names.front();
         currentUser_XML_Name = CurrentActiveChildName + ".xml";
@@ -154,8 +179,10 @@ bool MultiUserController::RebuildListFromChildDocuments() {
 
 std::vector<pugi::xml_node> MultiUserController::ListEntries() const {
     std::vector<pugi::xml_node> entries;
-    if (!xdoc_allUserData) return entries;
-    for (pugi::xml_node entry : xdoc_allUserData->Root().children(kEntry)) entries.push_back(entry);
+    if (!xdoc_allUserData)
+        return entries;
+    for (pugi::xml_node entry : xdoc_allUserData->Root().children(kEntry))
+        entries.push_back(entry);
     return entries;
 }
 
@@ -163,22 +190,27 @@ std::vector<std::string> MultiUserController::LoadCreatedUserDataFromAddUser() c
     std::vector<std::string> names;
     for (pugi::xml_node entry : ListEntries()) {
         std::string name = entry.attribute("Name").value();
-        if (ChildNameRules::IsValid(name)) names.push_back(std::move(name));
+        if (ChildNameRules::IsValid(name))
+            names.push_back(std::move(name));
     }
     return names;
 }
 
-int MultiUserController::CheckUsersCount() const { return static_cast<int>(LoadCreatedUserDataFromAddUser().size()); }
+int MultiUserController::CheckUsersCount() const {
+    return static_cast<int>(LoadCreatedUserDataFromAddUser().size());
+}
 
 bool MultiUserController::IsStudentAddAlready(const std::string& StudentName) const {
     for (const std::string& name : LoadCreatedUserDataFromAddUser())
-        if (ChildNameRules::EqualsIgnoreCase(name, StudentName)) return true;
+        if (ChildNameRules::EqualsIgnoreCase(name, StudentName))
+            return true;
     return false;
 }
 
 bool MultiUserController::IsListed(const std::string& name) const {
     for (const std::string& listed : LoadCreatedUserDataFromAddUser())
-        if (listed == name) return true;
+        if (listed == name)
+            return true;
     return false;
 }
 
@@ -187,7 +219,8 @@ void MultiUserController::OnAddNewUser(const std::string& StudentName, bool IsCu
         engine::Log::Error(kLabel, "child not added:", check.error());
         return;
     }
-    if (!xdoc_allUserData) return;
+    if (!xdoc_allUserData)
+        return;
     if (IsStudentAddAlready(StudentName)) {
         engine::Log::Error(kLabel, "child not added: a child named", StudentName, "exists already");
         return;
@@ -198,7 +231,8 @@ void MultiUserController::OnAddNewUser(const std::string& StudentName, bool IsCu
     }
     engine::AppendElement(xdoc_allUserData->Root(), kEntry,
                           {{"Name", StudentName}, {"IsActive", IsCurrentActive ? "true" : "false"}});
-    if (IsCurrentActive) SetCurrentActiveChild(StudentName, true);
+    if (IsCurrentActive)
+        SetCurrentActiveChild(StudentName, true);
     SaveAllChildDataXML();
 }
 
@@ -208,7 +242,8 @@ void MultiUserController::OnEditUserDetails(const std::string& newXmlName, const
             engine::Log::Error(kLabel, "child not renamed:", check.error());
             return;
         }
-    if (newXmlName == oldXmlName) return;  // nothing to move
+    if (newXmlName == oldXmlName)
+        return;  // nothing to move
     if (!IsListed(oldXmlName)) {
         engine::Log::Error(kLabel, "child not renamed: no listed child named", oldXmlName);
         return;
@@ -232,7 +267,8 @@ void MultiUserController::OnEditUserDetails(const std::string& newXmlName, const
             break;
         }
     SaveAllChildDataXML();
-    if (oldXmlName == CurrentActiveChildName) SetCurrentActiveChild(newXmlName, true);
+    if (oldXmlName == CurrentActiveChildName)
+        SetCurrentActiveChild(newXmlName, true);
     onCurrentChildChange();
 }
 
@@ -256,7 +292,8 @@ void MultiUserController::OnDeleteXml(const std::string& StudentName) {
             break;
         }
     SaveAllChildDataXML();
-    if (StudentName == CurrentActiveChildName) SetCurrentActiveChild(LoadCreatedUserDataFromAddUser().front(), true);
+    if (StudentName == CurrentActiveChildName)
+        SetCurrentActiveChild(LoadCreatedUserDataFromAddUser().front(), true);
     onCurrentChildChange();
 }
 
@@ -271,12 +308,14 @@ void MultiUserController::SetCurrentActiveChild(const std::string& childName, bo
         engine::Log::Error(kLabel, "no switch: no listed child named", childName);
         return;
     }
-    if (!isLoadFirstTime) onLoadChildData();
+    if (!isLoadFirstTime)
+        onLoadChildData();
     CurrentActiveChildName = childName;
     PlayerPrefs::SetString("CurrentActiveChild", childName);
     currentUser_XML_Name = childName + ".xml";
     createIfChildFileNotAvaiable();
-    if (!isChildChange) return;
+    if (!isChildChange)
+        return;
     ToSetBoolValuesOfUsers();
     onCurrentChildChange();
     isEnableShowCase = isGiveShowCaseCount();
@@ -285,7 +324,8 @@ void MultiUserController::SetCurrentActiveChild(const std::string& childName, bo
 
 void MultiUserController::createIfChildFileNotAvaiable() {
     xdoc_currentUser = ReadStored(currentUser_XML_Name);
-    if (xdoc_currentUser) return;
+    if (xdoc_currentUser)
+        return;
     auto fresh = XMLParser::ParseXML(kChildTemplate, Location::ApplicationResource, false);
     if (!fresh) {
         engine::Log::Error(kLabel, "no built-in template", kChildTemplate, "- the child has no document");
@@ -296,18 +336,22 @@ void MultiUserController::createIfChildFileNotAvaiable() {
 
 void MultiUserController::ToSetBoolValuesOfUsers() {
     const std::vector<pugi::xml_node> entries = ListEntries();
-    for (pugi::xml_node entry : entries) engine::SetAttribute(entry, "IsActive", "false");
     for (pugi::xml_node entry : entries)
-        if (CurrentActiveChildName == entry.attribute("Name").value()) engine::SetAttribute(entry, "IsActive", "true");
+        engine::SetAttribute(entry, "IsActive", "false");
+    for (pugi::xml_node entry : entries)
+        if (CurrentActiveChildName == entry.attribute("Name").value())
+            engine::SetAttribute(entry, "IsActive", "true");
     SaveAllChildDataXML();
 }
 
 void MultiUserController::SaveAllChildDataXML() {
-    if (xdoc_allUserData) XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true);
+    if (xdoc_allUserData)
+        XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true);
 }
 
 void MultiUserController::SaveCurrentActiveChildDataXML() {
-    if (!xdoc_currentUser) return;
+    if (!xdoc_currentUser)
+        return;
     // The file name comes from the checked current name, never from the text field beside it.
     if (auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName))
         XMLParser::SaveXML(*xdoc_currentUser, *file, true);

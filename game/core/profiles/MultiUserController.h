@@ -15,9 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/data/XmlDocument.h"
 #include "engine/data/XmlNodes.h"
+#include "game/content/AssetInfo.h"
 
 class MultiUserController : public engine::Component {
-public:
+  public:
     // The single instance: the first component created keeps it.
     static inline engine::Ref<MultiUserController> Instance;
     // The data version the upgrade brings an installation to.
@@ -99,11 +100,15 @@ public:
     // Brings stored preferences and child documents from the stored data version to the current one.
     void CheckForUpdateXMLFileOrNot();
 
+    // The character room's first completed download gives every child the room switch (once).
+    void ZumpoRoomBundleDownloadComplete(const AssetInfo& request);
+
     void Awake() override;
+    // Computes the device answers and listens for finished downloads.
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ParseDataFiles();
     // Rebuilds a list that exists but cannot be read from the readable child documents; false when none is left.
     bool RebuildListFromChildDocuments();
@@ -119,4 +124,5 @@ private:
     std::vector<pugi::xml_node> ListEntries() const;
 
     bool _IsRateUsFlowEnable = true;
+    engine::Subscription roomDownloaded_;
 };

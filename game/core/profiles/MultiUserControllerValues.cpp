@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kLabel = "MultiUserController";
 
 bool RefuseKey(const std::string& key) {
-    if (ChildDocument::IsKeyName(key)) return false;
+    if (ChildDocument::IsKeyName(key))
+        return false;
     engine::Log::Error(kLabel, "refused the per-child key", "\"" + key + "\"");
     return true;
 }
@@ -25,27 +26,35 @@ bool RefuseKey(const std::string& key) {
 template <class Change>
 void MultiUserController::ForOtherChildren(Change change) {
     for (const std::string& name : LoadCreatedUserDataFromAddUser()) {
-        if (name == CurrentActiveChildName) continue;
+        if (name == CurrentActiveChildName)
+            continue;
         const std::string file = name + ".xml";
-        if (!XMLParser::fileExists(file, Location::PersistantResource)) continue;
+        if (!XMLParser::fileExists(file, Location::PersistantResource))
+            continue;
         auto doc = XMLParser::ParseXML(file, Location::PersistantResource, true);
-        if (!doc) continue;  // an unreadable document is skipped
-        if (change(*doc)) XMLParser::SaveXML(*doc, file, true);
+        if (!doc)
+            continue;  // an unreadable document is skipped
+        if (change(*doc))
+            XMLParser::SaveXML(*doc, file, true);
     }
 }
 
 int MultiUserController::GetCurrentChildValueInt(const std::string& PrefsName) const {
-    if (!xdoc_currentUser) return 1;
+    if (!xdoc_currentUser)
+        return 1;
     pugi::xml_node key = ChildDocument::FindKey(*xdoc_currentUser, PrefsName);
-    if (!key) return 0;
+    if (!key)
+        return 0;
     return ChildDocument::ParseInt(key.attribute(ChildDocument::kValue).value());
 }
 
 void MultiUserController::SetCurrentChildValue(const std::string& PrefsName, const std::string& Value,
                                                bool isSaveFile) {
-    if (!xdoc_currentUser) return;
+    if (!xdoc_currentUser)
+        return;
     ChildDocument::SetExistingKey(*xdoc_currentUser, PrefsName, Value);  // a key the document lacks stays missing
-    if (isSaveFile) SaveCurrentActiveChildDataXML();
+    if (isSaveFile)
+        SaveCurrentActiveChildDataXML();
 }
 
 void MultiUserController::SetCurrentChildModeValue(const std::string& PrefsName, const std::string& Value,
@@ -57,20 +66,24 @@ void MultiUserController::SetCurrentChildModeValue(const std::string& PrefsName,
 
 void MultiUserController::onCurrentChildUpdateData(const std::string& NameData, const std::string& NameValue,
                                                    bool isSaveFile) {
-    if (!xdoc_currentUser || RefuseKey(NameData)) return;
+    if (!xdoc_currentUser || RefuseKey(NameData))
+        return;
     if (ChildDocument::AddKeyIfMissing(*xdoc_currentUser, NameData, NameValue) && isSaveFile)
         SaveCurrentActiveChildDataXML();
 }
 
 void MultiUserController::onOtherChildUpdateData(const std::string& NameData, const std::string& NameValue) {
-    if (RefuseKey(NameData)) return;
+    if (RefuseKey(NameData))
+        return;
     // Only a child without the key gets it: a second element of one name would never be read.
-    ForOtherChildren([&](engine::XmlDocument& doc) { return ChildDocument::AddKeyIfMissing(doc, NameData, NameValue); });
+    ForOtherChildren(
+        [&](engine::XmlDocument& doc) { return ChildDocument::AddKeyIfMissing(doc, NameData, NameValue); });
 }
 
 void MultiUserController::onCurrentChildUpdateExistingPref(const std::string& NameData, const std::string& NameValue,
                                                            bool isSaveFile) {
-    if (!xdoc_currentUser) return;
+    if (!xdoc_currentUser)
+        return;
     if (ChildDocument::SetExistingKey(*xdoc_currentUser, NameData, NameValue) && isSaveFile)
         SaveCurrentActiveChildDataXML();
 }
@@ -114,13 +127,16 @@ void MultiUserController::OnWriteGiftData(const std::string& name) {
 }
 
 pugi::xml_node MultiUserController::getCurrentChildData(const std::string& NameData) const {
-    if (!xdoc_currentUser) return {};
+    if (!xdoc_currentUser)
+        return {};
     return xdoc_currentUser->Root().child(NameData.c_str());
 }
 
 bool MultiUserController::isGiveShowCaseCount() const {
-    if (!xdoc_currentUser) return false;
+    if (!xdoc_currentUser)
+        return false;
     for (const char* section : {ChildDocument::kStickers, ChildDocument::kGifts, ChildDocument::kStamps})
-        if (engine::CountChildren(xdoc_currentUser->Root().child(section)) > 0) return true;
+        if (engine::CountChildren(xdoc_currentUser->Root().child(section)) > 0)
+            return true;
     return false;
 }
