@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 std::atomic<Runtime*> g_current{nullptr};
-constexpr double kTimeEpsilon = 1e-9;
+// Delays arrive as floats (1.2f is 1.2000000477): a due time this close counts as reached, far below one frame.
+constexpr double kTimeEpsilon = 1e-5;
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "colouring";
@@ -48,7 +49,7 @@ Runtime::~Runtime() {
     for (auto& entry : routines_)
         if (entry->root) entry->root.destroy();
     routines_.clear();
-    // Services go last: components may still reach them while the scenes are torn down.
+    // Services go last, newest first: components may still reach them while the scenes are torn down.
     while (!services_.empty()) {
         auto service = std::move(services_.back().second);
         services_.pop_back();

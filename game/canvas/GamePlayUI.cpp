@@ -4,7 +4,8 @@
 #include "game/core/controller/GameUIController.h"
 
 void GamePlayUI::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
 }
 
 bool GamePlayUI::OnBackButton() {
@@ -20,12 +21,14 @@ bool GamePlayUI::OnBackButton() {
 
 void GamePlayUI::ShowExitToast() {
     exitToastShown_ = true;
-    if (engine::GameObject* toast = ExitToast.get()) toast->SetActive(true);
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(true);
     Invoke("HideExitToast", 2.0f, [this] { HideExitToast(); });
 }
 
 void GamePlayUI::HideExitToast() {
     CancelInvoke("HideExitToast");
     exitToastShown_ = false;
-    if (engine::GameObject* toast = ExitToast.get()) toast->SetActive(false);
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(false);
 }

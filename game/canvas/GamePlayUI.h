@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 
 class GamePlayUI : public engine::Component {
-public:
+  public:
     static inline engine::Ref<GamePlayUI> Instance;
 
     engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close control, hidden while screens are dimmed
@@ -25,6 +25,6 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     bool exitToastShown_ = false;
 };

@@ -13,7 +13,7 @@
 #include "game/content/AssetInfo.h"
 
 class AssetBundleManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<AssetBundleManager> Instance;
 
     // Every loaded bundle's request by name; written only by the download queue, never emptied during a run.
@@ -39,6 +39,7 @@ public:
     static AssetCategory GetCategoryFromAssetBundleName(const std::string& name);
 
     void Awake() override {
-        if (!Instance) Instance = this;
+        if (!Instance)
+            Instance = this;
     }
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
@@ -36,14 +38,20 @@ T& Controller(const std::string& name) {
 
 void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
-    canvas.rectTransform()->SetSizeDelta({1136, 640});
+    canvas.AddComponent<engine::Canvas>();
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
-    menu.AddComponent<MainScreen>();
+    auto& mainScreen = menu.AddComponent<MainScreen>();
+    mainScreen.mainmenuCanvasGroup = &menu.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& safeArea = StretchedScreen("SafeArea", menu.transform());
+    mainScreen.safeareaCanvasGroup = &safeArea.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& gameplay = StretchedScreen("GamePlay", canvas.transform());
     gameplay.SetActive(false);
-    gameplay.AddComponent<GamePlayUI>();
+    gameplay.AddComponent<engine::CanvasGroup>();
+    auto& gameplayScreen = gameplay.AddComponent<GamePlayUI>();
+    engine::GameObject& gameplayClose = engine::GameObject::CreateUI("gameplayCloseTransform", &gameplay.transform());
+    gameplayScreen.gameplayCloseTransform = &gameplayClose;
 
     engine::GameObject& onboarding = StretchedScreen("OnBoardingHelpPopup", canvas.transform());
     onboarding.SetActive(false);

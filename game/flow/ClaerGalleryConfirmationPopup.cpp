@@ -3,7 +3,8 @@
 #include "game/flow/MainMenuUnderCanvas.h"
 
 bool ClaerGalleryConfirmationPopup::OnBackButton() {
-    if (!IsYesButtonCliked) return true;
+    if (!IsYesButtonCliked)
+        return true;
     LeaveForMainMenu();
     return false;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class ClaerGalleryConfirmationPopup : public engine::Component {
-public:
+  public:
     bool IsYesButtonCliked = false;
 
     // After Yes it leaves for the main menu by itself (false); otherwise the popup is simply closed (true).

@@ -6,7 +6,8 @@
 #include "game/flow/MainMenuUnderCanvas.h"
 
 bool LevelComplete::OnBackButton() {
-    if (IsNextClicked || MainMenuUnderCanvasActive()) return true;
+    if (IsNextClicked || MainMenuUnderCanvasActive())
+        return true;
     GameUIController* controller = GameUIController::Instance.get();
     std::string mode = controller ? controller->CurrentModeType : std::string();
     if (mode == "ColorPages" || mode == "ColorRain") {

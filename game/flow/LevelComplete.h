@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class LevelComplete : public engine::Component {
-public:
+  public:
     bool IsNextClicked = false;
 
     // True once Next was pressed or over the main menu; otherwise it leaves by itself and answers false.

@@ -7,7 +7,8 @@
 
 bool MainMenuUnderCanvasActive() {
     GameUIController* controller = GameUIController::Instance.get();
-    if (!controller || !controller->UICanvas) return false;
+    if (!controller || !controller->UICanvas)
+        return false;
     engine::Transform* menu = controller->UICanvas->transform().Find("MainScreen");
     return menu && menu->gameObject().activeInHierarchy();
 }
@@ -15,5 +16,6 @@ bool MainMenuUnderCanvasActive() {
 void LeaveForMainMenu() {
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->StartCoroutine(controller->RainBowAnimation(false));
-    if (StackManager* stack = StackManager::Instance.get()) stack->StartCoroutine(stack->OnselectPicBack());
+    if (StackManager* stack = StackManager::Instance.get())
+        stack->StartCoroutine(stack->OnselectPicBack());
 }

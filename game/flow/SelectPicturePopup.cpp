@@ -3,7 +3,8 @@
 #include "game/flow/MainMenuUnderCanvas.h"
 
 bool SelectPicturePopup::OnBackButton() {
-    if (IsCloseCalled || MainMenuUnderCanvasActive()) return true;
+    if (IsCloseCalled || MainMenuUnderCanvasActive())
+        return true;
     LeaveForMainMenu();
     IsCloseCalled = true;
     return false;

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class SelectPicturePopup : public engine::Component {
-public:
+  public:
     bool IsCloseCalled = false;  // the chooser's close is under way
 
     // True (the stack closes the chooser) over the main menu or once closing; over the gameplay screen it leaves

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 
 class Setting_Panel_New : public engine::Component {
-public:
+  public:
     static inline engine::Ref<Setting_Panel_New> Instance;
 
     int currentActiveScreen = 0;  // 0 = the home page
@@ -14,6 +14,7 @@ public:
     void DeviceBackCall() { currentActiveScreen = 0; }
 
     void Awake() override {
-        if (!Instance) Instance = this;
+        if (!Instance)
+            Instance = this;
     }
 };

@@ -4,7 +4,8 @@
 #include "game/core/GameScenes.h"
 
 void LoadingScreen::Start() {
-    if (isCallCompletedVideo) return;
+    if (isCallCompletedVideo)
+        return;
     isCallCompletedVideo = true;
     engine::Runtime::Current().scenes().LoadScene(game::kMainSceneIndex);
 }

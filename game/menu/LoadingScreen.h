@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class LoadingScreen : public engine::Component {
-public:
+  public:
     bool isCallCompletedVideo = false;  // the main-scene load has been started
 
     void Start() override;

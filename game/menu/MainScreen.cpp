@@ -4,10 +4,13 @@
 #include "game/core/screens/StackManager.h"
 
 void MainScreen::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
 }
 
-void MainScreen::Start() { StartCoroutine(FirstFrame()); }
+void MainScreen::Start() {
+    StartCoroutine(FirstFrame());
+}
 
 engine::Routine MainScreen::FirstFrame() {
     // The menu is placed in the scene from the start; the controllers it needs come up one per frame.

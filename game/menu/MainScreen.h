@@ -5,10 +5,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 
 class MainScreen : public engine::Component {
-public:
+  public:
     static inline engine::Ref<MainScreen> Instance;
+
+    // Fading layers of the whole menu and of its safe area.
+    engine::Ref<engine::CanvasGroup> mainmenuCanvasGroup;
+    engine::Ref<engine::CanvasGroup> safeareaCanvasGroup;
 
     // The corner buttons.
     engine::Ref<engine::GameObject> MoreAppButton;
@@ -28,6 +33,6 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     engine::Routine FirstFrame();
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 
 class OnBoardingHelpPopup : public engine::Component {
-public:
+  public:
     static inline engine::Ref<OnBoardingHelpPopup> Instance;
 
     std::string previousScreenName;  // the last screen named in a screen event other than this one
@@ -19,7 +19,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnScreenStatusUpdatedEventFire(bool isStatus, const std::string& screenName);
     engine::Subscription screenEvents_;
 };

@@ -6,6 +6,6 @@
 #include "engine/core/Ref.h"
 
 class QuitGamePopup : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> txt_Header;  // the popup's heading
 };

@@ -4,6 +4,6 @@
 #include "game/core/startup/Singleton.h"
 
 class VibationController : public Singleton<VibationController> {
-public:
+  public:
     long long vibrateTime = 70;  // milliseconds
 };

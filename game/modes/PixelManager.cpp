@@ -4,7 +4,8 @@
 
 bool PixelManager::OnBackButton() {
     GameUIController* controller = GameUIController::Instance.get();
-    if (!controller) return true;
+    if (!controller)
+        return true;
     controller->isPixelMode = true;
     return controller->OnBackButton();
 }

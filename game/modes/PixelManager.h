@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class PixelManager : public engine::Component {
-public:
+  public:
     // Marks pixel art in the central controller and answers with its two-press rule.
     bool OnBackButton();
 };

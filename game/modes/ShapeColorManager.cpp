@@ -5,7 +5,8 @@
 #include "game/core/input/InputController.h"
 
 bool ShapeColorManager::OnBackButton() {
-    if (!InputController::canInput()) return false;
+    if (!InputController::canInput())
+        return false;
     GameUIController* controller = GameUIController::Instance.get();
     GamePlayUI* gameplay = GamePlayUI::Instance.get();
     bool fromSlider = controller && controller->IsSliderCall;

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class ShapeColorManager : public engine::Component {
-public:
+  public:
     // False while the input gate is closed, false after showing the exit toast on a first press; otherwise closes
     // input for 1 s and answers true.
     bool OnBackButton();

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class ZumpoWorkSheetMode : public engine::Component {
-public:
+  public:
     // The central controller's two-press rule: the first press shows the exit toast and stays.
     bool OnBackButton();
 };

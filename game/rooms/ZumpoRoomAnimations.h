@@ -9,7 +9,7 @@
 enum class PresentRoom { ZumpoRoom = 0, FriendsRoom = 1, FamilyRoom = 2 };
 
 class ZumpoRoomAnimations : public engine::Component {
-public:
+  public:
     static inline engine::Ref<ZumpoRoomAnimations> Instance;
     static inline PresentRoom ZumpoState = PresentRoom::ZumpoRoom;
 

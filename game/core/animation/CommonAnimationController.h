@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 
 class CommonAnimationController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<CommonAnimationController> Instance;
 
     engine::Vector3 Vector3One{1, 1, 1};
@@ -23,4 +23,6 @@ public:
     void Popup_Open_Delay(engine::GameObject* control, float SetDelay, std::function<void(bool)> callback);
 
     void Awake() override;
+    // Sets up the tweening library with its default settings.
+    void Start() override;
 };

@@ -1,6 +1,7 @@
 #include "game/core/animation/DotweenObjectKill.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 DotweenObjectKill& DotweenObjectKill::On(engine::GameObject& control) {
     auto& kill = control.GetOrAddComponent<DotweenObjectKill>();
@@ -8,11 +9,7 @@ DotweenObjectKill& DotweenObjectKill::On(engine::GameObject& control) {
     return kill;
 }
 
-engine::RoutineId DotweenObjectKill::Play(engine::Routine motion) {
-    if (!isActiveAndEnabled()) return 0;
-    return StartCoroutine(std::move(motion));
+void DotweenObjectKill::KillTweens() {
+    if (engine::Transform* t = obj.get())
+        engine::tween::KillTarget(*t);
 }
-
-// Stopped, not completed: nothing jumps to its end value.
-void DotweenObjectKill::OnDisable() { StopAllCoroutines(); }
-void DotweenObjectKill::OnDestroy() { StopAllCoroutines(); }

@@ -1,4 +1,4 @@
-// Stops the motions of a control when the control is switched off or destroyed, so that a press bounce or a
+// Stops the tweens of a control when the control is switched off or destroyed, so that a press bounce or a
 // delayed call never outlives the control it belongs to. The control keeps the values it had at that moment.
 #pragma once
 
@@ -7,16 +7,17 @@
 #include "engine/core/Transform.h"
 
 class DotweenObjectKill : public engine::Component {
-public:
-    // The transform whose motions are stopped.
+  public:
+    // The transform whose tweens are stopped.
     engine::Ref<engine::Transform> obj;
 
     // Adds one to `control` (or reuses the one it has) and aims it at the control.
     static DotweenObjectKill& On(engine::GameObject& control);
 
-    // Runs a motion of `obj`; it ends when this component is disabled or destroyed.
-    engine::RoutineId Play(engine::Routine motion);
+    void OnDisable() override { KillTweens(); }
+    void OnDestroy() override { KillTweens(); }
 
-    void OnDisable() override;
-    void OnDestroy() override;
+  private:
+    // Stopped, not completed: nothing jumps to its end value.
+    void KillTweens();
 };

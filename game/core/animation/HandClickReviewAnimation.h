@@ -6,17 +6,19 @@
 #include "engine/core/Ref.h"
 
 class HandClickReviewAnimation : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> ButtonClick;
 
     // Animation-event hook: the slow bounce on `ButtonClick` when it is set.
     void onEventTriggerCalled();
 
-    HandClickReviewAnimation() { RegisterMessage("onEventTriggerCalled", [this] { onEventTriggerCalled(); }); }
+    HandClickReviewAnimation() {
+        RegisterMessage("onEventTriggerCalled", [this] { onEventTriggerCalled(); });
+    }
     void OnDisable() override { Release(); }
     void OnDestroy() override { Release(); }
 
-private:
+  private:
     // Stops the button's bounce and puts it back at scale 1.
     void Release();
 };

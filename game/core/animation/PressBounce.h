@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 
 struct BounceShape {
-    float squash;        // uniform scale reached by the squash
-    float squashTime;    // seconds
-    float heightPeak, heightRise, heightSettle;  // height: to the peak in `heightRise` s, back to `rest` in `heightSettle` s
-    float widthPeak, widthRise, widthSettle;     // width: the same
-    float rest;          // the scale both axes return to
+    float squash;      // uniform scale reached by the squash
+    float squashTime;  // seconds
+    float heightPeak, heightRise,
+        heightSettle;  // height: to the peak in `heightRise` s, back to `rest` in `heightSettle` s
+    float widthPeak, widthRise, widthSettle;  // width: the same
+    float rest;                               // the scale both axes return to
 };
 
 // The central controller's bounce.
@@ -20,6 +21,6 @@ BounceShape CommonBounceAround(float objectScale);
 // The pointing hand's slow bounce (its speed factor of 1.5 is in the times).
 BounceShape SlowBounce();
 
-// Starts the bounce on `control` after `delay` game seconds. The motion belongs to the control's
-// DotweenObjectKill, so switching the control off or destroying it stops the bounce where it is.
+// Starts the bounce on `control` after `delay` game seconds. The control gets a DotweenObjectKill, so switching it
+// off or destroying it stops the bounce where it is.
 void PlayPressBounce(engine::GameObject& control, const BounceShape& shape, float delay);

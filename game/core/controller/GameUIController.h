@@ -17,10 +17,10 @@
 #include "game/core/controller/ImageData.h"
 
 class GameUIController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<GameUIController> Instance;
 
-    engine::Ref<engine::GameObject> UICanvas;          // where screens from templates are placed
+    engine::Ref<engine::GameObject> UICanvas;           // where screens from templates are placed
     engine::Ref<engine::GameObject> Rainbow_Animation;  // the rainbow overlay, shown during the transition
     engine::Ref<engine::GameObject> ExitToast;          // "press back again to leave"
     std::string CurrentModeType;                        // the current mode's name ("TapToFill", ...)
@@ -120,6 +120,6 @@ public:
     // A start date written by earlier versions as a date and time text (UTC seconds); nullopt when it is not one.
     static std::optional<std::int64_t> ParseLegacyDateTime(const std::string& text);
 
-private:
+  private:
     bool exitToastShown_ = false;
 };

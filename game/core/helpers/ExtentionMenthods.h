@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 
 class ExtentionMenthods {
-public:
+  public:
     // The rectangle being reset (scratch).
     static inline engine::Ref<engine::RectTransform> thisRect;
 
@@ -30,7 +30,7 @@ public:
     static bool OnWindowDepawned(engine::GameObject* window);
 
     class ThreadSafeRandom {
-    public:
+      public:
         // The calling thread's generator, seeded on first use from the uptime in milliseconds and the thread.
         static std::mt19937& ThisThreadsRandom();
     };

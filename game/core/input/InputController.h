@@ -7,7 +7,7 @@
 #include "game/core/startup/Singleton.h"
 
 class InputController : public Singleton<InputController> {
-public:
+  public:
     // The gate; true = input accepted. Open before the component exists, closed when it is created.
     static inline bool _canInput = true;
     static bool canInput() { return _canInput; }
@@ -33,8 +33,10 @@ public:
     void OnDeviceBackKey();
 
     void Awake() override;
+    // Polls the back key once a frame.
+    void Update() override;
 
-private:
+  private:
     engine::Routine EnableInputAfterDelay(float delay);
     void StopPendingReopen();
 

@@ -7,9 +7,10 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/DownloadingLanguage.h"
-#include "game/core/animation/Motion.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/input/InputController.h"
@@ -44,23 +45,29 @@ bool Ask(engine::GameObject& window) {
 // --- Life cycle -------------------------------------------------------------------------------------
 
 void StackManager::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
     // The web client negotiates TLS 1.2 or newer by itself; there is nothing to switch here.
 }
 
 void StackManager::OnEnable() {
     backKey_ = engine::Subscription(InputController::OnBackButtonPressedEvent,
                                     [this](bool ignoreTouch) { OnBackButtonPressed(ignoreTouch); });
-    if (engine::GameObject* intro = CharacterIntro.get()) intro->SetActive(true);
+    if (engine::GameObject* intro = CharacterIntro.get())
+        intro->SetActive(true);
 }
 
-void StackManager::OnDisable() { backKey_.reset(); }
+void StackManager::OnDisable() {
+    backKey_.reset();
+}
 
 void StackManager::Start() {
     // The onboarding pages exist only until they have been closed once.
     if (engine::PlayerPrefs::GetInt("OnBoardingSpwnedCount", 0) > 1) {
-        engine::GameObject* onboarding = onBoardingScreen ? onBoardingScreen.get() : engine::GameObject::Find(kOnBoarding);
-        if (onboarding) engine::Destroy(onboarding);
+        engine::GameObject* onboarding =
+            onBoardingScreen ? onBoardingScreen.get() : engine::GameObject::Find(kOnBoarding);
+        if (onboarding)
+            engine::Destroy(onboarding);
     }
 }
 
@@ -72,16 +79,20 @@ bool StackManager::IsOnStack(const engine::GameObject* obj) const {
 }
 
 void StackManager::PushScreen(engine::GameObject* obj) {
-    if (!IsOnStack(obj)) GameWindowStack.emplace_back(obj);
+    if (!IsOnStack(obj))
+        GameWindowStack.emplace_back(obj);
     // Raised also when the screen was on the stack already; the onboarding pages never announce themselves.
-    if (obj && obj->name() != kOnBoarding) OnScreenStatusUpdatedEvent.Invoke(true, obj->name());
+    if (obj && obj->name() != kOnBoarding)
+        OnScreenStatusUpdatedEvent.Invoke(true, obj->name());
 }
 
 engine::GameObject* StackManager::PopScreeen() {
-    if (GameWindowStack.empty()) return nullptr;
+    if (GameWindowStack.empty())
+        return nullptr;
     engine::GameObject* top = GameWindowStack.back().get();
     GameWindowStack.pop_back();
-    if (top) OnScreenStatusUpdatedEvent.Invoke(true, top->name());
+    if (top)
+        OnScreenStatusUpdatedEvent.Invoke(true, top->name());
     return top;
 }
 
@@ -95,25 +106,32 @@ std::string StackManager::GetPeekScreenName() const {
 }
 
 std::optional<PrespawedScreen> StackManager::GetPrespawnedScreenData(const engine::GameObject* obj) const {
-    if (!obj) return std::nullopt;
+    if (!obj)
+        return std::nullopt;
     for (const PrespawedScreen& record : prespawedScreens)
-        if (record.screenObject.get() == obj) return record;
+        if (record.screenObject.get() == obj)
+            return record;
     return std::nullopt;
 }
 
 void StackManager::RaiseForTop(bool isStatus) {
-    if (engine::GameObject* top = PeekScreen()) OnScreenStatusUpdatedEvent.Invoke(isStatus, top->name());
+    if (engine::GameObject* top = PeekScreen())
+        OnScreenStatusUpdatedEvent.Invoke(isStatus, top->name());
 }
 
 void StackManager::DestroyScreen() {
-    if (engine::GameObject* removed = PopScreeen()) engine::Destroy(removed);
+    if (engine::GameObject* removed = PopScreeen())
+        engine::Destroy(removed);
     engine::GameObject* top = PeekScreen();
-    if (top && top->name() == kOnBoarding) InputController::Instance()->IsIntialHelpEnable = true;
-    if (top) OnScreenStatusUpdatedEvent.Invoke(true, top->name());
+    if (top && top->name() == kOnBoarding)
+        InputController::Instance()->IsIntialHelpEnable = true;
+    if (top)
+        OnScreenStatusUpdatedEvent.Invoke(true, top->name());
 }
 
 void StackManager::PopAndDestroyTop() {
-    if (engine::GameObject* removed = PopScreeen()) engine::Destroy(removed);
+    if (engine::GameObject* removed = PopScreeen())
+        engine::Destroy(removed);
 }
 
 engine::GameObject* StackManager::SpawnUIScreen(const std::string& screenName, bool /*doRequireLoading*/,
@@ -129,19 +147,23 @@ engine::GameObject* StackManager::SpawnUIScreen(const std::string& screenName, b
         engine::GameObject* onboarding = onBoardingScreen.get();
         onboarding->SetActive(true);
         onboarding->transform().SetAsLastSibling();
-        if (auto* popup = onboarding->GetComponent<OnBoardingHelpPopup>()) popup->SetEnabled(true);
-        if (!IsOnStack(onboarding)) PushScreen(onboarding);
+        if (auto* popup = onboarding->GetComponent<OnBoardingHelpPopup>())
+            popup->SetEnabled(true);
+        if (!IsOnStack(onboarding))
+            PushScreen(onboarding);
         return onboarding;
     }
 
     SpawingScreenData.reset();
     for (const PrespawedScreen& record : prespawedScreens)
-        if (record.screenObject && record.screenName() == screenName) SpawingScreenData = record;
+        if (record.screenObject && record.screenName() == screenName)
+            SpawingScreenData = record;
     if (SpawingScreenData && SpawingScreenData->screenObject) {
         engine::GameObject* placed = SpawingScreenData->screenObject.get();
         placed->SetActive(true);
         if (SpawingScreenData->isScreen && !IsOnStack(placed))
-            if (engine::GameObject* below = PeekScreen()) below->SetActive(false);
+            if (engine::GameObject* below = PeekScreen())
+                below->SetActive(false);
         PushScreen(placed);
         return placed;
     }
@@ -160,7 +182,8 @@ engine::GameObject* StackManager::SpawnUIScreen(const std::string& screenName, b
             engine::Log::Warning("StackManager", "no UI canvas for", screenName, "- opened at the root");
     }
     engine::GameObject* made = engine::TemplateRegistry::Instantiate(path, parent);
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     made->SetName(screenName);
     made->transform().SetLocalScale(engine::Vector3::one());
     ExtentionMenthods::ResetRectTransform(made);
@@ -173,42 +196,59 @@ engine::GameObject* StackManager::SpawnUIScreen(const std::string& screenName, b
 }
 
 void StackManager::MainScreenEnable() {
-    if (GameWindowStack.empty()) return;
-    if (engine::GameObject* top = PeekScreen()) top->SetActive(false);
+    if (GameWindowStack.empty())
+        return;
+    if (engine::GameObject* top = PeekScreen())
+        top->SetActive(false);
     PopScreeen();
-    if (GameWindowStack.empty()) return;
+    if (GameWindowStack.empty())
+        return;
     std::string below = GetPeekScreenName();
-    if (below.empty()) return;
+    if (below.empty())
+        return;
     SpawnUIScreen(below, false, 0.0f, true);
 }
 
 // --- Back protocol ----------------------------------------------------------------------------------
 
 bool StackManager::doAllowPerformBack(engine::GameObject* window) {
-    if (!window) return true;
+    if (!window)
+        return true;
     const std::string& name = window->name();
-    if (name == "ZumpoWorkSheetModule") return Ask<ZumpoWorkSheetMode>(*window);
-    if (name == "MainScreen") return Ask<MainScreen>(*window);
-    if (name == "GamePlay") return Ask<GamePlayUI>(*window);
-    if (name == "DownloadingLanguage") return Ask<DownloadingLanguage>(*window);
-    if (name == "SelectPicturePopup") return Ask<SelectPicturePopup>(*window);
-    if (name == "LevelComplete") return Ask<LevelComplete>(*window);
-    if (name == "ConfirmationPopup") return Ask<ClaerGalleryConfirmationPopup>(*window);
-    if (name == "PixelColor") return Ask<PixelManager>(*window);
-    if (name == "ColorRainMode") return Ask<ShapeColorManager>(*window);
+    if (name == "ZumpoWorkSheetModule")
+        return Ask<ZumpoWorkSheetMode>(*window);
+    if (name == "MainScreen")
+        return Ask<MainScreen>(*window);
+    if (name == "GamePlay")
+        return Ask<GamePlayUI>(*window);
+    if (name == "DownloadingLanguage")
+        return Ask<DownloadingLanguage>(*window);
+    if (name == "SelectPicturePopup")
+        return Ask<SelectPicturePopup>(*window);
+    if (name == "LevelComplete")
+        return Ask<LevelComplete>(*window);
+    if (name == "ConfirmationPopup")
+        return Ask<ClaerGalleryConfirmationPopup>(*window);
+    if (name == "PixelColor")
+        return Ask<PixelManager>(*window);
+    if (name == "ColorRainMode")
+        return Ask<ShapeColorManager>(*window);
     return true;
 }
 
 void StackManager::OnBackButtonPressed(bool ignoreTouch) {
-    if (!InputController::canInput() && !ignoreTouch) return;
+    if (!InputController::canInput() && !ignoreTouch)
+        return;
     currentScreen = PeekScreen();
     removingScreenData = GetPrespawnedScreenData(currentScreen.get());
     engine::GameObject* top = currentScreen.get();
-    if (!top) return;
+    if (!top)
+        return;
     const std::string name = top->name();
 
     if (removingScreenData && removingScreenData->isScreen) {
-        if (!doAllowPerformBack(top)) return;
+        if (!doAllowPerformBack(top))
+            return;
         if (name == "MainScreen") {
             SpawnUIScreen("QuitConfirmPopup", false, true);
         } else {
@@ -235,7 +275,8 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
 
     if (name == "ZumpoRoomRewamp") {
         ZumpoRoomAnimations* room = ZumpoRoomAnimations::Instance.get();
-        if (!room) return;
+        if (!room)
+            return;
         if (ZumpoRoomAnimations::ZumpoState == PresentRoom::ZumpoRoom) {
             PopAndDestroyTop();
             RaiseForTop(false);
@@ -245,7 +286,8 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
         return;
     }
 
-    if (!doAllowPerformBack(top)) return;
+    if (!doAllowPerformBack(top))
+        return;
     if (name == "PixelColor")
         Invoke("DestroyScreen", 1.0f, [this] { DestroyScreen(); });
     else
@@ -257,7 +299,8 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
 engine::Routine StackManager::OnselectPicBack() {
     co_await engine::WaitForSeconds(1.0f);
     while (engine::GameObject* top = PeekScreen()) {
-        if (top->name() == "MainScreen") break;
+        if (top->name() == "MainScreen")
+            break;
         std::string name = top->name();
         PopScreeen();
         if (name == "SelectPicturePopup" || name == "LevelComplete" || name == "ConfirmationPopup")
@@ -265,7 +308,24 @@ engine::Routine StackManager::OnselectPicBack() {
         else
             top->SetActive(false);
     }
-    if (engine::GameObject* top = PeekScreen()) top->SetActive(true);
+    if (engine::GameObject* top = PeekScreen())
+        top->SetActive(true);
+}
+
+void StackManager::SetAlphaOfTheOtherScreen(float alpha) {
+    for (const auto& entry : GameWindowStack) {
+        engine::GameObject* screen = entry.get();
+        if (!screen || screen->name() == "ArtGalleryPopup")
+            continue;
+        auto* group = screen->GetComponent<engine::CanvasGroup>();
+        if (!group)
+            continue;
+        group->SetAlpha(alpha);
+        if (screen->name() == "GamePlay")
+            if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+                if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
+                    close->SetActive(alpha == 1);
+    }
 }
 
 namespace {
@@ -280,9 +340,9 @@ std::vector<CornerButton> CornerButtons(const MainScreen& menu) {
     bool moreApps = menu.MoreAppButton && menu.MoreAppButton->activeSelf();
     float whyX = moreApps ? 301.0f : 80.0f;
     return {
-        {menu.MoreAppButton, {104, -500}, {104, 30}},     {menu.WhyItsFreeBtn, {whyX, -500}, {whyX, 50}},
-        {menu.btn_Language, {-325, -500}, {-325, 53}},    {menu.buttonSettings, {-55, -500}, {-55, 53}},
-        {menu.btn_showCase, {-162, -500}, {-162, 53}},    {menu.ArtGalleryButton_, {-150, 500}, {-150, -25}},
+        {menu.MoreAppButton, {104, -500}, {104, 30}},  {menu.WhyItsFreeBtn, {whyX, -500}, {whyX, 50}},
+        {menu.btn_Language, {-325, -500}, {-325, 53}}, {menu.buttonSettings, {-55, -500}, {-55, 53}},
+        {menu.btn_showCase, {-162, -500}, {-162, 53}}, {menu.ArtGalleryButton_, {-150, 500}, {-150, -25}},
     };
 }
 
@@ -290,7 +350,8 @@ std::vector<CornerButton> CornerButtons(const MainScreen& menu) {
 
 void StackManager::MainScreenButtonsAnimtionOnDisable() {
     MainScreen* menu = MainScreen::Instance.get();
-    if (!menu) return;
+    if (!menu)
+        return;
     for (const CornerButton& corner : CornerButtons(*menu))
         if (engine::GameObject* b = corner.button.get(); b && b->rectTransform())
             b->rectTransform()->SetAnchoredPosition(corner.parked);
@@ -298,24 +359,25 @@ void StackManager::MainScreenButtonsAnimtionOnDisable() {
 
 void StackManager::MainScreenButtonsAnimtionOnEnable() {
     MainScreen* menu = MainScreen::Instance.get();
-    if (!menu) return;
+    if (!menu)
+        return;
     for (const CornerButton& corner : CornerButtons(*menu)) {
         engine::GameObject* b = corner.button.get();
-        if (!b || !b->rectTransform()) continue;
+        if (!b || !b->rectTransform())
+            continue;
         engine::Ref<engine::GameObject> button = b;
-        auto get = [button] { return button ? button->rectTransform()->anchoredPosition() : engine::Vector2{}; };
-        auto set = [button](const engine::Vector2& p) {
-            if (button) button->rectTransform()->SetAnchoredPosition(p);
-        };
-        auto bounce = [button] {
-            if (GameUIController* controller = GameUIController::Instance.get())
-                controller->Object_Scale_Animation(button.get(), 0);
-        };
-        StartCoroutine(RunMotion<engine::Vector2>(get, set, {{corner.shown, 0.4f, MotionEase::Linear}}, 0, bounce));
+        engine::tween::AnchorPos(*b->rectTransform(), corner.shown, 0.4f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([button] {
+                if (GameUIController* controller = GameUIController::Instance.get())
+                    controller->Object_Scale_Animation(button.get(), 0);
+            });
     }
 }
 
-bool StackManager::isInternetAvailable() const { return !engine::Runtime::Current().device().offline; }
+bool StackManager::isInternetAvailable() const {
+    return !engine::Runtime::Current().device().offline;
+}
 
 void StackManager::ReleaseAllMemeory() {
     // Objects are freed as they are destroyed; there is no cache of unreferenced assets to empty yet.
@@ -327,10 +389,12 @@ engine::GameObject* StackManager::SpawnPrefabFromResources(const std::string& pa
     if (!SpawnIfDuplicate) {
         size_t slash = path.rfind('/');
         std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (engine::GameObject::Find(last)) return nullptr;
+        if (engine::GameObject::Find(last))
+            return nullptr;
     }
     engine::GameObject* made = engine::TemplateRegistry::Instantiate(path, setUIParent ? localTransform : nullptr);
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     std::string name = made->name();
     constexpr std::string_view kClone = "(Clone)";
     if (name.size() >= kClone.size() && name.compare(name.size() - kClone.size(), kClone.size(), kClone) == 0)

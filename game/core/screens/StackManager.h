@@ -14,7 +14,7 @@
 #include "game/core/screens/PrespawedScreen.h"
 
 class StackManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<StackManager> Instance;
     // The screen-changed event: (isStatus, screen name).
     static inline engine::Event<bool, std::string> OnScreenStatusUpdatedEvent;
@@ -56,6 +56,9 @@ public:
     // --- Shared services -------------------------------------------------------------------------
     // Unwinds the stack to the main menu after 1 s of game time.
     engine::Routine OnselectPicBack();
+    // Sets the canvas-group opacity of every screen on the stack but the art gallery; the gameplay screen's close
+    // control shows only at full opacity.
+    void SetAlphaOfTheOtherScreen(float alpha);
     // Parks the main menu's six corner buttons off screen, and slides them back in over 0.4 s.
     void MainScreenButtonsAnimtionOnDisable();
     void MainScreenButtonsAnimtionOnEnable();
@@ -72,7 +75,7 @@ public:
     void OnDisable() override;
     void Start() override;
 
-private:
+  private:
     bool IsOnStack(const engine::GameObject* obj) const;
     void RaiseForTop(bool isStatus);
     void PopAndDestroyTop();

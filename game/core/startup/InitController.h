@@ -9,12 +9,12 @@
 #include "engine/core/Ref.h"
 
 class InitController : public engine::Component {
-public:
+  public:
     // The controller objects to switch on, in order; empty entries are skipped without waiting.
     std::vector<engine::Ref<engine::GameObject>> AllController;
 
     void Awake() override;
 
-private:
+  private:
     engine::Routine intiControllerInSequnce();
 };

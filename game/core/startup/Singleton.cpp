@@ -12,11 +12,14 @@ namespace singleton_detail {
 namespace {
 
 engine::Component* SearchTree(engine::GameObject& object, const std::function<bool(engine::Component&)>& isKind) {
-    if (!object.activeInHierarchy() || object.pendingDestroy()) return nullptr;
+    if (!object.activeInHierarchy() || object.pendingDestroy())
+        return nullptr;
     for (const auto& component : object.components())
-        if (component->enabled() && component->alive() && isKind(*component)) return component.get();
+        if (component->enabled() && component->alive() && isKind(*component))
+            return component.get();
     for (engine::Transform* child : object.transform().children())
-        if (auto* found = SearchTree(child->gameObject(), isKind)) return found;
+        if (auto* found = SearchTree(child->gameObject(), isKind))
+            return found;
     return nullptr;
 }
 
@@ -31,16 +34,19 @@ std::string TypeName(const std::type_info& type) {
 
 std::string BetweenParentheses(const std::string& printable) {
     size_t open = printable.find('(');
-    if (open == std::string::npos) return {};
+    if (open == std::string::npos)
+        return {};
     size_t close = printable.find(')', open + 1);
-    if (close == std::string::npos) return {};
+    if (close == std::string::npos)
+        return {};
     return printable.substr(open + 1, close - open - 1);
 }
 
 engine::Component* FindFirstActive(const std::function<bool(engine::Component&)>& isKind) {
     for (engine::Scene* scene : engine::Runtime::Current().scenes().loadedScenes())
         for (engine::GameObject* root : scene->roots())
-            if (auto* found = SearchTree(*root, isKind)) return found;
+            if (auto* found = SearchTree(*root, isKind))
+                return found;
     return nullptr;
 }
 

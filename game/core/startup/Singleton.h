@@ -21,12 +21,13 @@ engine::Component* FindFirstActive(const std::function<bool(engine::Component&)>
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // The registered instance; else the first active T in the loaded scenes; else a new object carrying a T.
     static T* Instance() {
-        if (T* registered = instance.get()) return registered;
-        auto* found = singleton_detail::FindFirstActive(
-            [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        if (T* registered = instance.get())
+            return registered;
+        auto* found =
+            singleton_detail::FindFirstActive([](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
         if (found) {
             instance = static_cast<T*>(found);
             return instance.get();
@@ -42,7 +43,7 @@ public:
         return singleton_detail::BetweenParentheses(name() + " (" + singleton_detail::TypeName(typeid(T)) + ")");
     }
 
-protected:
+  protected:
     static inline engine::Ref<T> instance;
 
     // The default creation step: a second copy removes its own object; kinds with a creation step of their own

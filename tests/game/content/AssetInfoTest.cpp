@@ -1,12 +1,9 @@
-// The content request record: the category a bundle name gives, the source tag of each category and a new
-// record's initial state.
+// The content request record: the category a bundle name gives and a new record's initial state.
 #include "game/content/AssetInfo.h"
 
 #include <gtest/gtest.h>
 
 #include "game/content/AssetBundleManager.h"
-#include "game/content/download/URLManager.h"
-#include "support/TestRuntime.h"
 
 namespace {
 
@@ -51,32 +48,6 @@ TEST(AssetInfoTest, NewRecordWaitsWithNoProgressAndNoVersion) {
     EXPECT_FALSE(record.isBackgroundDownload);
     EXPECT_EQ(record.myAsset, nullptr);
     EXPECT_FALSE(record.byteData.has_value());
-}
-
-TEST(AssetInfoTest, AssetPackCategoriesAreTaggedForThePackSourceTheRestGoToHttp) {
-    testsupport::TestRuntime runtime;
-    const std::pair<const char*, const char*> cases[] = {
-        {"sound_fr", "PlayAsset"},        {"speechfounder", "PlayAsset"}, {"moreappsbanner", "PlayAsset"},
-        {"tweducation", "PlayAsset"},     {"imagesbundle_1", "PlayAsset"}, {"colorrainmodebundle", "PlayAsset"},
-        {"zumpogarden", "PlayAsset"},     {"worksheet_all", "PlayAsset"}, {"certificates", ""},
-        {"sample_test", ""},
-    };
-    for (const auto& [name, tag] : cases) EXPECT_EQ(AssetInfo(name).URL(), tag) << name;
-}
-
-TEST(URLManagerTest, HttpAddressesLieBelowAnHttpsBaseOnly) {
-    testsupport::TestRuntime runtime;
-    URLManager& urls = *URLManager::Instance();
-    AssetInfo extras("extras");
-    AssetInfo voices("sound_en");
-    EXPECT_EQ(urls.GetFullURL(extras), "extras") << "no base: the bare name, which only the cache can serve";
-
-    urls.bundleServerURL = "https://cdn.example.org/bundles/";
-    EXPECT_EQ(urls.GetFullURL(extras), "https://cdn.example.org/bundles/extras");
-    EXPECT_EQ(urls.GetFullURL(voices), "https://cdn.example.org/bundles/PlayAsset/sound_en");
-
-    urls.bundleServerURL = "http://cdn.example.org/bundles";
-    EXPECT_EQ(urls.GetFullURL(extras), "extras") << "a plain-http base is not used";
 }
 
 }  // namespace

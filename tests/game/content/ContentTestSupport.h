@@ -104,8 +104,8 @@ protected:
                                                 [this](const std::shared_ptr<AssetInfo>& r) { finished.push_back(r); });
         progressListener = engine::Subscription(AssetBundleDownloader::AssetDownloadProgress,
                                                 [this](const std::shared_ptr<AssetInfo>& r) {
-                                                    progress.push_back(r->Name + ":" + std::to_string(
-                                                                                           static_cast<int>(r->Progress)));
+                                                    const int percent = static_cast<int>(r->Progress);
+                                                    progress.push_back(r->Name + ":" + std::to_string(percent));
                                                 });
     }
 

@@ -78,7 +78,8 @@ TEST_F(AssetPackSource, DeclinedOrFailedConfirmationEndsTheRequestAndTheQueueMov
         bool error;
         const char* errorDesc;
     };
-    for (const Case c : {Case{false, "CellularDataConfirmationDeclined"}, Case{true, "CellularDataConfirmationFailed"}}) {
+    const Case cases[] = {{false, "CellularDataConfirmationDeclined"}, {true, "CellularDataConfirmationFailed"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.errorDesc);
         finished.clear();
         packs->packs.clear();
