@@ -30,9 +30,11 @@ std::optional<engine::XmlDocument> ReadStored(const std::string& fileName) {
     return XMLParser::ParseXML(fileName, Location::PersistantResource, true);
 }
 
-// The stored copy of a document just saved; the document itself when the copy does not read back.
+// The stored copy of a document just saved; the document itself when the save failed (an older file must not
+// come back in its place) or the copy does not read back.
 engine::XmlDocument SaveAndReadBack(engine::XmlDocument doc, const std::string& fileName) {
-    XMLParser::SaveXML(doc, fileName, true);
+    if (!XMLParser::SaveXML(doc, fileName, true))
+        return doc;
     if (auto stored = ReadStored(fileName))
         return std::move(*stored);
     return doc;
