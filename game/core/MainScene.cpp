@@ -9,6 +9,7 @@
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/LoadingScreen.h"
@@ -60,6 +61,7 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& input = Controller<InputController>("InputController");
     auto& stack = Controller<StackManager>("StackManager");
     stack.prespawedScreens = {{&menu, true}, {&gameplay, true}};
@@ -68,7 +70,8 @@ void BuildMainScene() {
 
     engine::GameObject& sequencer = engine::GameObject::Create("InitController");
     auto& init = sequencer.AddComponent<InitController>();
-    init.AllController = {&central.gameObject(), &input.gameObject(), &stack.gameObject(), &animation.gameObject()};
+    init.AllController = {&central.gameObject(), &profiles.gameObject(), &input.gameObject(), &stack.gameObject(),
+                          &animation.gameObject()};
 }
 
 void BuildStartupScene() {
