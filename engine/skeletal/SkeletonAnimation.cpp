@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Shader.h"
+#include "engine/skeletal/SkeletonDrawing.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
     if (!data) data = std::make_shared<const SkeletonData>();
     // The old state goes first so that its entries read as gone before the new ones exist.
     state_.reset();
+    atlas_.reset();
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(std::move(data));
 }
@@ -72,6 +75,28 @@ std::vector<PosedQuad> SkeletonAnimation::WorldQuads() const {
     return quads;
 }
 
+std::shared_ptr<const SkeletonAtlas> SkeletonAnimation::atlas() const {
+    if (!atlas_ && valid()) atlas_ = SkeletonAtlas::For(skeleton_->sharedData());
+    return atlas_;
+}
+
+bool SkeletonAnimation::GetDrawData(DrawData& out) {
+    if (onCanvas()) return false;
+    auto parts = atlas();
+    if (!parts || !parts->texture()) return false;
+    if (BuildSkeletonMesh(LocalQuads(), *parts, mesh_) == 0) return false;
+    if (material()) {
+        bound_ = std::make_unique<Material>(*material());
+    } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {
+        bound_ = std::make_unique<Material>(Shader::Find("Sprites/Default"));
+    }
+    bound_->SetMainTexture(parts->texture());
+    out.mesh = &mesh_;
+    out.material = bound_.get();
+    out.objectToWorld = transform().localToWorldMatrix();
+    return true;
+}
+
 void SkeletonAnimation::Start() {
     if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
     if (!startingAnimation.empty() && !state_->GetCurrent(0)) state_->SetAnimation(0, startingAnimation, startingLoop);
@@ -90,8 +115,9 @@ void SkeletonAnimation::CopySettingsTo(SkeletonAnimation& copy) const {
     copy.initialSkin = initialSkin;
     copy.timeScale = timeScale;
     copy.unscaledTime = unscaledTime;
-    copy.sortingLayer = sortingLayer;
-    copy.sortingOrder = sortingOrder;
+    copy.SetMaterial(material());
+    copy.SetSortingLayerID(sortingLayerID());
+    copy.SetSortingOrder(sortingOrder());
     copy.skeleton_->x = skeleton_->x;
     copy.skeleton_->y = skeleton_->y;
     copy.skeleton_->scaleX = skeleton_->scaleX;

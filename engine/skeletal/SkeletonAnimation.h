@@ -1,6 +1,7 @@
 // A component that plays a skeleton on its object: it owns the skeleton pose and its animation state,
-// advances them every frame by game time, and gives the posed sprites for drawing in the world.
-// SkeletonGraphic is the same on a UI canvas.
+// advances them every frame by game time, and draws the posed sprites in the world as a renderer (one mesh
+// textured from the skeleton's atlas, "Sprites/Default" unless a material is set, sorted by the renderer's
+// sorting layer and order). SkeletonGraphic is the same on a UI canvas.
 #pragma once
 
 #include <filesystem>
@@ -9,15 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Result.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/Skeleton.h"
+#include "engine/skeletal/SkeletonAtlas.h"
 #include "engine/skeletal/SkeletonJson.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Renderer {
 public:
     // Starts with an empty skeleton: every animation request is logged as unknown until data is given.
     SkeletonAnimation();
@@ -53,9 +57,6 @@ public:
     float timeScale = 1;
     // Advance by unscaled time (menus that run while the game's time is stopped).
     bool unscaledTime = false;
-    // Sorting of a skeleton drawn in the world; a skeleton on a canvas uses the canvas's order.
-    std::string sortingLayer = "Default";
-    int sortingOrder = 0;
 
     // Advances the state by `seconds`, poses the skeleton and updates its world transforms.
     void Advance(double seconds);
@@ -66,8 +67,13 @@ public:
     std::vector<PosedQuad> LocalQuads() const { return skeleton_->PosedQuads(); }
     // The posed sprites with corners in world space (through this object's transform).
     std::vector<PosedQuad> WorldQuads() const;
-    // True for a skeleton drawn by a UI canvas.
+    // True for a skeleton drawn by a UI canvas (cameras leave it out).
     virtual bool onCanvas() const { return false; }
+    // The part images of the skeleton's data in one texture; nullptr without data.
+    std::shared_ptr<const SkeletonAtlas> atlas() const;
+
+    // The posed parts as one mesh in this object's space; false when nothing shows or on a canvas.
+    bool GetDrawData(DrawData& out) override;
 
     void Start() override;
     void Update() override;
@@ -79,6 +85,9 @@ protected:
 private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    mutable std::shared_ptr<const SkeletonAtlas> atlas_;  // packed on the first draw
+    Mesh mesh_;
+    std::unique_ptr<Material> bound_;  // the material with the atlas as "_MainTex"
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// A skeleton drawn by a UI canvas, inside its object's rectangle, in the canvas's sorting order.
+// A skeleton on a UI canvas, meant to draw inside its object's rectangle in the canvas's order. Cameras leave
+// it out; the canvas drawing (through BuildSkeletonMesh) comes with the UI toolkit.
 #pragma once
 
 #include "engine/skeletal/SkeletonAnimation.h"
