@@ -7,6 +7,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
+#include "game/core/screens/StackManager.h"
 
 namespace app {
 
@@ -64,6 +65,11 @@ engine::Status HeadlessTarget::Shot(const std::string& name) {
     engine::Status written = engine::WriteFileAtomic(file, *png);
     if (written) engine::Log::Info("Shot", file.string());
     return written;
+}
+
+std::optional<std::string> HeadlessTarget::TopScreen() {
+    StackManager* stack = StackManager::Instance.get();
+    return stack ? stack->GetPeekScreenName() : std::string();
 }
 
 }  // namespace app

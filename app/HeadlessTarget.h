@@ -28,7 +28,8 @@ public:
     engine::Status KeyUp(const std::string& name) override;
     engine::Status Text(const std::string& text) override;
     engine::Status Shot(const std::string& name) override;
-    std::optional<std::string> TopScreen() override { return std::nullopt; }
+    // The name of the screen on top of the game's screen stack (empty while there is no stack).
+    std::optional<std::string> TopScreen() override;
 
     // A window pixel (top-left origin) as an engine screen position (bottom-left origin).
     engine::Vector2 ToScreen(float x, float y) const;

@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 std::atomic<Runtime*> g_current{nullptr};
-constexpr double kTimeEpsilon = 1e-9;
+// Delays arrive as floats (1.2f is 1.2000000477): a due time this close counts as reached, far below one frame.
+constexpr double kTimeEpsilon = 1e-5;
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "colouring";
@@ -48,7 +49,7 @@ Runtime::~Runtime() {
     for (auto& entry : routines_)
         if (entry->root) entry->root.destroy();
     routines_.clear();
-    // Services go last: components may still reach them while the scenes are torn down.
+    // Services go last, newest first: components may still reach them while the scenes are torn down.
     while (!services_.empty()) {
         auto service = std::move(services_.back().second);
         services_.pop_back();
@@ -225,6 +226,7 @@ bool Runtime::IsRoutineRunning(RoutineId id) const {
 }
 
 void Runtime::SweepRoutines() {
+    if (routinePasses_ > 0) return;
     for (auto it = routines_.begin(); it != routines_.end();) {
         RoutineEntry& e = **it;
         bool finished = e.stopped || e.root.done();
@@ -256,8 +258,10 @@ bool Runtime::RoutineReady(const RoutineEntry& entry, RoutinePass pass) const {
 
 void Runtime::RunRoutines(RoutinePass pass) {
     // Routines started during this pass already ran their first step; they wait for a later pass.
+    // A step may start or stop other routines; the entries stay allocated until the pass ends.
     std::vector<RoutineEntry*> current;
     for (auto& e : routines_) current.push_back(e.get());
+    ++routinePasses_;
     for (RoutineEntry* e : current) {
         if (e->stopped || e->root.done()) continue;
         if (e->owned) {
@@ -272,6 +276,7 @@ void Runtime::RunRoutines(RoutinePass pass) {
         e->leaf.resume();
         e->running = false;
     }
+    --routinePasses_;
     SweepRoutines();
 }
 

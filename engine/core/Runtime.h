@@ -92,8 +92,8 @@ public:
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // The runtime's single instance of an engine part, made on first use (T(Runtime&) or T()) and destroyed
-    // with the runtime, after the scenes, in the reverse order of creation.
+    // The runtime's single instance of an engine part (frame composition, input state, tweens, audio, ...),
+    // made on first use as T(Runtime&) or T() and destroyed with the runtime, after the scenes, newest first.
     template <class T>
     T& Service() {
         for (auto& [type, service] : services_)
@@ -178,6 +178,7 @@ private:
     std::vector<Component*> components_;  // every live component; null slots are compacted each frame
     std::list<std::unique_ptr<RoutineEntry>> routines_;
     RoutineId nextRoutine_ = 1;
+    int routinePasses_ = 0;  // while a pass walks the routines, finished entries are freed only at its end
     std::vector<Invocation> invokes_;
     std::vector<DelayedDestroy> destroys_;
     std::map<int, std::pair<FramePhase, std::function<void()>>> hooks_;
@@ -187,7 +188,7 @@ private:
     bool inFrame_ = false;
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // type-erased, newest last
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // type-erased, own deleters
 };
 
 // Opens a construction scope for as long as it lives.

@@ -1,13 +1,13 @@
 #include "game/core/GameScenes.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/MainScene.h"
 
 namespace game {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(kStartupSceneIndex, "StartUp", [] { engine::GameObject::Create("StartUpRoot"); });
-    scenes.Register(kMainSceneIndex, "Main", [] { engine::GameObject::Create("MainRoot"); });
+    scenes.Register(kStartupSceneIndex, "StartUp", &BuildStartupScene);
+    scenes.Register(kMainSceneIndex, "Main", &BuildMainScene);
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ TEST(HeadlessTarget, ScriptPixelsBecomeBottomLeftTouchesAndKeys) {
     runtime.Frame();
     EXPECT_EQ(engine::Input::inputString(), "hi");
     EXPECT_FALSE(target.Shot("x")) << "no --shot folder";
-    EXPECT_FALSE(target.TopScreen());
+    EXPECT_EQ(target.TopScreen(), std::string()) << "no screen stack: nothing on top";
 }
 
 TEST(HeadlessTarget, ShotsSaveTheComposedFrame) {

@@ -201,3 +201,40 @@ TEST(MainThreadQueue, PostedActionsRunOnTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step that stops or starts other routines in the same pass must not disturb the walk over the routines.
+TEST(Routines, StepsMayStopAndStartOtherRoutinesDuringAPass) {
+    testsupport::TestRuntime runtime;
+    auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+    auto& other = engine::GameObject::Create("other").AddComponent<Host>();
+    int laterSteps = 0, startedSteps = 0;
+    engine::RoutineId later = 0;
+    // Coroutine lambdas keep their captures in the closure, which must outlive the routine.
+    auto started = [&]() -> Routine {
+        ++startedSteps;
+        co_await engine::NextFrame{};
+        ++startedSteps;
+    };
+    auto stopper = [&]() -> Routine {
+        co_await engine::NextFrame{};
+        host.StopCoroutine(later);
+        other.gameObject().SetActive(false);  // stops the routines it owns
+        host.StartCoroutine(started());
+    };
+    auto counter = [&]() -> Routine {
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++laterSteps;
+        }
+    };
+    host.StartCoroutine(stopper());
+    later = host.StartCoroutine(counter());
+    other.StartCoroutine(counter());
+    runtime->RunFrames(3);
+    EXPECT_EQ(laterSteps, 0);
+    EXPECT_EQ(startedSteps, 2);
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Resources.h"
-#include "game/core/GameUIController.h"
+#include "game/core/controller/GameUIController.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {

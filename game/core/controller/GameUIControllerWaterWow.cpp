@@ -11,7 +11,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/GameUIController.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
-#include "game/core/GameUIController.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/flow/BundleImageHandler.h"
 
 namespace fs = std::filesystem;

@@ -1,24 +1,52 @@
-// The central controller of the main scene: the current mode, the selected picture, cross-screen flags,
-// the picture-progress lists, the water-reveal progress document and shared helpers.
+// The central controller: cross-screen state that screens read and write directly (the UI canvas, the current
+// mode, the selected picture, the slider and pixel-art flags), the picture-progress lists and the water-reveal
+// document, its press bounce and delayed call, the exit toast and the rainbow transition.
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/data/XmlDocument.h"
-#include "game/core/ImageData.h"
+#include "game/core/controller/ImageData.h"
 
 class GameUIController : public engine::Component {
-public:
-    static inline GameUIController* Instance = nullptr;
+  public:
+    static inline engine::Ref<GameUIController> Instance;
+
+    engine::Ref<engine::GameObject> UICanvas;           // where screens from templates are placed
+    engine::Ref<engine::GameObject> Rainbow_Animation;  // the rainbow overlay, shown during the transition
+    engine::Ref<engine::GameObject> ExitToast;          // "press back again to leave"
+    std::string CurrentModeType;                        // the current mode's name ("TapToFill", ...)
+    bool isPixelMode = false;
+    bool IsSliderCall = false;  // the back came from the close slider, not the back key
+
+    // The central press bounce on `control` after `SetDelay` game seconds; nothing for an absent control.
+    void Object_Scale_Animation(engine::GameObject* control, float SetDelay);
+    // Calls `callback(true)` `SetDelay` + 0.35 s from now. The timer belongs to this controller, so the closing of
+    // the screen that asked never cancels it; `control` is not used.
+    void Popup_Open_Delay(engine::GameObject* control, float SetDelay, std::function<void(bool)> callback);
+
+    // The transition: `true` into a mode, `false` back to the menu. Start it with StartCoroutine.
+    engine::Routine RainBowAnimation(bool isStartGamePlay);
+
+    void ShowExitToast();
+    void HideExitToast();
+    bool isExitToastShown() const { return exitToastShown_; }
+    // Back veto of pixel art: the first press shows the toast and stays; true lets the back go on.
+    bool OnBackButton();
+    // Back veto of the colour-page screen, the same two-press rule.
+    bool OnColorPagesButton();
+
+    void Awake() override;
 
     // --- Current mode and selected picture ------------------------------------------------------
-    std::string CurrentModeType;
     std::vector<std::string> PictureNameList;
     int SelectedPictureId = 1;
     std::string SelectedColorPagesImageName;
@@ -53,10 +81,8 @@ public:
     std::function<std::int64_t()> unixNow;
 
     // --- Life cycle -------------------------------------------------------------------------------
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
     // --- Shared helpers ---------------------------------------------------------------------------
     static std::vector<std::string> StringToListConvert(const std::string& str, char seperator);
@@ -93,4 +119,7 @@ public:
     std::optional<std::int64_t> UnixTimeStampToDateTime(const std::string& str_unixTimeStamp);
     // A start date written by earlier versions as a date and time text (UTC seconds); nullopt when it is not one.
     static std::optional<std::int64_t> ParseLegacyDateTime(const std::string& text);
+
+  private:
+    bool exitToastShown_ = false;
 };

@@ -1,0 +1,34 @@
+#include "game/canvas/GamePlayUI.h"
+
+#include "engine/platform/Log.h"
+#include "game/core/controller/GameUIController.h"
+
+void GamePlayUI::Awake() {
+    if (!Instance)
+        Instance = this;
+}
+
+bool GamePlayUI::OnBackButton() {
+    GameUIController* controller = GameUIController::Instance.get();
+    bool fromSlider = controller && controller->IsSliderCall;
+    if (!exitToastShown_ && !fromSlider) {
+        ShowExitToast();
+        return false;
+    }
+    engine::Log::Info("GamePlayUI", "leaving mode", controller ? controller->CurrentModeType : std::string());
+    return true;
+}
+
+void GamePlayUI::ShowExitToast() {
+    exitToastShown_ = true;
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(true);
+    Invoke("HideExitToast", 2.0f, [this] { HideExitToast(); });
+}
+
+void GamePlayUI::HideExitToast() {
+    CancelInvoke("HideExitToast");
+    exitToastShown_ = false;
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(false);
+}

@@ -1,0 +1,30 @@
+// The gameplay screen "GamePlay" of the painting modes: its answer to the back key (a first press only warns with
+// the exit toast) and the controls other screens reach.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class GamePlayUI : public engine::Component {
+  public:
+    static inline engine::Ref<GamePlayUI> Instance;
+
+    engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close control, hidden while screens are dimmed
+    engine::Ref<engine::GameObject> LionCanvas;              // the mascot's layer
+    engine::Ref<engine::GameObject> ExitToast;               // "press back again to leave"
+    bool isReportGenerate = false;
+
+    // The back veto: false after showing the exit toast; true (the stack may leave the screen) on a second press
+    // within 2 s or when the back came from the close slider.
+    bool OnBackButton();
+    // Shows the toast and hides it again after 2 s.
+    void ShowExitToast();
+    void HideExitToast();
+    bool isExitToastShown() const { return exitToastShown_; }
+
+    void Awake() override;
+
+  private:
+    bool exitToastShown_ = false;
+};

@@ -1,0 +1,18 @@
+// The first-launch language flow's controller; here, the launch-help flag the main menu and onboarding share.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class PreferedLangugaeController : public engine::Component {
+  public:
+    static inline engine::Ref<PreferedLangugaeController> Instance;
+
+    // The main menu may run its change-language hint the first time it becomes the top screen in this launch.
+    bool isAppLaunchHelpShow = true;
+
+    void Awake() override {
+        if (!Instance)
+            Instance = this;
+    }
+};

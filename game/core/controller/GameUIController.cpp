@@ -1,0 +1,208 @@
+#include "game/core/controller/GameUIController.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/core/animation/PressBounce.h"
+#include "game/core/input/InputController.h"
+
+void GameUIController::Awake() {
+    RebuildPackIdLists();
+    if (!Instance)
+        Instance = this;
+    RegisterMessage("SetFullCompletedImageLast", [this] { SetFullCompletedImageLast(); });
+    if (!unixNow)
+        unixNow = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+}
+
+void GameUIController::Object_Scale_Animation(engine::GameObject* control, float SetDelay) {
+    if (!control)
+        return;
+    PlayPressBounce(*control, CentralBounce(), SetDelay);
+}
+
+void GameUIController::Popup_Open_Delay(engine::GameObject* /*control*/, float SetDelay,
+                                        std::function<void(bool)> callback) {
+    // The timer is a 0.35 s tween of this controller's own depth scale towards 1, which shows nothing.
+    engine::tween::ScaleZ(transform(), 1.0f, 0.35f).SetDelay(SetDelay).OnComplete([callback = std::move(callback)] {
+        if (callback)
+            callback(true);
+    });
+}
+
+engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {
+    InputController::Instance()->DisableInput();
+    if (engine::GameObject* overlay = Rainbow_Animation.get())
+        overlay->SetActive(true);
+    co_await engine::WaitForSeconds(0.3f);
+    co_await engine::WaitForSeconds(0.8f);
+    if (!isStartGamePlay)
+        co_await engine::WaitForSeconds(1.6f);
+    // No tool panel exists outside the painting modes: the gate opens, except in water reveal, whose help does it.
+    if (CurrentModeType != "WaterWow")
+        InputController::Instance()->EnableInput();
+    engine::Log::Info("RainBowAnimation called isStartGamePlay:", isStartGamePlay);
+    if (!isStartGamePlay)
+        if (engine::GameObject* overlay = Rainbow_Animation.get())
+            overlay->SetActive(false);
+}
+
+void GameUIController::ShowExitToast() {
+    exitToastShown_ = true;
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(true);
+    Invoke("HideExitToast", 2.0f, [this] { HideExitToast(); });
+}
+
+void GameUIController::HideExitToast() {
+    CancelInvoke("HideExitToast");
+    exitToastShown_ = false;
+    if (engine::GameObject* toast = ExitToast.get())
+        toast->SetActive(false);
+}
+
+bool GameUIController::OnBackButton() {
+    engine::Log::Info("OnBackButton called CurrentModeType:", CurrentModeType);
+    if (!exitToastShown_ && !IsSliderCall) {
+        ShowExitToast();
+        return false;
+    }
+    StartCoroutine(RainBowAnimation(true));
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+        if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
+            close->SetActive(false);
+    return true;
+}
+
+bool GameUIController::OnColorPagesButton() {
+    if (exitToastShown_ || IsSliderCall)
+        return true;
+    ShowExitToast();
+    return false;
+}
+
+namespace fs = std::filesystem;
+
+void GameUIController::OnEnable() {
+    engine::Time::SetTargetFrameRate(60);
+    if (engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow", 0) == 0)
+        engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 0);
+}
+
+void GameUIController::Start() {
+    AddImageDataInList();
+    AddColorPagesImageDataInList();
+}
+
+std::vector<std::string> GameUIController::StringToListConvert(const std::string& str, char seperator) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= str.size()) {
+        size_t end = str.find(seperator, start);
+        if (end == std::string::npos)
+            end = str.size();
+        if (end > start)
+            items.push_back(str.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+std::string GameUIController::ListToStringConvert(const std::vector<std::string>& lstNew, char seperator) {
+    std::string joined;
+    for (size_t i = 0; i < lstNew.size(); ++i) {
+        if (i)
+            joined += seperator;
+        joined += lstNew[i];
+    }
+    return joined;
+}
+
+std::string GameUIController::PersistentPath() {
+    return engine::Application::persistentDataPath().generic_string();
+}
+
+int GameUIController::CheckIsHelpAvailable(const std::string& OtherHelp) const {
+    struct ModeHelp {
+        const char* mode;
+        const char* key;
+        bool christmasCounts;
+    };
+    static const ModeHelp kModes[] = {
+        {"TapToFill", "TapToFillModeHelp", true},
+        {"FillColors", "FillColorModeHelp", false},
+        {"BlankSheet", "BlankSheetModeHelp", false},
+        {"GlowMode", "GlowModeHelp", false},
+        {"ColorsByNumbers", "ColorByNumberModeHelp", false},
+        {"WaterWow", "WaterWowModeHelp", false},
+    };
+    const char* key = nullptr;
+    bool christmasCounts = false;
+    if (!OtherHelp.empty()) {
+        key = "IsModeHelpFinish";
+        christmasCounts = true;
+    } else {
+        for (const auto& m : kModes)
+            if (CurrentModeType == m.mode) {
+                key = m.key;
+                christmasCounts = m.christmasCounts;
+            }
+    }
+    if (!key)
+        return 0;
+    if (christmasCounts && engine::PlayerPrefs::GetInt("ChristmasMode", 0) == 1)
+        return 1;
+    return engine::PlayerPrefs::GetInt(key, 0);
+}
+
+void GameUIController::DeleteSpecificImages() {
+    engine::Log::Info("---DeleteSpecificImages");
+    const fs::path folder = fs::path(PersistentPath()) / "Saves";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return;
+    // 2025-09-25 00:00 to 2025-10-02 00:00 UTC, both ends included.
+    constexpr std::int64_t kFrom = 1758758400, kTo = 1759363200;
+    for (const auto& file : engine::ListDirectory(folder, engine::ListKind::Files)) {
+        std::string name = file.filename().string();
+        name = name.substr(0, name.find('.'));
+        int id = -1;
+        try {
+            size_t used = 0;
+            id = std::stoi(name, &used);
+            if (used != name.size())
+                id = -1;
+        } catch (...) {
+            id = -1;
+        }
+        if (id < 108 || id > 173)
+            continue;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0) {
+            engine::Log::Info("---" + std::string(std::strerror(errno)));
+            return;
+        }
+        const std::int64_t seconds = info.st_mtime;
+        if (seconds < kFrom || seconds > kTo)
+            continue;
+        if (!fs::remove(file, ec) || ec) {
+            engine::Log::Info("---" + (ec ? ec.message() : std::string("cannot delete ") + name));
+            return;
+        }
+    }
+}

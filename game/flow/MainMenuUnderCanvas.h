@@ -1,0 +1,6 @@
+// Whether the main menu object under the UI canvas is active: the chooser and result screens lie over it then.
+#pragma once
+
+bool MainMenuUnderCanvasActive();
+// Leaves for the main menu: the rainbow in its leaving direction, then the stack unwinds to the menu.
+void LeaveForMainMenu();

@@ -1,0 +1,13 @@
+// The picture chooser "SelectPicturePopup": its answer to the back protocol.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class SelectPicturePopup : public engine::Component {
+  public:
+    bool IsCloseCalled = false;  // the chooser's close is under way
+
+    // True (the stack closes the chooser) over the main menu or once closing; over the gameplay screen it leaves
+    // for the main menu behind the rainbow itself and answers false.
+    bool OnBackButton();
+};

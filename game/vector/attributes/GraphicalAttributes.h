@@ -1,0 +1,46 @@
+// Presentation attributes of one element (colours, opacities, outline, fill rules, clip path): every value is
+// unset until an attribute sets it; Gather combines a parent's values with a child's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <polyclipping/clipper.hpp>
+
+#include "engine/core/Math.h"
+
+namespace PinseloPro::Vectrine {
+
+class GraphicalAttributes {
+  public:
+    std::optional<float> opacity;
+    std::optional<bool> useFill;
+    std::optional<engine::Color> fillColor;
+    std::optional<float> fillOpacity;
+    std::optional<bool> useStroke;
+    std::optional<float> strokeWidth;  // user units
+    std::optional<engine::Color> strokeColor;
+    std::optional<float> strokeOpacity;
+    std::optional<float> strokeMiterLimit;
+    std::optional<ClipperLib::PolyFillType> fillRule;  // pftNonZero or pftEvenOdd
+    std::optional<std::string> clipPath;               // id of a clipPath element
+    std::optional<ClipperLib::PolyFillType> clipRule;
+
+    // The values a fresh cascade starts from: opaque black fill, no stroke, width 1, miter limit 4, non-zero rules.
+    static GraphicalAttributes CreateDefault();
+
+    // Reads one presentation attribute (names compared exactly). False when the name is not one of them.
+    // Raises ImportError "Failed to parse Presentation Attribute <name> with value <value>" on a bad value.
+    bool AddAttribute(std::string_view name, std::string_view value);
+
+    // Combines `other` into this set: opacities multiply (an unset value here stays unset), every other value
+    // that `other` has set replaces this one.
+    void Gather(const GraphicalAttributes& other);
+
+  private:
+    bool AddStyle(std::string_view value);
+    [[noreturn]] static void Fail(std::string_view name, std::string_view value);
+};
+
+}  // namespace PinseloPro::Vectrine

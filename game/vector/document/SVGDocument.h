@@ -1,0 +1,75 @@
+// One picture's element tree: the root group, the index of elements by id, and the guard of the drawing walk
+// (vertex cap, reference cycles, nesting depth and the number of elements drawn).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/vector/import/ImportSettings.h"
+
+namespace PinseloPro::Vectrine {
+
+class GroupElement;
+class SVGElement;
+
+class SVGDocument {
+  public:
+    // More vertices than this cannot use 16-bit indices: such a picture makes no mesh.
+    static constexpr size_t maxVertexCount = 65534;
+    // Elements open at once in the drawing walk (groups and use references together).
+    static constexpr size_t maxWalkDepth = 1024;
+    // Elements drawn in one walk; use references to groups of use references multiply quickly.
+    static constexpr long long maxElementVisits = 1 << 20;
+
+    std::unique_ptr<GroupElement> rootElement;
+    std::optional<ImportSettings> importSettings;  // set when the document is triangulated
+    std::unordered_map<std::string, SVGElement*> elementsById;
+
+    SVGDocument();
+    ~SVGDocument();
+    SVGDocument(const SVGDocument&) = delete;
+    SVGDocument& operator=(const SVGDocument&) = delete;
+
+    // Indexes `element` by its id. Refuses an absent or empty id, an element of another document and an id that
+    // is already indexed (the first element with an id keeps it).
+    bool AddElementToIdIndex(SVGElement& element);
+    SVGElement* GetElementById(std::string_view id) const;
+
+    // Walks the whole tree from a fresh default cascade, appending every triangle. Raises ImportError when the
+    // tree refers back into itself or draws too many elements (see WalkScope).
+    bool Triangulate(const ImportSettings& settings, std::vector<engine::Vector3>& vertices,
+                     std::vector<int>& triangles, std::vector<engine::Color>& colours);
+
+    // Id of the root's first child, or the root's own id (none) when the root has no children.
+    std::optional<std::string> GetRootID() const;
+
+    static bool VertexCapPassed(size_t vertexCount) { return vertexCount > maxVertexCount; }
+
+    // Marks an element as open in the drawing walk for its lifetime. Entering an element that is already open is
+    // a reference cycle (a use of itself or of a group around it, or a clip path whose content leads back to it)
+    // and raises ImportError; so do more than maxWalkDepth open elements and more than maxElementVisits entries.
+    class WalkScope {
+      public:
+        explicit WalkScope(const SVGElement& element);
+        ~WalkScope();
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+      private:
+        SVGDocument* document_;
+    };
+
+    // True while `element` is open in the walk.
+    bool IsBeingWalked(const SVGElement& element) const;
+
+  private:
+    std::vector<const SVGElement*> walk_;
+    long long visits_ = 0;
+};
+
+}  // namespace PinseloPro::Vectrine

@@ -1,0 +1,54 @@
+// Ellipse outlines from two subdivided halves.
+#include "game/vector/shapes/EllipseElement.h"
+
+#include <cmath>
+
+#include "game/vector/attributes/ImportUtilities.h"
+#include "game/vector/import/ImportError.h"
+#include "game/vector/shapes/PathElement.h"
+
+namespace PinseloPro::Vectrine {
+
+std::vector<engine::Vector2> EllipseElement::path;
+
+namespace {
+constexpr float kTwoPi = 6.2831855f;
+}  // namespace
+
+bool EllipseElement::AddShapeAttribute(std::string_view name, std::string_view value) {
+    float* field = name == "cx" ? &cx : name == "cy" ? &cy : name == "rx" ? &rx : name == "ry" ? &ry : nullptr;
+    if (!field)
+        return false;
+    if (!ImportUtilities::ParseFloat(value, *field)) {
+        throw ImportError("Failed to parse Ellipse attribute " + std::string(name) + " with value " +
+                          std::string(value));
+    }
+    return true;
+}
+
+std::vector<GraphicalElement::ContourPath> EllipseElement::BuildShape(const ImportSettings& settings) {
+    ContourPath contour;
+    contour.closed = true;
+    contour.path = MakeEllipsoidContourPoints(settings, cx, cy, rx, ry, 0);
+    contourPaths = {contour};
+    return contourPaths;
+}
+
+std::vector<engine::Vector2> EllipseElement::MakeEllipsoidContourPoints(const ImportSettings& settings, float cx,
+                                                                        float cy, float rx, float ry, float angle) {
+    path.clear();
+    const auto point = [=](float t) {
+        return engine::Vector2(cx + rx * std::sin(kTwoPi * t + angle), cy + ry * std::cos(kTwoPi * t + angle));
+    };
+    const engine::Vector2 a = point(0);
+    const engine::Vector2 b = point(0.5f);
+    PathElement::DynamicallySubdivide(settings, point, 0, 0, 0.5f, a, b, path);
+    path.push_back(b);
+    PathElement::DynamicallySubdivide(settings, point, 0, 0.5f, 1, b, a, path);
+    path.push_back(a);
+    std::vector<engine::Vector2> outline;
+    outline.swap(path);
+    return outline;
+}
+
+}  // namespace PinseloPro::Vectrine

@@ -1,0 +1,54 @@
+// The game's main scene loaded in a fresh runtime, driven on the fixed step until the menu has settled and the
+// input gate is open; screen events are recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameScenes.h"
+#include "game/core/input/InputController.h"
+#include "game/core/screens/StackManager.h"
+#include "support/TestRuntime.h"
+
+namespace testsupport {
+
+class MainSceneRun {
+  public:
+    MainSceneRun() {
+        game::RegisterGameScenes(runtime->scenes());
+        runtime->scenes().LoadScene(game::kMainSceneIndex);
+        // The menu keeps input closed for its first 3.5 s.
+        runtime->RunFor(4.0);
+        events_ = engine::Subscription(StackManager::OnScreenStatusUpdatedEvent, [this](bool status, std::string name) {
+            events.emplace_back(status, std::move(name));
+        });
+    }
+
+    StackManager& stack() { return *StackManager::Instance; }
+    InputController& gate() { return *InputController::Instance(); }
+    engine::GameObject& screen(const std::string& name) { return *GameObject(name); }
+    static engine::GameObject* GameObject(const std::string& name) {
+        engine::Transform* found = engine::GameObject::Find("UICanvas")->transform().Find(name);
+        return found ? &found->gameObject() : nullptr;
+    }
+    std::vector<std::string> StackNames() {
+        std::vector<std::string> names;
+        for (auto& s : stack().GameWindowStack)
+            names.push_back(s ? s->name() : "<gone>");
+        return names;
+    }
+    void Frames(int n) { runtime->RunFrames(n); }
+
+    TestRuntime runtime;
+    std::vector<std::pair<bool, std::string>> events;
+
+  private:
+    engine::Subscription events_;
+};
+
+}  // namespace testsupport
