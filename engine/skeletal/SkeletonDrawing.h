@@ -1,6 +1,6 @@
 // Turns a posed skeleton into one mesh for the renderer: a quad per visible part, textured from the skeleton's
 // atlas and coloured by the part's tint (skeleton x slot x attachment, alpha included). World skeletons draw it
-// as their renderer (SkeletonAnimation::GetDrawData).
+// as their renderer (SkeletonAnimation::GetDrawData); canvas skeletons build the same quads as a graphic.
 #pragma once
 
 #include <vector>

@@ -106,13 +106,14 @@ TEST_F(SkeletonAnimationTest, WorldQuadsGoThroughTheObjectsTransform) {
     EXPECT_NEAR(skeleton.LocalQuads()[1].corners[2].y, 140, 1e-4);
 }
 
-TEST_F(SkeletonAnimationTest, ACanvasSkeletonIsLeftOutByCameras) {
-    GameObject& cub = GameObject::CreateUI("cub");
-    auto& graphic = cub.AddComponent<SkeletonGraphic>();
-    graphic.Initialize(CubFile());
-    Renderer::DrawData data;
-    EXPECT_TRUE(graphic.onCanvas());
-    EXPECT_FALSE(graphic.GetDrawData(data));
+TEST_F(SkeletonAnimationTest, WorldAndCanvasSkeletonsAreBothFoundAsPlayers) {
+    GameObject& world = GameObject::Create("cub");
+    GameObject& canvas = GameObject::CreateUI("cub");
+    auto& animation = world.AddComponent<SkeletonAnimation>();
+    auto& graphic = canvas.AddComponent<SkeletonGraphic>();
+    EXPECT_EQ(world.GetComponent<SkeletonPlayer>(), static_cast<SkeletonPlayer*>(&animation));
+    EXPECT_EQ(canvas.GetComponent<SkeletonPlayer>(), static_cast<SkeletonPlayer*>(&graphic));
+    ASSERT_TRUE(canvas.GetComponent<SkeletonPlayer>()->Initialize(CubFile()));
     EXPECT_EQ(graphic.WorldQuads().size(), 4u);
     EXPECT_EQ(graphic.WorldQuads()[0].attachment->imagePath.filename(), "arm.svg");
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameCompositor.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTestUtil.h"
@@ -19,6 +20,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/skeletal/SkeletonAtlas.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "support/ScratchFolder.h"
 
 using namespace engine;
@@ -203,4 +208,51 @@ TEST_F(SkeletonDrawingTest, ASkeletonOfSvgPartsOnlyDrawsNothingAndSaysSo) {
     EXPECT_FALSE(cub.GetDrawData(data));
     EXPECT_EQ(AtUnits(0, 60), kBackground);
     EXPECT_TRUE(log.Contains("parts without a PNG image are not drawn: arm, body, head"));
+}
+
+TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAlphaAndTheirColour) {
+    fs::path file = CubWithPngParts();
+    runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+    GameObject& canvas = GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Canvas>();
+    // Placed as in the world tests: the skeleton's origin at pixel (150, 25), one pixel a skeleton unit.
+    auto place = [&](GameObject& object, Vector2 at, Vector2 size) {
+        RectTransform& rect = *object.transform().asRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+    };
+    GameObject& square = GameObject::CreateUI("square", &canvas.transform());
+    place(square, {150, 85}, {40, 40});
+    square.AddComponent<RawImage>().SetColor({1, 1, 0, 1});
+    GameObject& cub = GameObject::CreateUI("cub", &canvas.transform());
+    place(cub, {150, 25}, {160, 270});
+    auto& graphic = cub.AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(graphic.Initialize(file));
+    auto pixel = [&](float x, float y) {
+        return At(*runtime.Service<FrameCompositor>().framebuffer(), static_cast<int>(x + 150),
+                  static_cast<int>(y + 25));
+    };
+
+    runtime.Frame();
+    EXPECT_EQ(pixel(0, 60), kBody) << "a later sibling draws over the square";
+    EXPECT_EQ(pixel(87.6f, 62.5f), kArm);
+    EXPECT_EQ(pixel(0, 192), kEyes);
+    EXPECT_EQ(pixel(-65, 60), kBackground);
+
+    graphic.state().SetAnimation(0, "Pose", false);
+    square.transform().SetAsLastSibling();
+    runtime.Frame();
+    EXPECT_EQ(pixel(0, 60), Color32(255, 255, 0, 255)) << "the square is now the later sibling";
+    EXPECT_EQ(pixel(78.9f, 128.9f), kArm) << "the posed arm";
+    EXPECT_EQ(pixel(87.6f, 62.5f), kBackground);
+
+    cub.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    graphic.SetColor({1, 0.5f, 0, 1});
+    graphic.state().ClearTracks();
+    runtime.Frame();
+    Color32 eyes = pixel(0, 192);  // white, tinted, half over the head (blue tinted to black) and the background
+    EXPECT_NEAR(eyes.r, 128, 2);
+    EXPECT_NEAR(eyes.g, 64, 2);
+    EXPECT_EQ(eyes.b, 0);
 }
