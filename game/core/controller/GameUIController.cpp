@@ -107,6 +107,7 @@ void GameUIController::OnEnable() {
 void GameUIController::Start() {
     AddImageDataInList();
     AddColorPagesImageDataInList();
+    SetRateUsURL();
 }
 
 std::vector<std::string> GameUIController::StringToListConvert(const std::string& str, char seperator) {

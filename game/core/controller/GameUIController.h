@@ -107,6 +107,26 @@ class GameUIController : public engine::Component {
     void AddImageCompletedDataInXml(const std::string& SelectedImageName, bool Isremoved);
     void RebuildPackIdLists();
 
+    // --- Feature tests, number parsing, storage and the user-review post ---------------------------------
+    static inline std::string RateUsURL;
+    static inline const std::string kPackageIdentifier = "org.colouring.kids";
+    static inline float storageReuiredZumpoGarden = 500;
+    static inline float storageReuiredModeBundle = 100;
+    static bool IsMainScreenOurstoryEnable() { return true; }
+    static bool IsMessageForAdultsEnable() { return true; }
+    // Writes "OpenDirectToySection" = 0 and answers false.
+    static bool WoodenToyButtonVisibility();
+    // `str` read as an en-US number; nullopt when it is not one (the caller reports the fault).
+    static std::optional<float> FloatParseHandle(const std::string& str);
+    // True when `requiredSpace` megabytes do not fit in the free storage (a failed query counts as too little).
+    static bool ISRunningLowMemory(float requiredSpace);
+    void SetRateUsURL();
+    bool isInternetAvailable() const;
+    // Sends the user review form; `done` hears whether the service took it (a 2xx answer).
+    void postuserfeedback(const std::string& feedback, const std::string& language,
+                          std::function<void(bool)> done = nullptr);
+    engine::Routine PostUserFeedback(std::string feedback, std::string language, std::function<void(bool)> done);
+
     // --- Water reveal ------------------------------------------------------------------------------
     void ReadXmlAndAddDatatolist();
     void AddDataToWaterWowXML(int start, int end);
