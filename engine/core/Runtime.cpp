@@ -48,6 +48,12 @@ Runtime::~Runtime() {
     for (auto& entry : routines_)
         if (entry->root) entry->root.destroy();
     routines_.clear();
+    // Services go last: components may still reach them while the scenes are torn down.
+    while (!services_.empty()) {
+        auto service = std::move(services_.back().second);
+        services_.pop_back();
+        service.reset();
+    }
     preferences_->Save();
     scenes_.reset();
     g_current.store(nullptr);

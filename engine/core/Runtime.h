@@ -8,6 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -30,6 +34,12 @@ enum class FramePhase {
     Render,       // after LateUpdate: cameras and canvases draw
     PostRender,   // after rendering
     EndOfFrame,   // after end-of-frame sequences, before deferred destroys
+};
+
+// An engine part that lives as long as the runtime (tweens, audio, the effect pool, ...).
+class RuntimeService {
+public:
+    virtual ~RuntimeService() = default;
 };
 
 struct RuntimeOptions {
@@ -81,6 +91,30 @@ public:
 
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
+
+    // The runtime's single instance of an engine part, made on first use (T(Runtime&) or T()) and destroyed
+    // with the runtime, after the scenes, in the reverse order of creation.
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<RuntimeService, T>);
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*service);
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Runtime&>)
+            made = std::make_unique<T>(*this);
+        else
+            made = std::make_unique<T>();
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    // The service when it was made already; nullptr otherwise.
+    template <class T>
+    T* FindService() const {
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        return nullptr;
+    }
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -155,6 +189,7 @@ private:
     bool inFrame_ = false;
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
 };
 
 // Opens a construction scope for as long as it lives.

@@ -98,6 +98,9 @@ TEST_F(HttpClientTest, ServerWhoseCertificateDoesNotVerifyIsRefused) {
     auto post = engine::HttpClient::PostForm(rogue.url("/x"), {{"a", "1"}}, options_);
     EXPECT_FALSE(post.ok());
     EXPECT_TRUE(rogue.requests().empty()) << "nothing was sent to the unverified server";
+    // The server notes a failed handshake on its own thread, possibly after the client has given up.
+    for (int i = 0; i < 200 && rogue.failedHandshakes() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(rogue.failedHandshakes(), 2);
 
     // Without the test authority even the properly signed server is unknown.
