@@ -31,7 +31,7 @@ std::string UsageText() {
            "  --help                       show this text\n"
            "  --size WxH                   window size (default 1280x800)\n"
            "  --headless                   run without a display on a fixed 1/60 s step\n"
-           "  --frames N                   headless: stop after N frames\n"
+           "  --frames N                   stop after N frames\n"
            "  --script FILE                headless: replay scripted input (see README)\n"
            "  --shot DIR                   headless: folder for the script's shot frames\n"
            "  --data-dir DIR               the app's private data folder\n"

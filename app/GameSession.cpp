@@ -1,8 +1,11 @@
 #include "app/GameSession.h"
 
+#include "app/HeadlessTarget.h"
 #include "app/Script.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameCompositor.h"
 #include "game/core/GameScenes.h"
 
 namespace app {
@@ -14,6 +17,9 @@ GameSession::GameSession(const AppOptions& options) {
     runtimeOptions.device = options.device;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
     engine::Log::SetFile(runtime_->dataFolder() / "log.txt");
+    // The screen and the input exist from the first frame on, before any scene object asks for them.
+    runtime_->Service<engine::FrameCompositor>().SetScreenSize(options.width, options.height);
+    runtime_->Service<engine::InputState>();
     game::RegisterGameScenes(runtime_->scenes());
     runtime_->scenes().LoadScene(game::kStartupSceneIndex);
 }
@@ -40,7 +46,7 @@ int RunHeadless(const AppOptions& options) {
         commands = std::move(parsed.value());
     }
     GameSession session(options);
-    ScriptTarget target;
+    HeadlessTarget target(session.runtime(), options.shotDir);
     ScriptPlayer player(std::move(commands), target);
     bool scripted = !options.script.empty();
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {

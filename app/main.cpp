@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/GameWindow.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +23,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->headless) return app::RunHeadless(*options);
-    std::fprintf(stderr, "colouring: the window is not available yet; run with --headless\n");
-    return 1;
+    return app::RunWindow(*options);
 }

@@ -96,14 +96,13 @@ public:
     // with the runtime, after the scenes, in the reverse order of creation.
     template <class T>
     T& Service() {
-        static_assert(std::is_base_of_v<RuntimeService, T>);
         for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return static_cast<T&>(*service);
-        std::unique_ptr<T> made;
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        std::shared_ptr<T> made;
         if constexpr (std::is_constructible_v<T, Runtime&>)
-            made = std::make_unique<T>(*this);
+            made = std::make_shared<T>(*this);
         else
-            made = std::make_unique<T>();
+            made = std::make_shared<T>();
         T& ref = *made;
         services_.emplace_back(std::type_index(typeid(T)), std::move(made));
         return ref;
@@ -189,7 +188,7 @@ private:
     bool inFrame_ = false;
     bool componentsRemoved_ = false;
     bool quitRequested_ = false;
-    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // type-erased, newest last
 };
 
 // Opens a construction scope for as long as it lives.

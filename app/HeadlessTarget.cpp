@@ -1,0 +1,69 @@
+#include "app/HeadlessTarget.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderTexture.h"
+
+namespace app {
+
+HeadlessTarget::HeadlessTarget(engine::Runtime& runtime, std::filesystem::path shotDir)
+    : runtime_(runtime), shotDir_(std::move(shotDir)) {}
+
+engine::Vector2 HeadlessTarget::ToScreen(float x, float y) const {
+    auto& compositor = runtime_.Service<engine::FrameCompositor>();
+    return {x, static_cast<float>(compositor.screenHeight()) - y};
+}
+
+engine::Status HeadlessTarget::PointerDown(float x, float y) {
+    auto& input = runtime_.Service<engine::InputState>();
+    if (pointerDown_) input.FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
+    input.FeedTouch(0, engine::TouchPhase::Began, ToScreen(x, y));
+    pointerDown_ = true;
+    return engine::Status::Ok();
+}
+
+engine::Status HeadlessTarget::PointerMove(float x, float y) {
+    if (!pointerDown_) return engine::Status::Fail("move without down");
+    runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Moved, ToScreen(x, y));
+    return engine::Status::Ok();
+}
+
+engine::Status HeadlessTarget::PointerUp(float x, float y) {
+    if (!pointerDown_) return engine::Status::Fail("up without down");
+    runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
+    pointerDown_ = false;
+    return engine::Status::Ok();
+}
+
+engine::Status HeadlessTarget::Key(const std::string& name, bool down) {
+    auto key = engine::KeyCodeFromName(name);
+    if (!key) return engine::Status::Fail("unknown key " + name);
+    runtime_.Service<engine::InputState>().FeedKey(*key, down);
+    return engine::Status::Ok();
+}
+
+engine::Status HeadlessTarget::KeyDown(const std::string& name) { return Key(name, true); }
+
+engine::Status HeadlessTarget::KeyUp(const std::string& name) { return Key(name, false); }
+
+engine::Status HeadlessTarget::Text(const std::string& text) {
+    runtime_.Service<engine::InputState>().FeedText(text);
+    return engine::Status::Ok();
+}
+
+engine::Status HeadlessTarget::Shot(const std::string& name) {
+    if (shotDir_.empty()) return engine::Status::Fail("shot needs --shot DIR");
+    const auto& frame = runtime_.Service<engine::FrameCompositor>().framebuffer();
+    auto png = engine::ImageCodec::EncodePng(frame->width(), frame->height(), frame->pixelData().data(), false);
+    if (!png) return engine::Status::Fail(png.error());
+    std::filesystem::path file = shotDir_ / (name + ".png");
+    engine::Status written = engine::WriteFileAtomic(file, *png);
+    if (written) engine::Log::Info("Shot", file.string());
+    return written;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+// What a headless script drives: pointer steps become touches of finger 0 (which also move the mouse, as
+// touches do on the device), keys and text go to the engine's input state, and shots save the last composed
+// frame as NAME.png in the --shot folder. Script positions are window pixels with the origin at the top left;
+// the engine's screen has its origin at the bottom left.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Script.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class HeadlessTarget : public ScriptTarget {
+public:
+    HeadlessTarget(engine::Runtime& runtime, std::filesystem::path shotDir);
+
+    engine::Status PointerDown(float x, float y) override;
+    engine::Status PointerMove(float x, float y) override;
+    engine::Status PointerUp(float x, float y) override;
+    engine::Status KeyDown(const std::string& name) override;
+    engine::Status KeyUp(const std::string& name) override;
+    engine::Status Text(const std::string& text) override;
+    engine::Status Shot(const std::string& name) override;
+    std::optional<std::string> TopScreen() override { return std::nullopt; }
+
+    // A window pixel (top-left origin) as an engine screen position (bottom-left origin).
+    engine::Vector2 ToScreen(float x, float y) const;
+
+private:
+    engine::Status Key(const std::string& name, bool down);
+
+    engine::Runtime& runtime_;
+    std::filesystem::path shotDir_;
+    bool pointerDown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// PNG and JPEG decoding and encoding (libpng, libjpeg-turbo). Pixels are 8-bit RGBA, bottom row first.
+// Bad bytes give an error text, never a crash.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+
+namespace engine {
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;         // the file carried an alpha channel (JPEG never does)
+    std::vector<Color32> pixels;   // width × height, row 0 is the image's bottom edge
+};
+
+class ImageCodec {
+public:
+    enum class Kind { Unknown, Png, Jpeg };
+    // Recognises the file by its first bytes.
+    static Kind Detect(std::span<const std::uint8_t> bytes);
+    // Decodes a PNG or a JPEG; a file of another kind, a cut-off or a corrupt one gives an error.
+    static Result<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    static Result<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes);
+    static Result<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes);
+    // PNG with 8 bits a channel, RGBA (or RGB without alpha); the pixels round-trip exactly.
+    static Result<std::vector<std::uint8_t>> EncodePng(int width, int height, const Color32* pixels,
+                                                       bool withAlpha = true);
+    // Baseline JPEG of the RGB channels at `quality` 1..100.
+    static Result<std::vector<std::uint8_t>> EncodeJpeg(int width, int height, const Color32* pixels, int quality = 75);
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// 2D batch drawing for the UI layer: textured or coloured quads and triangles (images, nine-slice and
+// filled images, text glyphs from an atlas), clipped to a rectangle, with a global alpha, drawn into a
+// render target through the rasterizer in as few calls as possible.
+//
+// Using it:
+//   QuadBatch batch(*framebuffer);            // positions in target pixels, origin bottom left
+//   batch.SetTransform(canvasToPixels);       // optional: positions given in another space
+//   batch.SetClipRect(PixelRect{...});        // optional: a mask or scroll view rectangle
+//   batch.SetAlpha(group.alpha);              // a canvas group's alpha, multiplies every colour
+//   batch.SetTexture(sprite->texture());      // nullptr: plain colour
+//   batch.AddRect({x, y, w, h}, colour, sprite->uvRect());
+//   batch.SetTexture(glyphAtlas);             // text: an atlas of white glyphs whose alpha is the coverage
+//   for (glyph : line) batch.AddQuad(corners, glyph.uv, textColour);
+//   // draws happen when the texture, material or clip changes, on Flush and when the batch ends
+//
+// The default material is "UI/Default" (texture × vertex colour, alpha blending); SetMaterial takes any other
+// (its "_MainTex" is set to the batch's texture). Geometry is kept in submission order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RasterTypes.h"
+
+namespace engine {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+class QuadBatch {
+public:
+    struct Vertex {
+        Vector3 position;  // in the batch's input space (see SetTransform)
+        Vector2 uv;
+        Color color{1, 1, 1, 1};
+    };
+
+    explicit QuadBatch(RenderTexture& target);
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    // Maps input positions to target pixels (default identity: input is already in pixels).
+    void SetTransform(const Matrix4x4& toPixels) { transform_ = toPixels; }
+    // Nothing is drawn outside this rectangle (nullopt: the whole target).
+    void SetClipRect(std::optional<PixelRect> clip);
+    // Multiplies the alpha of everything added after the call.
+    void SetAlpha(float alpha) { alpha_ = alpha; }
+    void SetTexture(std::shared_ptr<Texture> texture);
+    // nullptr: "UI/Default".
+    void SetMaterial(std::shared_ptr<const Material> material);
+
+    // A quad from corners bottom-left, top-left, top-right, bottom-right, textured by `uv` (x, y, width,
+    // height in texture coordinates).
+    void AddQuad(const Vector3 corners[4], Rect uv, Color color);
+    // An axis-aligned rectangle.
+    void AddRect(Rect rect, Color color, Rect uv = {0, 0, 1, 1});
+    // Any triangles (three indices each into `vertices`).
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+
+    // Draws what is pending.
+    void Flush();
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void Push(Vector3 position, Vector2 uv, Color color);
+
+    RenderTexture& target_;
+    Matrix4x4 transform_;
+    std::optional<PixelRect> clip_;
+    float alpha_ = 1;
+    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<const Material> material_;
+    std::unique_ptr<Material> bound_;
+    std::vector<Vector2> screen_;
+    std::vector<Vector2> uv_;
+    std::vector<Color> colors_;
+    std::vector<std::uint32_t> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

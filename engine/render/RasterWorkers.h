@@ -1,0 +1,20 @@
+// A small pool of threads that rasterize bands of rows side by side. Every pixel belongs to exactly one band
+// and each band draws the triangles in order, so the picture is the same whatever the thread count.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class RasterWorkers {
+public:
+    // Runs task(0) .. task(count - 1), spread over the pool and the calling thread; returns when all are done.
+    static void Run(int count, const std::function<void(int)>& task);
+    // Threads drawing at once, the caller included (1: everything on the calling thread).
+    static int threadCount();
+    // For tests and benchmarks; at least 1. The default is the machine's cores, at most 8
+    // ($COLOURING_RENDER_THREADS overrides it).
+    static void SetThreadCount(int threads);
+};
+
+}  // namespace engine

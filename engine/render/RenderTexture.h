@@ -1,0 +1,63 @@
+// A render target of any size with optional multisampling (1, 2, 4 or 8 samples a pixel). Drawing writes the
+// samples; reading (sampling it as a texture, read-back, copies) resolves them into the colour buffer first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class RenderTextureFormat { ARGB32, Default };
+
+class RenderTexture : public Texture {
+public:
+    // `depth` is accepted for callers written for a GPU engine; this renderer keeps no depth buffer.
+    RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    ~RenderTexture() override = default;
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depth = 0) {
+        return std::make_shared<RenderTexture>(width, height, depth);
+    }
+
+    // A pooled target for use within one frame; contents are undefined. Give it back with ReleaseTemporary.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& target);
+
+    int depth() const { return depth_; }
+    RenderTextureFormat format() const { return format_; }
+    // Samples a pixel: 1, 2, 4 or 8 (other values are rounded down to one of these, with a logged warning).
+    int antiAliasing() const { return samples_; }
+    // Changing the count keeps the current picture (every sample of a pixel gets the resolved colour).
+    void SetAntiAliasing(int samples);
+    // New size; contents become (0, 0, 0, 0).
+    void Resize(int width, int height);
+    // Every sample becomes `color`.
+    void Clear(Color32 color);
+    // Kept for callers written for a GPU engine: contents stay as they are.
+    void DiscardContents() {}
+    bool Create() { return true; }
+    void Release() {}
+
+    // --- for the rasterizer ----------------------------------------------------------------------
+    // The sample buffer: width × height × antiAliasing entries, the samples of one pixel side by side.
+    Color32* sampleData();
+    // Marks the samples as written, so the next read resolves them.
+    void SamplesWritten() { resolveNeeded_ = samples_ > 1; }
+    // After a direct write into the colour buffer: copies each pixel into all of its samples.
+    void PixelsChanged() override;
+
+protected:
+    void PrepareForRead() const override;
+
+private:
+    int depth_;
+    RenderTextureFormat format_;
+    int samples_ = 1;
+    mutable bool resolveNeeded_ = false;
+    std::vector<Color32> sampleBuffer_;  // used when samples_ > 1
+};
+
+}  // namespace engine

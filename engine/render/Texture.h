@@ -1,0 +1,65 @@
+// Base of every image the renderer can sample: CPU textures and render targets. Pixels are 8-bit RGBA,
+// stored bottom row first (row 0 is the image's bottom edge), as the engines this one mirrors keep them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };  // trilinear samples as bilinear (no mip levels)
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height) { ResizeStorage(width, height); }
+    virtual ~Texture() = default;
+    Texture(const Texture&) = default;
+    Texture& operator=(const Texture&) = default;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+
+    // The colour buffer, ready to read (a multisampled target resolves first). width × height entries.
+    const std::vector<Color32>& pixelData() const {
+        PrepareForRead();
+        return pixels_;
+    }
+    // Writable colour buffer; callers that change it must call PixelsChanged() afterwards.
+    std::vector<Color32>& mutablePixelData() {
+        PrepareForRead();
+        return pixels_;
+    }
+    // Tells the texture that its colour buffer was written directly.
+    virtual void PixelsChanged() {}
+
+protected:
+    // A render target resolves its samples here.
+    virtual void PrepareForRead() const {}
+    void ResizeStorage(int width, int height, Color32 fill = {}) {
+        width_ = width < 0 ? 0 : width;
+        height_ = height < 0 ? 0 : height;
+        pixels_.assign(static_cast<size_t>(width_) * height_, fill);
+    }
+    std::vector<Color32>& storage() const { return pixels_; }
+
+private:
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    mutable std::vector<Color32> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// Runs the game executable: a headless run that writes a frame, and the window under a virtual display.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Texture2D.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int RunCommand(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A virtual X display for as long as it lives; display() is empty when none could start.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        const char* xvfb = "/usr/bin/Xvfb";
+        if (!fs::exists(xvfb)) {
+            why_ = "Xvfb is not installed";
+            return;
+        }
+        for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) {
+            int number = 90 + static_cast<int>(getpid() % 50) + attempt * 53;
+            std::string name = ":" + std::to_string(number);
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+            std::string screen = "640x480x24";
+            const char* argv[] = {xvfb, name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
+            pid_t pid = 0;
+            if (posix_spawn(&pid, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) continue;
+            for (int i = 0; i < 50; ++i) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+                    pid_ = pid;
+                    display_ = name;
+                    break;
+                }
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (display_.empty()) Stop(pid);
+        }
+        if (display_.empty()) why_ = "Xvfb did not start";
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) Stop(pid_);
+    }
+    const std::string& display() const { return display_; }
+    const std::string& why() const { return why_; }
+
+private:
+    static void Stop(pid_t pid) {
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string why_;
+};
+
+}  // namespace
+
+TEST(GameRun, HeadlessRunWritesAFramePng) {
+    fs::path dir = fs::path(testing::TempDir()) / "run-headless";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "script.txt", std::string("wait 3\ntap 5 5\nshot frame\nwait 1\n")));
+    std::string command = std::string(COLOURING_EXECUTABLE) + " --headless --frames 8 --size 200x120 --script " +
+                          (dir / "script.txt").string() + " --shot " + (dir / "shots").string() + " --data-dir " +
+                          (dir / "data").string() + " 2>/dev/null";
+    ASSERT_EQ(RunCommand(command), 0);
+    auto bytes = engine::ReadFileBytes(dir / "shots" / "frame.png");
+    ASSERT_TRUE(bytes) << "no frame written";
+    engine::Texture2D frame(1, 1);
+    ASSERT_TRUE(frame.LoadImage(*bytes));
+    EXPECT_EQ(frame.width(), 200);
+    EXPECT_EQ(frame.height(), 120);
+}
+
+TEST(GameRun, WindowOpensUnderAVirtualDisplay) {
+    VirtualDisplay display;
+    if (display.display().empty()) GTEST_SKIP() << "no virtual display: " << display.why();
+    fs::path dir = fs::path(testing::TempDir()) / "run-window";
+    fs::remove_all(dir);
+    // The desktop libraries SDL loads keep a few allocations to the end; in a sanitizer build that is not ours.
+    std::string command = "env DISPLAY=" + display.display() +
+                          " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          COLOURING_EXECUTABLE + " --frames 20 --size 320x240 --data-dir " + (dir / "data").string() +
+                          " 2>" + (dir / "stderr.txt").string();
+    fs::create_directories(dir);
+    int rc = RunCommand(command);
+    auto err = engine::ReadFileText(dir / "stderr.txt");
+    ASSERT_EQ(rc, 0) << (err ? *err : "");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find("Window opened 320x240"), std::string::npos) << *err;
+    EXPECT_NE(err->find("Window closed"), std::string::npos) << *err;
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/RenderTestUtil.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::Graphics;
+using engine::RenderTexture;
+using engine::Texture2D;
+using render_test::At;
+
+TEST(Graphics, ReadBackMatchesTheReferenceImage) {
+    auto target = std::make_shared<RenderTexture>(8, 6);
+    target->SetAntiAliasing(4);
+    target->Clear({0, 0, 0, 0});
+    {
+        engine::QuadBatch batch(*target);
+        batch.AddRect({0, 0, 4, 2}, {1, 0, 0, 1});
+        batch.AddRect({4, 2, 4, 4}, {0, 1, 0, 0.5f});
+        batch.AddRect({0, 5, 1, 1}, {1, 1, 1, 1});
+    }
+    Graphics::SetActiveTarget(target);
+    Texture2D readBack(8, 6);
+    readBack.ReadPixels({0, 0, 8, 6}, 0, 0);
+    Graphics::SetActiveTarget(nullptr);
+
+    auto bytes = engine::ReadFileBytes(COLOURING_FIXTURES "/render/readback.png");
+    ASSERT_TRUE(bytes);
+    Texture2D reference(1, 1);
+    ASSERT_TRUE(reference.LoadImage(*bytes));
+    EXPECT_EQ(readBack.GetPixels32(), reference.GetPixels32());
+}
+
+TEST(Graphics, ScaledBlitsSampleAtDestinationPixelCentres) {
+    Texture2D source(4, 4);
+    source.SetWrapMode(engine::TextureWrapMode::Clamp);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) source.SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 40 + y * 4), 0, 0, 255));
+    RenderTexture half(2, 2);
+    source.SetFilterMode(engine::FilterMode::Point);
+    Graphics::Blit(source, &half);
+    // Centre of destination pixel 0 lies at source 1.0: point sampling takes texel 1.
+    EXPECT_EQ(At(half, 0, 0).r, 44);
+    EXPECT_EQ(At(half, 1, 1).r, 3 * 40 + 3 * 4);
+    source.SetFilterMode(engine::FilterMode::Bilinear);
+    Graphics::Blit(source, &half);
+    // Bilinear at the corner between four texels averages them.
+    EXPECT_EQ(At(half, 0, 0).r, (0 + 40 + 4 + 44) / 4);
+    EXPECT_EQ(At(half, 1, 0).r, (80 + 120 + 84 + 124) / 4);
+
+    RenderTexture up(8, 8);
+    source.SetFilterMode(engine::FilterMode::Point);
+    Graphics::Blit(source, &up);
+    EXPECT_EQ(At(up, 7, 0).r, 120);
+    EXPECT_EQ(At(up, 6, 7).r, 132);
+}
+
+TEST(Graphics, CopiesNeedMatchingSizesAndReachEverySample) {
+    Texture2D source(3, 3);
+    source.Fill({10, 20, 30, 255});
+    RenderTexture target(3, 3);
+    target.SetAntiAliasing(4);
+    ASSERT_TRUE(Graphics::CopyTexture(source, target));
+    EXPECT_EQ(At(target, 2, 2), Color32(10, 20, 30, 255));
+    // Drawing after a copy blends over the copied samples, not over stale ones.
+    engine::QuadBatch(target).AddRect({0, 0, 3, 3}, {0, 0, 0, 0.5f});
+    EXPECT_EQ(At(target, 1, 1), Color32(5, 10, 15, 255));
+    RenderTexture other(4, 3);
+    EXPECT_FALSE(Graphics::CopyTexture(source, other));
+    ASSERT_TRUE(Graphics::CopyTexture(source, 1, 1, 2, 2, other, 2, 0));
+    EXPECT_EQ(At(other, 3, 1), Color32(10, 20, 30, 255));
+    EXPECT_EQ(At(other, 1, 1), Color32(0, 0, 0, 0));
+    EXPECT_FALSE(Graphics::CopyTexture(source, 2, 2, 2, 2, other, 0, 0));
+}
+
+TEST(Graphics, BlitWithMaterialDrawsThroughItsShader) {
+    auto source = std::make_shared<Texture2D>(2, 2);
+    source->Fill({200, 100, 50, 255});
+    RenderTexture dest(4, 4);
+    auto material = engine::Material::Create("Sprites/Default");
+    material->SetColor(Color(0.5f, 1, 1, 1));
+    Graphics::Blit(source, &dest, *material);
+    EXPECT_EQ(At(dest, 3, 3), Color32(100, 100, 50, 255));
+}
+
+TEST(Graphics, TemporaryTargetsAreReusedAndFreedWhenIdle) {
+    auto a = RenderTexture::GetTemporary(17, 9, 0, 4);
+    EXPECT_EQ(a->antiAliasing(), 4);
+    RenderTexture::ReleaseTemporary(a);
+    auto b = RenderTexture::GetTemporary(17, 9, 0, 1);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b->antiAliasing(), 1);
+    auto c = RenderTexture::GetTemporary(17, 9);
+    EXPECT_NE(b, c);
+    RenderTexture::ReleaseTemporary(b);
+    RenderTexture::ReleaseTemporary(c);
+    size_t before = Graphics::temporaryCount();
+    for (int i = 0; i < 40; ++i) Graphics::EndFrame();
+    EXPECT_LE(Graphics::temporaryCount(), before - 2);
+}
+
+TEST(QuadBatch, ClipAndAlphaApplyAndChangesFlush) {
+    RenderTexture t(10, 10);
+    {
+        engine::QuadBatch batch(t);
+        batch.SetClipRect(engine::PixelRect{0, 0, 5, 10});
+        batch.SetAlpha(0.5f);
+        batch.AddRect({0, 0, 10, 10}, {1, 1, 1, 1});
+        batch.SetClipRect(std::nullopt);
+        batch.SetAlpha(1);
+        batch.AddRect({9, 9, 1, 1}, {0, 0, 1, 1});
+        batch.Flush();
+        EXPECT_EQ(batch.drawCalls(), 2);
+    }
+    EXPECT_EQ(At(t, 4, 4), Color32(128, 128, 128, 128));
+    EXPECT_EQ(At(t, 5, 4), Color32(0, 0, 0, 0));
+    EXPECT_EQ(At(t, 9, 9), Color32(0, 0, 255, 255));
+}

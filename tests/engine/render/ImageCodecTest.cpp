@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+
+using engine::Color32;
+using engine::ImageCodec;
+using engine::Texture2D;
+
+namespace {
+
+Texture2D Noise(int w, int h, unsigned seed) {
+    Texture2D t(w, h);
+    std::mt19937 rng(seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t.SetPixel32(x, y, Color32(rng() & 255, rng() & 255, rng() & 255, rng() & 255));
+    return t;
+}
+
+}  // namespace
+
+TEST(ImageCodec, PngRoundTripsBitExact) {
+    Texture2D original = Noise(37, 23, 7);
+    auto png = original.EncodeToPNG();
+    ASSERT_TRUE(png) << png.error();
+    EXPECT_EQ(ImageCodec::Detect(*png), ImageCodec::Kind::Png);
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(*png));
+    ASSERT_EQ(back.width(), 37);
+    ASSERT_EQ(back.height(), 23);
+    EXPECT_EQ(back.GetPixels32(), original.GetPixels32());
+}
+
+TEST(ImageCodec, PngRowsAreStoredTopFirstInTheFile) {
+    // Our bottom row must become the file's last row: decode a hand-made file with a red top row.
+    auto bytes = engine::ReadFileBytes(COLOURING_FIXTURES "/render/readback.png");
+    ASSERT_TRUE(bytes);
+    auto image = ImageCodec::Decode(*bytes);
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_EQ(image->width, 8);
+    EXPECT_EQ(image->height, 6);
+    EXPECT_TRUE(image->hasAlpha);
+    EXPECT_EQ(image->pixels[0], Color32(255, 0, 0, 255)) << "bottom-left is red";
+    EXPECT_EQ(image->pixels[5 * 8], Color32(255, 255, 255, 255)) << "top-left is white";
+}
+
+TEST(ImageCodec, CorruptImagesGiveAnErrorAndLeaveTheTextureAsItWas) {
+    Texture2D original = Noise(16, 16, 3);
+    auto png = original.EncodeToPNG();
+    ASSERT_TRUE(png);
+    std::vector<std::uint8_t> truncated(png->begin(), png->begin() + static_cast<long>(png->size() / 2));
+    std::vector<std::uint8_t> flipped = *png;
+    for (size_t i = 40; i < flipped.size() - 12; i += 7) flipped[i] ^= 0x5A;
+    std::vector<std::uint8_t> header(png->begin(), png->begin() + 8);
+    std::vector<std::uint8_t> junk = {'h', 'e', 'l', 'l', 'o'};
+    std::vector<std::uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16};
+    for (const auto& bad : {truncated, flipped, header, junk, jpegStart, std::vector<std::uint8_t>{}}) {
+        Texture2D target = Noise(5, 4, 11);
+        auto before = target.GetPixels32();
+        engine::Status s = target.LoadImage(bad);
+        EXPECT_FALSE(s);
+        EXPECT_FALSE(s.error().empty());
+        EXPECT_EQ(target.width(), 5);
+        EXPECT_EQ(target.GetPixels32(), before);
+    }
+}
+
+TEST(ImageCodec, JpegRoundTripsCloselyAndKeepsOrientation) {
+    Texture2D t(32, 32, engine::TextureFormat::RGB24);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) t.SetPixel32(x, y, y < 16 ? Color32(250, 10, 10, 255) : Color32(10, 10, 250, 255));
+    auto jpg = t.EncodeToJPG();
+    ASSERT_TRUE(jpg) << jpg.error();
+    EXPECT_EQ(ImageCodec::Detect(*jpg), ImageCodec::Kind::Jpeg);
+    Texture2D back(1, 1, engine::TextureFormat::RGB24);
+    ASSERT_TRUE(back.LoadImage(*jpg));
+    EXPECT_EQ(back.format(), engine::TextureFormat::RGB24);
+    Color32 bottom = back.GetPixel32(8, 4), top = back.GetPixel32(8, 28);
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_LT(bottom.b, 60);
+    EXPECT_GT(top.b, 200);
+    EXPECT_EQ(top.a, 255);
+}
