@@ -1,8 +1,10 @@
-// UTF-8 text to Unicode code points and back, for the text code that works on characters rather than bytes.
+// UTF-8 decoding and encoding for the text module: whole strings of code points, or code points with the byte
+// offset each starts at.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,5 +14,27 @@ std::u32string DecodeUtf8(std::string_view text);
 
 // UTF-8 bytes of code points; a surrogate or a value above U+10FFFF is written as U+FFFD.
 std::string EncodeUtf8(std::u32string_view text);
+
+struct CodePoint {
+    char32_t value = 0;
+    int byteOffset = 0;  // where the code point starts in the UTF-8 source
+};
+
+class Utf8 {
+public:
+    // Decodes `text`; a malformed byte reads as U+FFFD and decoding goes on with the next byte.
+    static std::vector<CodePoint> Decode(std::string_view text);
+    // Appends the UTF-8 form of `cp` to `out`.
+    static void Append(std::string& out, char32_t cp);
+    static std::string Encode(char32_t cp) {
+        std::string s;
+        Append(s, cp);
+        return s;
+    }
+    // Number of code points in `text`.
+    static int Length(std::string_view text);
+    // Byte offset of code point `index` (the text's size when index is at or past the end).
+    static size_t ByteOffsetOf(std::string_view text, int index);
+};
 
 }  // namespace engine

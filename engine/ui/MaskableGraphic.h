@@ -1,0 +1,17 @@
+// A graphic that masks and rect masks above it clip (images, raw images and text are maskable).
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class MaskableGraphic : public Graphic {
+public:
+    bool maskable() const { return maskable_; }
+    void SetMaskable(bool v) { maskable_ = v; }
+
+private:
+    bool maskable_ = true;
+};
+
+}  // namespace engine
