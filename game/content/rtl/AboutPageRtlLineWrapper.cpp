@@ -53,14 +53,24 @@ std::string AboutPageRtlLineWrapper::Wrap(const std::string& text, engine::Text*
     return result;
 }
 
-std::string AboutPageRtlLineWrapper::WrapHebrew(const std::string& text, engine::Text* element, int numsFormat) {
+std::string AboutPageRtlLineWrapper::WrapHebrew(const std::string& text, engine::Text* element, int /*numsFormat*/) {
     return WithLayout(
-        text, element, [&](const std::vector<int>&) { return RtlLineWrapper::WrapHebrew(text, *element, numsFormat); },
+        text, element,
+        [&](const std::vector<int>& starts) {
+            std::string result = RtlLineWrapper::HebrewFromLines(text, starts);
+            element->SetText(result);
+            return result;
+        },
         [&] { return RtlLineWrapper::ReverseWords(text); });
 }
 
 std::string AboutPageRtlLineWrapper::WrapUrdu(const std::string& text, engine::Text* element, int numsFormat) {
     return WithLayout(
-        text, element, [&](const std::vector<int>&) { return RtlLineWrapper::WrapUrdu(text, *element, numsFormat); },
+        text, element,
+        [&](const std::vector<int>& starts) {
+            std::string result = RtlLineWrapper::UrduFromLines(text, starts, numsFormat);
+            element->SetText(result);
+            return result;
+        },
         [&] { return Shape(text, numsFormat); });
 }

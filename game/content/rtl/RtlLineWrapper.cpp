@@ -93,31 +93,31 @@ std::string RtlLineWrapper::ReverseWords(std::string_view text) {
     return out;
 }
 
+std::string RtlLineWrapper::HebrewFromLines(const std::string& text, const std::vector<int>& starts) {
+    // An element that reports no lines (no room, say) gets the one-line form rather than an empty text.
+    if (starts.empty()) return ReverseWords(text);
+    std::vector<std::string> lines;
+    for (const std::string& line : CutLines(text, starts)) lines.push_back(Trim(MirrorHebrewLine(line)));
+    return JoinLines(lines);
+}
+
+std::string RtlLineWrapper::UrduFromLines(const std::string& text, const std::vector<int>& starts, int numsFormat) {
+    if (starts.empty()) return engine::ArabicShaper::Shape(text, engine::DigitStyleFromNumber(numsFormat));
+    // Each line is shaped with Latin digits, so the given digit style does not reach the result.
+    std::vector<std::string> lines;
+    for (const std::string& line : CutLines(text, starts))
+        lines.push_back(Trim(engine::ArabicShaper::Shape(line, engine::DigitStyle::Latin)));
+    return JoinLines(lines);
+}
+
 std::string RtlLineWrapper::WrapHebrew(const std::string& text, engine::Text& element, int /*numsFormat*/) {
-    const std::vector<int> starts = LayOutLines(text, element);
-    // An element that reports no lines (no width, say) gets the one-line form rather than an empty text.
-    std::string result = ReverseWords(text);
-    if (!starts.empty()) {
-        std::vector<std::string> lines;
-        for (const std::string& line : CutLines(text, starts)) lines.push_back(Trim(MirrorHebrewLine(line)));
-        result = JoinLines(lines);
-    }
+    std::string result = HebrewFromLines(text, LayOutLines(text, element));
     element.SetText(result);
     return result;
 }
 
 std::string RtlLineWrapper::WrapUrdu(const std::string& text, engine::Text& element, int numsFormat) {
-    const std::vector<int> starts = LayOutLines(text, element);
-    std::string result;
-    if (starts.empty()) {
-        result = engine::ArabicShaper::Shape(text, engine::DigitStyleFromNumber(numsFormat));
-    } else {
-        // Each line is shaped with Latin digits, so the given digit style does not reach the result.
-        std::vector<std::string> lines;
-        for (const std::string& line : CutLines(text, starts))
-            lines.push_back(Trim(engine::ArabicShaper::Shape(line, engine::DigitStyle::Latin)));
-        result = JoinLines(lines);
-    }
+    std::string result = UrduFromLines(text, LayOutLines(text, element), numsFormat);
     element.SetText(result);
     return result;
 }

@@ -18,7 +18,12 @@ public:
     // Urdu display text, also set as the element's text: each rendered line shaped as one run with Latin digits.
     static std::string WrapUrdu(const std::string& text, engine::Text& element, int numsFormat);
 
-    // --- Shared with the about-page wrapper --------------------------------------------------------
+    // --- The same on given line starts (shared with the about-page wrapper) ------------------------
+    // Hebrew display text of `text` cut at `starts`; without starts, the words in reverse order (unmirrored).
+    static std::string HebrewFromLines(const std::string& text, const std::vector<int>& starts);
+    // Urdu display text of `text` cut at `starts`, Latin digits; without starts, one run in the digit style.
+    static std::string UrduFromLines(const std::string& text, const std::vector<int>& starts, int numsFormat);
+
     // Lays the element out with `text` now and returns the code-point index where each rendered line starts.
     static std::vector<int> LayOutLines(const std::string& text, engine::Text& element);
     // The lines of `text` cut at `starts` (code-point indices), each running to the next start.
