@@ -15,7 +15,12 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/core/controller/GameUIController.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {
@@ -31,6 +36,8 @@ protected:
     }
     void TearDown() override {
         runtime_.reset();
+        canvas_ = nullptr;
+        central_ = nullptr;
         engine::Resources::SetRoot(previousResources_);
     }
 
@@ -62,6 +69,37 @@ protected:
         manager.ChangeLocale(code);
         WaitForTable(manager);
     }
+    // A canvas scaled against the 1136 x 640 reference in a 1136 x 640 window, made on first use.
+    engine::Transform& CanvasRoot() {
+        if (!canvas_) {
+            Runtime().Service<engine::FrameCompositor>().SetScreenSize(1136, 640);
+            engine::GameObject& c = engine::GameObject::CreateUI("Canvas");
+            c.AddComponent<engine::Canvas>();
+            c.AddComponent<engine::CanvasScaler>();
+            canvas_ = &c;
+        }
+        return canvas_->transform();
+    }
+    // A text element of this size at the canvas centre.
+    engine::Text& Label(const std::string& name, engine::Vector2 size, const std::string& text = "") {
+        engine::GameObject& o = engine::GameObject::CreateUI(name, &CanvasRoot());
+        o.rectTransform()->SetSizeDelta(size);
+        engine::Text& label = o.AddComponent<engine::Text>();
+        label.SetFontSize(24);
+        label.SetText(text);
+        return label;
+    }
+    // The central controller as the language code reads it: registered, but not started (it has no data here).
+    GameUIController& CentralController() {
+        if (!central_) {
+            Runtime();
+            engine::GameObject& o = engine::GameObject::Create("GameUIController");
+            o.SetActive(false);
+            central_ = &o.AddComponent<GameUIController>();
+            GameUIController::Instance = central_;
+        }
+        return *central_;
+    }
     void WriteResource(const std::string& relative, const std::string& text) {
         ASSERT_TRUE(engine::WriteFileAtomic(resources_ / relative, text));
     }
@@ -71,6 +109,8 @@ private:
     std::filesystem::path previousResources_;
     std::filesystem::path resources_;
     std::unique_ptr<TestRuntime> runtime_;
+    engine::GameObject* canvas_ = nullptr;
+    GameUIController* central_ = nullptr;
 };
 
 }  // namespace testsupport
