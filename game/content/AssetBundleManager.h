@@ -5,12 +5,13 @@
 #include "engine/core/Ref.h"
 
 class AssetBundleManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<AssetBundleManager> Instance;
 
     bool isFirstLaunchDetection = false;  // the first-launch language detection is running
 
     void Awake() override {
-        if (!Instance) Instance = this;
+        if (!Instance)
+            Instance = this;
     }
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 class DownloadingLanguage : public engine::Component {
-public:
+  public:
     bool IsEventInvoke = false;  // the popup may be closed
 
     bool OnBackButton() const { return IsEventInvoke; }

@@ -5,13 +5,14 @@
 #include "engine/core/Ref.h"
 
 class PreferedLangugaeController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<PreferedLangugaeController> Instance;
 
     // The main menu may run its change-language hint the first time it becomes the top screen in this launch.
     bool isAppLaunchHelpShow = true;
 
     void Awake() override {
-        if (!Instance) Instance = this;
+        if (!Instance)
+            Instance = this;
     }
 };

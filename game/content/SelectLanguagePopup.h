@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 class SelectLanguagePopup : public engine::Component {
-public:
+  public:
     bool isOtherSelected = false;  // the current selection is not English
 
     // Called by the input gate in first-launch detection: clears the other-language choice.

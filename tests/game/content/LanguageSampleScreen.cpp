@@ -106,7 +106,9 @@ void LanguageSampleScreen::OnEnable() {
         OnLocaleChanged(*manager->currentLocale);
 }
 
-void LanguageSampleScreen::OnDisable() { localeChanged_.reset(); }
+void LanguageSampleScreen::OnDisable() {
+    localeChanged_.reset();
+}
 
 void LanguageSampleScreen::OnLocaleChanged(const Locale& locale) {
     if (ArabicLanguageController* direction = ArabicLanguageController::Instance.get())

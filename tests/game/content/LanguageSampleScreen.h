@@ -15,7 +15,7 @@ inline constexpr const char* kLanguageSampleScreenPath = "Prefabs/UIScreens/Lang
 
 // Fills the two texts no text id can: the number in the language's digits and "Continue in <language>".
 class LanguageSampleScreen : public engine::Component {
-public:
+  public:
     engine::Text* title = nullptr;
     engine::Text* message = nullptr;
     engine::Text* number = nullptr;
@@ -25,7 +25,7 @@ public:
     void OnDisable() override;
     void OnLocaleChanged(const Locale& locale);
 
-private:
+  private:
     engine::Subscription localeChanged_;
 };
 

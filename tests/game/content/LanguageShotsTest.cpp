@@ -37,7 +37,8 @@ std::pair<int, int> InkColumns(const engine::RenderTexture& frame, int top, int 
         for (int x = left; x < right; ++x) {
             const engine::Color32 p = pixels[static_cast<size_t>(row) * frame.width() + x];
             if (p.r < 90 && p.g < 90 && p.b < 120) {
-                if (first < 0 || x < first) first = x;
+                if (first < 0 || x < first)
+                    first = x;
                 last = std::max(last, x);
             }
         }
@@ -46,7 +47,7 @@ std::pair<int, int> InkColumns(const engine::RenderTexture& frame, int top, int 
 }
 
 class LanguageShots : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime_->Service<engine::FrameCompositor>().SetScreenSize(kWidth, kHeight);
         engine::GameObject& central = engine::GameObject::Create("GameUIController");
@@ -99,7 +100,8 @@ protected:
         int off = 0;
         for (size_t i = 0; i < frame.pixelData().size(); ++i) {
             const engine::Color32 a = frame.pixelData()[i], b = expected->pixels[i];
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24) ++off;
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24)
+                ++off;
         }
         EXPECT_LT(off, static_cast<int>(frame.pixelData().size() / 300)) << code << ": " << off << " pixels differ";
     }

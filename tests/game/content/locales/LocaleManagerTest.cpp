@@ -65,7 +65,8 @@ TEST_F(LocaleTest, TableLookupsFollowTheFileOrder) {
     EXPECT_EQ(manager.GetIDFromText(""), "");
     EXPECT_EQ(manager.GetIDFromText("Same"), "txt_same");
     EXPECT_EQ(manager.GetIDFromText("nothing like it"), "");
-    EXPECT_EQ(manager.GetFormattedTextFromID("txtDeleteProfileConfirm", {"###", "Mia"}), "Delete Mia? Mia will be gone.");
+    EXPECT_EQ(manager.GetFormattedTextFromID("txtDeleteProfileConfirm", {"###", "Mia"}),
+              "Delete Mia? Mia will be gone.");
     EXPECT_EQ(manager.GetFormattedTextFromID("txt_missing", {"###", "Mia"}), "");
 }
 
