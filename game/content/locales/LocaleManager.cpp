@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -169,6 +171,15 @@ void LocaleManager::Awake() {
     }
     initLocale(currentLocale);  // the start always loads the table of the language in force
     engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", getSystemLanguageCode(false));
+}
+
+void LocaleManager::Start() {
+    if (!engine::Runtime::Current().options().developmentBuild)
+        return;
+    if (!engine::TemplateRegistry::Has("LanguageChangeHandler"))
+        return;
+    if (engine::GameObject* handler = engine::TemplateRegistry::Instantiate("LanguageChangeHandler"))
+        handler->SetName("LanguageChangeHandler");
 }
 
 void LocaleManager::LoadLocaleList() {

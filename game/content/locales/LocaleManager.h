@@ -36,6 +36,8 @@ class LocaleManager : public Singleton<LocaleManager> {
     std::string Prelocale;          // the code whose load was started last
 
     void Awake() override;
+    // In a development build: the debug language switcher from the template "LanguageChangeHandler", when there is one.
+    void Start() override;
 
     // The available locale of the saved "currentLocaleCode" (default "EN"); English when the saved code names no
     // available locale.

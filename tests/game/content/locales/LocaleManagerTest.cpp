@@ -270,6 +270,20 @@ TEST_F(LocaleTest, LanguageTestsAndBundleNames) {
     LoadingSceneLoadAssets::objLanguagesBundleNames.reset();
 }
 
+TEST_F(LocaleTest, TextsTakeTheDeviceOrTheCurrentLanguagesFont) {
+    LocaleManager& manager = StartManager("Hindi");
+    engine::Text& text = Label("Text", {200, 50}, "Hi");
+    const auto original = text.font();
+    manager.ChangeFontForText(&text, false, false);
+    EXPECT_EQ(text.font(), original) << "English has no font of its own";
+    manager.ChangeFontForText(&text, true, false);
+    EXPECT_EQ(text.font(), manager.GetFontFromLocale("HI")) << "the device language's font";
+    text.SetFont(original);
+    manager.ChangeFontForText(&text, false, true);
+    EXPECT_EQ(text.font(), manager.GetFontFromLocale("HI")) << "Nepali texts may take the Hindi font";
+    manager.ChangeFontForText(nullptr, true, false);
+}
+
 TEST_F(LocaleTest, LocalesCarryTheirFonts) {
     LocaleManager& manager = StartManager();
     EXPECT_NE(manager.GetFontFromLocale("AR"), nullptr);
