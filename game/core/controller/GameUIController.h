@@ -102,6 +102,13 @@ class GameUIController : public engine::Component {
     bool isArabicLang(const Locale* locale) const;
     // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW".
     bool IsRTLlangugaes() const;
+    // The code of the language in force ("EN", "ZHsi", ...); empty before the locale manager has one.
+    static std::string CurrentLanguageCode();
+    static bool IsSpeechAvailable();
+    static bool isSpeechAvailable() { return IsSpeechAvailable(); }
+    static bool isShortOurStory();
+    static bool IsOurstoryVideoEnable();
+    static bool IsToyModuleEnable();
 
     // --- Picture-progress lists -------------------------------------------------------------------
     void AddImageDataInList();
