@@ -38,13 +38,19 @@ void DeviceTypeDetector::OnDestroy() {
 
 void DeviceTypeDetector::Start() {
     DetectDeviceType();
-    if (engine::RectTransform* rect = rectTransform())
-        ownSize_.Accept(*rect);
-    started_ = true;
 }
 
 void DeviceTypeDetector::LateUpdate() {
-    if (engine::RectTransform* rect = rectTransform(); started_ && rect && ownSize_.Changed(*rect))
+    engine::RectTransform* rect = rectTransform();
+    if (!rect)
+        return;
+    // The first frame's size is the one the first detection saw (its canvas settles during that frame).
+    if (!watching_) {
+        ownSize_.Accept(*rect);
+        watching_ = true;
+        return;
+    }
+    if (ownSize_.Changed(*rect))
         DetectDeviceType();
 }
 

@@ -38,5 +38,5 @@ class DeviceTypeDetector : public engine::Component {
 
   private:
     engine::RectSizeWatch ownSize_;
-    bool started_ = false;
+    bool watching_ = false;
 };
