@@ -22,6 +22,7 @@
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/scaling/CanvasAutoScalar.h"
 #include "game/core/scaling/CanvasAutoScalarGameplay.h"
+#include "game/core/screens/StackManager.h"
 #include "support/TestRuntime.h"
 
 namespace screentest {
@@ -94,6 +95,20 @@ class ScreenScene {
 
   private:
     engine::Subscription resolutionEvents_;
+};
+
+// A central controller and a screen stack as the screen parts see them: present, with screens pushed by name, but
+// never started.
+struct ControllersOnly {
+    ControllersOnly() {
+        engine::GameObject& holder = engine::GameObject::Create("Controllers");
+        holder.SetActive(false);
+        GameUIController::Instance = &holder.AddComponent<GameUIController>();
+        StackManager::Instance = &holder.AddComponent<StackManager>();
+    }
+    void Push(const std::string& name) {
+        StackManager::Instance->GameWindowStack.push_back(&engine::GameObject::CreateUI(name));
+    }
 };
 
 }  // namespace screentest

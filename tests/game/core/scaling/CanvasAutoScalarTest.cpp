@@ -12,11 +12,11 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/scaling/CanvasAutoScalarGameplay.h"
-#include "game/core/screens/StackManager.h"
 #include "tests/game/core/device/ScreenTestScene.h"
 
 namespace {
 
+using screentest::ControllersOnly;
 using screentest::ScreenScene;
 
 // The main canvas with its driver, the gameplay canvas with its own, and the device-type detector.
@@ -41,19 +41,6 @@ struct ScalingScene {
     ScreenScene scene;
     CanvasAutoScalar* main = nullptr;
     CanvasAutoScalarGameplay* gameplay = nullptr;
-};
-
-// A central controller and a screen stack, present only as the drivers see them.
-struct ControllersOnly {
-    ControllersOnly() {
-        engine::GameObject& holder = engine::GameObject::Create("Controllers");
-        holder.SetActive(false);
-        GameUIController::Instance = &holder.AddComponent<GameUIController>();
-        StackManager::Instance = &holder.AddComponent<StackManager>();
-    }
-    void Push(const std::string& name) {
-        StackManager::Instance->GameWindowStack.push_back(&engine::GameObject::CreateUI(name));
-    }
 };
 
 struct ReferenceCase {
