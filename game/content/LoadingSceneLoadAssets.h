@@ -7,7 +7,7 @@
 #include "game/content/LanguagesBundleNames.h"
 
 class LoadingSceneLoadAssets : public engine::Component {
-public:
+  public:
     // The parsed bundle-name table; none until it has been read (or when it is missing or malformed).
     static inline std::optional<LanguagesBundleNames> objLanguagesBundleNames;
 };

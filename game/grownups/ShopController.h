@@ -8,7 +8,7 @@
 #include "engine/platform/SimulatedDevice.h"
 
 class ShopController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<ShopController> Instance;
     static inline bool IsValidCountryForShop = false;
 
@@ -16,7 +16,8 @@ public:
     std::string detectedCountryCode;
 
     void Awake() override {
-        if (!Instance) Instance = this;
+        if (!Instance)
+            Instance = this;
     }
     void Start() override { detectedCountryCode = engine::SimulatedDevice::Current().countryCode(); }
 };

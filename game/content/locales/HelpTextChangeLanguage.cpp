@@ -8,10 +8,12 @@
 #include "game/content/locales/LocalizationExtention.h"
 
 void HelpTextChangeLanguage::Start() {
-    if (!txtLanguages) return;
+    if (!txtLanguages)
+        return;
     auto* text = txtLanguages->GetComponent<engine::Text>();
     LocaleManager* manager = LocaleManager::Instance();
-    if (!text || !manager) return;
+    if (!text || !manager)
+        return;
     std::string device = LocaleManager::DeviceSystemLanguage;
     std::transform(device.begin(), device.end(), device.begin(), [](unsigned char c) { return std::toupper(c); });
     LocalizationExtention::setText(text, manager->GetTextFromIDByLocaleCode("txtChangeLanguageHere_English", device));

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class HelpTextChangeLanguage : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> txtLanguages;  // the object whose text element shows the hint
 
     void Start() override;

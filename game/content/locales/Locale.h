@@ -23,9 +23,9 @@ struct LangaugeRegion {
 struct Locale {
     enum class LanguageType { RTL = 0, LTR = 1 };
 
-    std::string languageName;    // English name, shown in parentheses in the language lists
-    std::string languageTitle;   // the name in the language's own script
-    std::string languageLocale;  // the language code, the key of every lookup
+    std::string languageName;                       // English name, shown in parentheses in the language lists
+    std::string languageTitle;                      // the name in the language's own script
+    std::string languageLocale;                     // the language code, the key of every lookup
     LanguageType languageType = LanguageType::LTR;  // authored only: direction goes by code
     float languageScaleFactor = 1;
     std::string languageFlag;  // authored flag picture; not consulted

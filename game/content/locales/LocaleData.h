@@ -9,7 +9,7 @@
 #include "game/content/locales/Locale.h"
 
 class LocaleData {
-public:
+  public:
     std::vector<Locale> LocaleManagerData;  // all records, in authored order
 
     // Reads the list from XML text: a root <LocaleData> holding <Locale> records (see data/Locale.xml).

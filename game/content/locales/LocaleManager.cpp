@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -34,35 +36,84 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // The mixed-case Chinese codes as the locale list spells them.
 std::string NormaliseChinese(const std::string& code) {
-    if (code == "ZHSI") return "ZHsi";
-    if (code == "ZHTR") return "ZHtr";
+    if (code == "ZHSI")
+        return "ZHsi";
+    if (code == "ZHTR")
+        return "ZHtr";
     return code;
 }
 
 // The platform's English language names, in the order they are tried: "Malayalam" comes before "Malay", which
 // it contains.
 const std::pair<const char*, const char*> kDeviceLanguages[] = {
-    {"English", "EN"},     {"Danish", "DA"},      {"German", "DE"},     {"Spanish", "ES"},
-    {"Finnish", "FI"},     {"French", "FR"},      {"Indonesian", "IN"}, {"Italian", "IT"},
-    {"Japanese", "JA"},    {"Korean", "KO"},      {"Dutch", "NL"},      {"Norwegian", "NO"},
-    {"Russian", "RU"},     {"Swedish", "SV"},     {"Turkish", "TR"},    {"Vietnamese", "VI"},
-    {"ChineseSimplified", "ZHsi"}, {"ChineseTraditional", "ZHtr"}, {"Portuguese", "PT"},
-    {"Czech", "CS"},       {"Polish", "PL"},      {"Malayalam", "ML"},  {"Malay", "MS"},
-    {"Afrikaans", "AF"},   {"Thai", "TH"},        {"Romanian", "RO"},   {"Zulu", "ZU"},
-    {"Hindi", "HI"},       {"Marathi", "MR"},     {"Hungarian", "HU"},  {"Swahili", "SW"},
-    {"Ukrainian", "UK"},   {"Greek", "EL"},       {"Arabic", "AR"},     {"Bulgarian", "BG"},
-    {"Catalan", "CA"},     {"Croatian", "HR"},    {"Lithuanian", "LT"}, {"Nepali", "NE"},
-    {"Filipino", "FIL"},   {"Persian", "FA"},     {"Serbian", "SR"},    {"Slovak", "SK"},
-    {"Basque", "EU"},      {"Estonian", "ET"},    {"Latvian", "LV"},    {"Slovenian", "SL"},
-    {"Bhojpuri", "BHO"},   {"Albanian", "SQ"},    {"Burmese", "MY"},    {"Hebrew", "IW"},
-    {"Kannada", "KN"},     {"Kazakh", "KK"},      {"Sinhala", "SI"},    {"Somali", "SO"},
-    {"Telugu", "TE"},      {"Bengali", "BN"},     {"Punjabi", "PA"},    {"Gujarati", "GU"},
-    {"Urdu", "UR"},        {"Tamil", "TA"},       {"Yoruba", "YO"},
+    {"English", "EN"},
+    {"Danish", "DA"},
+    {"German", "DE"},
+    {"Spanish", "ES"},
+    {"Finnish", "FI"},
+    {"French", "FR"},
+    {"Indonesian", "IN"},
+    {"Italian", "IT"},
+    {"Japanese", "JA"},
+    {"Korean", "KO"},
+    {"Dutch", "NL"},
+    {"Norwegian", "NO"},
+    {"Russian", "RU"},
+    {"Swedish", "SV"},
+    {"Turkish", "TR"},
+    {"Vietnamese", "VI"},
+    {"ChineseSimplified", "ZHsi"},
+    {"ChineseTraditional", "ZHtr"},
+    {"Portuguese", "PT"},
+    {"Czech", "CS"},
+    {"Polish", "PL"},
+    {"Malayalam", "ML"},
+    {"Malay", "MS"},
+    {"Afrikaans", "AF"},
+    {"Thai", "TH"},
+    {"Romanian", "RO"},
+    {"Zulu", "ZU"},
+    {"Hindi", "HI"},
+    {"Marathi", "MR"},
+    {"Hungarian", "HU"},
+    {"Swahili", "SW"},
+    {"Ukrainian", "UK"},
+    {"Greek", "EL"},
+    {"Arabic", "AR"},
+    {"Bulgarian", "BG"},
+    {"Catalan", "CA"},
+    {"Croatian", "HR"},
+    {"Lithuanian", "LT"},
+    {"Nepali", "NE"},
+    {"Filipino", "FIL"},
+    {"Persian", "FA"},
+    {"Serbian", "SR"},
+    {"Slovak", "SK"},
+    {"Basque", "EU"},
+    {"Estonian", "ET"},
+    {"Latvian", "LV"},
+    {"Slovenian", "SL"},
+    {"Bhojpuri", "BHO"},
+    {"Albanian", "SQ"},
+    {"Burmese", "MY"},
+    {"Hebrew", "IW"},
+    {"Kannada", "KN"},
+    {"Kazakh", "KK"},
+    {"Sinhala", "SI"},
+    {"Somali", "SO"},
+    {"Telugu", "TE"},
+    {"Bengali", "BN"},
+    {"Punjabi", "PA"},
+    {"Gujarati", "GU"},
+    {"Urdu", "UR"},
+    {"Tamil", "TA"},
+    {"Yoruba", "YO"},
 };
 
 // Opens a locale's font: a file of the system's Noto folders, "#N" after the name choosing a face of a collection.
 std::shared_ptr<engine::Font> OpenLocaleFont(const std::string& spec) {
-    if (spec.empty()) return nullptr;
+    if (spec.empty())
+        return nullptr;
     std::string file = spec;
     int face = 0;
     if (auto hash = spec.rfind('#'); hash != std::string::npos) {
@@ -85,15 +136,19 @@ std::shared_ptr<engine::Font> OpenLocaleFont(const std::string& spec) {
 engine::Result<engine::XmlDocument> LoadTable(const std::string& code) {
     const std::string path = LocaleManager::TablePath(code);
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return engine::Status::Fail("string table " + path + " is missing");
+    if (!text)
+        return engine::Status::Fail("string table " + path + " is missing");
     engine::Result<engine::XmlDocument> document = engine::XmlDocument::Parse(*text);
-    if (!document) return engine::Status::Fail("string table " + path + " does not parse: " + document.error());
+    if (!document)
+        return engine::Status::Fail("string table " + path + " does not parse: " + document.error());
     return document;
 }
 
 }  // namespace
 
-std::string LocaleManager::TablePath(const std::string& code) { return "Locales/strings-" + code; }
+std::string LocaleManager::TablePath(const std::string& code) {
+    return "Locales/strings-" + code;
+}
 
 void LocaleManager::Awake() {
     if (instance && instance.get() != this) {
@@ -118,6 +173,15 @@ void LocaleManager::Awake() {
     engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", getSystemLanguageCode(false));
 }
 
+void LocaleManager::Start() {
+    if (!engine::Runtime::Current().options().developmentBuild)
+        return;
+    if (!engine::TemplateRegistry::Has("LanguageChangeHandler"))
+        return;
+    if (engine::GameObject* handler = engine::TemplateRegistry::Instantiate("LanguageChangeHandler"))
+        handler->SetName("LanguageChangeHandler");
+}
+
 void LocaleManager::LoadLocaleList() {
     engine::Result<LocaleData> data = LocaleData::Load("Locale");
     if (!data) {
@@ -125,7 +189,8 @@ void LocaleManager::LoadLocaleList() {
         return;
     }
     for (Locale& locale : data->LocaleManagerData) {
-        if (!locale.isAvailable) continue;
+        if (!locale.isAvailable)
+            continue;
         locale.LanguageFont = OpenLocaleFont(locale.LanguageFontFile);
         locales.push_back(std::move(locale));
     }
@@ -134,20 +199,26 @@ void LocaleManager::LoadLocaleList() {
 const Locale* LocaleManager::GetCurrentLocale() const {
     const std::string saved = engine::PlayerPrefs::GetString("currentLocaleCode", "EN");
     for (const Locale& locale : locales)
-        if (locale.languageLocale == saved) return &locale;
+        if (locale.languageLocale == saved)
+            return &locale;
     if (saved != "EN") {
         engine::Log::Warning(kLabel, "saved language", saved, "is not offered; English is used");
         for (const Locale& locale : locales)
-            if (locale.languageLocale == "EN") return &locale;
+            if (locale.languageLocale == "EN")
+                return &locale;
     }
     return nullptr;
 }
 
-void LocaleManager::ChangeLocale(const std::string& languageCode) { initLocale(GetLocaleFromCode(languageCode)); }
+void LocaleManager::ChangeLocale(const std::string& languageCode) {
+    initLocale(GetLocaleFromCode(languageCode));
+}
 
 void LocaleManager::initLocale(const Locale* locale) {
-    if (!locale || locale->languageLocale.empty() || locale->languageLocale == Prelocale) return;
-    if (!xDocLocaleDic.empty() && currentLocale && currentLocale->languageLocale == locale->languageLocale) return;
+    if (!locale || locale->languageLocale.empty() || locale->languageLocale == Prelocale)
+        return;
+    if (!xDocLocaleDic.empty() && currentLocale && currentLocale->languageLocale == locale->languageLocale)
+        return;
 
     // Parse first: a table that cannot be read leaves the language, the saved choice and the texts as they were,
     // and a later try starts afresh.
@@ -173,7 +244,8 @@ engine::Routine LocaleManager::FillTable(std::uint64_t generation, const Locale*
     engine::BackgroundTask<LocaleTextTable> task("LocaleTable",
                                                  [document] { return LocaleTextTable::FromDocument(*document); });
     std::optional<LocaleTextTable> table = co_await task;
-    if (generation != generation_) co_return;  // a later change is on its way; its table is the one to keep
+    if (generation != generation_)
+        co_return;  // a later change is on its way; its table is the one to keep
     loading_ = false;
     if (!table) {
         engine::Log::Error(kLabel, "the table of", locale->languageLocale, "could not be filled");
@@ -184,7 +256,8 @@ engine::Routine LocaleManager::FillTable(std::uint64_t generation, const Locale*
 
     const std::string code = Upper(locale->languageLocale);
     std::string loading = GetTextFromID("txtloading");
-    if (code == "AR" || code == "FA" || code == "UR") loading = engine::ArabicShaper::Shape(loading);
+    if (code == "AR" || code == "FA" || code == "UR")
+        loading = engine::ArabicShaper::Shape(loading);
     engine::PlayerPrefs::SetString("DisplayLoadingScreen", loading);
     engine::PlayerPrefs::SetString("DisplayLoadingScreenLocale", code);
 }
@@ -192,13 +265,15 @@ engine::Routine LocaleManager::FillTable(std::uint64_t generation, const Locale*
 const Locale* LocaleManager::GetLocaleFromCode(const std::string& languageCode) const {
     const std::string code = NormaliseChinese(languageCode);
     for (const Locale& locale : locales)
-        if (locale.languageLocale == code) return &locale;
+        if (locale.languageLocale == code)
+            return &locale;
     return nullptr;
 }
 
 const Locale* LocaleManager::GetLocaleFromName(const std::string& languageName) const {
     for (const Locale& locale : locales)
-        if (locale.languageName == languageName) return &locale;
+        if (locale.languageName == languageName)
+            return &locale;
     return nullptr;
 }
 
@@ -213,14 +288,16 @@ std::string LocaleManager::getlangname(const std::string& localecode, bool isnam
         }
         Mylastlocale = myindex >= 0 ? localecode : "";
     }
-    if (myindex < 0) return "";
+    if (myindex < 0)
+        return "";
     const Locale& locale = locales[static_cast<size_t>(myindex)];
     return isname ? "(" + locale.languageName + ")" : locale.languageTitle;
 }
 
 std::string LocaleManager::CodeFromLanguageName(std::string_view reportedName) {
     for (const auto& [name, code] : kDeviceLanguages)
-        if (reportedName.find(name) != std::string_view::npos) return code;
+        if (reportedName.find(name) != std::string_view::npos)
+            return code;
     return "EN";
 }
 
@@ -232,17 +309,20 @@ std::string LocaleManager::getSystemLanguageCode(bool isIgnoreHindi) const {
         // The platform cannot tell: the maker's plug-in reads the language chosen in the device settings.
         const std::string answer = device.selectedLanguageCode();
         code = answer.empty() ? "EN" : Upper(answer);
-        if (isIgnoreHindi && (code == "HI" || code == "MR")) code = "EN";
+        if (isIgnoreHindi && (code == "HI" || code == "MR"))
+            code = "EN";
     } else {
         code = CodeFromLanguageName(reported);
     }
     for (const Locale& locale : locales)
-        if (EqualsIgnoringCase(locale.languageLocale, code)) return locale.languageLocale;
+        if (EqualsIgnoringCase(locale.languageLocale, code))
+            return locale.languageLocale;
     return "EN";
 }
 
 bool LocaleManager::isArabicLang(const Locale* locale) const {
-    if (!locale) return false;
+    if (!locale)
+        return false;
     const std::string& code = locale->languageLocale;
     return code == "AR" || code == "FA" || code == "IW" || code == "UR";
 }
@@ -250,19 +330,22 @@ bool LocaleManager::isArabicLang(const Locale* locale) const {
 bool LocaleManager::CheckforNewLanguage(const std::string& code) const {
     const std::string upper = Upper(code);
     for (const char* own : {"EN", "PT", "DE", "FR", "ES", "RU"})
-        if (upper == own) return false;
+        if (upper == own)
+            return false;
     return true;
 }
 
 std::string LocaleManager::GetTextFromID(const std::string& txtID) const {
-    if (txtID.empty()) return "";
+    if (txtID.empty())
+        return "";
     const std::string* text = xDocLocaleDic.Find(txtID);
     return text ? *text : "";
 }
 
 std::string LocaleManager::GetFormattedTextFromID(const std::string& txtID, const TextFormation& formation) const {
     std::string text = GetTextFromID(txtID);
-    if (text.empty() || formation.Key.empty()) return text;
+    if (text.empty() || formation.Key.empty())
+        return text;
     for (size_t at = text.find(formation.Key); at != std::string::npos;
          at = text.find(formation.Key, at + formation.Value.size())) {
         text.replace(at, formation.Key.size(), formation.Value);
@@ -270,7 +353,9 @@ std::string LocaleManager::GetFormattedTextFromID(const std::string& txtID, cons
     return text;
 }
 
-std::string LocaleManager::GetIDFromText(const std::string& text) const { return xDocLocaleDic.IdOf(text); }
+std::string LocaleManager::GetIDFromText(const std::string& text) const {
+    return xDocLocaleDic.IdOf(text);
+}
 
 std::string LocaleManager::GetTextFromIDByLocaleCode(const std::string& txtID, const std::string& localeCode) {
     const std::string code = NormaliseChinese(localeCode);
@@ -284,17 +369,20 @@ std::string LocaleManager::GetTextFromIDByLocaleCode(const std::string& txtID, c
             xDocLocale_SystemLang = engine::XmlDocument();
         }
     }
-    if (txtID.empty() || !xDocLocale_SystemLang.HasRoot()) return "";
+    if (txtID.empty() || !xDocLocale_SystemLang.HasRoot())
+        return "";
     pugi::xml_node found = xDocLocale_SystemLang.Root().find_node([&](pugi::xml_node node) {
         return std::string_view(node.name()) == "string" && txtID == node.attribute("name").as_string();
     });
-    if (!found) return "";
+    if (!found)
+        return "";
     return found.text().as_string();
 }
 
 std::shared_ptr<engine::Font> LocaleManager::GetFontFromLocale(const std::string& code) const {
     for (const Locale& locale : locales)
-        if (locale.languageLocale == code) return locale.LanguageFont;
+        if (locale.languageLocale == code)
+            return locale.LanguageFont;
     return nullptr;
 }
 
@@ -302,23 +390,28 @@ void LocaleManager::ChangeFontForText(engine::Text* text, bool isSystemFont, boo
     if (!systemLocaleSought_) {
         systemLocaleSought_ = true;
         for (const Locale& locale : locales)
-            if (locale.languageLocale == DeviceSystemLanguage) systemLocale = &locale;
+            if (locale.languageLocale == DeviceSystemLanguage)
+                systemLocale = &locale;
     }
-    if (!text || !currentLocale || !systemLocale) return;
+    if (!text || !currentLocale || !systemLocale)
+        return;
     if (isSystemFont) {
-        if (systemLocale->LanguageFont) text->SetFont(systemLocale->LanguageFont);
+        if (systemLocale->LanguageFont)
+            text->SetFont(systemLocale->LanguageFont);
     } else if (currentLocale->LanguageFont) {
         text->SetFont(currentLocale->LanguageFont);
     }
     if (isnepalitohindi) {
-        if (std::shared_ptr<engine::Font> hindi = GetFontFromLocale("HI")) text->SetFont(std::move(hindi));
+        if (std::shared_ptr<engine::Font> hindi = GetFontFromLocale("HI"))
+            text->SetFont(std::move(hindi));
     }
 }
 
 std::string LocaleManager::GetAssetBundleNameFromCountryCode(const std::string& countryCode) const {
     if (const auto& table = LoadingSceneLoadAssets::objLanguagesBundleNames) {
         for (const LanguagesBundleNames::Language& row : table->Languages)
-            if (EqualsIgnoringCase(row.LangCode, countryCode)) return row.LangBundleName;
+            if (EqualsIgnoringCase(row.LangCode, countryCode))
+                return row.LangBundleName;
     }
     return "sound_en";
 }

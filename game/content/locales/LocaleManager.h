@@ -23,7 +23,7 @@ class Text;
 }  // namespace engine
 
 class LocaleManager : public Singleton<LocaleManager> {
-public:
+  public:
     // Raised on the main thread once per completed change, with the new language. Subscribe while enabled.
     static inline engine::Event<const Locale&> OnLocaleChangedEvent;
     // The device language code found when the manager was made.
@@ -32,10 +32,12 @@ public:
     std::vector<Locale> locales;            // the available locales, in authored order; fixed after creation
     const Locale* currentLocale = nullptr;  // the language in force (points into `locales`)
     std::shared_ptr<const engine::XmlDocument> xDocLocale;  // the parsed table of the language in force
-    LocaleTextTable xDocLocaleDic;          // id -> text of the language in force; empty while a change loads
-    std::string Prelocale;                  // the code whose load was started last
+    LocaleTextTable xDocLocaleDic;  // id -> text of the language in force; empty while a change loads
+    std::string Prelocale;          // the code whose load was started last
 
     void Awake() override;
+    // In a development build: the debug language switcher from the template "LanguageChangeHandler", when there is one.
+    void Start() override;
 
     // The available locale of the saved "currentLocaleCode" (default "EN"); English when the saved code names no
     // available locale.
@@ -87,7 +89,7 @@ public:
     // Resource path of a language's table ("Locales/strings-EN").
     static std::string TablePath(const std::string& code);
 
-private:
+  private:
     engine::Routine FillTable(std::uint64_t generation, const Locale* locale,
                               std::shared_ptr<const engine::XmlDocument> document);
     void LoadLocaleList();

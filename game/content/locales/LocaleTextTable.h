@@ -12,7 +12,7 @@ class XmlDocument;
 }
 
 class LocaleTextTable {
-public:
+  public:
     // Every element named `string` at any depth, in document order: its `name` attribute is the id, its text
     // content the text. An id seen before keeps its first text; an element without a name is skipped.
     static LocaleTextTable FromDocument(const engine::XmlDocument& document);
@@ -32,7 +32,7 @@ public:
     }
     const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> entries_;
     std::unordered_map<std::string, size_t> index_;
 };

@@ -24,8 +24,10 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void LocaleText_uGUI::Awake() {
-    if (!thisText) thisText = GetComponent<engine::Text>();
-    if (thisText && !defaultFont) defaultFont = thisText->font();
+    if (!thisText)
+        thisText = GetComponent<engine::Text>();
+    if (thisText && !defaultFont)
+        defaultFont = thisText->font();
     RegisterMessage("stringconversion", [this] { stringconversion(); });
 }
 
@@ -44,12 +46,14 @@ void LocaleText_uGUI::OnDisable() {
 }
 
 void LocaleText_uGUI::StopRoutine(engine::RoutineId& id) {
-    if (id) StopCoroutine(id);
+    if (id)
+        StopCoroutine(id);
     id = 0;
 }
 
 void LocaleText_uGUI::SetAlpha(float alpha) {
-    if (!thisText) return;
+    if (!thisText)
+        return;
     engine::Color colour = thisText->color();
     colour.a = alpha;
     thisText->SetColor(colour);
@@ -61,28 +65,37 @@ bool LocaleText_uGUI::StaysUnconvertedInHebrew(const std::string& code, const st
 
 int LocaleText_uGUI::GetNumberFormatForLanguage(const std::string& code) {
     const std::string upper = Upper(code);
-    if (upper == "FA") return 2;
-    if (upper == "UR") return 3;
-    if (upper == "AR") return 1;
+    if (upper == "FA")
+        return 2;
+    if (upper == "UR")
+        return 3;
+    if (upper == "AR")
+        return 1;
     return 0;
 }
 
 void LocaleText_uGUI::OnLocaleChanged(const Locale& locale) {
-    if (thisText) thisText->SetFont(locale.LanguageFont && !IsZumpoFriendstext ? locale.LanguageFont : defaultFont);
-    if (txtID.empty()) return;
+    if (thisText)
+        thisText->SetFont(locale.LanguageFont && !IsZumpoFriendstext ? locale.LanguageFont : defaultFont);
+    if (txtID.empty())
+        return;
     LocalizationExtention::setTextWithID(thisText.get(), txtID);
 
     GameUIController* central = GameUIController::Instance.get();
-    if (!central || !central->IsRTLlangugaes() || englishText) return;
-    if (StaysUnconvertedInHebrew(locale.languageLocale, txtID)) return;
+    if (!central || !central->IsRTLlangugaes() || englishText)
+        return;
+    if (StaysUnconvertedInHebrew(locale.languageLocale, txtID))
+        return;
 
     currentLocale = locale;
     StopRoutine(rtlRoutine);
-    if (isActiveAndEnabled()) rtlRoutine = StartCoroutine(AfterLayout(locale));
+    if (isActiveAndEnabled())
+        rtlRoutine = StartCoroutine(AfterLayout(locale));
 }
 
 engine::Routine LocaleText_uGUI::AfterLayout(Locale locale) {
-    if (delayedLoad > 0) co_await engine::WaitForSeconds(delayedLoad);
+    if (delayedLoad > 0)
+        co_await engine::WaitForSeconds(delayedLoad);
     co_await engine::NextFrame();
     co_await engine::WaitForEndOfFrame();
 
@@ -92,7 +105,8 @@ engine::Routine LocaleText_uGUI::AfterLayout(Locale locale) {
         thisText->SetAllDirty();
         thisText->ForceMeshUpdate();
     }
-    if (delayedLoad != 0 && isFadeOutColor) SetAlpha(0);
+    if (delayedLoad != 0 && isFadeOutColor)
+        SetAlpha(0);
 
     if (isAboutUs)
         stringconversion_AboutUs(&locale);
@@ -108,10 +122,12 @@ engine::Routine LocaleText_uGUI::AfterLayout(Locale locale) {
 
 void LocaleText_uGUI::stringconversion() {
     LocaleManager* manager = LocaleManager::Existing();
-    if (!manager || !thisText) return;
+    if (!manager || !thisText)
+        return;
     const std::string text = manager->GetTextFromID(txtID);
     // "@" stands for an empty text, which setTextWithID has shown already.
-    if (text.empty() || text == "@") return;
+    if (text.empty() || text == "@")
+        return;
     const std::string code = manager->currentLocale ? Upper(manager->currentLocale->languageLocale) : "";
 
     std::string shown;
@@ -126,14 +142,17 @@ void LocaleText_uGUI::stringconversion() {
         shown = engine::ArabicShaper::ShapeAndWrap(text, starts);
     }
     thisText->SetText(shown);
-    if (delayedLoad != 0 && isFadeOutColor) SetAlpha(1);
+    if (delayedLoad != 0 && isFadeOutColor)
+        SetAlpha(1);
 }
 
 void LocaleText_uGUI::stringconversion_AboutUs(const Locale* locale) {
     LocaleManager* manager = LocaleManager::Existing();
-    if (!locale || !thisText || !manager) return;
+    if (!locale || !thisText || !manager)
+        return;
     const std::string text = manager->GetTextFromID(txtID);
-    if (text.empty() || text == "@") return;
+    if (text.empty() || text == "@")
+        return;
     const std::string code = Upper(locale->languageLocale);
     const int digits = GetNumberFormatForLanguage(code);
 
@@ -150,15 +169,19 @@ void LocaleText_uGUI::stringconversion_AboutUs(const Locale* locale) {
                              : AboutPageRtlLineWrapper::Shape(text, digits);
     }
     thisText->SetText(shown);
-    if (delayedLoad != 0 && isFadeOutColor) SetAlpha(1);
+    if (delayedLoad != 0 && isFadeOutColor)
+        SetAlpha(1);
 }
 
 engine::Routine LocaleText_uGUI::RepeatTextConversion(Locale locale) {
-    if (!thisText || txtID.empty()) co_return;
+    if (!thisText || txtID.empty())
+        co_return;
     co_await engine::WaitForSeconds(RepeatTextConversionForRTLDelay);
     for (int attempt = 0; attempt < maxRetryAttempts; ++attempt) {
-        if (!thisText || !thisText->gameObject().activeInHierarchy()) break;
-        if (attempt > 0) co_await engine::WaitForSeconds(RepeatTextConversionForRTLDelay);
+        if (!thisText || !thisText->gameObject().activeInHierarchy())
+            break;
+        if (attempt > 0)
+            co_await engine::WaitForSeconds(RepeatTextConversionForRTLDelay);
         GameUIController* central = GameUIController::Instance.get();
         if (central && central->isArabicLang(&locale) && !englishText &&
             !StaysUnconvertedInHebrew(locale.languageLocale, txtID)) {

@@ -17,7 +17,7 @@ class Text;
 }  // namespace engine
 
 class LocaleText_uGUI : public engine::Component {
-public:
+  public:
     std::shared_ptr<engine::Font> defaultFont;  // the element's font at creation
     std::string txtID;                          // empty: the text is left alone
     engine::Ref<engine::Text> thisText;         // the element driven; the one on this object by default
@@ -29,7 +29,7 @@ public:
     bool IsZumpoFriendstext = false;            // keeps defaultFont in every language
     engine::RoutineId rtlRoutine = 0;
     engine::RoutineId repeatRTLRoutine = 0;
-    bool isAboutUs = false;                     // the about page's conversion, digits in the language's style
+    bool isAboutUs = false;  // the about page's conversion, digits in the language's style
     bool RepeatTextConversionForRTL = false;
     float RepeatTextConversionForRTLDelay = 0.1f;
     int maxRetryAttempts = 2;
@@ -47,7 +47,7 @@ public:
     static int GetNumberFormatForLanguage(const std::string& code);
     engine::Routine RepeatTextConversion(Locale locale);
 
-private:
+  private:
     engine::Routine AfterLayout(Locale locale);
     void StopRoutine(engine::RoutineId& id);
     void SetAlpha(float alpha);

@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"AF", "AR", "BG", "BN", "BHO", "CA", "CS", "DA", "DE", "EL", "EN", "ES", "ET", "EU", "FA", "FI", "FIL", "FR", "GU", "HAU", "HI", "HR", "HU", "IN", "IT", "IW", "JA", "JV", "KK", "KN", "KO", "LT", "LV", "MAI", "ML", "MR", "MS", "MY", "NE", "NL", "NO", "OD", "PA", "PL", "PT", "RO", "RU", "SI", "SK", "SL", "SO", "SQ", "SR", "SV", "SW", "TA", "TE", "TH", "TR", "UK", "UR", "UZ", "VI", "YO", "ZHsi", "ZHtr", "OTHER"};
+constexpr const char* kNames[] = {
+    "AF", "AR", "BG",  "BN", "BHO", "CA", "CS", "DA", "DE", "EL", "EN", "ES", "ET", "EU",   "FA",   "FI",   "FIL",
+    "FR", "GU", "HAU", "HI", "HR",  "HU", "IN", "IT", "IW", "JA", "JV", "KK", "KN", "KO",   "LT",   "LV",   "MAI",
+    "ML", "MR", "MS",  "MY", "NE",  "NL", "NO", "OD", "PA", "PL", "PT", "RO", "RU", "SI",   "SK",   "SL",   "SO",
+    "SQ", "SR", "SV",  "SW", "TA",  "TE", "TH", "TR", "UK", "UR", "UZ", "VI", "YO", "ZHsi", "ZHtr", "OTHER"};
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -27,10 +31,13 @@ const char* LocaleWiseFontSizeUpdate::LanguageName(Language language) {
 
 LocaleWiseFontSizeUpdate::Language LocaleWiseFontSizeUpdate::MapCodeToLanguage(const std::string& code) {
     const std::string upper = Upper(code);
-    if (upper == "ZHSI") return Language::ZHsi;
-    if (upper == "ZHTR") return Language::ZHtr;
+    if (upper == "ZHSI")
+        return Language::ZHsi;
+    if (upper == "ZHTR")
+        return Language::ZHtr;
     for (size_t i = 0; i < std::size(kNames); ++i)
-        if (upper == kNames[i]) return static_cast<Language>(i);
+        if (upper == kNames[i])
+            return static_cast<Language>(i);
     return Language::OTHER;
 }
 
@@ -40,7 +47,8 @@ bool LocaleWiseFontSizeUpdate::IsSpecialLanguage(const std::string& code) {
 }
 
 void LocaleWiseFontSizeUpdate::Awake() {
-    if (!targetText) targetText = GetComponent<engine::Text>();
+    if (!targetText)
+        targetText = GetComponent<engine::Text>();
 }
 
 void LocaleWiseFontSizeUpdate::OnEnable() {
@@ -50,10 +58,13 @@ void LocaleWiseFontSizeUpdate::OnEnable() {
         OnLocaleChanged(*manager->currentLocale);
 }
 
-void LocaleWiseFontSizeUpdate::OnDisable() { localeChanged_.reset(); }
+void LocaleWiseFontSizeUpdate::OnDisable() {
+    localeChanged_.reset();
+}
 
 void LocaleWiseFontSizeUpdate::OnLocaleChanged(const Locale& locale) {
-    if (!targetText) return;
+    if (!targetText)
+        return;
     const Language key = MapCodeToLanguage(locale.languageLocale);
     auto row = std::find_if(FontSizeSettings.begin(), FontSizeSettings.end(),
                             [key](const LocaleFontSetting& s) { return s.Language == key; });
@@ -64,21 +75,24 @@ void LocaleWiseFontSizeUpdate::OnLocaleChanged(const Locale& locale) {
 }
 
 void LocaleWiseFontSizeUpdate::ApplyFontSize(int minSize, int maxSize) {
-    if (!targetText) return;
+    if (!targetText)
+        return;
     targetText->SetFontSize(static_cast<float>(maxSize));
     targetText->SetResizeTextMaxSize(maxSize);
     targetText->SetResizeTextMinSize(minSize);
 }
 
 void LocaleWiseFontSizeUpdate::ApplyDefaultFontSize() {
-    if (!targetText) return;
+    if (!targetText)
+        return;
     engine::Text& text = *targetText;
     text.SetFontSize(static_cast<float>(text.resizeTextMaxSize()));
     text.SetResizeTextMinSize(2);
 
     LocaleManager* manager = LocaleManager::Existing();
     const std::string code = manager && manager->currentLocale ? Upper(manager->currentLocale->languageLocale) : "";
-    if (!IsSpecialLanguage(code)) return;
+    if (!IsSpecialLanguage(code))
+        return;
 
     if (OnBoardingHelpPopup::Instance) {
         if (code == "ZHTR") {

@@ -17,25 +17,30 @@ std::string Upper(std::string text) {
 }
 
 void Replace(std::string& text, const std::string& key, const std::string& value) {
-    if (key.empty()) return;
+    if (key.empty())
+        return;
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
 }
 
 void RecordId(engine::Text* element, const std::string& txtID) {
-    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>()) localised->txtID = txtID;
+    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>())
+        localised->txtID = txtID;
 }
 
 }  // namespace
 
 void LocalizationExtention::setText(engine::Text* element, const std::string& text) {
-    if (element) element->SetText(text);
+    if (element)
+        element->SetText(text);
 }
 
 std::string LocalizationExtention::GetTextFromID(const std::string& txtID) {
-    if (txtID.empty()) return "";
+    if (txtID.empty())
+        return "";
     LocaleManager* manager = LocaleManager::Existing();
-    if (!manager || manager->xDocLocaleDic.empty()) return "";
+    if (!manager || manager->xDocLocaleDic.empty())
+        return "";
     return manager->GetTextFromID(txtID);
 }
 
@@ -47,9 +52,12 @@ void LocalizationExtention::setTextWithID(engine::Text* element, const std::stri
         if (english && ShopController::Instance && Upper(ShopController::Instance->detectedCountryCode) == "IN")
             text = IndiaSignatureName;
     }
-    if (!element) return;
-    if (!text.empty()) RecordId(element, txtID);
-    if (text.empty()) return;
+    if (!element)
+        return;
+    if (!text.empty())
+        RecordId(element, txtID);
+    if (text.empty())
+        return;
     element->SetText(text == "@" ? std::string() : text);
 }
 
@@ -57,14 +65,18 @@ void LocalizationExtention::setFormattedTextWithID(engine::Text* element, const 
                                                    const TextFormation& formation) {
     std::string text = GetTextFromID(txtID);
     if (!text.empty()) {
-        if (element) RecordId(element, txtID);
+        if (element)
+            RecordId(element, txtID);
         Replace(text, formation.Key, formation.Value);
     }
-    if (element && !text.empty()) element->SetText(text);
+    if (element && !text.empty())
+        element->SetText(text);
 }
 
 std::optional<std::string> LocalizationExtention::GetTextID(const engine::Text* element) {
-    if (!element) return std::nullopt;
-    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>()) return localised->txtID;
+    if (!element)
+        return std::nullopt;
+    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>())
+        return localised->txtID;
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ class Text;
 }
 
 class LocalizationExtention {
-public:
+  public:
     // The signature of "txt_messagefromwendo1" in English on devices in India (configuration).
     static inline std::string IndiaSignatureName = "The Colouring Team";
 

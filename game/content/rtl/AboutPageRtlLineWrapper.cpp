@@ -17,12 +17,15 @@ namespace {
 std::string WithLayout(const std::string& text, engine::Text* element,
                        const std::function<std::string(const std::vector<int>&)>& withLines,
                        const std::function<std::string()>& withoutLines) {
-    if (!element || text.empty()) return text;
+    if (!element || text.empty())
+        return text;
     engine::GameObject& object = element->gameObject();
     const bool wasActive = object.activeSelf();
     const bool wasEnabled = element->enabled();
-    if (!wasActive) object.SetActive(true);
-    if (!wasEnabled) element->SetEnabled(true);
+    if (!wasActive)
+        object.SetActive(true);
+    if (!wasEnabled)
+        element->SetEnabled(true);
 
     element->SetText(text);
     engine::Canvas::ForceUpdateCanvases();
@@ -32,8 +35,10 @@ std::string WithLayout(const std::string& text, engine::Text* element,
 
     std::string result = starts.empty() ? withoutLines() : withLines(starts);
 
-    if (!wasEnabled) element->SetEnabled(false);
-    if (!wasActive) object.SetActive(false);
+    if (!wasEnabled)
+        element->SetEnabled(false);
+    if (!wasActive)
+        object.SetActive(false);
     return result;
 }
 
@@ -49,7 +54,8 @@ std::string AboutPageRtlLineWrapper::Wrap(const std::string& text, engine::Text*
         text, element,
         [&](const std::vector<int>& starts) { return engine::ArabicShaper::ShapeAndWrap(text, starts, digits); },
         [&] { return engine::ArabicShaper::Shape(text, digits); });
-    if (result.empty()) engine::Log::Error("AboutPageRtlLineWrapper:", "returning string  :: " + result);
+    if (result.empty())
+        engine::Log::Error("AboutPageRtlLineWrapper:", "returning string  :: " + result);
     return result;
 }
 

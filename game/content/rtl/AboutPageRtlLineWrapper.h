@@ -9,7 +9,7 @@ class Text;
 }
 
 class AboutPageRtlLineWrapper {
-public:
+  public:
     // The text as one run with the digit style (0 Latin, 1 Arabic, 2 Persian, 3 Urdu; others Latin).
     static std::string Shape(const std::string& text, int numsFormat);
     // Shaped and cut into the element's lines, trimmed and joined with "\n". The element's text is left as the

@@ -12,7 +12,7 @@
 struct Locale;
 
 class ArabicLanguageController : public engine::Component {
-public:
+  public:
     static inline engine::Ref<ArabicLanguageController> Instance;
     // Raised when IsArabicLanguage flips, never between two languages of the same direction.
     static inline engine::Event<> LanguageChange;
@@ -39,7 +39,7 @@ public:
     // The digit style numbers take in a right-to-left language: AR Arabic, FA Persian, UR and IW Urdu.
     static int NumberDigitStyle(const std::string& code);
 
-private:
+  private:
     engine::Routine SubscribeWhenManagerExists();
     void Subscribe();
 

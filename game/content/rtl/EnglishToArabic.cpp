@@ -10,11 +10,14 @@ void EnglishToArabic::OnEnable() {
     request_ = engine::Subscription(ArabicLanguageController::EnglishToArabic, [this] { Convert(); });
 }
 
-void EnglishToArabic::OnDisable() { request_.reset(); }
+void EnglishToArabic::OnDisable() {
+    request_.reset();
+}
 
 void EnglishToArabic::Convert() {
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
-    if (!direction || !direction->IsArabicLanguage) return;
+    if (!direction || !direction->IsArabicLanguage)
+        return;
     GameUIController* central = GameUIController::Instance.get();
     auto convert = [central](const std::string& text) {
         return central && central->isGameplayLocalize

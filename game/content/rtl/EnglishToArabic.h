@@ -6,11 +6,11 @@
 #include "engine/core/Event.h"
 
 class EnglishToArabic : public engine::Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     void Convert();
 
-private:
+  private:
     engine::Subscription request_;
 };

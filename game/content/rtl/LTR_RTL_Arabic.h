@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 
 class LTR_RTL_Arabic : public engine::Component {
-public:
+  public:
     bool IsTextDirectionChange = true;  // swap the text alignment
     bool IsDirectionChange = false;     // also flip by a horizontal scale of -1 (x then follows the width rule)
     bool isChangeinText = false;        // catch up at every enable, not only on the first frame
@@ -20,7 +20,7 @@ public:
     // Mirrors once; calling it again mirrors back. Anchors that fit no edge or centre row change nothing.
     void ChangeAnchor();
 
-private:
+  private:
     void OnLanguageChange();
     engine::Subscription languageChange_;
 };

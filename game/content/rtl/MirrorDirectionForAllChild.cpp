@@ -14,7 +14,9 @@ void NegateScaleX(engine::Transform& t) {
 
 }  // namespace
 
-void MirrorDirectionForAllChild::Awake() { RegisterMessage("ChangeDirection", [this] { ChangeDirection(); }); }
+void MirrorDirectionForAllChild::Awake() {
+    RegisterMessage("ChangeDirection", [this] { ChangeDirection(); });
+}
 
 void MirrorDirectionForAllChild::OnEnable() {
     languageChange_ = engine::Subscription(ArabicLanguageController::LanguageChange, [this] { ChangeDirection(); });
@@ -27,14 +29,17 @@ void MirrorDirectionForAllChild::OnDisable() {
 }
 
 void MirrorDirectionForAllChild::ChangeDirection() {
-    if (!gameObject().activeInHierarchy()) return;
+    if (!gameObject().activeInHierarchy())
+        return;
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
     if (!direction) {
         engine::Log::Error("MirrorDirectionForAllChild:", "no direction switch in the scene for", name());
         return;
     }
-    if (direction->IsArabicLanguage == IsDirectionChange) return;
+    if (direction->IsArabicLanguage == IsDirectionChange)
+        return;
     IsDirectionChange = direction->IsArabicLanguage;
     NegateScaleX(transform());
-    for (int i = 0; i < transform().childCount(); ++i) NegateScaleX(*transform().GetChild(i));
+    for (int i = 0; i < transform().childCount(); ++i)
+        NegateScaleX(*transform().GetChild(i));
 }

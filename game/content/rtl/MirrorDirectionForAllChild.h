@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 
 class MirrorDirectionForAllChild : public engine::Component {
-public:
+  public:
     float Delay = 0;                 // seconds after each enable before the flip is checked
     bool IsDirectionChange = false;  // flipped at present
 
@@ -14,6 +14,6 @@ public:
     void OnDisable() override;
     void ChangeDirection();
 
-private:
+  private:
     engine::Subscription languageChange_;
 };

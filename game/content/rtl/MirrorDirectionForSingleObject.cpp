@@ -5,7 +5,9 @@
 #include "engine/platform/Log.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 
-void MirrorDirectionForSingleObject::Awake() { RegisterMessage("ChangeDirection", [this] { ChangeDirection(); }); }
+void MirrorDirectionForSingleObject::Awake() {
+    RegisterMessage("ChangeDirection", [this] { ChangeDirection(); });
+}
 
 void MirrorDirectionForSingleObject::OnEnable() {
     languageChange_ = engine::Subscription(ArabicLanguageController::LanguageChange, [this] { ChangeDirection(); });
@@ -27,7 +29,8 @@ void MirrorDirectionForSingleObject::ChangeDirection() {
     engine::Vector3 scale = t.localScale();
     if (direction->IsArabicLanguage) {
         IsDirectionChange = true;
-        if (scale.x > 0) t.SetLocalScale({-scale.x, scale.y, scale.z});
+        if (scale.x > 0)
+            t.SetLocalScale({-scale.x, scale.y, scale.z});
         if (!(PositionUpdate == engine::Vector3{})) {
             if (engine::RectTransform* rect = rectTransform())
                 rect->SetAnchoredPosition({PositionUpdate.x, PositionUpdate.y});
@@ -36,6 +39,7 @@ void MirrorDirectionForSingleObject::ChangeDirection() {
         }
     } else if (IsDirectionChange) {
         IsDirectionChange = false;
-        if (scale.x < 0) t.SetLocalScale({-scale.x, scale.y, scale.z});
+        if (scale.x < 0)
+            t.SetLocalScale({-scale.x, scale.y, scale.z});
     }
 }

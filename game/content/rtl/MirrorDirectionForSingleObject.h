@@ -6,8 +6,8 @@
 #include "engine/core/Math.h"
 
 class MirrorDirectionForSingleObject : public engine::Component {
-public:
-    float Delay = 0;                // seconds after each enable before the flip is checked
+  public:
+    float Delay = 0;                 // seconds after each enable before the flip is checked
     engine::Vector3 PositionUpdate;  // not zero: the x and y position taken in right-to-left languages
     bool IsDirectionChange = false;  // flipped at present
 
@@ -16,6 +16,6 @@ public:
     void OnDisable() override;
     void ChangeDirection();
 
-private:
+  private:
     engine::Subscription languageChange_;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 
 class NumberdigitLangChange : public engine::Component {
-public:
+  public:
     // true: show English digits; false: the localised ones.
     static inline engine::Event<bool> OnDigitLangChange;
 

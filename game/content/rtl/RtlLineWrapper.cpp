@@ -39,15 +39,18 @@ bool RtlLineWrapper::IsPlainWord(std::string_view word) {
 std::string RtlLineWrapper::Trim(std::string_view text) {
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
     size_t begin = 0, end = text.size();
-    while (begin < end && space(text[begin])) ++begin;
-    while (end > begin && space(text[end - 1])) --end;
+    while (begin < end && space(text[begin]))
+        ++begin;
+    while (end > begin && space(text[end - 1]))
+        --end;
     return std::string(text.substr(begin, end - begin));
 }
 
 std::string RtlLineWrapper::JoinLines(const std::vector<std::string>& lines) {
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) joined += '\n';
+        if (i)
+            joined += '\n';
         joined += lines[i];
     }
     return joined;
@@ -57,7 +60,8 @@ std::vector<int> RtlLineWrapper::LayOutLines(const std::string& text, engine::Te
     element.SetText(text);
     element.ForceMeshUpdate();
     std::vector<int> starts;
-    for (const engine::TextLineInfo& line : element.lines()) starts.push_back(line.startCharIdx);
+    for (const engine::TextLineInfo& line : element.lines())
+        starts.push_back(line.startCharIdx);
     return starts;
 }
 
@@ -87,7 +91,8 @@ std::string RtlLineWrapper::ReverseWords(std::string_view text) {
     const std::vector<std::string_view> words = SplitAtSpaces(text);
     std::string out;
     for (auto it = words.rbegin(); it != words.rend(); ++it) {
-        if (it != words.rbegin()) out += ' ';
+        if (it != words.rbegin())
+            out += ' ';
         out += *it;
     }
     return out;
@@ -95,14 +100,17 @@ std::string RtlLineWrapper::ReverseWords(std::string_view text) {
 
 std::string RtlLineWrapper::HebrewFromLines(const std::string& text, const std::vector<int>& starts) {
     // An element that reports no lines (no room, say) gets the one-line form rather than an empty text.
-    if (starts.empty()) return ReverseWords(text);
+    if (starts.empty())
+        return ReverseWords(text);
     std::vector<std::string> lines;
-    for (const std::string& line : CutLines(text, starts)) lines.push_back(Trim(MirrorHebrewLine(line)));
+    for (const std::string& line : CutLines(text, starts))
+        lines.push_back(Trim(MirrorHebrewLine(line)));
     return JoinLines(lines);
 }
 
 std::string RtlLineWrapper::UrduFromLines(const std::string& text, const std::vector<int>& starts, int numsFormat) {
-    if (starts.empty()) return engine::ArabicShaper::Shape(text, engine::DigitStyleFromNumber(numsFormat));
+    if (starts.empty())
+        return engine::ArabicShaper::Shape(text, engine::DigitStyleFromNumber(numsFormat));
     // Each line is shaped with Latin digits, so the given digit style does not reach the result.
     std::vector<std::string> lines;
     for (const std::string& line : CutLines(text, starts))

@@ -11,7 +11,7 @@ class Text;
 }
 
 class RtlLineWrapper {
-public:
+  public:
     // Hebrew display text, also set as the element's text. Each rendered line of `text` has its word order
     // reversed and every word that is not plain Latin ([a-zA-Z0-9@_]*) mirrored; `numsFormat` is not used.
     static std::string WrapHebrew(const std::string& text, engine::Text& element, int numsFormat);

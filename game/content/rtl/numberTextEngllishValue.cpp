@@ -5,7 +5,8 @@
 #include "game/content/rtl/NumberdigitLangChange.h"
 
 void numberTextEngllishValue::Awake() {
-    if (!currrentText) currrentText = GetComponent<engine::Text>();
+    if (!currrentText)
+        currrentText = GetComponent<engine::Text>();
 }
 
 void numberTextEngllishValue::OnEnable() {
@@ -13,8 +14,11 @@ void numberTextEngllishValue::OnEnable() {
                                    [this](bool isEnglish) { onDigitLangChange(isEnglish); });
 }
 
-void numberTextEngllishValue::OnDisable() { toggle_.reset(); }
+void numberTextEngllishValue::OnDisable() {
+    toggle_.reset();
+}
 
 void numberTextEngllishValue::onDigitLangChange(bool isEnglish) {
-    if (currrentText) currrentText->SetText(isEnglish ? EnglishValue : OtherLangValue);
+    if (currrentText)
+        currrentText->SetText(isEnglish ? EnglishValue : OtherLangValue);
 }

@@ -12,7 +12,7 @@ class Text;
 }
 
 class numberTextEngllishValue : public engine::Component {
-public:
+  public:
     std::string EnglishValue;
     std::string OtherLangValue;
     engine::Ref<engine::Text> currrentText;  // the element of this object
@@ -22,6 +22,6 @@ public:
     void OnDisable() override;
     void onDigitLangChange(bool isEnglish);
 
-private:
+  private:
     engine::Subscription toggle_;
 };

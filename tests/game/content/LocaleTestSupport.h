@@ -26,7 +26,7 @@
 namespace testsupport {
 
 class LocaleTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousResources_ = engine::Resources::Root();
         resources_ = FreshFolder(".resources");
@@ -105,7 +105,7 @@ protected:
     }
     const std::filesystem::path& resources() const { return resources_; }
 
-private:
+  private:
     std::filesystem::path previousResources_;
     std::filesystem::path resources_;
     std::unique_ptr<TestRuntime> runtime_;

@@ -65,7 +65,8 @@ TEST_F(LocaleTest, TableLookupsFollowTheFileOrder) {
     EXPECT_EQ(manager.GetIDFromText(""), "");
     EXPECT_EQ(manager.GetIDFromText("Same"), "txt_same");
     EXPECT_EQ(manager.GetIDFromText("nothing like it"), "");
-    EXPECT_EQ(manager.GetFormattedTextFromID("txtDeleteProfileConfirm", {"###", "Mia"}), "Delete Mia? Mia will be gone.");
+    EXPECT_EQ(manager.GetFormattedTextFromID("txtDeleteProfileConfirm", {"###", "Mia"}),
+              "Delete Mia? Mia will be gone.");
     EXPECT_EQ(manager.GetFormattedTextFromID("txt_missing", {"###", "Mia"}), "");
 }
 
@@ -267,6 +268,20 @@ TEST_F(LocaleTest, LanguageTestsAndBundleNames) {
     EXPECT_EQ(manager.GetAssetBundleNameFromCountryCode_OLDNames("de"), "sound_de");
     EXPECT_EQ(manager.GetAssetBundleNameFromCountryCode("xx"), "sound_en");
     LoadingSceneLoadAssets::objLanguagesBundleNames.reset();
+}
+
+TEST_F(LocaleTest, TextsTakeTheDeviceOrTheCurrentLanguagesFont) {
+    LocaleManager& manager = StartManager("Hindi");
+    engine::Text& text = Label("Text", {200, 50}, "Hi");
+    const auto original = text.font();
+    manager.ChangeFontForText(&text, false, false);
+    EXPECT_EQ(text.font(), original) << "English has no font of its own";
+    manager.ChangeFontForText(&text, true, false);
+    EXPECT_EQ(text.font(), manager.GetFontFromLocale("HI")) << "the device language's font";
+    text.SetFont(original);
+    manager.ChangeFontForText(&text, false, true);
+    EXPECT_EQ(text.font(), manager.GetFontFromLocale("HI")) << "Nepali texts may take the Hindi font";
+    manager.ChangeFontForText(nullptr, true, false);
 }
 
 TEST_F(LocaleTest, LocalesCarryTheirFonts) {

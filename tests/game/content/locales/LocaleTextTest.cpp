@@ -15,7 +15,7 @@ namespace {
 using testsupport::LocaleTest;
 
 class LocaleTextTest : public LocaleTest {
-protected:
+  protected:
     // A label carrying a localised text component with `id`, switched on once its settings are made.
     LocaleText_uGUI& Localised(const std::string& id, const std::string& authored = "Authored",
                                const std::function<void(LocaleText_uGUI&)>& settings = {}) {
@@ -23,7 +23,8 @@ protected:
         text.gameObject().SetActive(false);
         auto& localised = text.gameObject().AddComponent<LocaleText_uGUI>();
         localised.txtID = id;
-        if (settings) settings(localised);
+        if (settings)
+            settings(localised);
         text.gameObject().SetActive(true);
         return localised;
     }
@@ -160,7 +161,8 @@ TEST_F(LocaleTextTest, TheFadeLastsFromTheLayoutFrameToTheConversion) {
     for (int i = 0; i < 120 && converted < 0; ++i) {
         Runtime().Frame();
         const float alpha = TextOf(hello).color().a;
-        if (faded < 0 && alpha == 0) faded = Now();
+        if (faded < 0 && alpha == 0)
+            faded = Now();
         if (TextOf(hello).text() == Shaped("مرحبا بكم")) {
             converted = Now();
             EXPECT_EQ(alpha, 1) << "opaque again once converted";

@@ -13,7 +13,7 @@ namespace {
 using Language = LocaleWiseFontSizeUpdate::Language;
 
 class FontSizeTest : public testsupport::LocaleTest {
-protected:
+  protected:
     // A best-fit text from 10 to 40 whose sizes follow the language.
     LocaleWiseFontSizeUpdate& Sized(const std::function<void(LocaleWiseFontSizeUpdate&)>& settings = {}) {
         engine::Text& text = Label("Sized", {300, 60}, "Text");
@@ -22,7 +22,8 @@ protected:
         text.SetResizeTextMaxSize(40);
         text.gameObject().SetActive(false);
         auto& sizes = text.gameObject().AddComponent<LocaleWiseFontSizeUpdate>();
-        if (settings) settings(sizes);
+        if (settings)
+            settings(sizes);
         text.gameObject().SetActive(true);
         return sizes;
     }

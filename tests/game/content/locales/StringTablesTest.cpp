@@ -13,29 +13,46 @@
 #include "engine/text/FontLibrary.h"
 #include "game/content/locales/LocaleData.h"
 #include "game/content/locales/LocaleManager.h"
-#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocaleTextTable.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/MainScene.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
-const char* const kCodes[] = {"AF", "AR", "BG", "BN", "BHO", "CA", "CS", "DA", "DE", "EL", "EN", "ES", "ET", "EU",
-                              "FA", "FI", "FIL", "FR", "GU", "HAU", "HI", "HR", "HU", "IN", "IT", "IW", "JA", "JV",
-                              "KK", "KN", "KO", "LT", "LV", "MAI", "ML", "MR", "MS", "MY", "NE", "NL", "NO", "OD",
-                              "PA", "PL", "PT", "RO", "RU", "SI", "SK", "SL", "SO", "SQ", "SR", "SV", "SW", "TA",
-                              "TE", "TH", "TR", "UK", "UR", "UZ", "VI", "YO", "ZHsi", "ZHtr", "ZU"};
+const char* const kCodes[] = {"AF", "AR", "BG",  "BN", "BHO", "CA",  "CS", "DA", "DE",   "EL",   "EN", "ES", "ET", "EU",
+                              "FA", "FI", "FIL", "FR", "GU",  "HAU", "HI", "HR", "HU",   "IN",   "IT", "IW", "JA", "JV",
+                              "KK", "KN", "KO",  "LT", "LV",  "MAI", "ML", "MR", "MS",   "MY",   "NE", "NL", "NO", "OD",
+                              "PA", "PL", "PT",  "RO", "RU",  "SI",  "SK", "SL", "SO",   "SQ",   "SR", "SV", "SW", "TA",
+                              "TE", "TH", "TR",  "UK", "UR",  "UZ",  "VI", "YO", "ZHsi", "ZHtr", "ZU"};
 
 // The ids the language screens, the loading caption, the about page and the toasts look up.
 std::vector<std::string> RequiredIds() {
-    std::vector<std::string> ids = {
-        "txtSelectLanguage", "txt_ContinueIn", "txtloading", "txt_PostSuccess", "txt_ConnectionError", "txt_tagus",
-        "txt_messagefromwendo1", "txt_founderof", "txt_getfeaturedon", "txt_SuggestedLanguages", "txt_wait",
-        "txt_EnglishWord", "txtReadyBundle", "txtInternetIssue", "txtDownloadingBundle", "txtDeleteProfileConfirm",
-        "txtChangeLanguageHere_English", "title_IndianLanguages", "title_OtherLanguages", "title_selectLanguage"};
-    for (int d = 0; d < 10; ++d) ids.push_back("txt_" + std::to_string(d));
+    std::vector<std::string> ids = {"txtSelectLanguage",
+                                    "txt_ContinueIn",
+                                    "txtloading",
+                                    "txt_PostSuccess",
+                                    "txt_ConnectionError",
+                                    "txt_tagus",
+                                    "txt_messagefromwendo1",
+                                    "txt_founderof",
+                                    "txt_getfeaturedon",
+                                    "txt_SuggestedLanguages",
+                                    "txt_wait",
+                                    "txt_EnglishWord",
+                                    "txtReadyBundle",
+                                    "txtInternetIssue",
+                                    "txtDownloadingBundle",
+                                    "txtDeleteProfileConfirm",
+                                    "txtChangeLanguageHere_English",
+                                    "title_IndianLanguages",
+                                    "title_OtherLanguages",
+                                    "title_selectLanguage"};
+    for (int d = 0; d < 10; ++d)
+        ids.push_back("txt_" + std::to_string(d));
     for (std::string code : kCodes) {
-        for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : code)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         ids.push_back("txt_Lang_" + code);
     }
     return ids;
@@ -47,7 +64,8 @@ std::vector<Locale> AvailableLocales() {
     std::vector<Locale> available;
     if (data)
         for (const Locale& l : data->LocaleManagerData)
-            if (l.isAvailable) available.push_back(l);
+            if (l.isAvailable)
+                available.push_back(l);
     return available;
 }
 
@@ -59,8 +77,10 @@ LocaleTextTable TableOf(const std::string& code) {
 
 void CollectIds(engine::Transform& t, std::set<std::string>& ids) {
     if (auto* localised = t.gameObject().GetComponent<LocaleText_uGUI>())
-        if (!localised->txtID.empty()) ids.insert(localised->txtID);
-    for (int i = 0; i < t.childCount(); ++i) CollectIds(*t.GetChild(i), ids);
+        if (!localised->txtID.empty())
+            ids.insert(localised->txtID);
+    for (int i = 0; i < t.childCount(); ++i)
+        CollectIds(*t.GetChild(i), ids);
 }
 
 TEST(LocaleList, HoldsEveryLanguageOnceWithItsDirectionAndFont) {
@@ -88,7 +108,8 @@ TEST(LocaleList, HoldsEveryLanguageOnceWithItsDirectionAndFont) {
                                [](const Locale& l) { return l.languageLocale == "DE"; });
     ASSERT_NE(german, data->LocaleManagerData.end());
     std::set<std::string> regions;
-    for (const LangaugeRegion& r : german->regionData) regions.insert(r.regionId);
+    for (const LangaugeRegion& r : german->regionData)
+        regions.insert(r.regionId);
     EXPECT_TRUE(regions.count("DE") && regions.count("AT") && regions.count("CH"));
 }
 
@@ -106,7 +127,8 @@ TEST(StringTables, EveryAvailableLanguageHasEveryId) {
         }
         // The same ids in every table, so no screen falls back to its template text in one language only.
         EXPECT_EQ(table.size(), english.size());
-        for (const auto& [id, text] : english.entries()) EXPECT_NE(table.Find(id), nullptr) << id;
+        for (const auto& [id, text] : english.entries())
+            EXPECT_NE(table.Find(id), nullptr) << id;
         for (const char* placeholder : {"txt_ContinueIn", "txtDeleteProfileConfirm"}) {
             if (const std::string* text = table.Find(placeholder)) {
                 EXPECT_NE(text->find("###"), std::string::npos) << placeholder;
@@ -125,11 +147,13 @@ TEST(StringTables, EveryIdTheScreensSetIsInEveryAvailableTable) {
         engine::DestroyImmediate(screen);
     }
     game::BuildMainScene();
-    for (engine::GameObject* root : runtime->scenes().activeScene().roots()) CollectIds(root->transform(), ids);
+    for (engine::GameObject* root : runtime->scenes().activeScene().roots())
+        CollectIds(root->transform(), ids);
 
     for (const Locale& locale : AvailableLocales()) {
         const LocaleTextTable table = TableOf(locale.languageLocale);
-        for (const std::string& id : ids) EXPECT_NE(table.Find(id), nullptr) << locale.languageLocale << ": " << id;
+        for (const std::string& id : ids)
+            EXPECT_NE(table.Find(id), nullptr) << locale.languageLocale << ": " << id;
     }
 }
 

@@ -19,7 +19,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class MirroringTest : public testsupport::LocaleTest {
-protected:
+  protected:
     // The locale manager in English and the scene's direction switch, both started.
     LocaleManager& Start() {
         LocaleManager& manager = StartManager();
@@ -39,14 +39,15 @@ protected:
         text.SetAlignment(alignment);
         text.gameObject().SetActive(false);
         auto& mirror = text.gameObject().AddComponent<LTR_RTL_Arabic>();
-        if (settings) settings(mirror);
+        if (settings)
+            settings(mirror);
         text.gameObject().SetActive(true);
         Runtime().Frame();
         return text;
     }
     int directionChanges = 0;
 
-private:
+  private:
     engine::Subscription changes_;
 };
 
@@ -126,7 +127,8 @@ TEST_F(MirroringTest, EdgeRowsAndTheirAlignments) {
     };
     LocaleManager& manager = Start();
     std::vector<engine::Text*> texts;
-    for (const Case& c : cases) texts.push_back(&Placed(c.anchor, c.pivot, 40, c.before));
+    for (const Case& c : cases)
+        texts.push_back(&Placed(c.anchor, c.pivot, 40, c.before));
     ChangeAndWait(manager, "AR");
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -138,8 +140,8 @@ TEST_F(MirroringTest, EdgeRowsAndTheirAlignments) {
 
 TEST_F(MirroringTest, TheTopLeftRowAlignsEvenWithoutTheSwapSetting) {
     LocaleManager& manager = Start();
-    engine::Text& text = Placed({0, 1}, {0, 1}, 0, TextAnchor::UpperRight,
-                                [](LTR_RTL_Arabic& m) { m.IsTextDirectionChange = false; });
+    engine::Text& text =
+        Placed({0, 1}, {0, 1}, 0, TextAnchor::UpperRight, [](LTR_RTL_Arabic& m) { m.IsTextDirectionChange = false; });
     engine::Text& other = Placed({1, 0.5f}, {1, 0.5f}, 0, TextAnchor::MiddleRight,
                                  [](LTR_RTL_Arabic& m) { m.IsTextDirectionChange = false; });
     ChangeAndWait(manager, "AR");

@@ -23,7 +23,8 @@ Text& Label(uitest::UIScene& scene, engine::Vector2 size, float fontSize = 24) {
 
 bool HasExtendedArabicDigits(const std::string& text) {
     for (char32_t c : engine::DecodeUtf8(text))
-        if (c >= 0x06F0 && c <= 0x06F9) return true;
+        if (c >= 0x06F0 && c <= 0x06F9)
+            return true;
     return false;
 }
 
@@ -33,10 +34,10 @@ TEST(RtlLineWrapper, HebrewWordsAreMirroredUnlessPlainLatin) {
         const char* out;
     };
     const Case cases[] = {
-        {"שלום abc", "abc םולש"},           // the Latin word first, its letters kept
-        {"שלום. עולם", "םלוע .םולש"},       // a word with a full stop is mirrored whole
-        {"אב  גד", "דג  בא"},               // two spaces keep their empty word
-        {"hello. a_b@9", "a_b@9 .olleh"},   // only [a-zA-Z0-9@_] keeps its order
+        {"שלום abc", "abc םולש"},          // the Latin word first, its letters kept
+        {"שלום. עולם", "םלוע .םולש"},      // a word with a full stop is mirrored whole
+        {"אב  גד", "דג  בא"},              // two spaces keep their empty word
+        {"hello. a_b@9", "a_b@9 .olleh"},  // only [a-zA-Z0-9@_] keeps its order
         {"מחיר 100", "100 ריחמ"},
     };
     uitest::UIScene scene;
@@ -55,7 +56,8 @@ TEST(RtlLineWrapper, HebrewKeepsTheElementsLineBreaks) {
     text.ForceMeshUpdate();
     ASSERT_EQ(text.lineCount(), 3) << "the test wants a text laid out in three lines";
     std::vector<int> starts;
-    for (const auto& line : text.lines()) starts.push_back(line.startCharIdx);
+    for (const auto& line : text.lines())
+        starts.push_back(line.startCharIdx);
     const std::vector<std::string> cut = RtlLineWrapper::CutLines(logical, starts);
 
     const std::string wrapped = RtlLineWrapper::WrapHebrew(logical, text, 0);
@@ -120,7 +122,8 @@ TEST(AboutPageRtlLineWrapper, WrapsArabicIntoTheElementsLinesWithTheDigitStyle) 
     const std::string logical = "لدي 12 قلم";
     EXPECT_EQ(AboutPageRtlLineWrapper::Wrap(logical, &text, 2),
               engine::ArabicShaper::ShapeAndWrap(logical, std::vector<int>{0}, engine::DigitStyle::Persian));
-    EXPECT_EQ(AboutPageRtlLineWrapper::Shape(logical, 1), engine::ArabicShaper::Shape(logical, engine::DigitStyle::Arabic));
+    EXPECT_EQ(AboutPageRtlLineWrapper::Shape(logical, 1),
+              engine::ArabicShaper::Shape(logical, engine::DigitStyle::Arabic));
     EXPECT_EQ(AboutPageRtlLineWrapper::Wrap("", &text, 1), "");
     EXPECT_EQ(AboutPageRtlLineWrapper::WrapHebrew("אב", nullptr, 0), "אב") << "no element: the text as it is";
 }
