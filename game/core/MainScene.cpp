@@ -9,6 +9,7 @@
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/KeyboardNavigationScene.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/LoadingScreen.h"
@@ -38,6 +39,7 @@ T& Controller(const std::string& name) {
 void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
+    AddKeyboardNavigation(canvas);
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
     auto& mainScreen = menu.AddComponent<MainScreen>();
