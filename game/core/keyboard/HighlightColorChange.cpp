@@ -5,8 +5,9 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/screens/StackManager.h"
 
-void HighlightColorChange::Start() {
-    Instance = this;
+void HighlightColorChange::Awake() {
+    if (!Instance)
+        Instance = this;
     listener_ = StackManager::OnScreenStatusUpdatedEvent.Subscribe(
         [this](bool isStatus, std::string screenName) { OnScreenStatusUpdatedEventFire(isStatus, screenName); }, this);
 }

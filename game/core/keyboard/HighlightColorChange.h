@@ -20,7 +20,8 @@ class HighlightColorChange : public engine::Component {
     // Handler of the screen stack's screen-changed event; only the screen name is read.
     void OnScreenStatusUpdatedEventFire(bool isStatus, const std::string& screenName);
 
-    void Start() override;
+    // Listens from its creation, so that the hidden highlight still follows the screens.
+    void Awake() override;
     void OnDestroy() override;
 
   private:

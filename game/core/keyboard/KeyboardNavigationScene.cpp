@@ -27,7 +27,6 @@ engine::Image& AddPicture(engine::GameObject& object, std::shared_ptr<engine::Sp
 engine::GameObject& BuildHighlight(engine::GameObject& uiCanvas) {
     engine::GameObject& highlight = engine::AddUIObject(uiCanvas, KeyboardNavigationController::kHighlightName,
                                                         engine::Placement::Centre({100, 100}));
-    highlight.SetActive(false);
     engine::Image& frame = AddPicture(highlight, KeyboardNavigationArt::HighlightFrame(), true);
     engine::GameObject& glow = engine::AddUIObject(highlight, "glow", engine::Placement::Stretch(-10, -10, -10, -10));
     engine::Image& halo = AddPicture(glow, KeyboardNavigationArt::HighlightGlow(), true);
@@ -37,6 +36,7 @@ engine::GameObject& BuildHighlight(engine::GameObject& uiCanvas) {
     colours.NewSettingScreen = {0.20f, 0.55f, 0.95f, 1};
     frame.SetColor(colours.defaultColor);
     halo.SetColor(colours.defaultColor_Glow);
+    highlight.SetActive(false);  // hidden until a control takes the focus
     return highlight;
 }
 

@@ -135,16 +135,23 @@ void LanguageIntialHelpNavigation::Update() {
         FocusKeys::Select(nullptr);
     }
 
+    // A held arrow: the toolkit steps the selection once per 0.5 s; the highlight follows each step at once and is
+    // otherwise put back at most once per step.
+    if (!FocusKeys::ArrowHeld())
+        return;
     const double now = engine::Time::realtimeSinceStartupAsDouble();
-    if (!FocusKeys::ArrowHeld() || now < pretime)
+    engine::GameObject* selected = FocusKeys::Selected();
+    if (selected == highlighted_.get() && now < pretime)
         return;
     pretime = now + kArrowStep;
-    if (engine::GameObject* selected = FocusKeys::Selected()) {
+    if (selected) {
+        highlighted_ = selected;
         FocusKeys::Highlight(selected, 0);
         return;
     }
     for (engine::Selectable* control : gameObject().GetComponentsInChildren<engine::Selectable>())
         if (control->gameObject().name() == "btn_nextPage") {
+            highlighted_ = &control->gameObject();
             FocusKeys::Select(&control->gameObject());
             FocusKeys::Highlight(&control->gameObject(), 0);
             return;

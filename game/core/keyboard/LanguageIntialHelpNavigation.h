@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
@@ -23,7 +24,7 @@ class LanguageIntialHelpNavigation : public engine::Component {
     };
 
     std::vector<engine::Ref<engine::Selectable>> selectables;  // the controls collected by the last fillData
-    double pretime = 0;  // real seconds before which held arrows are not handled again
+    double pretime = 0;  // real seconds before which a held arrow does not place the highlight again
 
     // Collects the active controls and makes them the toolkit's list of selectables.
     void fillData();
@@ -39,6 +40,7 @@ class LanguageIntialHelpNavigation : public engine::Component {
 
     std::vector<engine::Ref<engine::Selectable>> fullList_;  // the toolkit's list before it was narrowed
     bool narrowed_ = false;
+    engine::Ref<engine::GameObject> highlighted_;  // where the last arrow put the highlight
     bool navigationEventsWere_ = true;
     float repeatDelayWas_ = 0.5f, actionsPerSecondWas_ = 10;
 };
