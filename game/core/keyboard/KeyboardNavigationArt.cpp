@@ -86,16 +86,16 @@ std::shared_ptr<engine::Texture2D> Arrow(Color fill) {
 
 std::shared_ptr<engine::Sprite> KeyboardNavigationArt::HighlightFrame() {
     auto texture = Paint(96, [](Vector2 p) {
-        float d = RoundedRectDistance(p, {48, 48}, {44, 44}, 20);
-        return d <= 0 && d > -8 ? Color::white() : Color{1, 1, 1, 0};
+        float d = RoundedRectDistance(p, {48, 48}, {47, 47}, 20);
+        return d <= 0 && d > -7 ? Color::white() : Color{1, 1, 1, 0};
     });
     return SpriteOf(std::move(texture), 24);
 }
 
 std::shared_ptr<engine::Sprite> KeyboardNavigationArt::HighlightGlow() {
     auto texture = Paint(96, [](Vector2 p) {
-        float d = RoundedRectDistance(p, {48, 48}, {36, 36}, 20);
-        float alpha = d < 0 ? std::max(0.0f, 1 + d / 12) : std::max(0.0f, 1 - d / 12);
+        float d = RoundedRectDistance(p, {48, 48}, {34, 34}, 20);
+        float alpha = d < 0 ? std::max(0.0f, 1 + d / 8) : std::max(0.0f, 1 - d / 14);
         return Color{1, 1, 1, alpha * 0.6f};
     });
     return SpriteOf(std::move(texture), 24);

@@ -28,7 +28,7 @@ engine::GameObject& BuildHighlight(engine::GameObject& uiCanvas) {
     engine::GameObject& highlight = engine::AddUIObject(uiCanvas, KeyboardNavigationController::kHighlightName,
                                                         engine::Placement::Centre({100, 100}));
     engine::Image& frame = AddPicture(highlight, KeyboardNavigationArt::HighlightFrame(), true);
-    engine::GameObject& glow = engine::AddUIObject(highlight, "glow", engine::Placement::Stretch(-10, -10, -10, -10));
+    engine::GameObject& glow = engine::AddUIObject(highlight, "glow", engine::Placement::Stretch(-14, -14, -14, -14));
     engine::Image& halo = AddPicture(glow, KeyboardNavigationArt::HighlightGlow(), true);
     auto& colours = highlight.AddComponent<HighlightColorChange>();
     colours.defaultColor = {1.0f, 0.62f, 0.05f, 1};

@@ -59,8 +59,12 @@ void SelectScrollObject::OnScrollToCurrentItem() {
 void SelectScrollObject::Update() {
     if (!KeyboardNavigationController::isKeyBoardNavigation)
         return;
-    if (FocusKeys::MousePressDown() && FocusKeys::Selected()) {
+    if (FocusKeys::MousePressDown() && (wasSelected_ || FocusKeys::Selected())) {
         FocusKeys::HideHighlight();
         FocusKeys::Select(nullptr);
     }
+}
+
+void SelectScrollObject::LateUpdate() {
+    wasSelected_ = FocusKeys::Selected() != nullptr;
 }

@@ -26,4 +26,9 @@ class SelectScrollObject : public engine::Component, public engine::ISelectHandl
     void OnScrollToCurrentItem();
 
     void Update() override;
+    void LateUpdate() override;
+
+  private:
+    // Something was selected when this frame began (the event system may already have cleared it for the press).
+    bool wasSelected_ = false;
 };

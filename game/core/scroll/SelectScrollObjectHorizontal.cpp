@@ -27,6 +27,10 @@ void SelectScrollObjectHorizontal::OnSelect(engine::BaseEventData& /*eventData*/
 }
 
 void SelectScrollObjectHorizontal::Update() {
-    if (engine::Input::GetMouseButtonDown(0) && FocusKeys::Selected())
+    if (engine::Input::GetMouseButtonDown(0) && (wasSelected_ || FocusKeys::Selected()))
         FocusKeys::HideHighlight();
+}
+
+void SelectScrollObjectHorizontal::LateUpdate() {
+    wasSelected_ = FocusKeys::Selected() != nullptr;
 }

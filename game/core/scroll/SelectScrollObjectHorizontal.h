@@ -23,4 +23,9 @@ class SelectScrollObjectHorizontal : public engine::Component, public engine::IS
     // Ignored when the selection came from a click.
     void OnSelect(engine::BaseEventData& eventData) override;
     void Update() override;
+    void LateUpdate() override;
+
+  private:
+    // Something was selected when this frame began (the event system may already have cleared it for the press).
+    bool wasSelected_ = false;
 };
