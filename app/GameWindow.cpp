@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
@@ -247,6 +248,9 @@ int RunWindow(const AppOptions& options) {
     }
     GameSession session(options);
     engine::Runtime& runtime = session.runtime();
+    // Sound plays through the device only with a window, opened before the first scene wakes; without a
+    // device the failure is logged and the game stays silent.
+    runtime.Service<engine::AudioSystem>().UseMixer();
     auto& compositor = runtime.Service<engine::FrameCompositor>();
     compositor.SetScreenSize((*window)->width(), (*window)->height());
     Uint64 last = SDL_GetPerformanceCounter();

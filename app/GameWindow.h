@@ -55,7 +55,8 @@ private:
     std::map<long long, int> fingers_;  // SDL finger id to the engine's small finger id
 };
 
-// Runs the game in a window until it is closed (or `frames` frames have run, when not negative).
+// Runs the game in a window, with sound through the audio device when there is one, until it is closed (or
+// `frames` frames have run, when not negative).
 int RunWindow(const AppOptions& options);
 
 }  // namespace app

@@ -1,21 +1,13 @@
 #include "engine/content/AssetType.h"
 
+#include "engine/core/Strings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ std::optional<AssetType> ParseAssetType(std::string_view name) {
 }
 
 AssetType AssetTypeForPath(std::string_view relativePath) {
-    const std::string path = Lower(relativePath);
+    const std::string path = ToLowerAscii(relativePath);
     if (EndsWith(path, ".template")) return AssetType::Template;
     if (EndsWith(path, ".png") || EndsWith(path, ".jpg") || EndsWith(path, ".jpeg")) {
         // Pictures kept in a "sprites" folder are sprites; all others are plain textures.

@@ -15,6 +15,11 @@ void TemplateRegistry::Register(const std::string& path, Factory factory) { Tabl
 
 bool TemplateRegistry::Has(const std::string& path) { return Table().count(path) > 0; }
 
+const TemplateRegistry::Factory* TemplateRegistry::Find(const std::string& path) {
+    auto it = Table().find(path);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
 GameObject* TemplateRegistry::Instantiate(const std::string& path, Transform* parent) {
     auto it = Table().find(path);
     if (it == Table().end()) {

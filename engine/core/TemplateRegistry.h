@@ -20,6 +20,8 @@ public:
 
     static void Register(const std::string& path, Factory factory);
     static bool Has(const std::string& path);
+    // The factory registered at `path`, or nullptr; for callers that build inside a scope of their own.
+    static const Factory* Find(const std::string& path);
     // Builds the template; nullptr with a log line when no template has this path.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
     static std::vector<std::string> Paths();

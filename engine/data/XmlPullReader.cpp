@@ -1,6 +1,8 @@
 // Hand-written XML scanner: well-formedness of tags, attributes, references and nesting; no DTD processing.
 #include "engine/data/XmlPullReader.h"
 
+#include "engine/text/Utf8.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -16,23 +18,6 @@ bool IsNameChar(unsigned char c) {
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Characters that XML 1.0 allows in a document (section 2.2).
 bool IsXmlChar(std::uint32_t cp) {
@@ -165,7 +150,7 @@ bool XmlPullReader::ReadReference(std::string& out) {
         if (AtEnd() || digits == 0 || !IsXmlChar(cp))
             return Fail("invalid character reference");
         Advance();  // ';'
-        AppendUtf8(out, cp);
+        Utf8::Append(out, cp);
         return true;
     }
     std::string entity;

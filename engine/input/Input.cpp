@@ -4,47 +4,38 @@
 #include "engine/input/InputState.h"
 
 namespace engine {
-namespace {
+bool Input::GetKey(KeyCode key) { return InputState::Current() && InputState::Current()->GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return InputState::Current() && InputState::Current()->GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return InputState::Current() && InputState::Current()->GetKeyUp(key); }
+bool Input::anyKey() { return InputState::Current() && InputState::Current()->anyKey(); }
+bool Input::anyKeyDown() { return InputState::Current() && InputState::Current()->anyKeyDown(); }
+std::string Input::inputString() { return InputState::Current() ? InputState::Current()->inputString() : std::string(); }
 
-InputState* State() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->Service<InputState>() : nullptr;
-}
+bool Input::GetMouseButton(int button) { return InputState::Current() && InputState::Current()->GetMouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return InputState::Current() && InputState::Current()->GetMouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return InputState::Current() && InputState::Current()->GetMouseButtonUp(button); }
+Vector3 Input::mousePosition() { return InputState::Current() ? Vector3(InputState::Current()->mousePosition()) : Vector3{}; }
+Vector2 Input::mouseScrollDelta() { return InputState::Current() ? InputState::Current()->mouseScrollDelta() : Vector2{}; }
+bool Input::mousePresent() { return InputState::Current() && InputState::Current()->mouse() != nullptr; }
 
-}  // namespace
-
-bool Input::GetKey(KeyCode key) { return State() && State()->GetKey(key); }
-bool Input::GetKeyDown(KeyCode key) { return State() && State()->GetKeyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return State() && State()->GetKeyUp(key); }
-bool Input::anyKey() { return State() && State()->anyKey(); }
-bool Input::anyKeyDown() { return State() && State()->anyKeyDown(); }
-std::string Input::inputString() { return State() ? State()->inputString() : std::string(); }
-
-bool Input::GetMouseButton(int button) { return State() && State()->GetMouseButton(button); }
-bool Input::GetMouseButtonDown(int button) { return State() && State()->GetMouseButtonDown(button); }
-bool Input::GetMouseButtonUp(int button) { return State() && State()->GetMouseButtonUp(button); }
-Vector3 Input::mousePosition() { return State() ? Vector3(State()->mousePosition()) : Vector3{}; }
-Vector2 Input::mouseScrollDelta() { return State() ? State()->mouseScrollDelta() : Vector2{}; }
-bool Input::mousePresent() { return State() && State()->mouse() != nullptr; }
-
-int Input::touchCount() { return State() ? static_cast<int>(State()->touches().size()) : 0; }
+int Input::touchCount() { return InputState::Current() ? static_cast<int>(InputState::Current()->touches().size()) : 0; }
 
 Touch Input::GetTouch(int index) {
-    if (!State() || index < 0 || index >= touchCount()) return {};
-    return State()->touches()[static_cast<size_t>(index)];
+    if (!InputState::Current() || index < 0 || index >= touchCount()) return {};
+    return InputState::Current()->touches()[static_cast<size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return State() ? State()->touches() : std::vector<Touch>{}; }
-bool Input::multiTouchEnabled() { return !State() || State()->multiTouchEnabled(); }
+std::vector<Touch> Input::touches() { return InputState::Current() ? InputState::Current()->touches() : std::vector<Touch>{}; }
+bool Input::multiTouchEnabled() { return !InputState::Current() || InputState::Current()->multiTouchEnabled(); }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    if (State()) State()->SetMultiTouchEnabled(enabled);
+    if (InputState::Current()) InputState::Current()->SetMultiTouchEnabled(enabled);
 }
-bool Input::simulateMouseWithTouches() { return !State() || State()->simulateMouseWithTouches(); }
+bool Input::simulateMouseWithTouches() { return !InputState::Current() || InputState::Current()->simulateMouseWithTouches(); }
 void Input::SetSimulateMouseWithTouches(bool simulate) {
-    if (State()) State()->SetSimulateMouseWithTouches(simulate);
+    if (InputState::Current()) InputState::Current()->SetSimulateMouseWithTouches(simulate);
 }
 void Input::ResetInputAxes() {
-    if (State()) State()->ResetInputAxes();
+    if (InputState::Current()) InputState::Current()->ResetInputAxes();
 }
 
 }  // namespace engine

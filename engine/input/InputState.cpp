@@ -7,6 +7,11 @@
 #include "engine/input/InputAction.h"
 
 namespace engine {
+
+InputState* InputState::Current() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? &runtime->Service<InputState>() : nullptr;
+}
 namespace {
 
 constexpr int kPenTipKey = -100;

@@ -26,6 +26,8 @@ class InputState {
 public:
     explicit InputState(Runtime& runtime);
     ~InputState();
+    // The running game's input state; nullptr when no runtime exists.
+    static InputState* Current();
     InputState(const InputState&) = delete;
     InputState& operator=(const InputState&) = delete;
 

@@ -4,38 +4,29 @@
 #include "engine/input/InputState.h"
 
 namespace engine {
-namespace {
+const Mouse* Mouse::current() { return InputState::Current() ? InputState::Current()->mouse() : nullptr; }
+const Pen* Pen::current() { return InputState::Current() ? InputState::Current()->pen() : nullptr; }
+const Touchscreen* Touchscreen::current() { return InputState::Current() ? InputState::Current()->touchscreen() : nullptr; }
+const Pointer* Pointer::current() { return InputState::Current() ? InputState::Current()->pointer() : nullptr; }
 
-InputState* State() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &runtime->Service<InputState>() : nullptr;
-}
-
-}  // namespace
-
-const Mouse* Mouse::current() { return State() ? State()->mouse() : nullptr; }
-const Pen* Pen::current() { return State() ? State()->pen() : nullptr; }
-const Touchscreen* Touchscreen::current() { return State() ? State()->touchscreen() : nullptr; }
-const Pointer* Pointer::current() { return State() ? State()->pointer() : nullptr; }
-
-Event<>* InputSystem::onAfterUpdate() { return State() ? &State()->onAfterUpdate : nullptr; }
+Event<>* InputSystem::onAfterUpdate() { return InputState::Current() ? &InputState::Current()->onAfterUpdate : nullptr; }
 
 Event<const InputDeviceInfo&, InputDeviceChange>* InputSystem::onDeviceChange() {
-    return State() ? &State()->onDeviceChange : nullptr;
+    return InputState::Current() ? &InputState::Current()->onDeviceChange : nullptr;
 }
 
-InputAction* InputSystem::FindAction(const std::string& name) { return State() ? State()->FindAction(name) : nullptr; }
+InputAction* InputSystem::FindAction(const std::string& name) { return InputState::Current() ? InputState::Current()->FindAction(name) : nullptr; }
 
-double InputSystem::pollingFrequency() { return State() ? State()->pollingFrequency : 60; }
+double InputSystem::pollingFrequency() { return InputState::Current() ? InputState::Current()->pollingFrequency : 60; }
 
 void InputSystem::SetPollingFrequency(double hertz) {
-    if (State()) State()->pollingFrequency = hertz;
+    if (InputState::Current()) InputState::Current()->pollingFrequency = hertz;
 }
 
 void InputSystem::EnableEnhancedTouch(bool enabled) {
-    if (State()) State()->enhancedTouch = enabled;
+    if (InputState::Current()) InputState::Current()->enhancedTouch = enabled;
 }
 
-bool InputSystem::enhancedTouchEnabled() { return State() && State()->enhancedTouch; }
+bool InputSystem::enhancedTouchEnabled() { return InputState::Current() && InputState::Current()->enhancedTouch; }
 
 }  // namespace engine

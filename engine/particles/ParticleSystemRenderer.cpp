@@ -5,6 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -46,12 +50,84 @@ std::vector<ParticleQuad> ParticleSystemRenderer::BuildQuads() const {
     return system ? BuildParticleQuads(*system) : std::vector<ParticleQuad>{};
 }
 
+std::shared_ptr<Texture> ParticleSystemRenderer::mainTexture() {
+    if (given_)
+        return given_;
+    if (texture != loadedPath_) {
+        loadedPath_ = texture;
+        loaded_.reset();
+        if (!texture.empty()) {
+            auto bytes = Resources::LoadBytes(texture);
+            auto image = std::make_shared<Texture2D>(1, 1);
+            Status decoded = bytes ? image->LoadImage(*bytes) : Status::Fail("no such resource");
+            if (decoded) {
+                image->SetName(texture);
+                loaded_ = std::move(image);
+            } else {
+                Log::Error("ParticleSystemRenderer", name(), "cannot load the texture", texture + ":", decoded.error());
+            }
+        }
+    }
+    return loaded_;
+}
+
+bool ParticleSystemRenderer::GetDrawData(DrawData& out) {
+    std::vector<ParticleQuad> quads = BuildQuads();
+    if (quads.empty())
+        return false;
+    // Corners relative to the object, so cameras sort the particles by the emitter's distance.
+    const Vector3 origin = transform().position();
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(quads.size() * 4);
+    uvs.reserve(quads.size() * 4);
+    colors.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    for (const ParticleQuad& q : quads) {
+        Vector3 corners[4];
+        q.Corners(corners);
+        const Vector2 uv[4] = {
+            {q.uv.x, q.uv.y}, {q.uv.x, q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMax(), q.uv.y}};
+        auto first = static_cast<std::uint32_t>(vertices.size());
+        for (int i = 0; i < 4; ++i) {
+            vertices.push_back(corners[i] - origin);
+            uvs.push_back(uv[i]);
+            colors.push_back(q.color);
+        }
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + i);
+    }
+    mesh_.Clear();
+    if (vertices.size() > 65536)
+        mesh_.SetIndexFormat(IndexFormat::UInt32);
+    mesh_.SetVertices(std::move(vertices));
+    mesh_.SetUVs(0, std::move(uvs));
+    mesh_.SetColors(std::move(colors));
+    mesh_.SetTriangles(std::move(indices));
+    if (material()) {
+        bound_ = std::make_unique<Material>(*material());
+    } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {
+        bound_ = std::make_unique<Material>(Shader::Find("Sprites/Default"));
+    }
+    bound_->SetMainTexture(mainTexture());
+    out.mesh = &mesh_;
+    out.material = bound_.get();
+    out.objectToWorld = Matrix4x4::Translate(origin);
+    return true;
+}
+
 std::unique_ptr<Component> ParticleSystemRenderer::Clone() const {
     auto copy = std::make_unique<ParticleSystemRenderer>();
+    copy->SetMaterial(material());
+    copy->SetSortingLayerID(sortingLayerID());
+    copy->SetSortingOrder(sortingOrder());
     copy->texture = texture;
-    copy->material = material;
-    copy->sortingLayerName = sortingLayerName;
-    copy->sortingOrder = sortingOrder;
+    copy->given_ = given_;
+    copy->loaded_ = loaded_;
+    copy->loadedPath_ = loadedPath_;
+    copy->SetEnabled(enabled());
     return copy;
 }
 

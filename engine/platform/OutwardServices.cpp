@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -16,12 +17,6 @@ extern char** environ;
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ bool OutwardServices::IsAllowedURL(std::string_view url) {
         if (c <= ' ' || c == 0x7f) return false;  // no spaces or control characters
     size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
-    const std::string scheme = Lower(url.substr(0, colon));
+    const std::string scheme = ToLowerAscii(url.substr(0, colon));
     std::string_view rest = url.substr(colon + 1);
     if (scheme == "market") return !rest.empty();
     if (scheme != "http" && scheme != "https") return false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/pool/PooledEffect.h"
 
@@ -37,7 +38,7 @@ void EffectPool::RegisterTemplate(std::string name, Factory factory) {
 }
 
 bool EffectPool::HasTemplate(std::string_view name) const {
-    return templates_.find(name) != templates_.end();
+    return templates_.find(name) != templates_.end() || TemplateRegistry::Has(std::string(name));
 }
 
 Transform& EffectPool::root() {
@@ -65,8 +66,9 @@ GameObject* EffectPool::Take(std::string_view name, Transform* parent) {
             return effect;
         }
     }
-    auto factory = templates_.find(name);
-    if (factory == templates_.end()) {
+    auto own = templates_.find(name);
+    const Factory* factory = own != templates_.end() ? &own->second : TemplateRegistry::Find(std::string(name));
+    if (!factory) {
         Log::Error("EffectPool", "no template named", name);
         return nullptr;
     }
@@ -74,7 +76,7 @@ GameObject* EffectPool::Take(std::string_view name, Transform* parent) {
     {
         // The whole effect is built before any of it wakes; it wakes switched off, and Spawn switches it on.
         ConstructionScope scope;
-        Guarded("EffectPool", std::string(name), [&] { effect = &factory->second(parent); });
+        Guarded("EffectPool", std::string(name), [&] { effect = &(*factory)(parent); });
         if (!effect)
             return nullptr;
         if (effect->transform().parent() != parent)

@@ -1,6 +1,7 @@
 // Effects (particle bursts, shines, trails) made from templates registered by name, handed out by Spawn and
 // taken back by Despawn, now or after a delay, so the same objects are used again. Returned effects wait,
-// switched off, under the pool's root. One per runtime.
+// switched off, under the pool's root. A name the pool has no template of its own for is built from the
+// engine's templates (TemplateRegistry) at that resource path. One per runtime.
 //
 //   pool.RegisterTemplate("stamp_shine", [](engine::Transform* parent) -> engine::GameObject& { ... });
 //   engine::GameObject* shine = pool.Spawn("stamp_shine", place);
@@ -33,8 +34,9 @@ class EffectPool : public RuntimeService {
 
     static EffectPool& Instance();
 
-    // Registers (or replaces) the template `name`.
+    // Registers (or replaces) the template `name`; it wins over an engine template of the same path.
     void RegisterTemplate(std::string name, Factory factory);
+    // True for the pool's own templates and the engine's.
     bool HasTemplate(std::string_view name) const;
 
     // Hands out an effect of template `name` under `parent` at local position zero, no rotation and the

@@ -1,36 +1,19 @@
-// The hand-over of posed skeletons to the renderer. The renderer calls DrawSkeleton for every skeleton it
-// draws (world skeletons by their sorting layer and order, canvas skeletons in their canvas's order) and
-// receives the sprites through the sink it installs; until a sink is installed nothing is drawn.
+// Turns a posed skeleton into one mesh for the renderer: a quad per visible part, textured from the skeleton's
+// atlas and coloured by the part's tint (skeleton x slot x attachment, alpha included). World skeletons draw it
+// as their renderer (SkeletonAnimation::GetDrawData); canvas skeletons build the same quads as a graphic.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/skeletal/Skeleton.h"
+#include "engine/skeletal/SkeletonAtlas.h"
 
 namespace engine {
 
-class SkeletonAnimation;
-
-// What one skeleton asks the renderer to draw this frame, back to front.
-struct SkeletonDrawList {
-    const SkeletonAnimation* source = nullptr;
-    // Corners in world space; textures by quad.attachment->imagePath. A mirrored skeleton (a negative
-    // scale) has its corners wound clockwise, so draw both windings.
-    std::vector<PosedQuad> quads;
-    bool onCanvas = false;
-    std::string sortingLayer;  // world skeletons only
-    int sortingOrder = 0;
-};
-
-using SkeletonDrawSink = std::function<void(const SkeletonDrawList&)>;
-
-// Installs the renderer's receiver (an empty function removes it).
-void SetSkeletonDrawSink(SkeletonDrawSink sink);
-// The posed sprites of an active skeleton component, ready for the sink.
-SkeletonDrawList BuildSkeletonDrawList(const SkeletonAnimation& skeleton);
-// Draws one skeleton through the installed sink; does nothing for an inactive component or without a sink.
-void DrawSkeleton(const SkeletonAnimation& skeleton);
+// Fills `out` with the quads in draw order (back to front), corners as given. Parts without an image in the
+// atlas are left out. A mirrored skeleton's quads wind clockwise; the rasterizer draws both windings.
+// Returns the number of quads in the mesh.
+int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas, Mesh& out);
 
 }  // namespace engine

@@ -1,14 +1,30 @@
-// A skeleton drawn by a UI canvas, inside its object's rectangle, in the canvas's sorting order.
+// A skeleton played and drawn on a UI canvas: a graphic whose mesh is the posed parts, in its rect
+// transform's space with the skeleton's origin at the pivot (one canvas unit a skeleton unit), drawn in the
+// canvas's order with its canvas groups' alpha and its masks' clip. The graphic's colour tints every part.
+// The playing is SkeletonPlayer's; SkeletonAnimation is the same in the world.
 #pragma once
 
-#include "engine/skeletal/SkeletonAnimation.h"
+#include <memory>
+#include <vector>
+
+#include "engine/skeletal/SkeletonPlayer.h"
+#include "engine/ui/MaskableGraphic.h"
 
 namespace engine {
 
-class SkeletonGraphic : public SkeletonAnimation {
-public:
-    bool onCanvas() const override { return true; }
+class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
+  public:
+    // The posed sprites with corners in world space (through this object's transform).
+    std::vector<PosedQuad> WorldQuads() const;
+
+    std::shared_ptr<Texture> mainTexture() const override;
+
+    void Start() override { StartPlaying(); }
+    void Update() override;
     std::unique_ptr<Component> Clone() const override;
+
+  protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
 };
 
 }  // namespace engine

@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/KeyboardNavigationScene.h"
+#include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/LoadingScreen.h"
@@ -62,18 +65,25 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& input = Controller<InputController>("InputController");
     auto& stack = Controller<StackManager>("StackManager");
     stack.prespawedScreens = {{&menu, true}, {&gameplay, true}};
     stack.onBoardingScreen = &onboarding;
     auto& animation = Controller<CommonAnimationController>("CommonAnimationController");
 
+    // The direction switch of the right-to-left layout components of this scene.
+    engine::GameObject::Create("ArabicLanguageController").AddComponent<ArabicLanguageController>();
+
     engine::GameObject& sequencer = engine::GameObject::Create("InitController");
     auto& init = sequencer.AddComponent<InitController>();
-    init.AllController = {&central.gameObject(), &input.gameObject(), &stack.gameObject(), &animation.gameObject()};
+    init.AllController = {&central.gameObject(), &profiles.gameObject(), &input.gameObject(), &stack.gameObject(),
+                          &animation.gameObject()};
 }
 
 void BuildStartupScene() {
+    // The languages are loaded first: the locale manager lives for the whole run.
+    LocaleManager::Instance();
     engine::GameObject& root = engine::GameObject::Create("LoadingScreen");
     root.AddComponent<LoadingScreen>();
 }

@@ -23,6 +23,10 @@ class MainScreen : public engine::Component {
     engine::Ref<engine::GameObject> btn_showCase;
     engine::Ref<engine::GameObject> ArtGalleryButton_;
 
+    // The character room's button and its new-room badge.
+    engine::Ref<engine::GameObject> BtnZumpoRoom;
+    engine::Ref<engine::GameObject> AlertIConZumpoRoom;
+
     // The back veto: the main menu always lets the stack open the quit popup.
     bool OnBackButton() { return true; }
 

@@ -83,8 +83,11 @@ TEST(GameRun, HeadlessRunWritesAFramePng) {
     ASSERT_TRUE(engine::WriteFileAtomic(dir / "script.txt", std::string("wait 3\ntap 5 5\nshot frame\nwait 1\n")));
     std::string command = std::string(COLOURING_EXECUTABLE) + " --headless --frames 8 --size 200x120 --script " +
                           (dir / "script.txt").string() + " --shot " + (dir / "shots").string() + " --data-dir " +
-                          (dir / "data").string() + " 2>/dev/null";
+                          (dir / "data").string() + " 2>" + (dir / "stderr.txt").string();
     ASSERT_EQ(RunCommand(command), 0);
+    auto err = engine::ReadFileText(dir / "stderr.txt");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->find("Audio"), std::string::npos) << "headless runs stay silent without opening a device: " << *err;
     auto bytes = engine::ReadFileBytes(dir / "shots" / "frame.png");
     ASSERT_TRUE(bytes) << "no frame written";
     engine::Texture2D frame(1, 1);
@@ -93,21 +96,37 @@ TEST(GameRun, HeadlessRunWritesAFramePng) {
     EXPECT_EQ(frame.height(), 120);
 }
 
-TEST(GameRun, WindowOpensUnderAVirtualDisplay) {
+TEST(GameRun, WindowOpensUnderAVirtualDisplayWithSoundOrSoftlyWithout) {
     VirtualDisplay display;
     if (display.display().empty()) GTEST_SKIP() << "no virtual display: " << display.why();
-    fs::path dir = fs::path(testing::TempDir()) / "run-window";
-    fs::remove_all(dir);
-    // The desktop libraries SDL loads keep a few allocations to the end; in a sanitizer build that is not ours.
-    std::string command = "env DISPLAY=" + display.display() +
-                          " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                          COLOURING_EXECUTABLE + " --frames 20 --size 320x240 --data-dir " + (dir / "data").string() +
-                          " 2>" + (dir / "stderr.txt").string();
-    fs::create_directories(dir);
-    int rc = RunCommand(command);
-    auto err = engine::ReadFileText(dir / "stderr.txt");
-    ASSERT_EQ(rc, 0) << (err ? *err : "");
-    ASSERT_TRUE(err);
-    EXPECT_NE(err->find("Window opened 320x240"), std::string::npos) << *err;
-    EXPECT_NE(err->find("Window closed"), std::string::npos) << *err;
+    struct Case {
+        const char* name;
+        const char* audioDriver;
+        const char* expected;  // in the log, once
+    };
+    const Case cases[] = {
+        {"sound", "dummy", "Audio device open"},
+        {"silent", "no-such-driver", "cannot open the audio device; staying silent"},
+    };
+    for (const Case& c : cases) {
+        fs::path dir = fs::path(testing::TempDir()) / (std::string("run-window-") + c.name);
+        fs::remove_all(dir);
+        // The desktop libraries SDL loads keep a few allocations to the end; in a sanitizer build that is not ours.
+        std::string command = "env DISPLAY=" + display.display() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=" +
+                              c.audioDriver + " ASAN_OPTIONS=detect_leaks=0 " + COLOURING_EXECUTABLE +
+                              " --frames 20 --size 320x240 --data-dir " + (dir / "data").string() + " 2>" +
+                              (dir / "stderr.txt").string();
+        fs::create_directories(dir);
+        int rc = RunCommand(command);
+        auto err = engine::ReadFileText(dir / "stderr.txt");
+        ASSERT_EQ(rc, 0) << c.name << ": " << (err ? *err : "");
+        ASSERT_TRUE(err);
+        EXPECT_NE(err->find("Window opened 320x240"), std::string::npos) << *err;
+        EXPECT_NE(err->find("Window closed"), std::string::npos) << *err;
+        size_t at = err->find(c.expected);
+        EXPECT_NE(at, std::string::npos) << c.name << ": " << *err;
+        if (at != std::string::npos) {
+            EXPECT_EQ(err->find(c.expected, at + 1), std::string::npos) << "once: " << *err;
+        }
+    }
 }

@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "game/grownups/ShopController.h"
+#include "game/menu/IOSEventManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -18,16 +21,31 @@
 #include "game/core/animation/PressBounce.h"
 #include "game/core/input/InputController.h"
 
+namespace {
+
+// Adds `T` to the object named `holderName` unless an instance or an object named `ownName` exists.
+template <class T>
+void EnsureService(const char* ownName, const char* holderName) {
+    if (T::Instance || engine::GameObject::Find(ownName)) return;
+    engine::GameObject* holder = engine::GameObject::Find(holderName);
+    if (!holder) holder = &engine::GameObject::Create(holderName);
+    holder->AddComponent<T>();
+}
+
+}  // namespace
+
 void GameUIController::Awake() {
     RebuildPackIdLists();
-    if (!Instance)
-        Instance = this;
+    engine::Input::SetMultiTouchEnabled(true);
+    if (!Instance) Instance = this;
     RegisterMessage("SetFullCompletedImageLast", [this] { SetFullCompletedImageLast(); });
     if (!unixNow)
         unixNow = [] {
             return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
         };
+    EnsureService<IOSEventManager>("IOSEventManager", "IOSEventManager_Editor");
+    EnsureService<ShopController>("ShopController", "ShopController_Editor");
 }
 
 void GameUIController::Object_Scale_Animation(engine::GameObject* control, float SetDelay) {
@@ -107,6 +125,7 @@ void GameUIController::OnEnable() {
 void GameUIController::Start() {
     AddImageDataInList();
     AddColorPagesImageDataInList();
+    SetRateUsURL();
 }
 
 std::vector<std::string> GameUIController::StringToListConvert(const std::string& str, char seperator) {

@@ -16,6 +16,8 @@
 #include "engine/data/XmlDocument.h"
 #include "game/core/controller/ImageData.h"
 
+struct Locale;
+
 class GameUIController : public engine::Component {
   public:
     static inline engine::Ref<GameUIController> Instance;
@@ -93,6 +95,21 @@ class GameUIController : public engine::Component {
     // One-time removal of damaged saved pictures (run by the data-version upgrade).
     void DeleteSpecificImages();
 
+    // --- Language predicates ---------------------------------------------------------------------
+    // Numbers inside gameplay are shown in the language's own digits (an authored setting).
+    bool isGameplayLocalize = false;
+    // The locale's code is exactly "AR", "FA", "IW" or "UR"; false for none.
+    bool isArabicLang(const Locale* locale) const;
+    // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW".
+    bool IsRTLlangugaes() const;
+    // The code of the language in force ("EN", "ZHsi", ...); empty before the locale manager has one.
+    static std::string CurrentLanguageCode();
+    static bool IsSpeechAvailable();
+    static bool isSpeechAvailable() { return IsSpeechAvailable(); }
+    static bool isShortOurStory();
+    static bool IsOurstoryVideoEnable();
+    static bool IsToyModuleEnable();
+
     // --- Picture-progress lists -------------------------------------------------------------------
     void AddImageDataInList();
     void AddColorPagesImageDataInList();
@@ -106,6 +123,26 @@ class GameUIController : public engine::Component {
     bool CheckIfAnyimageCompleted();
     void AddImageCompletedDataInXml(const std::string& SelectedImageName, bool Isremoved);
     void RebuildPackIdLists();
+
+    // --- Feature tests, number parsing, storage and the user-review post ---------------------------------
+    static inline std::string RateUsURL;
+    static inline const std::string kPackageIdentifier = "org.colouring.kids";
+    static inline float storageReuiredZumpoGarden = 500;
+    static inline float storageReuiredModeBundle = 100;
+    static bool IsMainScreenOurstoryEnable() { return true; }
+    static bool IsMessageForAdultsEnable() { return true; }
+    // Writes "OpenDirectToySection" = 0 and answers false.
+    static bool WoodenToyButtonVisibility();
+    // `str` read as an en-US number; nullopt when it is not one (the caller reports the fault).
+    static std::optional<float> FloatParseHandle(const std::string& str);
+    // True when `requiredSpace` megabytes do not fit in the free storage (a failed query counts as too little).
+    static bool ISRunningLowMemory(float requiredSpace);
+    void SetRateUsURL();
+    bool isInternetAvailable() const;
+    // Sends the user review form; `done` hears whether the service took it (a 2xx answer).
+    void postuserfeedback(const std::string& feedback, const std::string& language,
+                          std::function<void(bool)> done = nullptr);
+    engine::Routine PostUserFeedback(std::string feedback, std::string language, std::function<void(bool)> done);
 
     // --- Water reveal ------------------------------------------------------------------------------
     void ReadXmlAndAddDatatolist();

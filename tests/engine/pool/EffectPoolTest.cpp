@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 
@@ -103,6 +104,44 @@ TEST_F(EffectPoolTest, EarlierDespawnWinsAndDespawnAllEmptiesTheField) {
     pool.DespawnAll();
     EXPECT_FALSE(pool.IsSpawned(*b));
     EXPECT_EQ(pool.availableCount("stamp_shine"), 2);
+}
+
+// Engine templates outlive the test that registers them, so they count their builds here, not in a local.
+int engineTemplateBuilds = 0;
+
+GameObject& BuildEngineEffect(Transform* parent, const char* name) {
+    ++engineTemplateBuilds;
+    GameObject& effect = GameObject::Create(name, parent);
+    effect.AddComponent<Shine>();
+    return effect;
+}
+
+TEST_F(EffectPoolTest, EngineTemplatesSpawnByTheirPathAndThePoolsOwnWin) {
+    engineTemplateBuilds = 0;
+    TemplateRegistry::Register("Prefabs/Effects/PoolTestConfetti",
+                               [](Transform* parent) -> GameObject& { return BuildEngineEffect(parent, "confetti"); });
+    TemplateRegistry::Register("Prefabs/Effects/PoolTestShine",
+                               [](Transform* parent) -> GameObject& { return BuildEngineEffect(parent, "engine"); });
+    pool.RegisterTemplate("Prefabs/Effects/PoolTestShine",
+                          [](Transform* parent) -> GameObject& { return GameObject::Create("pool", parent); });
+    EXPECT_TRUE(pool.HasTemplate("Prefabs/Effects/PoolTestConfetti"));
+
+    GameObject* confetti = pool.Spawn("Prefabs/Effects/PoolTestConfetti");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->name(), "confetti");
+    EXPECT_TRUE(confetti->activeInHierarchy());
+    Shine& shine = *confetti->GetComponent<Shine>();
+    EXPECT_EQ(shine.enables, 1) << "built whole, then woken once, switched on";
+    EXPECT_EQ(shine.spawns, 1);
+    pool.Despawn(*confetti);
+    EXPECT_EQ(pool.availableCount("Prefabs/Effects/PoolTestConfetti"), 1);
+    EXPECT_EQ(pool.Spawn("Prefabs/Effects/PoolTestConfetti"), confetti) << "used again";
+    EXPECT_EQ(engineTemplateBuilds, 1);
+
+    GameObject* own = pool.Spawn("Prefabs/Effects/PoolTestShine");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->name(), "pool") << "the pool's own template wins";
+    EXPECT_EQ(engineTemplateBuilds, 1);
 }
 
 TEST_F(EffectPoolTest, BadRequestsAreLoggedAndSkipped) {

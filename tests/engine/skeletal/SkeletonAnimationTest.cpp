@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/skeletal/SkeletonDrawing.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 
 using namespace engine;
@@ -107,21 +106,16 @@ TEST_F(SkeletonAnimationTest, WorldQuadsGoThroughTheObjectsTransform) {
     EXPECT_NEAR(skeleton.LocalQuads()[1].corners[2].y, 140, 1e-4);
 }
 
-TEST_F(SkeletonAnimationTest, DrawingHandsThePoseToTheInstalledSink) {
-    GameObject& cub = GameObject::CreateUI("cub");
-    auto& graphic = cub.AddComponent<SkeletonGraphic>();
-    graphic.Initialize(CubFile());
-    std::vector<SkeletonDrawList> drawn;
-    SetSkeletonDrawSink([&](const SkeletonDrawList& list) { drawn.push_back(list); });
-    DrawSkeleton(graphic);
-    cub.SetActive(false);
-    DrawSkeleton(graphic);  // inactive: nothing
-    SetSkeletonDrawSink(nullptr);
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_TRUE(drawn[0].onCanvas);
-    EXPECT_EQ(drawn[0].source, &graphic);
-    EXPECT_EQ(drawn[0].quads.size(), 4u);
-    EXPECT_EQ(drawn[0].quads[0].attachment->imagePath.filename(), "arm.svg");
+TEST_F(SkeletonAnimationTest, WorldAndCanvasSkeletonsAreBothFoundAsPlayers) {
+    GameObject& world = GameObject::Create("cub");
+    GameObject& canvas = GameObject::CreateUI("cub");
+    auto& animation = world.AddComponent<SkeletonAnimation>();
+    auto& graphic = canvas.AddComponent<SkeletonGraphic>();
+    EXPECT_EQ(world.GetComponent<SkeletonPlayer>(), static_cast<SkeletonPlayer*>(&animation));
+    EXPECT_EQ(canvas.GetComponent<SkeletonPlayer>(), static_cast<SkeletonPlayer*>(&graphic));
+    ASSERT_TRUE(canvas.GetComponent<SkeletonPlayer>()->Initialize(CubFile()));
+    EXPECT_EQ(graphic.WorldQuads().size(), 4u);
+    EXPECT_EQ(graphic.WorldQuads()[0].attachment->imagePath.filename(), "arm.svg");
 }
 
 TEST_F(SkeletonAnimationTest, ABadFileIsLoggedAndTheOldSkeletonStays) {

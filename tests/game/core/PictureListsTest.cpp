@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "game/grownups/ShopController.h"
+#include "game/menu/IOSEventManager.h"
 #include "game/core/GameUIControllerTestSupport.h"
 
 namespace {
@@ -118,6 +121,18 @@ TEST_F(Lists, DamagedPicturesOfTheWindowAreDeleted) {
     c.DeleteSpecificImages();
     for (const Case& k : cases)
         EXPECT_EQ(std::filesystem::exists(saves / (std::string(k.name) + ".png")), k.kept) << k.name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lists, CreationMakesSureTheShopAndDeepLinkServicesExist) {
+    Start();
+    ASSERT_TRUE(ShopController::Instance);
+    ASSERT_TRUE(IOSEventManager::Instance);
+    EXPECT_EQ(ShopController::Instance->gameObject().name(), "ShopController_Editor");
+    EXPECT_TRUE(engine::Input::multiTouchEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "engine/skeletal/SkeletonAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxShelfWidth = 2048;
+
+struct Part {
+    std::filesystem::path file;
+    DecodedImage image;
+    int x = 0, y = 0;  // bottom left of the image inside its one-pixel border
+};
+
+bool IsSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+int NextPowerOfTwo(int n) {
+    int p = 1;
+    while (p < n)
+        p *= 2;
+    return p;
+}
+
+// Places the parts in rows (tallest first), each with a border of one pixel; returns the atlas size.
+std::pair<int, int> PackShelves(std::vector<Part*>& parts) {
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part* a, const Part* b) { return a->image.height > b->image.height; });
+    long long area = 0;
+    int widest = 0;
+    for (const Part* p : parts) {
+        area += static_cast<long long>(p->image.width + 2) * (p->image.height + 2);
+        widest = std::max(widest, p->image.width + 2);
+    }
+    int width =
+        std::max(widest, std::min(kMaxShelfWidth, NextPowerOfTwo(static_cast<int>(std::ceil(std::sqrt(area))))));
+    int x = 0, y = 0, shelf = 0;
+    for (Part* p : parts) {
+        int w = p->image.width + 2, h = p->image.height + 2;
+        if (x + w > width) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        p->x = x + 1;
+        p->y = y + 1;
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    return {width, y + shelf};
+}
+
+// Copies the image with its edge pixels repeated into the border, so bilinear reads at the edge stay inside it.
+void Blit(Texture2D& atlas, const Part& part) {
+    std::vector<Color32>& out = atlas.mutablePixelData();
+    const int w = part.image.width, h = part.image.height;
+    for (int dy = -1; dy <= h; ++dy) {
+        int sy = std::clamp(dy, 0, h - 1);
+        for (int dx = -1; dx <= w; ++dx) {
+            int sx = std::clamp(dx, 0, w - 1);
+            out[static_cast<size_t>(part.y + dy) * atlas.width() + part.x + dx] =
+                part.image.pixels[static_cast<size_t>(sy) * w + sx];
+        }
+    }
+    atlas.PixelsChanged();
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::For(const std::shared_ptr<const SkeletonData>& data) {
+    if (!data)
+        return nullptr;
+    // Keyed by the data's ownership, so a new skeleton at a freed one's address never finds the old atlas.
+    static std::map<std::weak_ptr<const SkeletonData>, std::shared_ptr<const SkeletonAtlas>, std::owner_less<>> atlases;
+    std::erase_if(atlases, [](const auto& entry) { return entry.first.expired(); });
+    auto& atlas = atlases[data];
+    if (!atlas)
+        atlas = Build(*data);
+    return atlas;
+}
+
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& data) {
+    auto atlas = std::make_shared<SkeletonAtlas>();
+    std::map<std::filesystem::path, Part> parts;
+    std::vector<std::string> skipped;
+    auto skip = [&](const std::string& name) {
+        if (std::find(skipped.begin(), skipped.end(), name) == skipped.end())
+            skipped.push_back(name);
+    };
+    for (const Skin& skin : data.skins)
+        for (const auto& [key, attachment] : skin.attachments) {
+            const std::filesystem::path& file = attachment.imagePath;
+            if (file.empty() || IsSvg(file)) {
+                skip(attachment.image);
+                continue;
+            }
+            if (parts.count(file))
+                continue;
+            auto bytes = ReadFileBytes(file);
+            if (!bytes) {
+                Log::Error("SkeletonAtlas", data.name, "cannot read", file.string());
+                skip(attachment.image);
+                continue;
+            }
+            auto image = ImageCodec::Decode(*bytes);
+            if (!image || image->width <= 0 || image->height <= 0) {
+                Log::Error("SkeletonAtlas", data.name, file.string(), image ? "is empty" : image.error());
+                skip(attachment.image);
+                continue;
+            }
+            parts[file] = Part{file, std::move(image).value()};
+        }
+    if (!skipped.empty()) {
+        std::string names;
+        for (const std::string& name : skipped)
+            names += (names.empty() ? "" : ", ") + name;
+        Log::Warning("SkeletonAtlas", data.name + ": parts without a PNG image are not drawn:", names);
+    }
+    if (parts.empty())
+        return atlas;
+
+    std::vector<Part*> order;
+    for (auto& [file, part] : parts)
+        order.push_back(&part);
+    auto [width, height] = PackShelves(order);
+    atlas->texture_ = Texture2D::Create(width, height);
+    atlas->texture_->SetName("SkeletonAtlas " + data.name);
+    atlas->texture_->SetWrapMode(TextureWrapMode::Clamp);
+    for (const Part* part : order)
+        Blit(*atlas->texture_, *part);
+
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Skin& skin : data.skins)
+        for (const auto& [key, attachment] : skin.attachments) {
+            auto it = parts.find(attachment.imagePath);
+            if (it == parts.end())
+                continue;
+            const Part& p = it->second;
+            atlas->regions_[&attachment] = {p.x / w, p.y / h, p.image.width / w, p.image.height / h};
+        }
+    return atlas;
+}
+
+const Rect* SkeletonAtlas::Find(const RegionAttachment* attachment) const {
+    auto it = regions_.find(attachment);
+    return it == regions_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/skeletal/SkeletonPlayer.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+
+SkeletonPlayer::SkeletonPlayer() {
+    Initialize(std::shared_ptr<const SkeletonData>());
+}
+SkeletonPlayer::~SkeletonPlayer() = default;
+
+Status SkeletonPlayer::Initialize(const std::filesystem::path& skeletonFile, SkeletonJson::Options options) {
+    auto data = SkeletonJson::ReadFile(skeletonFile, options);
+    if (!data) {
+        Log::Error("SkeletonAnimation", data.error());
+        return Status::Fail(data.error());
+    }
+    Initialize(std::move(data).value());
+    return Status::Ok();
+}
+
+void SkeletonPlayer::Initialize(std::shared_ptr<const SkeletonData> data) {
+    if (!data)
+        data = std::make_shared<const SkeletonData>();
+    // The old state goes first so that its entries read as gone before the new ones exist.
+    state_.reset();
+    atlas_.reset();
+    skeleton_ = std::make_unique<Skeleton>(data);
+    state_ = std::make_unique<AnimationState>(std::move(data));
+}
+
+Status SkeletonPlayer::InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options) {
+    auto file = Resources::Find(resourcePath);
+    if (!file) {
+        std::string error = "no built-in skeleton " + std::string(resourcePath);
+        Log::Error("SkeletonAnimation", error);
+        return Status::Fail(error);
+    }
+    return Initialize(*file, options);
+}
+
+std::string SkeletonPlayer::AnimationName() const {
+    const TrackEntry* entry = state_->GetCurrent(0);
+    return entry ? entry->animationName() : std::string();
+}
+
+void SkeletonPlayer::SetAnimationName(std::string_view name, bool loop) {
+    const TrackEntry* entry = state_->GetCurrent(0);
+    if (entry && entry->animationName() == name)
+        return;
+    state_->SetAnimation(0, name, loop);
+}
+
+float SkeletonPlayer::CurrentDuration() const {
+    const TrackEntry* entry = state_->GetCurrent(0);
+    return entry ? entry->duration() : 0.0f;
+}
+
+void SkeletonPlayer::Advance(double seconds) {
+    state_->Update(seconds * timeScale);
+    Refresh();
+}
+
+void SkeletonPlayer::Refresh() {
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
+}
+
+std::shared_ptr<const SkeletonAtlas> SkeletonPlayer::atlas() const {
+    if (!atlas_ && valid())
+        atlas_ = SkeletonAtlas::For(skeleton_->sharedData());
+    return atlas_;
+}
+
+void SkeletonPlayer::StartPlaying() {
+    if (!initialSkin.empty())
+        skeleton_->SetSkin(initialSkin);
+    if (!startingAnimation.empty() && !state_->GetCurrent(0))
+        state_->SetAnimation(0, startingAnimation, startingLoop);
+    Refresh();
+}
+
+void SkeletonPlayer::PlayFrame() {
+    const Clock& clock = Runtime::Current().clock();
+    Advance(unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
+}
+
+std::vector<PosedQuad> SkeletonPlayer::QuadsThrough(const Matrix4x4& localToWorld) const {
+    std::vector<PosedQuad> quads = skeleton_->PosedQuads();
+    for (PosedQuad& q : quads)
+        for (Vector2& p : q.corners)
+            p = localToWorld.MultiplyPoint3x4(Vector3(p)).xy();
+    return quads;
+}
+
+void SkeletonPlayer::CopySettingsTo(SkeletonPlayer& copy) const {
+    copy.Initialize(skeleton_->sharedData());
+    copy.startingAnimation = startingAnimation;
+    copy.startingLoop = startingLoop;
+    copy.initialSkin = initialSkin;
+    copy.timeScale = timeScale;
+    copy.unscaledTime = unscaledTime;
+    copy.skeleton_->x = skeleton_->x;
+    copy.skeleton_->y = skeleton_->y;
+    copy.skeleton_->scaleX = skeleton_->scaleX;
+    copy.skeleton_->scaleY = skeleton_->scaleY;
+    copy.skeleton_->color = skeleton_->color;
+    copy.skeleton_->UpdateWorldTransform();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// What every skeleton component has, in the world (SkeletonAnimation) or on a UI canvas (SkeletonGraphic):
+// the skeleton pose and its animation state, advanced every frame by game time, the settings that start it,
+// and the atlas its parts draw from. Code that works on either kind takes a SkeletonPlayer
+// (GetComponent<SkeletonPlayer>() finds both).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/skeletal/AnimationState.h"
+#include "engine/skeletal/Skeleton.h"
+#include "engine/skeletal/SkeletonAtlas.h"
+#include "engine/skeletal/SkeletonJson.h"
+
+namespace engine {
+
+class SkeletonPlayer {
+  public:
+    // Starts with an empty skeleton: every animation request is logged as unknown until data is given.
+    SkeletonPlayer();
+    virtual ~SkeletonPlayer();
+    SkeletonPlayer(const SkeletonPlayer&) = delete;
+    SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
+
+    // Loads the skeleton file and starts over with it (setup pose, no tracks). On failure the error is
+    // logged and returned, and the previous skeleton stays.
+    Status Initialize(const std::filesystem::path& skeletonFile, SkeletonJson::Options options = {});
+    void Initialize(std::shared_ptr<const SkeletonData> data);
+    // Loads a built-in skeleton by resource path ("Skeletons/Lion/lion" is data/Skeletons/Lion/lion.json).
+    Status InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options = {});
+    bool valid() const { return !skeleton_->data().bones.empty(); }
+
+    Skeleton& skeleton() { return *skeleton_; }
+    const Skeleton& skeleton() const { return *skeleton_; }
+    AnimationState& state() { return *state_; }
+    const AnimationState& state() const { return *state_; }
+    const SkeletonData& data() const { return skeleton_->data(); }
+
+    // The name of the animation on track 0 ("" when none).
+    std::string AnimationName() const;
+    // Plays the named animation on track 0 unless it already plays there.
+    void SetAnimationName(std::string_view name, bool loop);
+    // The length in seconds of the animation on track 0; 0 when the track is empty.
+    float CurrentDuration() const;
+
+    // Played on track 0 on the first frame when nothing was set before then.
+    std::string startingAnimation;
+    bool startingLoop = false;
+    // The skin set on the first frame; empty keeps the default skin.
+    std::string initialSkin;
+    // Multiplies the game time that drives the state (the state's own time scale applies too).
+    float timeScale = 1;
+    // Advance by unscaled time (menus that run while the game's time is stopped).
+    bool unscaledTime = false;
+
+    // Advances the state by `seconds`, poses the skeleton and updates its world transforms.
+    void Advance(double seconds);
+    // Poses the skeleton as the state stands now without advancing time.
+    void Refresh();
+
+    // The posed sprites in draw order, corners in the component's local space.
+    std::vector<PosedQuad> LocalQuads() const { return skeleton_->PosedQuads(); }
+    // The part images of the skeleton's data in one texture (packed on first use); nullptr without data.
+    std::shared_ptr<const SkeletonAtlas> atlas() const;
+
+  protected:
+    // The component's first frame: the initial skin and the starting animation.
+    void StartPlaying();
+    // The component's frame: advances by the frame's game (or unscaled) time.
+    void PlayFrame();
+    // The posed sprites through `localToWorld`.
+    std::vector<PosedQuad> QuadsThrough(const Matrix4x4& localToWorld) const;
+    // A copy shares the data and starts fresh with the same settings and placement.
+    void CopySettingsTo(SkeletonPlayer& copy) const;
+
+  private:
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    mutable std::shared_ptr<const SkeletonAtlas> atlas_;
+};
+
+}  // namespace engine

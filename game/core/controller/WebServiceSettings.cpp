@@ -1,0 +1,53 @@
+#include "game/core/controller/WebServiceSettings.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/platform/Log.h"
+
+namespace game {
+namespace {
+
+std::mutex g_mutex;
+std::optional<std::pair<std::string, std::filesystem::path>> g_override;
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string WebServiceSettings::BaseUrl() {
+    std::string url;
+    {
+        std::lock_guard lock(g_mutex);
+        url = g_override ? g_override->first : Env("COLOURING_SERVICE_URL");
+    }
+    if (url.empty())
+        return "";
+    if (url.rfind("https://", 0) != 0) {
+        engine::Log::Error("WebService", "the service address must start with https://; no post is sent");
+        return "";
+    }
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    return url;
+}
+
+std::filesystem::path WebServiceSettings::CaFile() {
+    std::lock_guard lock(g_mutex);
+    return g_override ? g_override->second : std::filesystem::path(Env("COLOURING_SERVICE_CA_FILE"));
+}
+
+void WebServiceSettings::Override(std::string baseUrl, std::filesystem::path caFile) {
+    std::lock_guard lock(g_mutex);
+    g_override = std::make_pair(std::move(baseUrl), std::move(caFile));
+}
+
+void WebServiceSettings::Reset() {
+    std::lock_guard lock(g_mutex);
+    g_override.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+// Per-child values and rewards: every read and write goes to the current child's document, or to the documents
+// of the other listed children.
+#include "engine/data/XmlNodes.h"
+#include "engine/platform/Log.h"
+#include "game/core/documents/XMLParser.h"
+#include "game/core/profiles/ChildDocument.h"
+#include "game/core/profiles/ChildNameRules.h"
+#include "game/core/profiles/MultiUserController.h"
+
+using game::XMLParser;
+using Location = XMLParser::FileLocation;
+
+namespace {
+
+constexpr const char* kLabel = "MultiUserController";
+
+bool RefuseKey(const std::string& key) {
+    if (ChildDocument::IsKeyName(key))
+        return false;
+    engine::Log::Error(kLabel, "refused the per-child key", "\"" + key + "\"");
+    return true;
+}
+
+}  // namespace
+
+template <class Change>
+void MultiUserController::ForOtherChildren(Change change) {
+    for (const std::string& name : LoadCreatedUserDataFromAddUser()) {
+        if (name == CurrentActiveChildName)
+            continue;
+        const std::string file = name + ".xml";
+        if (!XMLParser::fileExists(file, Location::PersistantResource))
+            continue;
+        auto doc = XMLParser::ParseXML(file, Location::PersistantResource, true);
+        if (!doc)
+            continue;  // an unreadable document is skipped
+        if (change(*doc))
+            XMLParser::SaveXML(*doc, file, true);
+    }
+}
+
+int MultiUserController::GetCurrentChildValueInt(const std::string& PrefsName) const {
+    if (!xdoc_currentUser)
+        return 1;
+    pugi::xml_node key = ChildDocument::FindKey(*xdoc_currentUser, PrefsName);
+    if (!key)
+        return 0;
+    return ChildDocument::ParseInt(key.attribute(ChildDocument::kValue).value());
+}
+
+void MultiUserController::SetCurrentChildValue(const std::string& PrefsName, const std::string& Value,
+                                               bool isSaveFile) {
+    if (!xdoc_currentUser)
+        return;
+    ChildDocument::SetExistingKey(*xdoc_currentUser, PrefsName, Value);  // a key the document lacks stays missing
+    if (isSaveFile)
+        SaveCurrentActiveChildDataXML();
+}
+
+void MultiUserController::SetCurrentChildModeValue(const std::string& PrefsName, const std::string& Value,
+                                                   bool isSaveFile) {
+    SetCurrentChildValue(PrefsName, Value, isSaveFile);
+    isEnableShowCase = isGiveShowCaseCount();
+    onVisibleModeChange();
+}
+
+void MultiUserController::onCurrentChildUpdateData(const std::string& NameData, const std::string& NameValue,
+                                                   bool isSaveFile) {
+    if (!xdoc_currentUser || RefuseKey(NameData))
+        return;
+    if (ChildDocument::AddKeyIfMissing(*xdoc_currentUser, NameData, NameValue) && isSaveFile)
+        SaveCurrentActiveChildDataXML();
+}
+
+void MultiUserController::onOtherChildUpdateData(const std::string& NameData, const std::string& NameValue) {
+    if (RefuseKey(NameData))
+        return;
+    // Only a child without the key gets it: a second element of one name would never be read.
+    ForOtherChildren(
+        [&](engine::XmlDocument& doc) { return ChildDocument::AddKeyIfMissing(doc, NameData, NameValue); });
+}
+
+void MultiUserController::onCurrentChildUpdateExistingPref(const std::string& NameData, const std::string& NameValue,
+                                                           bool isSaveFile) {
+    if (!xdoc_currentUser)
+        return;
+    if (ChildDocument::SetExistingKey(*xdoc_currentUser, NameData, NameValue) && isSaveFile)
+        SaveCurrentActiveChildDataXML();
+}
+
+void MultiUserController::onOtherChildUpdateExistingPref(const std::string& NameData, const std::string& NameValue) {
+    ForOtherChildren([&](engine::XmlDocument& doc) {
+        ChildDocument::SetExistingKey(doc, NameData, NameValue);
+        return true;  // saved in any case
+    });
+}
+
+// --- Rewards -------------------------------------------------------------------------------------------
+
+void MultiUserController::AppendReward(const char* section, const char* record, engine::XmlAttributeList attributes) {
+    if (!xdoc_currentUser) {
+        engine::Log::Error(kLabel, "no child document for the", record);
+        return;
+    }
+    isEnableShowCase = true;
+    pugi::xml_node records = xdoc_currentUser->Root().child(section);
+    if (!records) {
+        engine::Log::Error(kLabel, "the child document has no", section);
+        return;
+    }
+    engine::AppendElement(records, record, attributes);
+    while (engine::CountChildren(records) > ChildDocument::kMaxRecords)
+        records.remove_child(records.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+    SaveCurrentActiveChildDataXML();
+}
+
+void MultiUserController::OnWriteStickersData(const std::string& name, const std::string& parentName) {
+    AppendReward(ChildDocument::kStickers, "Sticker", {{"StickerName", name}, {"StickerParentName", parentName}});
+}
+
+void MultiUserController::OnWriteStampData(const std::string& name, const std::string& parentName) {
+    AppendReward(ChildDocument::kStamps, "Stamp", {{"StampName", name}, {"StampParentName", parentName}});
+}
+
+void MultiUserController::OnWriteGiftData(const std::string& name) {
+    AppendReward(ChildDocument::kGifts, "Gift", {{"GiftName", name}});
+}
+
+pugi::xml_node MultiUserController::getCurrentChildData(const std::string& NameData) const {
+    if (!xdoc_currentUser)
+        return {};
+    return xdoc_currentUser->Root().child(NameData.c_str());
+}
+
+bool MultiUserController::isGiveShowCaseCount() const {
+    if (!xdoc_currentUser)
+        return false;
+    for (const char* section : {ChildDocument::kStickers, ChildDocument::kGifts, ChildDocument::kStamps})
+        if (engine::CountChildren(xdoc_currentUser->Root().child(section)) > 0)
+            return true;
+    return false;
+}

@@ -1,0 +1,258 @@
+// Skeletons drawn by a camera into a render target: the sample cub with plain coloured PNG parts.
+#include "engine/skeletal/SkeletonDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SkeletalFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTestUtil.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/skeletal/SkeletonAnimation.h"
+#include "engine/skeletal/SkeletonAtlas.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "support/ScratchFolder.h"
+
+using namespace engine;
+using render_test::At;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const Color32 kBackground{0, 0, 0, 255};
+const Color32 kArm{255, 0, 0, 255};
+const Color32 kBody{0, 255, 0, 255};
+const Color32 kHead{0, 0, 255, 255};
+const Color32 kEyes{255, 255, 255, 255};
+
+class SkeletonDrawingTest : public testing::Test {
+  protected:
+    Runtime runtime{{.dataFolder = testing::TempDir() + "/skeleton_drawing"}};
+    testsupport::ScratchFolder folder{"cub"};
+    std::shared_ptr<RenderTexture> target = RenderTexture::Create(300, 300);
+
+    // A copy of the cub whose parts are PNGs of one colour each, sizes unlike their attachments; the closed
+    // eyes keep only their SVG drawing.
+    fs::path CubWithPngParts() {
+        fs::copy(fs::path(CubFile()).parent_path(), folder.path());
+        const std::pair<const char*, Color32> parts[] = {
+            {"arm", kArm}, {"body", kBody}, {"head", kHead}, {"eyes_open", kEyes}};
+        int size = 4;
+        for (const auto& [name, colour] : parts) {
+            Texture2D image(size, size + 2);
+            image.Fill(colour);
+            auto png = image.EncodeToPNG();
+            EXPECT_TRUE(png);
+            EXPECT_TRUE(WriteFileAtomic(folder / (std::string(name) + ".png"), *png));
+            size += 3;
+        }
+        return folder / "cub.json";
+    }
+
+    SkeletonAnimation& MakeCub(const fs::path& file) {
+        auto& skeleton = GameObject::Create("cub").AddComponent<SkeletonAnimation>();
+        EXPECT_TRUE(skeleton.Initialize(file));
+        return skeleton;
+    }
+
+    // One target pixel per skeleton unit: x from -150 to 150, y from -25 to 275.
+    Camera& MakeCamera() {
+        auto& object = GameObject::Create("Camera");
+        object.transform().SetPosition({0, 125, -10});
+        auto& camera = object.AddComponent<Camera>();
+        camera.SetOrthographicSize(150);
+        camera.SetTargetTexture(target);
+        camera.SetBackgroundColor({0, 0, 0, 1});
+        return camera;
+    }
+
+    Color32 AtUnits(float x, float y) const { return At(*target, static_cast<int>(x + 150), static_cast<int>(y + 25)); }
+};
+
+}  // namespace
+
+TEST_F(SkeletonDrawingTest, PartsShowWhereTheSetupPoseAndAPosedFramePutThem) {
+    SkeletonAnimation& cub = MakeCub(CubWithPngParts());
+    MakeCamera();
+    runtime.Frame();
+    struct Probe {
+        const char* where;
+        float x, y;
+        Color32 setup, posed;
+    };
+    // The arm turns from -30 to 45 degrees about its bone at (40, 90); the eyes close (an SVG part: not drawn).
+    const Probe probes[] = {
+        {"body", 0, 60, kBody, kBody},
+        {"body corner", -57, 3, kBody, kBody},
+        {"left of the body", -65, 60, kBackground, kBackground},
+        {"head", -50, 160, kHead, kHead},
+        {"eyes", 0, 192, kEyes, kHead},
+        {"arm at -30 degrees", 87.6f, 62.5f, kArm, kBackground},
+        {"arm at 45 degrees", 78.9f, 128.9f, kBackground, kArm},
+        {"above the head", 0, 260, kBackground, kBackground},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(AtUnits(p.x, p.y), p.setup) << "setup pose: " << p.where;
+    cub.state().SetAnimation(0, "Pose", false);
+    runtime.Frame();
+    for (const Probe& p : probes)
+        EXPECT_EQ(AtUnits(p.x, p.y), p.posed) << "posed: " << p.where;
+}
+
+TEST_F(SkeletonDrawingTest, AMirroredSkeletonDrawsItsArmOnTheOtherSide) {
+    SkeletonAnimation& cub = MakeCub(CubWithPngParts());
+    cub.skeleton().scaleX = -1;
+    cub.Refresh();
+    MakeCamera();
+    runtime.Frame();
+    EXPECT_EQ(AtUnits(-87.6f, 62.5f), kArm);
+    EXPECT_EQ(AtUnits(87.6f, 62.5f), kBackground);
+    EXPECT_EQ(AtUnits(0, 60), kBody);
+}
+
+TEST_F(SkeletonDrawingTest, TintAndAlphaColourTheParts) {
+    SkeletonAnimation& cub = MakeCub(CubWithPngParts());
+    cub.skeleton().color = {1, 0.5f, 0, 0.5f};
+    cub.Refresh();
+    MakeCamera();
+    runtime.Frame();
+    Color32 eyes = AtUnits(0, 192);  // white eyes, tinted, half over the tinted blue head (which tints to black)
+    EXPECT_NEAR(eyes.r, 128, 2);
+    EXPECT_NEAR(eyes.g, 64, 2);
+    EXPECT_EQ(eyes.b, 0);
+    Color32 body = AtUnits(0, 60);  // green tinted by 0.5, half over the black background
+    EXPECT_EQ(body.r, 0);
+    EXPECT_NEAR(body.g, 64, 2);
+}
+
+TEST_F(SkeletonDrawingTest, SortingLayerAndOrderPlaceTheSkeletonAmongOtherRenderers) {
+    SortingLayer::SetLayers({"Default", "Front"});
+    struct Case {
+        const char* name;
+        std::string layer;
+        int order;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"behind: same layer, lower order", "Default", -1, Color32(255, 255, 0, 255)},
+        {"in front: same layer, higher order", "Default", 1, kBody},
+        {"in front: a later layer wins over order", "Front", -10, kBody},
+    };
+    fs::path file = CubWithPngParts();
+    MakeCamera();
+    auto& square = GameObject::Create("square").AddComponent<MeshRenderer>();
+    square.SetMesh(render_test::Quad(-20, 40, 20, 80, {1, 1, 0, 1}));
+    square.SetMaterial(Material::Create("GUI/Text Shader"));
+    SkeletonAnimation& cub = MakeCub(file);
+    for (const Case& c : cases) {
+        cub.SetSortingLayerName(c.layer);
+        cub.SetSortingOrder(c.order);
+        runtime.Frame();
+        EXPECT_EQ(AtUnits(0, 60), c.expected) << c.name;
+    }
+    SortingLayer::SetLayers({"Default"});
+}
+
+TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithSvgOnlyPartsLoggedOnce) {
+    fs::path file = CubWithPngParts();
+    LogCapture log;
+    SkeletonAnimation& a = MakeCub(file);
+    GameObject* copy = Instantiate(a.gameObject());
+    ASSERT_TRUE(copy);
+    auto* b = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(a.atlas());
+    EXPECT_EQ(a.atlas(), b->atlas()) << "clones share the data and so the atlas";
+    const SkeletonAtlas& atlas = *a.atlas();
+    // arm, body, head and the open eyes; both attachments showing the closed eyes are left out.
+    EXPECT_EQ(atlas.regionCount(), 4);
+    const SkeletonData& data = a.data();
+    const RegionAttachment* closed = data.defaultSkin()->Find(data.FindSlotIndex("eyes"), "eyes_closed");
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(atlas.Find(closed), nullptr);
+    // Every region reads its own colour at its centre and at its corners.
+    const std::pair<const char*, Color32> parts[] = {{"arm", kArm}, {"body", kBody}, {"head", kHead}};
+    for (const auto& [slot, colour] : parts) {
+        const Rect* r = atlas.Find(data.defaultSkin()->Find(data.FindSlotIndex(slot), slot));
+        ASSERT_TRUE(r) << slot;
+        for (Vector2 uv : {r->center(), r->position(), Vector2{r->xMax(), r->yMax()}})
+            EXPECT_EQ(Color32::From(atlas.texture()->GetPixelBilinear(uv.x, uv.y)), colour) << slot;
+    }
+    int lines = 0;
+    for (const std::string& line : log.lines())
+        lines += line.find("SkeletonAtlas") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(log.Contains("eyes_closed"));
+}
+
+TEST_F(SkeletonDrawingTest, ASkeletonOfSvgPartsOnlyDrawsNothingAndSaysSo) {
+    LogCapture log;
+    SkeletonAnimation& cub = MakeCub(CubFile());
+    MakeCamera();
+    runtime.Frame();
+    Renderer::DrawData data;
+    EXPECT_FALSE(cub.GetDrawData(data));
+    EXPECT_EQ(AtUnits(0, 60), kBackground);
+    EXPECT_TRUE(log.Contains("parts without a PNG image are not drawn: arm, body, head"));
+}
+
+TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAlphaAndTheirColour) {
+    fs::path file = CubWithPngParts();
+    runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+    GameObject& canvas = GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Canvas>();
+    // Placed as in the world tests: the skeleton's origin at pixel (150, 25), one pixel a skeleton unit.
+    auto place = [&](GameObject& object, Vector2 at, Vector2 size) {
+        RectTransform& rect = *object.transform().asRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+    };
+    GameObject& square = GameObject::CreateUI("square", &canvas.transform());
+    place(square, {150, 85}, {40, 40});
+    square.AddComponent<RawImage>().SetColor({1, 1, 0, 1});
+    GameObject& cub = GameObject::CreateUI("cub", &canvas.transform());
+    place(cub, {150, 25}, {160, 270});
+    auto& graphic = cub.AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(graphic.Initialize(file));
+    auto pixel = [&](float x, float y) {
+        return At(*runtime.Service<FrameCompositor>().framebuffer(), static_cast<int>(x + 150),
+                  static_cast<int>(y + 25));
+    };
+
+    runtime.Frame();
+    EXPECT_EQ(pixel(0, 60), kBody) << "a later sibling draws over the square";
+    EXPECT_EQ(pixel(87.6f, 62.5f), kArm);
+    EXPECT_EQ(pixel(0, 192), kEyes);
+    EXPECT_EQ(pixel(-65, 60), kBackground);
+
+    graphic.state().SetAnimation(0, "Pose", false);
+    square.transform().SetAsLastSibling();
+    runtime.Frame();
+    EXPECT_EQ(pixel(0, 60), Color32(255, 255, 0, 255)) << "the square is now the later sibling";
+    EXPECT_EQ(pixel(78.9f, 128.9f), kArm) << "the posed arm";
+    EXPECT_EQ(pixel(87.6f, 62.5f), kBackground);
+
+    cub.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    graphic.SetColor({1, 0.5f, 0, 1});
+    graphic.state().ClearTracks();
+    runtime.Frame();
+    Color32 eyes = pixel(0, 192);  // white, tinted, half over the head (blue tinted to black) and the background
+    EXPECT_NEAR(eyes.r, 128, 2);
+    EXPECT_NEAR(eyes.g, 64, 2);
+    EXPECT_EQ(eyes.b, 0);
+}
