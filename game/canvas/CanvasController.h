@@ -29,7 +29,6 @@ class CanvasController : public engine::Component {
     struct StageTimes {
         double import = 0;   // parse, on the import worker
         double build = 0;    // triangulation, on the build worker
-        double mesh = 0;     // from the build's end until the mesh existed (the main-thread queue)
         double outline = 0;  // render and read-back
         double regions = 0;  // region map
     };

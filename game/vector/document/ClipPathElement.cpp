@@ -23,18 +23,23 @@ std::shared_ptr<ClipperLib::PolyTree> ClipPathElement::GetStencil(const CascadeC
         ownerDocument && ownerDocument->importSettings ? *ownerDocument->importSettings : ImportSettings{};
     ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
     bool clipperFailed = false;
+    bool added = false;
     VisitContent(context, [&](GraphicalElement& shape, const CascadeContext& combined) {
         if (!shape.BuildStencil(combined, settings))
             throw ImportError("Building shape stencil failed");
         try {
             for (const ClipperLib::PolyNode* node = shape.stencilTree->GetFirst(); node; node = node->GetNext())
-                clipper.AddPath(node->Contour, ClipperLib::ptSubject, true);
+                added = clipper.AddPath(node->Contour, ClipperLib::ptSubject, true) || added;
         } catch (const ClipperLib::clipperException&) {
             clipperFailed = true;  // a point beyond the clipper's range
         }
     });
     auto stencil = std::make_shared<ClipperLib::PolyTree>();
-    if (clipperFailed || !clipper.Execute(ClipperLib::ctUnion, *stencil, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+    if (clipperFailed)
+        return nullptr;
+    if (!added)
+        return stencil;  // an empty clip area hides what it clips
+    if ( !clipper.Execute(ClipperLib::ctUnion, *stencil, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
         return nullptr;
     return stencil;
 }

@@ -21,9 +21,19 @@ bool Clipping(F&& step) {
     }
 }
 
-void AddAllContours(ClipperLib::Clipper& clipper, const ClipperLib::PolyTree& tree, ClipperLib::PolyType type) {
+// True when some contour was taken (Clipper drops contours that enclose nothing).
+bool AddAllContours(ClipperLib::Clipper& clipper, const ClipperLib::PolyTree& tree, ClipperLib::PolyType type) {
+    bool added = false;
     for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext())
-        clipper.AddPath(node->Contour, type, true);
+        added = clipper.AddPath(node->Contour, type, true) || added;
+    return added;
+}
+
+bool AddAllPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type) {
+    bool added = false;
+    for (const ClipperLib::Path& path : paths)
+        added = clipper.AddPath(path, type, true) || added;
+    return added;
 }
 
 }  // namespace
@@ -35,13 +45,11 @@ bool TriangulationUtility::ClipFill(const std::vector<GraphicalElement::ContourP
         ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
         bool added = false;
         for (const auto& contour : contours) {
-            if (contour.clipperPath.size() > 2) {
-                clipper.AddPath(contour.clipperPath, ClipperLib::ptSubject, true);
-                added = true;
-            }
+            if (contour.clipperPath.size() > 2)
+                added = clipper.AddPath(contour.clipperPath, ClipperLib::ptSubject, true) || added;
         }
         if (!added)
-            return true;
+            return true;  // nothing that encloses an area: an empty fill (Clipper would call it a failure)
         return clipper.Execute(ClipperLib::ctUnion, tree, fillRule, fillRule);
     });
 }
@@ -58,8 +66,7 @@ bool TriangulationUtility::ClipStroke(const std::vector<GraphicalElement::Contou
         for (const auto& contour : contours) {
             const size_t count = contour.clipperPath.size();
             if (contour.closed && count > 2) {
-                closedUnion.AddPath(contour.clipperPath, ClipperLib::ptSubject, true);
-                anyClosed = true;
+                anyClosed = closedUnion.AddPath(contour.clipperPath, ClipperLib::ptSubject, true) || anyClosed;
             } else if (count >= 2) {
                 openOffset.AddPath(contour.clipperPath, ClipperLib::jtMiter, ClipperLib::etOpenButt);
                 anyOpen = true;
@@ -79,9 +86,9 @@ bool TriangulationUtility::ClipStroke(const std::vector<GraphicalElement::Contou
             ringOffset.Execute(inner, -halfWidth);
             ringOffset.Execute(outer, halfWidth);
             ClipperLib::Clipper ring(ClipperLib::ioStrictlySimple);
-            ring.AddPaths(outer, ClipperLib::ptSubject, true);
-            ring.AddPaths(inner, ClipperLib::ptClip, true);
-            if (!ring.Execute(ClipperLib::ctDifference, closedStrokeTree, fillRule, fillRule))
+            const bool anyOuter = AddAllPaths(ring, outer, ClipperLib::ptSubject);
+            AddAllPaths(ring, inner, ClipperLib::ptClip);
+            if (anyOuter && !ring.Execute(ClipperLib::ctDifference, closedStrokeTree, fillRule, fillRule))
                 return false;
         }
         return true;
@@ -93,8 +100,10 @@ bool TriangulationUtility::ClipStencil(const ClipperLib::PolyTree& subject, cons
     result.Clear();
     return Clipping([&] {
         ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
-        AddAllContours(clipper, subject, ClipperLib::ptSubject);
-        AddAllContours(clipper, stencil, ClipperLib::ptClip);
+        const bool anySubject = AddAllContours(clipper, subject, ClipperLib::ptSubject);
+        const bool anyStencil = AddAllContours(clipper, stencil, ClipperLib::ptClip);
+        if (!anySubject || !anyStencil)
+            return true;  // nothing, or nothing to keep: an empty result
         return clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     });
 }
