@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/data/XmlDocument.h"
 #include "game/core/controller/ImageData.h"
 
 struct Locale;
+
+namespace engine {
+class Animator;
+}
 
 class GameUIController : public engine::Component {
   public:
@@ -56,6 +62,86 @@ class GameUIController : public engine::Component {
     std::vector<std::string> PictureNameList;
     int SelectedPictureId = 1;
     std::string SelectedColorPagesImageName;
+
+    // --- Shared state of the screens ---------------------------------------------------------------------
+    // The pending action of the grown-ups gate.
+    enum class NEXTOPEN_PARENTSHARESCREEN {
+        SettingScreen = 0,
+        NativeShare,
+        otherScreen,
+        MoreApps,
+        WhyItsFree,
+        OurStory,
+        OurStoryHelp,
+        ShopScreen,
+        ShopScreen_Tshirt,
+        ShopStoreBook,
+        SelectLangugage,
+        GamePlayShareContent_Delete,
+        GamePlayShareContent_Share,
+        GamePlayShareContent_Print,
+        ArtGalleryDisplayImage_Share,
+        ArtGalleryDisplayImage_Print,
+        Home,
+        PlayStore,
+        YoutubeRedirect,
+        HomeYoutubeVedio,
+        ZumpoAndFrineds,
+        DownloadImageBundle_1,
+        DownloadImageBundle_2,
+        DownloadImageBundle_3,
+        DownloadImageBundle_4,
+        WoodenToyStore,
+        AboutUsReview
+    };
+    enum class Themes { Regular = 0, Other = 1, Easter = 2, Winter = 3, Spring = 4 };
+    static inline const Themes ActiveTheme = Themes::Other;
+
+    engine::Ref<engine::GameObject> GamePlayCanvas;
+    engine::Ref<engine::GameObject> ToastMessage;  // a toast with a text child "Text"
+    engine::Ref<engine::GameObject> mainCamera;
+    engine::Ref<engine::GameObject> OtherCamera;
+    engine::Ref<engine::GameObject> gameplayCloseTransform_UI;
+
+    NEXTOPEN_PARENTSHARESCREEN NextOpen_ParentShareScreen = NEXTOPEN_PARENTSHARESCREEN::SettingScreen;
+    std::string ShopUrlToRedirect;
+    bool IsFromSelectPictureScreen = false;
+    bool IsDirectFromMode = false;
+    bool Islevelcompleted = false;
+    bool SaveDataOfImages = false;
+    bool ColorModeCompleted = false;
+    std::string IsFromWhichMode;
+    bool IsArtGalleryScrolled = false;
+    bool NewOurStoryAlternate = true;
+    bool isLocalizeHandler = true;
+    bool ISZumpoRoomFriedsLaunch = false;
+    bool ISZumpoRoomFamilyLaunch = false;
+    float NotchDifference = 0;
+    engine::Ref<engine::Animator> anim;  // the hand-help animator
+    static inline const engine::Vector3 Vector3One{1, 1, 1};
+    static inline const engine::Vector3 Vector3Zero{0, 0, 0};
+
+    static inline float BrushSize = 50;
+    static inline bool deviceIsChromeBook = false;
+    static inline bool Show5ColorEvent = true;
+    static inline bool NewPixelImagesEvent = true;
+    static inline bool WaitForColorPopUp = false;
+    static inline bool ColorPagesLoadingCompleted = false;
+    static inline bool _SwitchPositionZumpoRoom = false;
+    static inline bool isZumpoRoomSwitchanimation = false;
+    // Asks every particle despawner to despawn now.
+    static inline engine::Event<> onParticleDespawner;
+
+    // Starts the move into gameplay and tells the main-menu lion that a mode was pressed.
+    void setGameModeAndName(const std::string& modeName);
+    // The hand-click help of the painting screens (made once from "Prefabs/GamePlayAnimation/Hand_ClickParent").
+    engine::Animator* SpwanHelpContent(bool isDestoryLayer);
+    void adjustmainmenualpha(float alpha);
+    void ParticleDespawnerCalled();
+    // The local time as "ss:fff", for log lines.
+    static std::string GetCurrentDisplayTime();
+    void ShowReportTranslationToast(bool isNetworkError);
+    void DisableReportTranslationToast();
 
     // --- Picture-progress lists ----------------------------------------------------------------
     std::vector<ImageData> imageDataList;               // "TapToFill", "FillColors"
