@@ -2,6 +2,7 @@
 // thread, one render into the outline texture, then the region map.
 #include "game/canvas/CanvasController.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "engine/core/Math.h"
@@ -63,7 +64,10 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
         engine::Log::Error("CanvasController", "picture not set up:", OutlineFailure);
         co_return;
     }
+    const unsigned pass = passNumber_ + 1;  // the number the outline pass below takes
     co_await RenderGLToTexture_1(SVGAsset, material, SvgAntiAliasing, FilterMode);
+    if (pass != passNumber_)
+        co_return;  // a newer set-up took over
     if (!OutlineTexture) {
         engine::Log::Error("CanvasController", "picture not set up: its outline is", ToString(OutlineResult),
                            OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
@@ -78,14 +82,17 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
 
 engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::shared_ptr<engine::Material> material,
                                                       int antialiasing, engine::FilterMode filterMode) {
+    const unsigned pass = ++passNumber_;
     OutlineResult = ImportResult::Pending;
     OutlineFailure.clear();
     stageTimes = {};
 
-    // Only one import runs at a time: the previous picture's workers are stopped and waited for first.
+    // Only one import runs at a time: the previous picture's import is cancelled and its workers waited for.
+    StopImportWorkers();
     if (importWorkersRunning()) {
-        StopImportWorkers();
         co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+        if (pass != passNumber_)
+            co_return;
     }
     thread1.reset();
     thread.reset();
@@ -98,14 +105,19 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     // The build's last step is queued here from the worker, so the queue must exist before the build starts.
     PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
-    auto times = std::make_shared<StageTimes>();  // written by the workers before they end
+    struct WorkerTimes {
+        std::atomic<double> import{0}, build{0};
+    };
+    auto times = std::make_shared<WorkerTimes>();  // written by the workers as they end
     thread = std::make_unique<engine::WorkerThread>(
         "Vectrine import", [data = ThreadData{importer}, times](std::stop_token stop) {
             const Clock::time_point start = Clock::now();
             mythreadtest(data, stop);
             times->import = SecondsSince(start);
         });
-    co_await engine::WaitUntil([this] { return thread->finished(); });
+    co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->finished(); });
+    if (pass != passNumber_)
+        co_return;  // a newer picture took over (it stopped this one's workers)
 
     if (importer->result() == ImportResult::Pending) {
         thread1 = std::make_unique<engine::WorkerThread>(
@@ -114,9 +126,11 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
                 mythreadtest_1(data, stop);
                 times->build = SecondsSince(start);
             });
-        co_await engine::WaitUntil([this, &importer] {
+        co_await engine::WaitUntil([&importer] {
             return importer->mesh || importer->result() != ImportResult::Pending;
         });
+        if (pass != passNumber_)
+            co_return;
     }
     stageTimes.import = times->import;
     stageTimes.build = times->build;

@@ -83,4 +83,6 @@ class CanvasController : public engine::Component {
 
   private:
     std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer_;
+    // Each pass takes the next number; a pass that finds a newer one running ends without touching the canvas.
+    unsigned passNumber_ = 0;
 };

@@ -49,6 +49,10 @@ void MainThreadDispatcher::Update() {
     actions.Drain();
 }
 
+MainThreadDispatcher::~MainThreadDispatcher() {
+    OnDestroy();  // also for a dispatcher that never woke
+}
+
 void MainThreadDispatcher::OnDestroy() {
     std::lock_guard lock(instanceMutex);
     if (instance == this)

@@ -29,6 +29,7 @@ class MainThreadDispatcher : public engine::Component {
     // logged and the rest still run; one queued meanwhile runs next frame.
     void Update() override;
     void OnDestroy() override;
+    ~MainThreadDispatcher() override;
 
   private:
     engine::MainThreadQueue actions;

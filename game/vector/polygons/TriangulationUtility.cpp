@@ -169,10 +169,8 @@ std::optional<TriangulationPolygon> TriangulationUtility::ConvertIntPointsToPoly
 void TriangulationUtility::AppendToMeshData(const std::vector<TriangulationPolygon::Triangle>& triangulated,
                                             engine::Color colour, std::vector<engine::Vector3>& vertices,
                                             std::vector<int>& indices, std::vector<engine::Color>& colours) {
+    // No reserve here: an exact reserve per shape would copy the growing lists for every shape.
     const int offset = static_cast<int>(vertices.size());
-    vertices.reserve(vertices.size() + triangulated.size() * 3);
-    colours.reserve(colours.size() + triangulated.size() * 3);
-    indices.reserve(indices.size() + triangulated.size() * 3);
     for (size_t i = 0; i < triangulated.size(); ++i) {
         for (const TriangulationPolygon::Point& p : triangulated[i].points) {
             vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(-p.y), 0.0f);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <unordered_set>
 
@@ -109,8 +111,15 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
                                                                    int* regionCount) {
     const int width = sourceTexture.width();
     const int height = sourceTexture.height();
-    std::vector<engine::Color32> pixels = sourceTexture.GetPixels32();
+    // The map is made in the result's own pixels: one copy of the outline, no second upload.
+    auto result = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
+    result->SetFilterMode(engine::FilterMode::Point);
+    std::vector<engine::Color32>& pixels = result->mutablePixelData();
+    pixels = sourceTexture.pixelData();
     TextureUtil builder(regionMaxAlpha);
+    builder.sourceColors_ = pixels;
+    builder.width_ = width;
+    builder.height_ = height;
     int found = 0;
     if (colorsByNumbers) {
         for (const JsonFileData& record : seeds) {
@@ -126,34 +135,46 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
         }
     } else {
         const std::vector<engine::Color32>& table = ParsedColors();
-        builder.sourceColors_ = pixels;
-        builder.width_ = width;
-        builder.height_ = height;
+        builder.BuildOpenMask();
         // Column by column from the left, each from the bottom row up: a region is found at its first pixel in
-        // this order, and every filled pixel is closed, so each region is found once.
+        // this order, and every filled pixel is closed, so each region is found once. The open mask holds the
+        // columns bit by bit, so the scan reads 64 pixels a word instead of one pixel a cache line.
         for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) {
-                if (!builder.IsOpen(x, y))
-                    continue;
-                if (builder.k == colorCount)
-                    builder.k = 0;
-                const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
-                ++builder.k;
-                if (tapToFillRecords)
-                    tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
-                builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
-                ++found;
+            const size_t column = static_cast<size_t>(x) * builder.wordsPerColumn_;
+            for (size_t w = 0; w < builder.wordsPerColumn_; ++w) {
+                while (const std::uint64_t bits = builder.openMask_[column + w]) {
+                    const int y = static_cast<int>(w * 64) + std::countr_zero(bits);
+                    if (builder.k == colorCount)
+                        builder.k = 0;
+                    const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
+                    ++builder.k;
+                    if (tapToFillRecords)
+                        tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
+                    builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
+                    ++found;
+                }
             }
         }
     }
     if (regionCount)
         *regionCount = found;
-    auto result = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
-    result->SetFilterMode(engine::FilterMode::Point);
-    if (engine::Status status = result->SetPixels32(pixels); !status.ok())
-        engine::Log::Error("Vectrine", "region map:", status.error());
+    result->PixelsChanged();
     result->Apply(false);
     return result;
+}
+
+void TextureUtil::BuildOpenMask() {
+    wordsPerColumn_ = (static_cast<size_t>(height_) + 63) / 64;
+    openMask_.assign(static_cast<size_t>(width_) * wordsPerColumn_, 0);
+    for (int y = 0; y < height_; ++y) {
+        const engine::Color32* row = sourceColors_.data() + static_cast<size_t>(y) * width_;
+        const size_t word = static_cast<size_t>(y) / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+        for (int x = 0; x < width_; ++x) {
+            if (row[x].a < _regionMaxAlpha)
+                openMask_[static_cast<size_t>(x) * wordsPerColumn_ + word] |= bit;
+        }
+    }
 }
 
 const RegionData* TextureUtil::FindRegionData(const std::vector<RegionData>& records, engine::Color32 colour) {
@@ -207,6 +228,12 @@ size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<eng
         }
         engine::Color32* row = sourceColors_.data() + static_cast<size_t>(pointsRegion.y) * width_;
         std::fill(row + pointsRegion.xLeft, row + pointsRegion.xRight + 1, _useColor);
+        if (!openMask_.empty()) {
+            const size_t word = static_cast<size_t>(pointsRegion.y) / 64;
+            const std::uint64_t keep = ~(std::uint64_t{1} << (pointsRegion.y % 64));
+            for (int x = pointsRegion.xLeft; x <= pointsRegion.xRight; ++x)
+                openMask_[static_cast<size_t>(x) * wordsPerColumn_ + word] &= keep;
+        }
         painted += static_cast<size_t>(pointsRegion.xRight - pointsRegion.xLeft + 1);
         ScanUpBelowPixelsRegion(pointsRegion.xLeft, pointsRegion.xRight, pointsRegion.y, height_,
                                 pointsRegion.direction);

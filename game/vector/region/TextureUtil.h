@@ -4,6 +4,7 @@
 // pixels: regions are found column by column from the bottom-left corner and filled span by span.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -71,6 +72,10 @@ class TextureUtil {
     int k = 0;  // the next table entry
 
   private:
+    // The open pixels as bits, column by column (bit y % 64 of word x * wordsPerColumn_ + y / 64); kept in step
+    // with the fills while the scan uses it.
+    void BuildOpenMask();
+
     int _regionMaxAlpha;
     engine::Color32 _useColor;
     std::span<engine::Color32> sourceColors_;
@@ -79,6 +84,8 @@ class TextureUtil {
     // First in, first out: spans are taken at `queueHead_` and the list is reused by every fill of a build.
     std::vector<PointsRegion> queue;
     size_t queueHead_ = 0;
+    std::vector<std::uint64_t> openMask_;
+    size_t wordsPerColumn_ = 0;
 };
 
 }  // namespace PinseloPro::Vectrine
