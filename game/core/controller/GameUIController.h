@@ -102,6 +102,9 @@ class GameUIController : public engine::Component {
     bool isArabicLang(const Locale* locale) const;
     // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW".
     bool IsRTLlangugaes() const;
+    // The founder speech may be offered: the stored device language ("getDeviceCodeforSpeech") and the language
+    // in force are both English.
+    static bool IsSpeechAvailable();
 
     // --- Picture-progress lists -------------------------------------------------------------------
     void AddImageDataInList();

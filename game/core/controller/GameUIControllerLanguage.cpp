@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/Preferences.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 
@@ -19,4 +20,11 @@ bool GameUIController::IsRTLlangugaes() const {
     std::string code = manager->currentLocale->languageLocale;
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
     return code == "AR" || code == "FA" || code == "UR" || code == "IW";
+}
+
+bool GameUIController::IsSpeechAvailable() {
+    if (engine::PlayerPrefs::GetString("getDeviceCodeforSpeech") != "EN")
+        return false;
+    LocaleManager* manager = LocaleManager::Existing();
+    return manager && manager->currentLocale && manager->currentLocale->languageLocale == "EN";
 }
