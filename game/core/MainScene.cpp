@@ -9,6 +9,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
+#include "game/core/animation/RainbowTransitionScene.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
 #include "game/core/input/InputController.h"
@@ -68,6 +69,9 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
+    central.ExitToast = &BuildExitToast(canvas);
+    central.gameplayCloseTransform_UI = &gameplayClose;
     auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& input = Controller<InputController>("InputController");
     auto& stack = Controller<StackManager>("StackManager");
