@@ -18,6 +18,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
+#include "game/core/animation/RainbowTransitionScene.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
@@ -125,6 +126,9 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
+    central.ExitToast = &BuildExitToast(canvas);
+    central.gameplayCloseTransform_UI = &gameplayClose;
     auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& audio = Audio();
     auto& music = Music();
