@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +27,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/KeyboardNavigationScene.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/screens/MainScreenUserPopup.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/IOSEventManager.h"
@@ -109,6 +111,7 @@ void BuildMainScene() {
     mainScreen.mainmenuCanvasGroup = &menu.AddComponent<engine::CanvasGroup>();
     engine::GameObject& safeArea = StretchedScreen("SafeArea", menu.transform());
     mainScreen.safeareaCanvasGroup = &safeArea.AddComponent<engine::CanvasGroup>();
+    engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
 
     engine::GameObject& gameplay = StretchedScreen("GamePlay", canvas.transform());
     gameplay.SetActive(false);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/data/NumberParse.h"
 #include "engine/platform/Log.h"
 #include "game/vector/import/GlobalSettings.h"
@@ -140,6 +141,39 @@ ClipperLib::IntPoint ImportUtilities::ConvertToScaledClipperPoint(engine::Vector
 TriangulationPolygon::Point ImportUtilities::ConvertToTriangulationPoint(const ClipperLib::IntPoint& point) {
     constexpr double scale = MatrixUtils::clipperCoordinateScale;
     return {static_cast<double>(point.X) / scale, static_cast<double>(point.Y) / scale};
+}
+
+engine::Vector3 ImportUtilities::ConvertToVector3(ClipperLib::cInt X, ClipperLib::cInt Y, bool useScaling) {
+    if (!useScaling)
+        return {static_cast<float>(X), static_cast<float>(Y), 0};
+    constexpr double scale = MatrixUtils::clipperCoordinateScale;
+    return {static_cast<float>(static_cast<double>(X) / scale), static_cast<float>(static_cast<double>(Y) / scale), 0};
+}
+
+std::vector<engine::Vector3> ImportUtilities::ConvertToVector3List(const ClipperLib::Path& points, bool useScaling) {
+    std::vector<engine::Vector3> out;
+    out.reserve(points.size());
+    for (const ClipperLib::IntPoint& point : points)
+        out.push_back(ConvertToVector3(point.X, point.Y, useScaling));
+    return out;
+}
+
+engine::Vector3 ImportUtilities::ConvertToVector3(const TriangulationPolygon::Point& point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y), 0};
+}
+
+std::vector<engine::Vector3> ImportUtilities::ConvertToVector3List(
+    const std::vector<TriangulationPolygon::Point>& points) {
+    std::vector<engine::Vector3> out;
+    out.reserve(points.size());
+    for (const TriangulationPolygon::Point& point : points)
+        out.push_back(ConvertToVector3(point));
+    return out;
+}
+
+void ImportUtilities::DestroyChildren(engine::GameObject& parent, bool) {
+    for (engine::Transform* child : parent.transform().children())
+        engine::Destroy(&child->gameObject());
 }
 
 }  // namespace PinseloPro::Vectrine

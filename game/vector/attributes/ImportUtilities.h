@@ -1,4 +1,5 @@
-// Text helpers of the vector import: colours, url(#id) references, numbers and coordinate lists.
+// Helpers of the vector import: colours, url(#id) references, numbers and coordinate lists, point conversions
+// between the polygon, triangulation and scene units, and clearing an object's children.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,10 @@
 
 #include "engine/core/Math.h"
 #include "game/vector/polygons/TriangulationPolygon.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace PinseloPro::Vectrine {
 
@@ -36,6 +41,17 @@ class ImportUtilities {
     static ClipperLib::IntPoint ConvertToScaledClipperPoint(engine::Vector2 point);
     // A point in polygon units back in user units (divided by 8192, double precision).
     static TriangulationPolygon::Point ConvertToTriangulationPoint(const ClipperLib::IntPoint& point);
+
+    // Polygon points as 3D vectors (z 0): divided by 8192 with `useScaling`, else as they are.
+    static engine::Vector3 ConvertToVector3(ClipperLib::cInt X, ClipperLib::cInt Y, bool useScaling);
+    static std::vector<engine::Vector3> ConvertToVector3List(const ClipperLib::Path& points, bool useScaling);
+    // Triangulation points (already in user units) as 3D vectors by their x and y.
+    static engine::Vector3 ConvertToVector3(const TriangulationPolygon::Point& point);
+    static std::vector<engine::Vector3> ConvertToVector3List(const std::vector<TriangulationPolygon::Point>& points);
+
+    // Destroys every child object of `parent` (at the end of the frame). `destroyAssets` is not read: meshes and
+    // textures are shared values that go with their last user.
+    static void DestroyChildren(engine::GameObject& parent, bool destroyAssets);
 };
 
 }  // namespace PinseloPro::Vectrine

@@ -1,0 +1,7 @@
+#include "game/core/input/DisableSimulateMouseAsTouch.h"
+
+#include "engine/input/Input.h"
+
+void DisableSimulateMouseAsTouch::Start() {
+    engine::Input::SetSimulateMouseWithTouches(false);
+}

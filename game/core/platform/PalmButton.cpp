@@ -1,0 +1,3 @@
+#include "game/core/platform/PalmButton.h"
+
+void PalmButton::PalmValueUpdate(float) {}

@@ -1,0 +1,42 @@
+#include "game/core/profiles/screens/ChildNameFilter.h"
+
+#include "engine/core/Strings.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/InputField.h"
+#include "game/core/profiles/ChildNameRules.h"
+
+bool ChildNameFilter::IsAllowed(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ';
+}
+
+char32_t ChildNameFilter::Validate(const std::string&, int, char32_t addedChar) {
+    return IsAllowed(addedChar) ? addedChar : 0;
+}
+
+std::string ChildNameFilter::Clean(std::string_view text) {
+    std::string out;
+    for (const engine::CodePoint& cp : engine::Utf8::Decode(text)) {
+        if (out.size() >= ChildNameRules::kMaxLength)
+            break;
+        if (IsAllowed(cp.value))
+            out.push_back(static_cast<char>(cp.value));  // every allowed character is one byte
+    }
+    return out;
+}
+
+void ChildNameFilter::Install(engine::InputField& field) {
+    field.onValidateInput = &ChildNameFilter::Validate;
+    field.SetCharacterLimit(static_cast<int>(ChildNameRules::kMaxLength));
+}
+
+bool ChildNameFilter::CleanField(engine::InputField& field) {
+    std::string cleaned = Clean(field.text());
+    if (cleaned == field.text())
+        return false;
+    field.SetTextWithoutNotify(std::move(cleaned));
+    return true;
+}
+
+std::string ChildNameFilter::NameOf(const engine::InputField& field) {
+    return std::string(engine::TrimAscii(Clean(field.text())));
+}

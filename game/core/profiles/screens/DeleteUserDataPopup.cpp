@@ -1,0 +1,69 @@
+#include "game/core/profiles/screens/DeleteUserDataPopup.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "engine/text/ArabicShaper.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/locales/LocalizationExtention.h"
+#include "game/content/rtl/RtlLineWrapper.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
+#include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/screens/ProfileScreenPress.h"
+#include "game/core/screens/StackManager.h"
+
+void DeleteUserDataPopup::Start() {
+    ShowQuestion();
+}
+
+void DeleteUserDataPopup::OnDisable() {
+    ObjToDelete = nullptr;
+}
+
+void DeleteUserDataPopup::ShowQuestion() {
+    if (!ObjText || !ObjToDelete)
+        return;
+    LocalizationExtention::setFormattedTextWithID(ObjText.get(), kQuestionId, {"###", ObjToDelete->name()});
+    // The question carries the name: a language change must not put the table text back.
+    if (auto* localised = ObjText->gameObject().GetComponent<LocaleText_uGUI>())
+        localised->txtID.clear();
+    GameUIController* central = GameUIController::Instance.get();
+    LocaleManager* locales = LocaleManager::Existing();
+    if (!central || !central->IsRTLlangugaes() || !locales || !locales->currentLocale)
+        return;
+    if (engine::ToUpperAscii(locales->currentLocale->languageLocale) == "IW")
+        ObjText->SetText(RtlLineWrapper::WrapHebrew(ObjText->text(), *ObjText, 0));
+    else
+        ObjText->SetText(engine::ArabicShaper::Shape(ObjText->text()));
+}
+
+void DeleteUserDataPopup::OnYesBtnClick() {
+    if (!InputController::canInput())
+        return;
+    if (engine::GameObject* row = ObjToDelete.get()) {
+        const std::string child = row->name();
+        if (MultiUserController* store = MultiUserController::Instance.get()) {
+            store->OnDeleteXml(child);
+            // The row goes only with its child: the store keeps the last child.
+            const std::vector<std::string> names = store->LoadCreatedUserDataFromAddUser();
+            if (std::find(names.begin(), names.end(), child) == names.end())
+                engine::DestroyImmediate(row);
+        }
+    }
+    ObjToDelete = nullptr;
+    OnNoBtnClick();
+}
+
+void DeleteUserDataPopup::OnNoBtnClick() {
+    if (!InputController::canInput())
+        return;
+    ProfileScreenPress::Click();
+    if (StackManager* stack = StackManager::Instance.get())
+        stack->OnBackButtonPressed(false);
+}
+
+void DeleteUserDataPopup::OnCloseBtnClick() {
+    OnNoBtnClick();
+}

@@ -1,0 +1,96 @@
+#include "game/core/profiles/screens/EditUserDetails.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/profiles/ChildNameRules.h"
+#include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/screens/ChildNameFilter.h"
+#include "game/core/profiles/screens/ProfileNameButton.h"
+#include "game/core/profiles/screens/ProfileScreenPress.h"
+#include "game/core/screens/StackManager.h"
+
+void EditUserDetails::Awake() {
+    RegisterMessage("HideNotice", [this] { HideNotice(); });
+    RegisterMessage("CloseScreen", [this] { CloseScreen(); });
+    // Only the user's edits notify: the name shown at the start is set without notice.
+    if (InputField)
+        InputField->onValueChanged.AddListener([this](const std::string& text) { OnFieldChanged(text); });
+}
+
+void EditUserDetails::OnEnable() {
+    if (InputField)
+        ChildNameFilter::Install(*InputField);
+}
+
+void EditUserDetails::Start() {
+    currentChildName = currentSelectObject ? currentSelectObject->name() : "";
+    if (InputField)
+        InputField->SetTextWithoutNotify(currentChildName);
+    OnStartField(SaveButton ? &SaveButton->gameObject() : nullptr);
+}
+
+void EditUserDetails::OnDisable() {
+    currentSelectObject = nullptr;
+}
+
+void EditUserDetails::OnFieldChanged(const std::string& text) {
+    ChildNameFilter::CleanField(*InputField);
+    OnInputFieldText(text);
+    OnStartField(SaveButton ? &SaveButton->gameObject() : nullptr);
+}
+
+void EditUserDetails::OnInputFieldText(const std::string&) {
+    isUpdateText = true;
+}
+
+void EditUserDetails::OnStartField(engine::GameObject* button) {
+    ProfileNameButton::Show(button, InputField && !ChildNameFilter::NameOf(*InputField).empty());
+}
+
+void EditUserDetails::OnADDBtnClick(engine::GameObject* button) {
+    if (!InputField || !ProfileScreenPress::Take(button, 1.0f))
+        return;
+    const std::string name = ChildNameFilter::NameOf(*InputField);
+    if (name != currentChildName || isUpdateText) {
+        // The test includes the child itself, so its own name (in any letter case) counts as taken.
+        MultiUserController* store = MultiUserController::Instance.get();
+        if (!store || !ChildNameRules::IsValid(name) || store->IsStudentAddAlready(name)) {
+            if (AlreadyAddText)
+                AlreadyAddText->SetActive(true);
+            CancelInvoke("HideNotice");
+            Invoke("HideNotice", kNoticeSeconds);
+            return;
+        }
+        engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+        ProfileNameButton::StopCatchingInput(button);
+        if (engine::GameObject* row = currentSelectObject.get()) {
+            row->SetName(name);
+            if (engine::Transform* label = row->transform().Find("Text"))
+                if (auto* text = label->gameObject().GetComponent<engine::Text>())
+                    text->SetText(name);
+        }
+        store->OnEditUserDetails(name, currentChildName);
+    } else {
+        engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+        ProfileNameButton::StopCatchingInput(button);
+    }
+    Invoke("CloseScreen", 0.3f);
+}
+
+void EditUserDetails::HideNotice() {
+    if (AlreadyAddText)
+        AlreadyAddText->SetActive(false);
+    isUpdateText = false;
+}
+
+void EditUserDetails::OnCloseButtonPressed(engine::GameObject* button) {
+    if (!ProfileScreenPress::Take(button, 0.5f))
+        return;
+    Invoke("CloseScreen", 0.4f);
+}
+
+void EditUserDetails::CloseScreen() {
+    currentSelectObject = nullptr;
+    if (StackManager* stack = StackManager::Instance.get())
+        stack->OnBackButtonPressed(true);
+}
