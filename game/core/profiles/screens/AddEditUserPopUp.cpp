@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/MultiUserController.h"
@@ -173,8 +174,11 @@ void AddEditUserPopUp::SetScrollPosition() {
     const auto at = std::find(lstStudentName.begin(), lstStudentName.end(), current);
     const int i = at == lstStudentName.end() ? 0 : static_cast<int>(at - lstStudentName.begin());
     const float y = (n > 3 && n - i > 3) ? static_cast<float>(n - i) * kRowHeight - 105 : 0;
-    if (OptionSelection && OptionSelection->rectTransform())
-        OptionSelection->rectTransform()->SetAnchoredPosition({0, y});
+    if (engine::RectTransform* rows = OptionSelection ? OptionSelection->rectTransform() : nullptr) {
+        // The rows' height first, so that the scroll view does not clamp the new position to the old content.
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rows);
+        rows->SetAnchoredPosition({0, y});
+    }
     DoAddbtnVisible();
 }
 
@@ -254,8 +258,8 @@ void AddEditUserPopUp::OnAddBtnClick(engine::GameObject* button) {
     if (!ProfileScreenPress::Take(button, 0.5f))
         return;
     DestroyHelp();
-    if (AddChildSettingScreen && engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0) == 0) {
-        if (engine::Transform* label = AddChildSettingScreen->transform().Find("Txt-ADD"))
+    if (engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0) == 0) {
+        if (engine::Transform* label = AddChildSettingScreen ? AddChildSettingScreen->transform().Find("Txt-ADD") : nullptr)
             label->gameObject().SetActive(false);
         engine::PlayerPrefs::SetInt("DoesAddBtnClickedOnce", 1);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Outline.h"
 #include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/LTR_RTL_Arabic.h"
 
 namespace profileparts {
 
@@ -55,6 +56,7 @@ engine::Button& AddCloseButton(engine::GameObject& card) {
     engine::Text& cross = AddText(object, "Cross", "X", 36, Placement::Stretch());
     cross.SetColor(engine::Color::white());
     cross.SetFontStyle(engine::FontStyle::Bold);
+    object.AddComponent<LTR_RTL_Arabic>();  // the other top corner in right-to-left languages
     return button;
 }
 

@@ -37,7 +37,7 @@ engine::Text& AddLocalisedText(engine::GameObject& parent, const std::string& na
 // A coloured button `name` with a localised label named "Text".
 engine::Button& AddTextButton(engine::GameObject& parent, const std::string& name, const std::string& txtID,
                               const std::string& authored, const engine::Placement& placement, engine::Color face);
-// The round close cross "btn_Close" in the card's top right corner.
+// The close cross "btn_Close" on the card's top right corner (top left in right-to-left languages).
 engine::Button& AddCloseButton(engine::GameObject& card);
 // The full-size dimmed layer `name` (taking every press) with its centred card "WindowContent" and a coloured band
 // along the card's top.

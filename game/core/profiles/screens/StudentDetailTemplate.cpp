@@ -1,9 +1,10 @@
 // The row template "Prefabs/Profiles/StudentDetail" of the profile list, 80 units tall: the selection toggle, the
-// child's name "Text", and the edit (pencil) and delete (bin) buttons on the right. The list names each row after
-// its child.
+// child's name "Text", and the edit (pencil) and delete (bin) buttons on the right (all mirrored in right-to-left
+// languages). The list names each row after its child.
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Toggle.h"
+#include "game/content/rtl/LTR_RTL_Arabic.h"
 #include "game/core/profiles/screens/AddEditUserPopUp.h"
 #include "game/core/profiles/screens/ProfileScreenParts.h"
 
@@ -60,8 +61,14 @@ engine::GameObject& BuildStudentDetail(engine::Transform* parent) {
     engine::Place(name.gameObject(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, 0}, {360, 70}});
     name.SetColor(AddEditUserPopUp::kOtherLabel.ToColor());
 
-    DrawPencil(AddIconButton(row, "btn_EditStudentName", kWarm, 96).gameObject());
-    DrawBin(AddIconButton(row, "btn_DeleteStudent", kDanger, 18).gameObject());
+    engine::GameObject& edit = AddIconButton(row, "btn_EditStudentName", kWarm, 96).gameObject();
+    DrawPencil(edit);
+    engine::GameObject& remove = AddIconButton(row, "btn_DeleteStudent", kDanger, 18).gameObject();
+    DrawBin(remove);
+
+    // Right to left: the toggle and the name start from the right, the buttons move to the left.
+    for (engine::GameObject* part : {&box, &name.gameObject(), &edit, &remove})
+        part->AddComponent<LTR_RTL_Arabic>();
     return row;
 }
 
