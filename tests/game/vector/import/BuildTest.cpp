@@ -129,7 +129,7 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
     } cases[] = {
         {"", "SVG data was null or empty"},
         {"<svg><rect width='x'/></svg>", "Failed to parse Rect attribute width with value x (line 1)"},
-        {"<svg><rect width='10' height='10'/>", "(line 1)"},  // malformed: the svg element never ends
+        {"<svg><rect width='10' height='10'/>", "(line 1)"},                  // malformed: the svg element never ends
         {"<rect width='10' height='10'/>", "Build stack is not initalized"},  // before any svg element
         {"<!-- no picture -->", "no root element"},
     };
