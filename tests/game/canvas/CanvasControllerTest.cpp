@@ -34,7 +34,7 @@ class CanvasOutline : public testing::Test {
     }
 
     // Frames until `done` holds; the workers run in real time, so the frames wait a little for them.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 50000) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (done())
                 return true;

@@ -144,6 +144,13 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
     }
 }
 
+TEST_F(VectrineBuild, UnknownAttributesAndElementsAreIgnored) {
+    auto importer =
+        Run("<svg><title>sea</title><rect data-x='1' width='10' height='10' rx='2'/><foo><rect/></foo></svg>");
+    EXPECT_EQ(importer->result(), ImportResult::Done);
+    EXPECT_EQ(importer->mesh->vertexCount(), 6);
+}
+
 TEST_F(VectrineBuild, BuildWithoutAnImportFails) {
     VectrineImporter importer(kDrawing, "test object");
     EXPECT_FALSE(importer.Build());
