@@ -85,8 +85,16 @@ Rect SimulatedDevice::safeArea(int width, int height) const {
 
 std::string SimulatedDevice::countryCode() const { return Upper(profile_.country); }
 
+std::string SimulatedDevice::languageName() const { return profile_.language.substr(0, profile_.language.find('/')); }
+
+std::string SimulatedDevice::selectedLanguageCode() const {
+    const auto slash = profile_.language.find('/');
+    if (slash != std::string::npos) return profile_.language.substr(slash + 1);
+    return languageCode();
+}
+
 std::string SimulatedDevice::languageCode() const {
-    const std::string name = Lower(profile_.language);
+    const std::string name = Lower(languageName());
     for (const auto& [language, code] : kLanguageCodes)
         if (name == language) return code;
     return "";

@@ -46,8 +46,13 @@ public:
     // Upper-case country code, e.g. "US".
     std::string countryCode() const;
     // The interface language as an English name ("English") and as an upper-case code ("EN"; empty if unknown).
-    const std::string& languageName() const { return profile_.language; }
+    // The language flag may add, after a "/", the code the maker's plug-in answers ("Unknown/HI"); the name is
+    // the part before it.
+    std::string languageName() const;
     std::string languageCode() const;
+    // The maker's plug-in call "getDeviceSelectedLanguage": the language chosen in the device settings, as a code.
+    // The code after "/" in the language flag, else the code of the name; empty when unknown.
+    std::string selectedLanguageCode() const;
     std::string model() const;
     std::string operatingSystem() const;
 

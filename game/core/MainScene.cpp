@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
@@ -71,6 +73,9 @@ void BuildMainScene() {
     stack.onBoardingScreen = &onboarding;
     auto& animation = Controller<CommonAnimationController>("CommonAnimationController");
 
+    // The direction switch of the right-to-left layout components of this scene.
+    engine::GameObject::Create("ArabicLanguageController").AddComponent<ArabicLanguageController>();
+
     engine::GameObject& sequencer = engine::GameObject::Create("InitController");
     auto& init = sequencer.AddComponent<InitController>();
     init.AllController = {&central.gameObject(), &profiles.gameObject(), &input.gameObject(), &stack.gameObject(),
@@ -78,6 +83,8 @@ void BuildMainScene() {
 }
 
 void BuildStartupScene() {
+    // The languages are loaded first: the locale manager lives for the whole run.
+    LocaleManager::Instance();
     engine::GameObject& root = engine::GameObject::Create("LoadingScreen");
     root.AddComponent<LoadingScreen>();
 }

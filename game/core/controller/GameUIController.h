@@ -16,6 +16,8 @@
 #include "engine/data/XmlDocument.h"
 #include "game/core/controller/ImageData.h"
 
+struct Locale;
+
 class GameUIController : public engine::Component {
   public:
     static inline engine::Ref<GameUIController> Instance;
@@ -96,6 +98,14 @@ class GameUIController : public engine::Component {
     int CheckIsHelpAvailable(const std::string& OtherHelp) const;
     // One-time removal of damaged saved pictures (run by the data-version upgrade).
     void DeleteSpecificImages();
+
+    // --- Language predicates ---------------------------------------------------------------------
+    // Numbers inside gameplay are shown in the language's own digits (an authored setting).
+    bool isGameplayLocalize = false;
+    // The locale's code is exactly "AR", "FA", "IW" or "UR"; false for none.
+    bool isArabicLang(const Locale* locale) const;
+    // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW".
+    bool IsRTLlangugaes() const;
 
     // --- Picture-progress lists -------------------------------------------------------------------
     void AddImageDataInList();
