@@ -9,9 +9,11 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
+#include "game/core/animation/RainbowTransitionScene.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/KeyboardNavigationScene.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
@@ -43,6 +45,7 @@ void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
     AddCanvasScaling(canvas);
+    AddKeyboardNavigation(canvas);
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
     auto& mainScreen = menu.AddComponent<MainScreen>();
@@ -66,6 +69,9 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
+    central.ExitToast = &BuildExitToast(canvas);
+    central.gameplayCloseTransform_UI = &gameplayClose;
     auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& input = Controller<InputController>("InputController");
     auto& stack = Controller<StackManager>("StackManager");
