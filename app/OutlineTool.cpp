@@ -2,12 +2,12 @@
 // has failed, then writes the two textures (PNG files list the top row first, as image viewers expect).
 #include "app/OutlineTool.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -127,8 +127,8 @@ int RunOutlineTool(const AppOptions& options) {
         }
 
         if (!canvas.OutlineTexture || !canvas.RegionTexture) {
-            const std::string why = canvas.OutlineFailure.empty() ? std::string("the picture gave no outline")
-                                                                  : canvas.OutlineFailure;
+            const std::string why =
+                canvas.OutlineFailure.empty() ? std::string("the picture gave no outline") : canvas.OutlineFailure;
             std::fprintf(stderr, "colouring: %s: %s\n", picture.string().c_str(), why.c_str());
         } else {
             status = 0;

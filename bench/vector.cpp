@@ -34,8 +34,9 @@ engine::Runtime& BenchRuntime() {
 std::string GeneratedPicture() {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> wobble(-6, 6);
-    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='890' height='592'>"
-                      "<g fill='none' stroke='#000' stroke-width='3'>";
+    std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='890' height='592'>"
+        "<g fill='none' stroke='#000' stroke-width='3'>";
     for (int i = 0; i < 150; ++i) {
         const float cx = 30 + static_cast<float>(i % 15) * 59, cy = 30 + static_cast<float>(i / 15) * 58;
         const float r = 20;
@@ -50,7 +51,8 @@ std::string GeneratedPicture() {
                     std::to_string(cx + r * std::cos(a1)) + " " + std::to_string(cy + r * std::sin(a1));
         }
         svg += "<path d='" + blob + " Z'/>";
-        svg += "<path stroke-width='2' d='M" + std::to_string(cx - 15) + " " + std::to_string(cy) + " q7.5 -8 15 0 t15 0'/>";
+        svg += "<path stroke-width='2' d='M" + std::to_string(cx - 15) + " " + std::to_string(cy) +
+               " q7.5 -8 15 0 t15 0'/>";
     }
     return svg + "</g></svg>";
 }

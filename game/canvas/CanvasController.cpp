@@ -74,9 +74,8 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(OutlineTexture, RegionTexture, SvgAntiAliasing,
-                                                         RegionMaxAlpha, FilterMode, this, tapToFill,
-                                                         &PaintRegionCount);
+    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(
+        OutlineTexture, RegionTexture, SvgAntiAliasing, RegionMaxAlpha, FilterMode, this, tapToFill, &PaintRegionCount);
     stageTimes.regions = SecondsSince(start);
 }
 
@@ -109,26 +108,25 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
         std::atomic<double> import{0}, build{0};
     };
     auto times = std::make_shared<WorkerTimes>();  // written by the workers as they end
-    thread = std::make_unique<engine::WorkerThread>(
-        "Vectrine import", [data = ThreadData{importer}, times](std::stop_token stop) {
-            const Clock::time_point start = Clock::now();
-            mythreadtest(data, stop);
-            times->import = SecondsSince(start);
-        });
+    thread = std::make_unique<engine::WorkerThread>("Vectrine import",
+                                                    [data = ThreadData{importer}, times](std::stop_token stop) {
+                                                        const Clock::time_point start = Clock::now();
+                                                        mythreadtest(data, stop);
+                                                        times->import = SecondsSince(start);
+                                                    });
     co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->finished(); });
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
 
     if (importer->result() == ImportResult::Pending) {
-        thread1 = std::make_unique<engine::WorkerThread>(
-            "Vectrine build", [data = ThreadData{importer}, times](std::stop_token stop) {
-                const Clock::time_point start = Clock::now();
-                mythreadtest_1(data, stop);
-                times->build = SecondsSince(start);
-            });
-        co_await engine::WaitUntil([&importer] {
-            return importer->mesh || importer->result() != ImportResult::Pending;
-        });
+        thread1 = std::make_unique<engine::WorkerThread>("Vectrine build",
+                                                         [data = ThreadData{importer}, times](std::stop_token stop) {
+                                                             const Clock::time_point start = Clock::now();
+                                                             mythreadtest_1(data, stop);
+                                                             times->build = SecondsSince(start);
+                                                         });
+        co_await engine::WaitUntil(
+            [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
         if (pass != passNumber_)
             co_return;
     }
@@ -157,11 +155,10 @@ std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine:
     engine::GL::Clear(false, true, engine::Color(0, 0, 0, 0));
     RenderMesh(OutlineWidth, OutlineHeight, material, mesh);
 
-    auto texture = std::make_shared<engine::Texture2D>(OutlineWidth, OutlineHeight, engine::TextureFormat::RGBA32,
-                                                       false, true);
+    auto texture =
+        std::make_shared<engine::Texture2D>(OutlineWidth, OutlineHeight, engine::TextureFormat::RGBA32, false, true);
     texture->SetFilterMode(filterMode);
-    texture->ReadPixels(engine::Rect{0, 0, static_cast<float>(OutlineWidth), static_cast<float>(OutlineHeight)}, 0,
-                        0);
+    texture->ReadPixels(engine::Rect{0, 0, static_cast<float>(OutlineWidth), static_cast<float>(OutlineHeight)}, 0, 0);
     texture->Apply(false);
 
     engine::Graphics::SetActiveTarget(nullptr);

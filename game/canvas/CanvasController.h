@@ -39,10 +39,10 @@ class CanvasController : public engine::Component {
     int SvgAntiAliasing = 4;                            // samples a pixel of the outline render
     int RegionMaxAlpha = 250;                           // outline pixels with alpha below this are open
     engine::FilterMode FilterMode = engine::FilterMode::Point;  // filter of the outline texture
-    std::vector<JsonFileData> MyjsonFileDataList;       // colour-by-numbers records of the picture
-    std::vector<RegionData> regionDataList;             // tap-to-fill records, one per region
-    std::unique_ptr<engine::WorkerThread> thread;       // the import worker of the current picture
-    std::unique_ptr<engine::WorkerThread> thread1;      // the build worker of the current picture
+    std::vector<JsonFileData> MyjsonFileDataList;               // colour-by-numbers records of the picture
+    std::vector<RegionData> regionDataList;                     // tap-to-fill records, one per region
+    std::unique_ptr<engine::WorkerThread> thread;               // the import worker of the current picture
+    std::unique_ptr<engine::WorkerThread> thread1;              // the build worker of the current picture
 
     // How the last outline pass ended (Pending while it runs); a failed or cancelled pass sets no outline, so
     // whoever waits for one must also watch this. OutlineFailure says why a pass failed.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestRuntime.h"
 #include "app/HeadlessTarget.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -9,7 +10,7 @@
 #include "engine/render/Texture2D.h"
 
 TEST(HeadlessTarget, ScriptPixelsBecomeBottomLeftTouchesAndKeys) {
-    engine::Runtime runtime({.dataFolder = testing::TempDir() + "/headless-target"});
+    engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
     runtime.Service<engine::FrameCompositor>().SetScreenSize(320, 200);
     app::HeadlessTarget target(runtime, {});
     ASSERT_TRUE(target.PointerDown(10, 20));
@@ -37,9 +38,9 @@ TEST(HeadlessTarget, ScriptPixelsBecomeBottomLeftTouchesAndKeys) {
 }
 
 TEST(HeadlessTarget, ShotsSaveTheComposedFrame) {
-    std::filesystem::path dir = testing::TempDir() + "/headless-shots";
+    std::filesystem::path dir = testsupport::FreshFolder(".shots");
     std::filesystem::remove_all(dir);
-    engine::Runtime runtime({.dataFolder = testing::TempDir() + "/headless-shot-data"});
+    engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
     runtime.Service<engine::FrameCompositor>().SetScreenSize(40, 30);
     runtime.Service<engine::FrameCompositor>().AddOverlay(0, [](engine::RenderTexture& frame) {
         frame.Clear({0, 255, 0, 255});

@@ -22,8 +22,8 @@ struct ToolRun {
 
 ToolRun Colouring(const std::string& arguments, const testsupport::ScratchFolder& scratch) {
     const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-    const std::string command = std::string(COLOURING_EXECUTABLE) + " " + arguments + " >" + out.string() + " 2>" +
-                                err.string();
+    const std::string command =
+        std::string(COLOURING_EXECUTABLE) + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int raw = std::system(command.c_str());
     ToolRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -44,9 +44,10 @@ const fs::path kFixtures = fs::path(COLOURING_FIXTURES) / "vector";
 
 TEST(OutlineTool, WritesTheOutlineAndTheRegionsOfAPicture) {
     testsupport::ScratchFolder scratch("outline-tool");
-    const ToolRun run = Colouring("--outline " + (kFixtures / "kite.svg").string() + " --out " +
-                                  (scratch / "kite.png").string() + " --regions " + (scratch / "maps/kite.png").string(),
-                              scratch);
+    const ToolRun run =
+        Colouring("--outline " + (kFixtures / "kite.svg").string() + " --out " + (scratch / "kite.png").string() +
+                      " --regions " + (scratch / "maps/kite.png").string(),
+                  scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("kite.svg: 6 regions (TapToFill)"), std::string::npos) << run.out;
     for (const char* stage : {"import", "build", "outline", "regions"})
@@ -69,10 +70,10 @@ TEST(OutlineTool, WritesTheOutlineAndTheRegionsOfAPicture) {
 
 TEST(OutlineTool, ColourByNumbersSeedsComeFromTheLayout) {
     testsupport::ScratchFolder scratch("outline-tool");
-    const ToolRun run = Colouring("--outline " + (kFixtures / "kite.svg").string() + " --out " +
-                                  (scratch / "kite.png").string() + " --regions " + (scratch / "regions.png").string() +
-                                  " --mode ColorsByNumbers",
-                              scratch);
+    const ToolRun run =
+        Colouring("--outline " + (kFixtures / "kite.svg").string() + " --out " + (scratch / "kite.png").string() +
+                      " --regions " + (scratch / "regions.png").string() + " --mode ColorsByNumbers",
+                  scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("kite.svg: 1 regions (ColorsByNumbers)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("1 seeds from kite_layout.json"), std::string::npos) << run.out;
@@ -92,9 +93,8 @@ TEST(OutlineTool, FailingPictureSaysWhyAndExitsWithOne) {
         << run.err;
     EXPECT_FALSE(fs::exists(scratch / "broken.png"));
 
-    const ToolRun missing = Colouring("--outline " + (scratch / "none.svg").string() + " --out " +
-                                      (scratch / "none.png").string(),
-                                  scratch);
+    const ToolRun missing = Colouring(
+        "--outline " + (scratch / "none.svg").string() + " --out " + (scratch / "none.png").string(), scratch);
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cannot read the picture"), std::string::npos) << missing.err;
 }

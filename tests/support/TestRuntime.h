@@ -1,6 +1,8 @@
 // A runtime with its own empty data folder, for tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,8 @@ inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
     for (char& c : name)
         if (c == '/') c = '_';
-    auto folder = std::filesystem::path(testing::TempDir()) / "colouring-tests" / name;
+    // The process id keeps runs of the same test in other build folders (or other checkouts) apart.
+    auto folder = std::filesystem::path(testing::TempDir()) / ("colouring-tests-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -42,7 +42,8 @@ std::shared_ptr<engine::Sprite> Bands() {
 
 std::shared_ptr<engine::AnimatorController> RainbowStates() {
     auto in = std::make_shared<engine::AnimationClip>("Rainbow_In", kInSeconds);
-    in->AddCurve("Bands", engine::AnimatedProperty::AnchoredX, engine::AnimationCurve::EaseInOut(0, kSweep, kInSeconds, 0));
+    in->AddCurve("Bands", engine::AnimatedProperty::AnchoredX,
+                 engine::AnimationCurve::EaseInOut(0, kSweep, kInSeconds, 0));
     in->AddCurve("", engine::AnimatedProperty::GroupAlpha, engine::AnimationCurve::Linear(0, 0.6f, kInSeconds, 1));
     auto out = std::make_shared<engine::AnimationClip>("Rainbow_Out", kOutSeconds);
     out->AddCurve("Bands", engine::AnimatedProperty::AnchoredX,

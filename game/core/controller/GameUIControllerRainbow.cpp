@@ -29,7 +29,9 @@ constexpr float kDelay2 = 0.8f;  // the rainbow sound plays
 
 using PinseloPro::Vectrine::ImportResult;
 
-StackManager* Stack() { return StackManager::Instance.get(); }
+StackManager* Stack() {
+    return StackManager::Instance.get();
+}
 
 std::string TopName() {
     StackManager* stack = Stack();
@@ -165,9 +167,9 @@ engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {
             });
             CanvasController* canvas = PinseloCanvas.get();
             if (!canvas || !canvas->RegionTexture) {
-                const std::string why = !canvas       ? std::string("no painting canvas")
-                                        : failed()    ? "the outline failed: " + canvas->OutlineFailure
-                                                      : std::string("no region map");
+                const std::string why = !canvas    ? std::string("no painting canvas")
+                                        : failed() ? "the outline failed: " + canvas->OutlineFailure
+                                                   : std::string("no region map");
                 engine::Log::Error("RainBowAnimation", "the picture did not load (" + why + "); back to",
                                    TopName() == "GamePlay" ? std::string("the screen below") : TopName());
                 OverlayOut(*this);
@@ -281,8 +283,8 @@ engine::Routine GameUIController::StartColorRainMode() {
         engine::Log::Warning("StartColorRainMode", "the colour-rain bundle is not loaded");
         co_return;
     }
-    auto made = engine::BundleTemplateRegistry::Instance().Instantiate(
-        *bundle, "ColorRainMode", UICanvas ? &UICanvas->transform() : nullptr);
+    auto made = engine::BundleTemplateRegistry::Instance().Instantiate(*bundle, "ColorRainMode",
+                                                                       UICanvas ? &UICanvas->transform() : nullptr);
     if (!made) {
         engine::Log::Warning("StartColorRainMode", "no screen ColorRainMode in the colour-rain bundle:", made.error());
         co_return;

@@ -39,7 +39,7 @@ std::shared_ptr<ClipperLib::PolyTree> ClipPathElement::GetStencil(const CascadeC
         return nullptr;
     if (!added)
         return stencil;  // an empty clip area hides what it clips
-    if ( !clipper.Execute(ClipperLib::ctUnion, *stencil, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+    if (!clipper.Execute(ClipperLib::ctUnion, *stencil, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
         return nullptr;
     return stencil;
 }

@@ -105,9 +105,9 @@ bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSett
     if (a.useStroke.value_or(false)) {
         openStrokeTree = NewTree();
         closedStrokeTree = NewTree();
-        strokeClipSuccess = TriangulationUtility::ClipStroke(contourPaths, fillRule, a.strokeWidth.value_or(1),
-                                                             a.strokeMiterLimit.value_or(4), *openStrokeTree,
-                                                             *closedStrokeTree);
+        strokeClipSuccess =
+            TriangulationUtility::ClipStroke(contourPaths, fillRule, a.strokeWidth.value_or(1),
+                                             a.strokeMiterLimit.value_or(4), *openStrokeTree, *closedStrokeTree);
         if (!strokeClipSuccess)
             return false;
     }

@@ -10,12 +10,12 @@
 #include <polyclipping/clipper.hpp>
 
 #include "engine/core/Math.h"
+#include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/attributes/GraphicalAttributes.h"
 #include "game/vector/attributes/TransformAttributes.h"
 #include "game/vector/document/SVGElement.h"
 #include "game/vector/document/SVGStylable.h"
 #include "game/vector/document/SVGTransformable.h"
-#include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/matrix/MatrixUtils.h"
 
 namespace PinseloPro::Vectrine {

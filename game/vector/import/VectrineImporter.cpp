@@ -219,8 +219,8 @@ bool VectrineImporter::BuildMeshFromDocument(SVGDocument& source, bool moveByPiv
     if (cancelRequested())
         throw ImportCancelled();
     const bool queued = MainThreadDispatcher::TryEnqueue(
-        [handOff = handOff_, vertices = std::move(vertices), triangles = std::move(triangles),
-         bytes = std::move(bytes), uvs = std::move(uvs), moveByPivot, unshifted, shifted]() mutable {
+        [handOff = handOff_, vertices = std::move(vertices), triangles = std::move(triangles), bytes = std::move(bytes),
+         uvs = std::move(uvs), moveByPivot, unshifted, shifted]() mutable {
             std::lock_guard lock(handOff->mutex);
             if (handOff->importer) {
                 handOff->importer->MainThreadCode(std::move(vertices), std::move(triangles), std::move(bytes),

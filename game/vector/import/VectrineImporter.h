@@ -45,7 +45,7 @@ class VectrineImporter {
     // import failed or was cancelled). Main thread only.
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<std::shared_ptr<engine::Mesh>> meshLayers;  // one empty entry per layer group (see Build)
-    std::vector<std::optional<std::string>> names;           // the id of each layer group, in document order
+    std::vector<std::optional<std::string>> names;          // the id of each layer group, in document order
     CollisionShapeData collisionShapeData;
     std::vector<CollisionShapeData> collisionShapeDataLayers;
     // The unsupported-feature report; empty when none was made.

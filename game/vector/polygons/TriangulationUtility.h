@@ -24,8 +24,8 @@ class TriangulationUtility {
 
     // The union of every contour with more than 2 points (open ones taken as closed) under `fillRule`.
     // An empty tree when there is none. False when the clipper fails.
-    static bool ClipFill(const std::vector<GraphicalElement::ContourPath>& contours,
-                         ClipperLib::PolyFillType fillRule, ClipperLib::PolyTree& tree);
+    static bool ClipFill(const std::vector<GraphicalElement::ContourPath>& contours, ClipperLib::PolyFillType fillRule,
+                         ClipperLib::PolyTree& tree);
     // The outline areas: open contours (and closed ones of 2 points) widened with butt ends into
     // `openStrokeTree`; the even-odd union of the closed contours of 3 or more points ringed half inside and half
     // outside into `closedStrokeTree`. Miter joins with `miterLimit`; `strokeWidth` in user units.
@@ -49,9 +49,9 @@ class TriangulationUtility {
     static std::optional<TriangulationPolygon> ConvertIntPointsToPolygon(const ClipperLib::Path& path);
     // Three new vertices (x, -y, 0) and colours per triangle, in order, and their indices: the y axis is flipped
     // so that it points up, and no vertex is shared.
-    static void AppendToMeshData(const std::vector<TriangulationPolygon::Triangle>& triangulated,
-                                 engine::Color colour, std::vector<engine::Vector3>& vertices,
-                                 std::vector<int>& indices, std::vector<engine::Color>& colours);
+    static void AppendToMeshData(const std::vector<TriangulationPolygon::Triangle>& triangulated, engine::Color colour,
+                                 std::vector<engine::Vector3>& vertices, std::vector<int>& indices,
+                                 std::vector<engine::Color>& colours);
 
     // Whether the tree holds any contour.
     static bool HasNodes(const ClipperLib::PolyTree& tree) { return tree.Total() > 0; }

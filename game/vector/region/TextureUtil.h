@@ -60,14 +60,16 @@ class TextureUtil {
     // open paints nothing itself, but the open area just below it is filled. The seed must lie in the texture.
     // Returns the number of pixels painted.
     size_t FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors, int textureWidth,
-                                int textureHeight, engine::Color32 useColor);
+                                  int textureHeight, engine::Color32 useColor);
     // Widen the span over the open pixels of its row, to the left and to the right.
     void ScanLeftPixelsForBound(PointsRegion& pointsRegion) const;
     void ScanRightPixelsForBound(int workspaceWidth, PointsRegion& pointsRegion) const;
     // Queues the open runs of row baseY + direction between the two columns, left to right.
     void ScanUpBelowPixelsRegion(int xLeft, int xRight, int baseY, int maxY, int direction);
     // True when the span's first pixel is no longer open.
-    bool IsPointsRegionVisited(const PointsRegion& pointsRegion) const { return !IsOpen(pointsRegion.xLeft, pointsRegion.y); }
+    bool IsPointsRegionVisited(const PointsRegion& pointsRegion) const {
+        return !IsOpen(pointsRegion.xLeft, pointsRegion.y);
+    }
 
     int k = 0;  // the next table entry
 

@@ -15,8 +15,8 @@ void VectrineUtil::CreatePaintRegion(const std::shared_ptr<engine::Texture2D>& o
         regionTexture.reset();
         return;
     }
-    regionTexture = TextureUtil::CreatePaintRegions(*outlineTexture, regionMaxAlpha, MyCanvas, IstapToFillMode,
-                                                    regionCount);
+    regionTexture =
+        TextureUtil::CreatePaintRegions(*outlineTexture, regionMaxAlpha, MyCanvas, IstapToFillMode, regionCount);
 }
 
 }  // namespace PinseloPro::Vectrine

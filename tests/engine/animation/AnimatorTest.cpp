@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/animation/Animator.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop) {
 
 class AnimatorTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/animator"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     GameObject& object = GameObject::Create("stamp");
 
     // Idle (loops, 1 s) --trigger stamp_click--> Press (0.5 s, an event at 0.25) --exit time--> Idle.

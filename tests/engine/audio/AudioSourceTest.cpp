@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/audio/AudioSource.h"
 
 #include <SDL.h>
@@ -16,7 +17,7 @@ const std::string kAudio = COLOURING_FIXTURES "/audio";
 
 class AudioSourceTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/audio"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     std::shared_ptr<const AudioClip> beep = *AudioClip::LoadFile(kAudio + "/beep.wav");
     std::shared_ptr<const AudioClip> chime = *AudioClip::LoadFile(kAudio + "/chime.ogg");
     AudioSource& source = GameObject::Create("speaker").AddComponent<AudioSource>();

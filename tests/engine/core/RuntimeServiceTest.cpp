@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -33,7 +34,7 @@ class Speaker : public Component {
 TEST(RuntimeService, MadeOnceAndGoneAfterTheScenesInReverseOrder) {
     g_events.clear();
     {
-        Runtime runtime({.dataFolder = testing::TempDir() + "/services"});
+        Runtime runtime({.dataFolder = testsupport::FreshFolder()});
         EXPECT_EQ(runtime.FindService<Mixer>(), nullptr);
         Mixer& mixer = runtime.Service<Mixer>();
         EXPECT_EQ(&runtime.Service<Mixer>(), &mixer);

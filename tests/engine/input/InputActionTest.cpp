@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputState.h"
@@ -13,7 +14,7 @@ namespace {
 
 class InputActionTest : public testing::Test {
 protected:
-    engine::Runtime runtime{{.dataFolder = testing::TempDir() + "/actions"}};
+    engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     engine::InputState& input = runtime.Service<engine::InputState>();
 };
 
@@ -94,7 +95,7 @@ TEST_F(InputActionTest, PointerDeltaNamesTheDeviceThatMoved) {
 TEST(InputActionLifetime, AnActionOutlivingTheRuntimeIsDetached) {
     auto action = std::make_unique<InputAction>("Late", InputActionType::Button, "<Mouse>/leftButton");
     {
-        engine::Runtime runtime({.dataFolder = testing::TempDir() + "/actions-late"});
+        engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
         action->Enable();
         EXPECT_TRUE(action->enabled());
     }

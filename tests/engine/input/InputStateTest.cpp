@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -14,7 +15,7 @@ namespace {
 
 class InputTest : public testing::Test {
 protected:
-    engine::Runtime runtime{{.dataFolder = testing::TempDir() + "/input"}};
+    engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     engine::InputState& input = runtime.Service<engine::InputState>();
 };
 

@@ -1,4 +1,5 @@
 // Particle systems drawn by a camera into a render target and read back.
+#include "support/TestRuntime.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ const Color32 kBackground{0, 0, 0, 255};
 
 class ParticleSystemRendererTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/particle_renderer"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     std::shared_ptr<RenderTexture> target = RenderTexture::Create(100, 100);
     GameObject& emitter = GameObject::Create("sparkles");
     ParticleSystem* system = nullptr;

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 class ParticleSystemTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/particles"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     GameObject& object = GameObject::Create("confetti");
 
     // A system that emits only what a test asks for, straight up from a point. It wakes (and plays) when

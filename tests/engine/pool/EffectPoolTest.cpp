@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/pool/EffectPool.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class Shine : public Component {
 
 class EffectPoolTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/pool"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     EffectPool& pool = EffectPool::Instance();
     int built = 0;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -25,7 +26,7 @@ namespace {
 
 class CameraTest : public testing::Test {
 protected:
-    engine::Runtime runtime{{.dataFolder = testing::TempDir() + "/camera"}};
+    engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
 
     // A camera at z -10 looking at the origin, half height `size`, drawing into `target`.
     Camera& MakeCamera(const std::shared_ptr<RenderTexture>& target, float size, int mask = -1) {

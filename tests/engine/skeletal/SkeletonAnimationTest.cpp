@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 class SkeletonAnimationTest : public testing::Test {
 protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/skeleton_animation"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
 };
 
 }  // namespace

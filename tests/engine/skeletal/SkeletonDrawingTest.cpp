@@ -1,4 +1,5 @@
 // Skeletons drawn by a camera into a render target: the sample cub with plain coloured PNG parts.
+#include "support/TestRuntime.h"
 #include "engine/skeletal/SkeletonDrawing.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ const Color32 kEyes{255, 255, 255, 255};
 
 class SkeletonDrawingTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/skeleton_drawing"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     testsupport::ScratchFolder folder{"cub"};
     std::shared_ptr<RenderTexture> target = RenderTexture::Create(300, 300);
 

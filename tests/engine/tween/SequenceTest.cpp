@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
@@ -12,7 +13,7 @@ namespace {
 
 class SequenceTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/sequence"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     Transform& t = GameObject::Create("mover").transform();
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
@@ -30,7 +31,7 @@ class FakeWidget : public Component, public ColorTarget, public AlphaTarget, pub
 
 class TweenTest : public testing::Test {
   protected:
-    Runtime runtime{{.dataFolder = testing::TempDir() + "/tween"}};
+    Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     GameObject& object = GameObject::Create("mover");
     Transform& t = object.transform();
 };

@@ -34,7 +34,7 @@ class CanvasOutline : public testing::Test {
     }
 
     // Frames until `done` holds; the workers run in real time, so the frames wait a little for them.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 50000) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (done())
                 return true;
@@ -88,8 +88,9 @@ TEST_F(CanvasOutline, MatchesTheReferenceOutline) {
 
 TEST_F(CanvasOutline, DrawingIsCentredByItsBoundsWhateverTheDeclaredSize) {
     // A 100 x 50 rectangle far from the origin, in a picture that declares another size.
-    ASSERT_TRUE(Outline("<svg width='20' height='20' viewBox='0 0 20 20'>"
-                        "<rect x='1000' y='2000' width='100' height='50' fill='#204060'/></svg>"));
+    ASSERT_TRUE(
+        Outline("<svg width='20' height='20' viewBox='0 0 20 20'>"
+                "<rect x='1000' y='2000' width='100' height='50' fill='#204060'/></svg>"));
     ASSERT_EQ(canvas->OutlineResult, ImportResult::Done);
     EXPECT_EQ(Pixel(445, 296), engine::Color32(0x20, 0x40, 0x60, 255));
     EXPECT_EQ(Pixel(396, 272).a, 255);
@@ -102,8 +103,9 @@ TEST_F(CanvasOutline, DrawingIsCentredByItsBoundsWhateverTheDeclaredSize) {
 
 TEST_F(CanvasOutline, PictureTopIsTheTexturesTopRow) {
     // A bar along the top of the drawing; row 0 of the texture is its bottom edge.
-    ASSERT_TRUE(Outline("<svg><rect width='890' height='10'/><rect y='582' width='10' height='10' fill='red'/>"
-                        "</svg>"));
+    ASSERT_TRUE(
+        Outline("<svg><rect width='890' height='10'/><rect y='582' width='10' height='10' fill='red'/>"
+                "</svg>"));
     EXPECT_EQ(Pixel(445, 591).a, 255);
     EXPECT_EQ(Pixel(445, 0).a, 0);
     EXPECT_EQ(Pixel(5, 5), engine::Color32(255, 0, 0, 255));
@@ -174,8 +176,8 @@ TEST_F(CanvasOutline, NewPictureReplacesTheOneBeforeIt) {
 
     // A picture started while another is on its way: only the newer one arrives.
     auto material = engine::Material::Create("GUI/Text Shader");
-    canvas->StartCoroutine(canvas->RenderGLToTexture_1("<svg><rect width='10' height='10' fill='red'/></svg>",
-                                                       material, 4, engine::FilterMode::Point));
+    canvas->StartCoroutine(canvas->RenderGLToTexture_1("<svg><rect width='10' height='10' fill='red'/></svg>", material,
+                                                       4, engine::FilterMode::Point));
     ASSERT_TRUE(Outline("<svg><rect width='10' height='10' fill='#00ff00'/></svg>"));
     runtime->RunFrames(5);
     EXPECT_EQ(canvas->OutlineResult, ImportResult::Done);

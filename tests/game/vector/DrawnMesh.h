@@ -46,7 +46,7 @@ struct DrawnMesh {
             const float d1 = (x - b.x) * (a.y - b.y) - (a.x - b.x) * (py - b.y);
             const float d2 = (x - c.x) * (b.y - c.y) - (b.x - c.x) * (py - c.y);
             const float d3 = (x - a.x) * (c.y - a.y) - (c.x - a.x) * (py - a.y);
-            const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+            const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
             if (!(negative && positive))
                 return true;
         }

@@ -129,7 +129,7 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
     } cases[] = {
         {"", "SVG data was null or empty"},
         {"<svg><rect width='x'/></svg>", "Failed to parse Rect attribute width with value x (line 1)"},
-        {"<svg><rect width='10' height='10'/>", "(line 1)"},  // malformed: the svg element never ends
+        {"<svg><rect width='10' height='10'/>", "(line 1)"},                  // malformed: the svg element never ends
         {"<rect width='10' height='10'/>", "Build stack is not initalized"},  // before any svg element
         {"<!-- no picture -->", "no root element"},
     };
@@ -142,6 +142,13 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
         EXPECT_EQ(importer->mesh, nullptr);
         EXPECT_NE(importer->failure().find(c.failure), std::string::npos) << importer->failure();
     }
+}
+
+TEST_F(VectrineBuild, UnknownAttributesAndElementsAreIgnored) {
+    auto importer =
+        Run("<svg><title>sea</title><rect data-x='1' width='10' height='10' rx='2'/><foo><rect/></foo></svg>");
+    EXPECT_EQ(importer->result(), ImportResult::Done);
+    EXPECT_EQ(importer->mesh->vertexCount(), 6);
 }
 
 TEST_F(VectrineBuild, BuildWithoutAnImportFails) {

@@ -170,9 +170,9 @@ TEST(FillAndStroke, OutlinesAreWidenedBeforeTheTransform) {
 }
 
 TEST(FillAndStroke, OpacitiesMakeTheAlpha) {
-    const DrawnMesh m =
-        Draw("<g opacity='0.5'><rect width='10' height='10' fill='#ff000080' fill-opacity='0.5' stroke='#000' "
-             "stroke-opacity='0.8'/></g>");
+    const DrawnMesh m = Draw(
+        "<g opacity='0.5'><rect width='10' height='10' fill='#ff000080' fill-opacity='0.5' stroke='#000' "
+        "stroke-opacity='0.8'/></g>");
     ASSERT_TRUE(m.ok);
     ExpectColor(m.colours.front(), {1, 0, 0, 0.25f});  // the colour's own alpha is not used
     ExpectColor(m.colours.back(), {0, 0, 0, 0.4f});

@@ -24,7 +24,8 @@ engine::Texture2D FromRows(const std::vector<std::string>& rows) {
     engine::Texture2D texture(width, height);
     for (int r = 0; r < height; ++r) {
         for (int x = 0; x < width; ++x)
-            texture.SetPixel32(x, height - 1 - r, rows[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#' ? kWall : kOpen);
+            texture.SetPixel32(x, height - 1 - r,
+                               rows[static_cast<size_t>(r)][static_cast<size_t>(x)] == '#' ? kWall : kOpen);
     }
     return texture;
 }
@@ -283,7 +284,7 @@ TEST(ColourByNumbers, SeedsFillTheirAreaWithTheRecordColour) {
     int regions = 0;
     auto map = Seeded(kTwoRooms, {{red, 1, 0, 1, 1, "1"}, {blue, 2, 1, 2, 2, "2"}}, &regions);
     EXPECT_EQ(regions, 1);
-    EXPECT_EQ(At(*map, 0, 0), red);   // the first seed of the area wins
+    EXPECT_EQ(At(*map, 0, 0), red);    // the first seed of the area wins
     EXPECT_EQ(At(*map, 8, 2), kOpen);  // an area without a seed keeps the outline's pixels
     map = Seeded(kTwoRooms, {{green, 3, 2, 7, 0, "3"}});
     EXPECT_EQ(At(*map, 5, 2), green);
@@ -308,8 +309,11 @@ TEST(ColourByNumbers, SeedOutsideTheTextureIsSkipped) {
     const Color32 red{200, 0, 0, 255};
     int regions = 0;
     auto map = Seeded(kTwoRooms,
-                      {{red, 1, 0, 9, 0, "1"}, {red, 1, 1, -1, 0, "2"}, {red, 1, 2, 0, 3, "3"},
-                       {red, 1, 3, std::nanf(""), 0, "4"}, {red, 1, 4, 8, 2, "5"}},
+                      {{red, 1, 0, 9, 0, "1"},
+                       {red, 1, 1, -1, 0, "2"},
+                       {red, 1, 2, 0, 3, "3"},
+                       {red, 1, 3, std::nanf(""), 0, "4"},
+                       {red, 1, 4, 8, 2, "5"}},
                       &regions);
     EXPECT_EQ(regions, 1);
     EXPECT_EQ(At(*map, 8, 0), red);
