@@ -60,6 +60,8 @@ inline std::vector<std::uint8_t> PngBytes(int width, int height) {
     return png ? std::move(*png) : std::vector<std::uint8_t>{};
 }
 
-inline std::vector<std::uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> TextBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace testsupport

@@ -30,7 +30,8 @@ class RegistryManagers : public testsupport::ContentDownloadTest {};
 TEST_F(RegistryManagers, MissingManagersAreAddedOnEditorObjectsAndPresentOnesAreLeft) {
     engine::GameObject::Create("PADBundleManager");  // a scene object of that name counts, whatever it carries
     engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
-    for (const char* name : {"AssetBundleDownloader_Editor", "AWSBundleManager_Editor", "LoadingSceneLoadAssets_Editor"})
+    for (const char* name :
+         {"AssetBundleDownloader_Editor", "AWSBundleManager_Editor", "LoadingSceneLoadAssets_Editor"})
         EXPECT_TRUE(engine::GameObject::Find(name)) << name;
     EXPECT_FALSE(engine::GameObject::Find("PADBundleManager_Editor"));
     EXPECT_TRUE(AssetBundleDownloader::Instance);
@@ -41,7 +42,8 @@ TEST_F(RegistryManagers, MissingManagersAreAddedOnEditorObjectsAndPresentOnesAre
 // --- Start-up voice choice ----------------------------------------------------------------------------------------
 
 // (interface language, whether the start-up loader stored "sound_en" already)
-class FirstLaunch : public testsupport::RegistryTest, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class FirstLaunch : public testsupport::RegistryTest,
+                    public testing::WithParamInterface<std::tuple<std::string, bool>> {};
 
 TEST_P(FirstLaunch, LoadsEnglishWhateverTheInterfaceLanguage) {
     const auto [language, stored] = GetParam();
@@ -59,8 +61,10 @@ TEST_P(FirstLaunch, LoadsEnglishWhateverTheInterfaceLanguage) {
     EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_en");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch,
-                         testing::Combine(testing::Values("EN", "FR", "AR"), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch, testing::Combine(testing::Values("EN", "FR", "AR"), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_stored" : "_unstored");
+                         });
 
 TEST_F(Registry, AStoredPackSwitchesToTheAwaitedLanguageAndIsQueued) {
     StartLocales("DE");
@@ -129,8 +133,8 @@ TEST_F(Registry, ColourRainIsRequestedAtStartWithRoomEnoughOrWhenLoadedBefore) {
         AssetBundleManager& registry = StartRegistry(false);
         registry.LoadSoundBundle();
         const auto& queued = queue->lstAssetPackDownloadQueue;
-        const bool found = std::any_of(queued.begin(), queued.end(),
-                                       [](const auto& r) { return r->Name == "colorrainmodebundle"; });
+        const bool found =
+            std::any_of(queued.begin(), queued.end(), [](const auto& r) { return r->Name == "colorrainmodebundle"; });
         EXPECT_EQ(found, c.requested);
         std::erase_if(queue->lstAssetPackDownloadQueue, [](const auto& r) { return r->Name == "colorrainmodebundle"; });
         engine::DestroyImmediate(&registry.gameObject());
@@ -210,8 +214,7 @@ TEST_F(Registry, VoiceClipNamesFollowTheLanguage) {
              Case{"IT", "sound_it", "I\u2019m proud of you", "I\u2019m proud of you_it"},
              Case{"IT", "sound_common", "Good Job", "good_job_sq"},
              Case{"IT", "sound_common", "I\u2019m proud of you", "I\u2019m proud of you_it"},
-             Case{"FR", "sound_fr", "Good Job", "Good Job"},
-             Case{"es", "sound_es", "Pick a sticker", "Pick a sticker"},
+             Case{"FR", "sound_fr", "Good Job", "Good Job"}, Case{"es", "sound_es", "Pick a sticker", "Pick a sticker"},
              Case{"ZHsi", "sound_zhsi", "Pick a sticker", "take_a_sticker_zhsi"},
              Case{"HI", "sound_hi", "Marvelous!", "marvelous_hi"},
              Case{"AR", "sound_ar", "good job", "good job_ar"},  // the table matches exactly
@@ -245,9 +248,13 @@ TEST_F(Registry, AVoiceClipComesFromTheCurrentLanguageBundleOnly) {
 TEST_F(Registry, TheFirstLaunchCodeReadsChineseInAnyCase) {
     AssetBundleManager& registry = StartRegistry(false);
     EXPECT_EQ(registry.FirstLaunchDownloadingBundle(), "N/A") << "not stored";
-    for (const auto& [stored, code] : std::vector<std::pair<std::string, std::string>>{
-             {"ZHSI", "ZHsi"}, {"zhsi", "ZHsi"}, {"ZhSi", "ZHsi"}, {"zhTR", "ZHtr"}, {"fr", "FR"}, {"", "N/A"},
-             {"N/A", "N/A"}}) {
+    for (const auto& [stored, code] : std::vector<std::pair<std::string, std::string>>{{"ZHSI", "ZHsi"},
+                                                                                       {"zhsi", "ZHsi"},
+                                                                                       {"ZhSi", "ZHsi"},
+                                                                                       {"zhTR", "ZHtr"},
+                                                                                       {"fr", "FR"},
+                                                                                       {"", "N/A"},
+                                                                                       {"N/A", "N/A"}}) {
         PlayerPrefs::SetString("FirstLaunchDownloadingBundle", stored);
         EXPECT_EQ(registry.FirstLaunchDownloadingBundle(), code) << stored;
     }
@@ -297,12 +304,13 @@ class Banners : public testsupport::RegistryTest {
         std::vector<std::uint8_t> padded = testsupport::PngBytes(4, 4);
         padded.resize(AssetBundleManager::kMaxBannerBytes + 1);  // decoders ignore what follows the image
         Register("moreappsbanner",
-                 MakeBundle("moreappsbanner", {{"appone.bytes", testsupport::PngBytes(8, 4)},
-                                               {"wide.bytes", testsupport::PngBytes(AssetBundleManager::kMaxBannerSide + 1, 2)},
-                                               {"tall.bytes", testsupport::PngBytes(2, AssetBundleManager::kMaxBannerSide + 1)},
-                                               {"padded.bytes", padded},
-                                               {"junk.bytes", TextBytes("not a picture")},
-                                               {"sprites/appthree.png", testsupport::PngBytes(6, 6)}}));
+                 MakeBundle("moreappsbanner",
+                            {{"appone.bytes", testsupport::PngBytes(8, 4)},
+                             {"wide.bytes", testsupport::PngBytes(AssetBundleManager::kMaxBannerSide + 1, 2)},
+                             {"tall.bytes", testsupport::PngBytes(2, AssetBundleManager::kMaxBannerSide + 1)},
+                             {"padded.bytes", padded},
+                             {"junk.bytes", TextBytes("not a picture")},
+                             {"sprites/appthree.png", testsupport::PngBytes(6, 6)}}));
     }
     AssetBundleManager* registry = nullptr;
 };

@@ -16,11 +16,30 @@
 namespace {
 
 // The English titles the game plays lines by: the 21 of the clip-name table and the other spoken instructions.
-const std::vector<std::string> kTitles = {
-    "Wonderful!", "You DId It", "Outstanding!", "Marvelous", "Marvelous!", "Good Job", "Lion say Hi", "Wow",
-    "I believe in you", "Fantastic", "Nice", "Superb", "Great", "Amazing", "I am glad you here", "Pick a sticker",
-    "Pick a stamp", "Perfect", "You Can Do It", "well done", "That was awesome!", "Select your favorite stamp",
-    "my_collection", "pleaseeeee"};
+const std::vector<std::string> kTitles = {"Wonderful!",
+                                          "You DId It",
+                                          "Outstanding!",
+                                          "Marvelous",
+                                          "Marvelous!",
+                                          "Good Job",
+                                          "Lion say Hi",
+                                          "Wow",
+                                          "I believe in you",
+                                          "Fantastic",
+                                          "Nice",
+                                          "Superb",
+                                          "Great",
+                                          "Amazing",
+                                          "I am glad you here",
+                                          "Pick a sticker",
+                                          "Pick a stamp",
+                                          "Perfect",
+                                          "You Can Do It",
+                                          "well done",
+                                          "That was awesome!",
+                                          "Select your favorite stamp",
+                                          "my_collection",
+                                          "pleaseeeee"};
 
 class AuthoredSounds : public testsupport::RegistryTest {};
 

@@ -122,7 +122,8 @@ TEST_F(MainSceneBundles, TheRoomsFirstArrivalSettlesGardenLinksOnlyWithTheMainMe
 }
 
 TEST_F(MainSceneBundles, TheAwaitedLanguagePackClosesTheLanguageScreenAndItsPopup) {
-    engine::GameObject& screen = engine::GameObject::CreateUI("SelectLanguagePopup", &run.screen("MainScreen").transform());
+    engine::GameObject& screen =
+        engine::GameObject::CreateUI("SelectLanguagePopup", &run.screen("MainScreen").transform());
     engine::GameObject& popup = engine::GameObject::CreateUI("DownloadingPopup", &screen.transform());
     AssetBundleManager::Instance->loading = &popup;
     run.stack().PushScreen(&screen);

@@ -149,9 +149,16 @@ TEST_F(AudioManagerTest, NewerLanguagesAreAllButTheSixWithTheirOwnClipNames) {
     for (int i = 0; i < 2000 && locales.isLoading(); ++i)
         runtime().Frame();
     Locale locale;
-    for (const auto& [code, newer] : std::vector<std::pair<std::string, bool>>{
-             {"es", false}, {"IT", true}, {"EN", false}, {"fr", false}, {"De", false}, {"PT", false}, {"ru", false},
-             {"ZHsi", true}, {"AR", true}, {"HI", true}}) {
+    for (const auto& [code, newer] : std::vector<std::pair<std::string, bool>>{{"es", false},
+                                                                               {"IT", true},
+                                                                               {"EN", false},
+                                                                               {"fr", false},
+                                                                               {"De", false},
+                                                                               {"PT", false},
+                                                                               {"ru", false},
+                                                                               {"ZHsi", true},
+                                                                               {"AR", true},
+                                                                               {"HI", true}}) {
         locale.languageLocale = code;
         locales.currentLocale = &locale;
         EXPECT_EQ(AudioManager::IsNewLocalizationLanguage(), newer) << code;

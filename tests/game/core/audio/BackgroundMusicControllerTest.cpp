@@ -167,10 +167,10 @@ TEST_F(MusicTest, OneShotsPlayOnTheSourceOfTheirKind) {
         SoundType type;
         engine::AudioSource* expected;
     };
-    for (const Case& c : {Case{SoundType::none, music->BackgroundSource.get()},
-                          Case{SoundType::music, music->BackgroundSource.get()},
-                          Case{SoundType::vocal, music->_Vocals.get()}, Case{SoundType::sfx, music->_SFX.get()},
-                          Case{SoundType::motivational, music->_Motivational.get()}}) {
+    for (const Case& c :
+         {Case{SoundType::none, music->BackgroundSource.get()}, Case{SoundType::music, music->BackgroundSource.get()},
+          Case{SoundType::vocal, music->_Vocals.get()}, Case{SoundType::sfx, music->_SFX.get()},
+          Case{SoundType::motivational, music->_Motivational.get()}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         EXPECT_EQ(music->SourceFor(c.type), c.expected);
         for (engine::AudioSource* s : {music->_SFX.get(), music->_Motivational.get(), music->_Vocals.get()})
