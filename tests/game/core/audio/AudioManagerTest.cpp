@@ -166,4 +166,25 @@ TEST_F(AudioManagerTest, NewerLanguagesAreAllButTheSixWithTheirOwnClipNames) {
     locales.currentLocale = nullptr;
 }
 
+TEST_F(AudioManagerTest, SwitchingTheChildKeepsTheRunningSwitchesUntilTheMuteEnds) {
+    testsupport::StoreList({"Child 1", "Child 2"}, "Child 1");
+    testsupport::StoreDocument("Child 1.xml",
+                               testsupport::ChildXml({{"isMusicEnabled", "0"}, {"isSoundEnabled", "0"}}));
+    testsupport::StoreDocument("Child 2.xml",
+                               testsupport::ChildXml({{"isMusicEnabled", "1"}, {"isSoundEnabled", "1"}}));
+    MultiUserController& store = profiles.Start();
+    AudioManager& audio = StartAudio();
+    store.SetCurrentActiveChild("Child 2", true);
+    EXPECT_TRUE(audio.MusicStatus);
+    EXPECT_TRUE(audio.SoundStatus);
+
+    audio.SetSoundStatus(true);  // a press on the settings toggle stores it for the new child
+    EXPECT_EQ(StoredValue("Child 2", "isSoundEnabled"), "0");
+    EXPECT_EQ(StoredValue("Child 1", "isSoundEnabled"), "0");
+
+    audio.StopBackgroundMusicinOurStory();
+    audio.StartBackgroundMusicinOurStory();
+    EXPECT_FALSE(audio.MusicStatus) << "the new child's stored switch";
+}
+
 }  // namespace
