@@ -41,7 +41,10 @@ class MainSceneBundles : public testing::Test {
             run.Frames(1);
         ASSERT_TRUE(AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty());
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
-        links = &engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
+        // The central controller makes sure of a receiver when it starts; the registry talks to that one.
+        links = IOSEventManager::Instance.get();
+        if (!links)
+            links = &engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
     }
 
     static void Register(const std::string& name) {
