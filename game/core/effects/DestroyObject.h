@@ -8,8 +8,8 @@
 
 class DestroyObject : public engine::Component {
   public:
-    float Delay = 0;       // seconds of game time
-    bool despawn = true;   // false: destroy the object instead
+    float Delay = 0;      // seconds of game time
+    bool despawn = true;  // false: destroy the object instead
 
     void OnEnable() override;
     void OnDisable() override;

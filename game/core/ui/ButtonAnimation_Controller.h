@@ -14,7 +14,7 @@ class ButtonAnimation_Controller : public engine::Component {
     static constexpr const char* kIdleTrigger = "Idol";
 
     std::vector<engine::Ref<engine::GameObject>> lstAnimationGameObject;  // buttons with animators, in play order
-    float _delay1 = 1.5f;                                                // seconds between two idle animations
+    float _delay1 = 1.5f;                                                 // seconds between two idle animations
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,9 +12,11 @@ void RenderSorter::Sort() {
 
 int RenderSorter::UpdateChildren(engine::Transform& node, int counter) {
     engine::GameObject& object = node.gameObject();
-    if (auto* properties = object.GetComponent<RendererProperties>(); properties && properties->layerId == sortingLayerID)
+    if (auto* properties = object.GetComponent<RendererProperties>();
+        properties && properties->layerId == sortingLayerID)
         properties->SetRenderOrder(counter++);
-    else if (auto* renderer = object.GetComponent<engine::Renderer>(); renderer && renderer->sortingLayerID() == sortingLayerID)
+    else if (auto* renderer = object.GetComponent<engine::Renderer>();
+             renderer && renderer->sortingLayerID() == sortingLayerID)
         renderer->SetSortingOrder(counter++);
     for (engine::Transform* child : node.children())
         counter = UpdateChildren(*child, counter);

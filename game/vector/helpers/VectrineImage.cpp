@@ -77,7 +77,8 @@ bool VectrineImage::Raycast(engine::Vector2 screenPoint, engine::Camera* eventCa
         return true;
     const engine::RectTransform* rect = rectTransform();
     engine::Vector2 local;
-    if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local))
+    if (!rect ||
+        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera, local))
         return false;
     return HitsTriangle(local);
 }

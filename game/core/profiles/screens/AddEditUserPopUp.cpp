@@ -259,7 +259,8 @@ void AddEditUserPopUp::OnAddBtnClick(engine::GameObject* button) {
         return;
     DestroyHelp();
     if (engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0) == 0) {
-        if (engine::Transform* label = AddChildSettingScreen ? AddChildSettingScreen->transform().Find("Txt-ADD") : nullptr)
+        if (engine::Transform* label =
+                AddChildSettingScreen ? AddChildSettingScreen->transform().Find("Txt-ADD") : nullptr)
             label->gameObject().SetActive(false);
         engine::PlayerPrefs::SetInt("DoesAddBtnClickedOnce", 1);
     }

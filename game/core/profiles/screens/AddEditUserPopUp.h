@@ -35,7 +35,7 @@ class AddEditUserPopUp : public engine::Component {
     std::string CurrentChildName;  // the highlighted child
     bool isChildChange = false;    // false while the list itself changes the selection or refreshes
 
-    engine::Ref<engine::GameObject> selectChild;      // the row whose edit or delete is pending
+    engine::Ref<engine::GameObject> selectChild;       // the row whose edit or delete is pending
     engine::Ref<engine::GameObject> FirstChildObject;  // the row whose delete button was disabled
 
     // --- Buttons ---------------------------------------------------------------------------------------

@@ -75,11 +75,11 @@ engine::GameObject& BuildAddEditUser(engine::Transform* parent) {
     engine::GameObject& stop = engine::AddUIObject(*card, "StopToggle", Placement::Centre({700, kListHeight}, {0, 15}));
     engine::Image& stopImage = AddFill(stop, engine::Color::clear(), false);
 
-    engine::Button& add = AddTextButton(*card, "Addbtn", "txtAddChild", "Add a child",
-                                        Placement::Bottom(34, {280, 76}), kAccept);
+    engine::Button& add =
+        AddTextButton(*card, "Addbtn", "txtAddChild", "Add a child", Placement::Bottom(34, {280, 76}), kAccept);
     add.rectTransform()->SetAnchoredPosition({-170, 34});
-    engine::Button& share = AddTextButton(*card, "btnShare", "txtShare", "Share", Placement::Bottom(34, {280, 76}),
-                                          kBand);
+    engine::Button& share =
+        AddTextButton(*card, "btnShare", "txtShare", "Share", Placement::Bottom(34, {280, 76}), kBand);
     share.rectTransform()->SetAnchoredPosition({170, 34});
     engine::GameObject& hint = AddHint(*card);
 

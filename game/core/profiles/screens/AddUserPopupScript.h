@@ -14,9 +14,9 @@ class AddUserPopupScript : public engine::Component {
     static constexpr const char* kScreenName = "AddUserDetails";
     static constexpr float kNoticeSeconds = 1;
 
-    engine::Ref<engine::InputField> InputField;  // the name field
+    engine::Ref<engine::InputField> InputField;      // the name field
     engine::Ref<engine::GameObject> AlreadyAddText;  // the already-added notice
-    engine::Ref<engine::Button> AddButton;  // the add button the field switches on and off
+    engine::Ref<engine::Button> AddButton;           // the add button the field switches on and off
 
     // On every change of the field: the add button works, and its label's outline shows, exactly when the name is
     // not empty.

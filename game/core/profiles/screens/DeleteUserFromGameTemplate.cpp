@@ -15,7 +15,8 @@ engine::GameObject& BuildDeleteUserFromGame(engine::Transform* parent) {
     engine::GameObject* card = nullptr;
     engine::GameObject& root = AddPopup(parent, DeleteUserDataPopup::kScreenName, {640, 380}, card);
     // The question is set by the screen with the name filled in; its element follows the language's font.
-    engine::Text& question = AddText(*card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
+    engine::Text& question =
+        AddText(*card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
     question.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     question.gameObject().AddComponent<LocaleText_uGUI>();
     engine::Button& close = AddCloseButton(*card);

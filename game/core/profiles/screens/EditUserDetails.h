@@ -19,9 +19,9 @@ class EditUserDetails : public engine::Component {
     engine::Ref<engine::InputField> InputField;
     engine::Ref<engine::GameObject> AlreadyAddText;
     engine::Ref<engine::GameObject> currentSelectObject;  // the list row being renamed, handed over by the list
-    std::string currentChildName;                          // its name when the screen opened
-    bool isUpdateText = false;                             // the field was edited
-    engine::Ref<engine::Button> SaveButton;                // the button the field switches on and off
+    std::string currentChildName;                         // its name when the screen opened
+    bool isUpdateText = false;                            // the field was edited
+    engine::Ref<engine::Button> SaveButton;               // the button the field switches on and off
 
     // An edit of the field by the user.
     void OnInputFieldText(const std::string& text);

@@ -21,7 +21,7 @@ class MainScreenUserPopup : public engine::Component, public engine::IPointerCli
     static constexpr const char* kGateScreen = "ParentSectionPopUp";
 
     engine::Ref<engine::Dropdown> DropDownBtn;
-    std::vector<std::string> userName;      // the entries shown: the current child, then the others in list order
+    std::vector<std::string> userName;            // the entries shown: the current child, then the others in list order
     engine::Ref<engine::GameObject> Img_BlackBG;  // the dimming background while the list is open
 
     // A tap on the picker.

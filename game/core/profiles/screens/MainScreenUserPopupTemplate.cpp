@@ -24,8 +24,8 @@ engine::GameObject& BuildMainScreenUserPopup(engine::Transform* parent) {
     dropdown.SetTargetGraphic(&AddFill(picker, kCard, true));
     dropdown.SetItemHeight(64);
     dropdown.SetListHeight(320);
-    engine::Text& caption = AddText(picker, "Label", "", 30, Placement::Stretch(20, 4, 64, 4),
-                                    engine::TextAnchor::MiddleLeft);
+    engine::Text& caption =
+        AddText(picker, "Label", "", 30, Placement::Stretch(20, 4, 64, 4), engine::TextAnchor::MiddleLeft);
     dropdown.SetCaptionText(&caption);
     engine::GameObject& arrow = engine::AddUIObject(picker, "Arrow", Placement::Centre({22, 22}));
     engine::Place(arrow, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {22, 22}});
@@ -33,8 +33,8 @@ engine::GameObject& BuildMainScreenUserPopup(engine::Transform* parent) {
     AddFill(arrow, kBand);
 
     // Big enough to cover the whole canvas from wherever the picker sits.
-    engine::GameObject& background = engine::AddUIObject(picker, MainScreenUserPopup::kBackgroundName,
-                                                         Placement::Centre({6000, 6000}));
+    engine::GameObject& background =
+        engine::AddUIObject(picker, MainScreenUserPopup::kBackgroundName, Placement::Centre({6000, 6000}));
     AddFill(background, {0, 0, 0, 0.5f}, true);
     background.SetActive(false);
 

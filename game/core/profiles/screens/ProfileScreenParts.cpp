@@ -81,7 +81,8 @@ engine::InputField& AddNameField(engine::GameObject& parent, const Placement& pl
     engine::Text& placeholder = AddLocalisedText(object, "Placeholder", "txtEnterChildName", "Child's name", 30,
                                                  Placement::Stretch(20, 4, 20, 4), engine::TextAnchor::MiddleLeft);
     placeholder.SetColor({kInk.r, kInk.g, kInk.b, 0.45f});
-    engine::Text& typed = AddText(object, "Text", "", 32, Placement::Stretch(20, 4, 20, 4), engine::TextAnchor::MiddleLeft);
+    engine::Text& typed =
+        AddText(object, "Text", "", 32, Placement::Stretch(20, 4, 20, 4), engine::TextAnchor::MiddleLeft);
     field.SetTextComponent(&typed);
     field.SetPlaceholder(&placeholder);
     return field;

@@ -21,13 +21,14 @@ class PoolHelpers : public testing::Test {
     void SetUp() override {
         spawner_ = &engine::GameObject::Create("ParticleSpawner").AddComponent<ParticleSpawner>();
         runtime_->Frame();
-        engine::EffectPool::Instance().RegisterTemplate("spark", [this](engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& spark = engine::GameObject::Create("spark", parent);
-            auto& timer = spark.AddComponent<DestroyObject>();
-            timer.Delay = delay_;
-            timer.despawn = despawn_;
-            return spark;
-        });
+        engine::EffectPool::Instance().RegisterTemplate(
+            "spark", [this](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& spark = engine::GameObject::Create("spark", parent);
+                auto& timer = spark.AddComponent<DestroyObject>();
+                timer.Delay = delay_;
+                timer.despawn = despawn_;
+                return spark;
+            });
         returned_ = engine::Subscription(engine::EffectPool::Instance().despawned,
                                          [this](engine::GameObject&) { returnedAt_ = engine::Time::timeAsDouble(); });
     }

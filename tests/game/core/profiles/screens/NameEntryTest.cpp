@@ -23,7 +23,7 @@ TEST(ChildNameFilter, LettersDigitsAndSpacesOnly) {
         {"Anna 2", "Anna 2"},
         {"Ann-a", "Anna"},
         {"Ben!", "Ben"},
-        {"Zo\xC3\xA9", "Zo"},  // an accented letter
+        {"Zo\xC3\xA9", "Zo"},              // an accented letter
         {"\xD8\xB3\xD8\xA7\xD9\x85", ""},  // another script
         {"Tab\there", "Tabhere"},
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},  // the store's 20 characters

@@ -122,11 +122,9 @@ TEST(ProfileListScroll, TheCurrentChildIsScrolledNearTheTop) {
         float scroll;
     };
     const Case cases[] = {
-        {8, 0, 535},  // (8 - 0) x 80 - 105
-        {8, 4, 215},
-        {8, 5, 0},    // only three rows from the current one on
-        {3, 0, 0},
-        {4, 0, 215},
+        {8, 0, 535},             // (8 - 0) x 80 - 105
+        {8, 4, 215}, {8, 5, 0},  // only three rows from the current one on
+        {3, 0, 0},   {4, 0, 215},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.children) + " children, current " + std::to_string(c.current));
