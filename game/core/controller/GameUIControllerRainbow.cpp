@@ -45,12 +45,12 @@ void OpenScreen(const std::string& name) {
 
 void RainbowSound() {
     if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
-        music->StartCoroutine(music->RainbowMusic());
+        music->RainbowMusic();
 }
 
 void MainMenuMusic() {
     if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
-        music->StartCoroutine(music->MainMenuBackgroundMusic());
+        music->MainMenuBackgroundMusic();
 }
 
 void GamePlayMusic() {
