@@ -41,10 +41,9 @@ class MainSceneBundles : public testing::Test {
             run.Frames(1);
         ASSERT_TRUE(AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty());
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
-        // The central controller makes sure of a receiver when it starts; the registry talks to that one.
+        // The central controller makes sure a deep-link receiver exists.
         links = IOSEventManager::Instance.get();
-        if (!links)
-            links = &engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
+        ASSERT_NE(links, nullptr);
     }
 
     static void Register(const std::string& name) {
