@@ -31,6 +31,14 @@ inline bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// The value of a hexadecimal digit, or -1.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // Without spaces, tabs, carriage returns and line feeds at either end.
 inline std::string_view TrimAscii(std::string_view text) {
     size_t start = text.find_first_not_of(" \t\r\n");

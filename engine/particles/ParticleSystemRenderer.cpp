@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 
+#include "engine/render/QuadMeshBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,35 +79,18 @@ bool ParticleSystemRenderer::GetDrawData(DrawData& out) {
         return false;
     // Corners relative to the object, so cameras sort the particles by the emitter's distance.
     const Vector3 origin = transform().position();
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(quads.size() * 4);
-    uvs.reserve(quads.size() * 4);
-    colors.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
+    QuadMeshBuilder builder;
+    builder.Reserve(quads.size());
     for (const ParticleQuad& q : quads) {
         Vector3 corners[4];
         q.Corners(corners);
+        for (Vector3& corner : corners)
+            corner -= origin;
         const Vector2 uv[4] = {
             {q.uv.x, q.uv.y}, {q.uv.x, q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMax(), q.uv.y}};
-        auto first = static_cast<std::uint32_t>(vertices.size());
-        for (int i = 0; i < 4; ++i) {
-            vertices.push_back(corners[i] - origin);
-            uvs.push_back(uv[i]);
-            colors.push_back(q.color);
-        }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + i);
+        builder.Add(corners, uv, q.color);
     }
-    mesh_.Clear();
-    if (vertices.size() > 65536)
-        mesh_.SetIndexFormat(IndexFormat::UInt32);
-    mesh_.SetVertices(std::move(vertices));
-    mesh_.SetUVs(0, std::move(uvs));
-    mesh_.SetColors(std::move(colors));
-    mesh_.SetTriangles(std::move(indices));
+    builder.WriteTo(mesh_);
     if (material()) {
         bound_ = std::make_unique<Material>(*material());
     } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {

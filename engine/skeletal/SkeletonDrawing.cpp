@@ -1,37 +1,26 @@
 #include "engine/skeletal/SkeletonDrawing.h"
 
+#include "engine/render/QuadMeshBuilder.h"
+
 namespace engine {
 
 int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas, Mesh& out) {
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(quads.size() * 4);
-    uvs.reserve(quads.size() * 4);
-    colors.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
+    QuadMeshBuilder builder;
+    builder.Reserve(quads.size());
     for (const PosedQuad& q : quads) {
         const Rect* region = atlas.Find(q.attachment);
         if (!region)
             continue;
-        auto first = static_cast<std::uint32_t>(vertices.size());
+        Vector3 corners[4];
+        Vector2 uvs[4];
         for (int i = 0; i < 4; ++i) {
-            vertices.push_back({q.corners[i].x, q.corners[i].y, 0});
-            uvs.push_back({region->x + q.uvs[i].x * region->width, region->y + q.uvs[i].y * region->height});
-            colors.push_back(q.color);
+            corners[i] = {q.corners[i].x, q.corners[i].y, 0};
+            uvs[i] = {region->x + q.uvs[i].x * region->width, region->y + q.uvs[i].y * region->height};
         }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + i);
+        builder.Add(corners, uvs, q.color);
     }
-    out.Clear();
-    if (vertices.size() > 65536)
-        out.SetIndexFormat(IndexFormat::UInt32);
-    int count = static_cast<int>(vertices.size() / 4);
-    out.SetVertices(std::move(vertices));
-    out.SetUVs(0, std::move(uvs));
-    out.SetColors(std::move(colors));
-    out.SetTriangles(std::move(indices));
+    int count = builder.quadCount();
+    builder.WriteTo(out);
     return count;
 }
 

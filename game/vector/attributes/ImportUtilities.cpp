@@ -1,5 +1,6 @@
 // Colour names, hexadecimal colours, url references and list splitting, as the picture files write them.
 #include "game/vector/attributes/ImportUtilities.h"
+#include "engine/core/Strings.h"
 
 #include <array>
 #include <limits>
@@ -33,16 +34,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kNamedCo
     {"aqua", "00FFFF"},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) {
@@ -68,8 +59,8 @@ std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) 
     }
     float channels[4] = {0, 0, 0, 1};
     for (size_t pair = 0; pair * 2 < hex.size(); ++pair) {
-        const int high = HexDigit(hex[pair * 2]);
-        const int low = HexDigit(hex[pair * 2 + 1]);
+        const int high = engine::HexDigitValue(hex[pair * 2]);
+        const int low = engine::HexDigitValue(hex[pair * 2 + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         channels[pair] = static_cast<float>(high * 16 + low) / 255.0f;

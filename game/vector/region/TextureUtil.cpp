@@ -1,6 +1,7 @@
 // Scan-line flood fill over spans with a first-in, first-out queue, on a copy of the outline's pixels that is
 // written back in one upload.
 #include "game/vector/region/TextureUtil.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -23,18 +24,8 @@ constexpr std::array<std::string_view, 15> kOpeningColours{
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 char ShiftDigit(char digit, int by) {
-    return kHexDigits[static_cast<size_t>((HexValue(digit) + by) % 16)];
+    return kHexDigits[static_cast<size_t>((engine::HexDigitValue(digit) + by) % 16)];
 }
 
 // The opening colours, then near variants of them: each later entry changes one hex digit of an opening colour
@@ -84,8 +75,8 @@ engine::Color32 TextureUtil::GetNewColor1(std::string_view ColorString) {
         return {0, 0, 0, 255};
     std::uint8_t channels[3];
     for (int c = 0; c < 3; ++c) {
-        const int high = HexValue(ColorString[static_cast<size_t>(1 + 2 * c)]);
-        const int low = HexValue(ColorString[static_cast<size_t>(2 + 2 * c)]);
+        const int high = engine::HexDigitValue(ColorString[static_cast<size_t>(1 + 2 * c)]);
+        const int low = engine::HexDigitValue(ColorString[static_cast<size_t>(2 + 2 * c)]);
         if (high < 0 || low < 0)
             return {0, 0, 0, 255};
         channels[c] = static_cast<std::uint8_t>(high * 16 + low);
