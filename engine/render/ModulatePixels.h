@@ -141,14 +141,14 @@ public:
         }
     }
 
-    template <BlendMode RunB, bool Multi>
-    void Run(Color32* px, int count, int n) {
+    template <BlendMode RunB, int N>
+    void Run(Color32* px, int count) {
         static_assert(RunB == B);
         if constexpr (Flat && Fetch == TexelFetch::None) {
             // Nothing varies: one colour over the whole run (stepping changes nothing either).
-            pixel::BlendConstant<B>(px, static_cast<std::size_t>(count) * (Multi ? n : 1), pixel::ToBytes(flat_));
+            pixel::BlendConstant<B>(px, static_cast<std::size_t>(count) * N, pixel::ToBytes(flat_));
         } else {
-            RunEach<B, Multi>(*this, px, count, n);
+            RunEach<B, N>(*this, px, count);
         }
     }
 

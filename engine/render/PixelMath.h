@@ -132,29 +132,34 @@ template <BlendMode B>
     }
 }
 
-// Blends into a fully covered pixel of `n` samples. Samples that are all alike (the usual case away from
-// edges) are blended once and copied.
-template <BlendMode B, bool Multi>
-[[gnu::always_inline]] inline void BlendPixel(Color32* px, Color32 s, int n) {
-    if constexpr (!Multi) {
+// Blends into a fully covered pixel of N samples. Opaque and clear sources need no reading; samples that are
+// all alike (the usual case away from edges) are blended once and copied.
+template <BlendMode B, int N>
+[[gnu::always_inline]] inline void BlendPixel(Color32* px, Color32 s) {
+    if constexpr (N == 1) {
         Blend<B>(*px, s);
     } else {
-        const Word* w = reinterpret_cast<const Word*>(px);
+        Word* w = reinterpret_cast<Word*>(px);
+        if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
+            for (int i = 0; i < N; ++i) w[i] = Bits(s);
+            return;
+        }
+        if (s.a == 0) return;
         bool same = true;
-        for (int i = 1; i < n; ++i) same = same && w[i] == w[0];
+        for (int i = 1; i < N; ++i) same &= w[i] == w[0];
         if (same) {
             Blend<B>(px[0], s);
-            for (int i = 1; i < n; ++i) px[i] = px[0];
+            for (int i = 1; i < N; ++i) w[i] = w[0];
         } else {
-            for (int i = 0; i < n; ++i) Blend<B>(px[i], s);
+            for (int i = 0; i < N; ++i) Blend<B>(px[i], s);
         }
     }
 }
 
 // Blends into the samples of a pixel that `mask` names.
-template <BlendMode B>
-[[gnu::always_inline]] inline void BlendMasked(Color32* px, Color32 s, std::uint32_t mask, int n) {
-    for (int i = 0; i < n; ++i)
+template <BlendMode B, int N>
+[[gnu::always_inline]] inline void BlendMasked(Color32* px, Color32 s, std::uint32_t mask) {
+    for (int i = 0; i < N; ++i)
         if (mask & (1u << i)) Blend<B>(px[i], s);
 }
 

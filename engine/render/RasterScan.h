@@ -5,8 +5,9 @@
 //   void Begin(int x, int y);                        // attributes at the centre of pixel (x, y)
 //   void Step();                                     // attributes one pixel to the right
 //   bool Shade(Color32& out);                        // the current pixel's colour (false: draw nothing)
-//   template <BlendMode B, bool Multi>
-//   void Run(Color32* px, int count, int samples);   // shades and blends `count` covered pixels, stepping after each
+//   template <BlendMode B, int N>
+//   void Run(Color32* px, int count);                // shades and blends `count` covered pixels of N samples,
+//                                                    // stepping after each
 // Attributes are stepped pixel by pixel from the row's first candidate pixel, as they always were, so a
 // pixel's interpolated values (and so its colour) do not depend on how the row is split.
 #pragma once
@@ -68,10 +69,11 @@ struct TriangleSetup {
 bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t first, const PixelRect& clip,
                    const SamplePattern& pattern, TriangleSetup& out);
 
-// Walks every row of `t` inside the target's clip, drawing with `pixels`.
-template <BlendMode B, bool Multi, class Pixels>
+// Walks every row of `t` inside the target's clip, drawing with `pixels` into a target of N samples a pixel.
+template <BlendMode B, int N, class Pixels>
 void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) {
-    const int n = Multi ? target.sampleCount : 1;
+    constexpr bool kMulti = N > 1;
+    constexpr int n = N;
     const std::size_t stride = static_cast<std::size_t>(target.width) * n;
     const std::int64_t sx[3] = {t.stepX[0] * kSub, t.stepX[1] * kSub, t.stepX[2] * kSub};
     auto maskAt = [&](const std::int64_t ev[3]) {
@@ -117,10 +119,10 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
         int x = x0;
         for (; x <= x1; ++x) {
             if (((ev[0] + t.minOff[0]) | (ev[1] + t.minOff[1]) | (ev[2] + t.minOff[2])) >= 0) break;
-            if constexpr (Multi) {
+            if constexpr (kMulti) {
                 if (const std::uint32_t mask = maskAt(ev)) {
                     Color32 s;
-                    if (pixels.Shade(s)) pixel::BlendMasked<B>(row + static_cast<std::size_t>(x) * n, s, mask, n);
+                    if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
                 }
             }
             advance();
@@ -132,8 +134,8 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
         for (int e = 0; e < 3; ++e)
             if (sx[e] < 0) last = std::min(last, x + (ev[e] + t.minOff[e]) / -sx[e]);
         const int count = static_cast<int>(last - x + 1);
-        pixels.template Run<B, Multi>(row + static_cast<std::size_t>(x) * n, count, n);
-        if constexpr (!Multi) continue;  // a convex triangle's row of single samples ends with its run
+        pixels.template Run<B, N>(row + static_cast<std::size_t>(x) * n, count);
+        if constexpr (!kMulti) continue;  // a convex triangle's row of single samples ends with its run
 
         // After the run each sample's coverage only shrinks, so the row ends at the first empty pixel.
         for (int e = 0; e < 3; ++e) ev[e] += sx[e] * count;
@@ -141,18 +143,18 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
             const std::uint32_t mask = maskAt(ev);
             if (!mask) break;
             Color32 s;
-            if (pixels.Shade(s)) pixel::BlendMasked<B>(row + static_cast<std::size_t>(x) * n, s, mask, n);
+            if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
             advance();
         }
     }
 }
 
 // The usual Run: shade, blend and step pixel by pixel.
-template <BlendMode B, bool Multi, class Pixels>
-[[gnu::always_inline]] inline void RunEach(Pixels& pixels, Color32* px, int count, int n) {
-    for (int i = 0; i < count; ++i, px += Multi ? n : 1) {
+template <BlendMode B, int N, class Pixels>
+[[gnu::always_inline]] inline void RunEach(Pixels& pixels, Color32* px, int count) {
+    for (int i = 0; i < count; ++i, px += N) {
         Color32 s;
-        if (pixels.Shade(s)) pixel::BlendPixel<B, Multi>(px, s, n);
+        if (pixels.Shade(s)) pixel::BlendPixel<B, N>(px, s);
         pixels.Step();
     }
 }

@@ -17,9 +17,9 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 // Draws every triangle with the modulation's kernels: a flat kernel for triangles whose colour does not vary.
-template <Modulation::Texel Use, TexelFetch Fetch, BlendMode B, bool Multi>
+template <Modulation::Texel Use, TexelFetch Fetch, BlendMode B, int N>
 void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
-    const SamplePattern& pattern = Rasterizer::Pattern(Multi ? target.sampleCount : 1);
+    const SamplePattern& pattern = Rasterizer::Pattern(N);
     const bool vertexColour = m.colour == Modulation::Colour::VertexTimesTint;
     TriangleSetup tri;
     Plane colour[4], uv[2];
@@ -47,27 +47,37 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
         }
         if (flat) {
             ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
-            ScanTriangle<B, Multi>(tri, target, pixels);
+            ScanTriangle<B, N>(tri, target, pixels);
         } else {
             ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
-            ScanTriangle<B, Multi>(tri, target, pixels);
+            ScanTriangle<B, N>(tri, target, pixels);
         }
     }
 }
 
-template <BlendMode B, bool Multi>
+template <BlendMode B, int N>
 void DrawModulatedTexel(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
     using T = Modulation::Texel;
     const bool bilinear = m.sampler.bilinear;
     switch (m.texel) {
         case T::None:
-            return DrawModulatedAll<T::None, TexelFetch::None, B, Multi>(mesh, screen, target, m);
+            return DrawModulatedAll<T::None, TexelFetch::None, B, N>(mesh, screen, target, m);
         case T::All:
-            return bilinear ? DrawModulatedAll<T::All, TexelFetch::Bilinear, B, Multi>(mesh, screen, target, m)
-                            : DrawModulatedAll<T::All, TexelFetch::Point, B, Multi>(mesh, screen, target, m);
+            return bilinear ? DrawModulatedAll<T::All, TexelFetch::Bilinear, B, N>(mesh, screen, target, m)
+                            : DrawModulatedAll<T::All, TexelFetch::Point, B, N>(mesh, screen, target, m);
         case T::AlphaOnly:
-            return bilinear ? DrawModulatedAll<T::AlphaOnly, TexelFetch::Bilinear, B, Multi>(mesh, screen, target, m)
-                            : DrawModulatedAll<T::AlphaOnly, TexelFetch::Point, B, Multi>(mesh, screen, target, m);
+            return bilinear ? DrawModulatedAll<T::AlphaOnly, TexelFetch::Bilinear, B, N>(mesh, screen, target, m)
+                            : DrawModulatedAll<T::AlphaOnly, TexelFetch::Point, B, N>(mesh, screen, target, m);
+    }
+}
+
+template <BlendMode B>
+void DrawModulatedSamples(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
+    switch (target.sampleCount) {
+        case 2: return DrawModulatedTexel<B, 2>(mesh, screen, target, m);
+        case 4: return DrawModulatedTexel<B, 4>(mesh, screen, target, m);
+        case 8: return DrawModulatedTexel<B, 8>(mesh, screen, target, m);
+        default: return DrawModulatedTexel<B, 1>(mesh, screen, target, m);
     }
 }
 
@@ -186,17 +196,10 @@ void Rasterizer::DrawModulatedBand(const MeshView& mesh, const Vector2* screen, 
                                    const Modulation& m, BlendMode blend) {
     using namespace raster_detail;
     if (target.clip.empty()) return;
-    const bool multi = target.sampleCount > 1;
     switch (blend) {
-        case BlendMode::Alpha:
-            return multi ? DrawModulatedTexel<BlendMode::Alpha, true>(mesh, screen, target, m)
-                         : DrawModulatedTexel<BlendMode::Alpha, false>(mesh, screen, target, m);
-        case BlendMode::Additive:
-            return multi ? DrawModulatedTexel<BlendMode::Additive, true>(mesh, screen, target, m)
-                         : DrawModulatedTexel<BlendMode::Additive, false>(mesh, screen, target, m);
-        case BlendMode::Replace:
-            return multi ? DrawModulatedTexel<BlendMode::Replace, true>(mesh, screen, target, m)
-                         : DrawModulatedTexel<BlendMode::Replace, false>(mesh, screen, target, m);
+        case BlendMode::Alpha: return DrawModulatedSamples<BlendMode::Alpha>(mesh, screen, target, m);
+        case BlendMode::Additive: return DrawModulatedSamples<BlendMode::Additive>(mesh, screen, target, m);
+        case BlendMode::Replace: return DrawModulatedSamples<BlendMode::Replace>(mesh, screen, target, m);
     }
 }
 

@@ -56,7 +56,9 @@ private:
     template <class Program>
     static void DrawBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
                          BlendMode blend);
-    template <class Program, BlendMode B, bool Multi>
+    template <class Program, BlendMode B>
+    static void DrawBlended(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program);
+    template <class Program, BlendMode B, int N>
     static void DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program);
 };
 
@@ -131,9 +133,9 @@ public:
         return true;
     }
 
-    template <BlendMode B, bool Multi>
-    [[gnu::flatten]] void Run(Color32* px, int count, int n) {
-        RunEach<B, Multi>(*this, px, count, n);
+    template <BlendMode B, int N>
+    [[gnu::flatten]] void Run(Color32* px, int count) {
+        RunEach<B, N>(*this, px, count);
     }
 
 private:
@@ -186,32 +188,33 @@ template <class Program>
 void Rasterizer::DrawBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
                           BlendMode blend) {
     if (target.clip.empty()) return;
-    const bool multi = target.sampleCount > 1;
     switch (blend) {
-        case BlendMode::Alpha:
-            multi ? DrawAll<Program, BlendMode::Alpha, true>(mesh, screen, target, program)
-                  : DrawAll<Program, BlendMode::Alpha, false>(mesh, screen, target, program);
-            break;
-        case BlendMode::Additive:
-            multi ? DrawAll<Program, BlendMode::Additive, true>(mesh, screen, target, program)
-                  : DrawAll<Program, BlendMode::Additive, false>(mesh, screen, target, program);
-            break;
-        case BlendMode::Replace:
-            multi ? DrawAll<Program, BlendMode::Replace, true>(mesh, screen, target, program)
-                  : DrawAll<Program, BlendMode::Replace, false>(mesh, screen, target, program);
-            break;
+        case BlendMode::Alpha: return DrawBlended<Program, BlendMode::Alpha>(mesh, screen, target, program);
+        case BlendMode::Additive: return DrawBlended<Program, BlendMode::Additive>(mesh, screen, target, program);
+        case BlendMode::Replace: return DrawBlended<Program, BlendMode::Replace>(mesh, screen, target, program);
     }
 }
 
-template <class Program, BlendMode B, bool Multi>
+template <class Program, BlendMode B>
+void Rasterizer::DrawBlended(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
+                             const Program& program) {
+    switch (target.sampleCount) {
+        case 2: return DrawAll<Program, B, 2>(mesh, screen, target, program);
+        case 4: return DrawAll<Program, B, 4>(mesh, screen, target, program);
+        case 8: return DrawAll<Program, B, 8>(mesh, screen, target, program);
+        default: return DrawAll<Program, B, 1>(mesh, screen, target, program);
+    }
+}
+
+template <class Program, BlendMode B, int N>
 void Rasterizer::DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program) {
     using namespace raster_detail;
-    const SamplePattern& pattern = Pattern(Multi ? target.sampleCount : 1);
+    const SamplePattern& pattern = Pattern(N);
     TriangleSetup tri;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
         if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri)) continue;
         ProgramPixels<Program> pixels(program, tri, mesh);
-        ScanTriangle<B, Multi>(tri, target, pixels);
+        ScanTriangle<B, N>(tri, target, pixels);
     }
 }
 
