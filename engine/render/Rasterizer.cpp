@@ -164,6 +164,15 @@ const Rasterizer::SamplePattern& Rasterizer::Pattern(int sampleCount) {
     }
 }
 
+int Rasterizer::BandsForArea(double samples, int rows) {
+    const int threads = RasterWorkers::threadCount();
+    if (threads <= 1 || rows < 32) return 1;
+    // Enough bands for the threads to even out uneven ones, none so thin that setting up triangles dominates.
+    constexpr double kSamplesPerBand = 32768;
+    const double bands = std::clamp(samples / kSamplesPerBand, 1.0, static_cast<double>(threads * 4));
+    return std::clamp(static_cast<int>(bands), 1, std::max(1, rows / 8));
+}
+
 int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target) {
     const int threads = RasterWorkers::threadCount();
     if (threads <= 1 || target.clip.height < 32) return 1;
@@ -180,9 +189,7 @@ int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const Rast
         float y1 = std::min(cy1, std::max({screen[a].y, screen[b].y, screen[c].y}));
         if (x1 > x0 && y1 > y0) area += 0.5 * (x1 - x0) * (y1 - y0) * target.sampleCount;
     }
-    constexpr double kAreaPerBand = 32768;
-    int bands = static_cast<int>(area / kAreaPerBand);
-    return std::clamp(bands, 1, std::min(threads * 2, target.clip.height / 16));
+    return BandsForArea(area, target.clip.height);
 }
 
 void Rasterizer::DrawModulated(const MeshView& mesh, const Vector2* screen, RasterTarget& target,

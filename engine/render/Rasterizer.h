@@ -45,6 +45,9 @@ public:
     static void DrawModulated(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
                               const Modulation& modulation, BlendMode blend);
 
+    // How many bands of rows to split work of about `samples` samples over `rows` rows into (1 for small work).
+    static int BandsForArea(double samples, int rows);
+
 private:
     // How many bands of rows to split a draw into (1 for small ones).
     static int BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target);
@@ -157,8 +160,8 @@ void Rasterizer::Draw(const MeshView& mesh, const Matrix4x4& mvp, RasterTarget& 
 
 template <class BandFn>
 void Rasterizer::InBands(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const BandFn& draw) {
-    // Large draws are split into bands of rows drawn side by side; small ones stay on this thread.
-    const int bands = BandsFor(mesh, screen, target);
+    // Large draws are split into bands of rows drawn side by side; small ones (and bands) stay on this thread.
+    const int bands = RasterWorkers::insideTask() ? 1 : BandsFor(mesh, screen, target);
     if (bands <= 1) {
         draw(target);
         return;
