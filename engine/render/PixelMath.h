@@ -114,6 +114,18 @@ inline std::uint32_t AddOver(std::uint32_t d, Color32 s) {
                         static_cast<std::uint8_t>(add(dc.a, a))));
 }
 
+// Writes `count` samples of one colour (with wide stores: the compiler leaves this loop as it is).
+inline void FillWords(Color32* px, std::size_t count, Color32 s) {
+    Word* out = reinterpret_cast<Word*>(px);
+    const std::uint32_t v = Bits(s);
+    std::size_t i = 0;
+#if COLOURING_PIXELS_SSE2
+    const __m128i wide = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), wide);
+#endif
+    for (; i < count; ++i) out[i] = v;
+}
+
 // Blends one source colour (already in bytes) into one sample, as the blend mode says.
 template <BlendMode B>
 [[gnu::always_inline]] inline void Blend(Color32& d, Color32 s) {
@@ -129,6 +141,26 @@ template <BlendMode B>
     } else {
         if (s.a == 0) return;
         d = FromBits(AddOver(Bits(d), s));
+    }
+}
+
+// Blends one source colour into the samples of a pixel that `mask` names (every sample: ~0u).
+template <BlendMode B, int N>
+[[gnu::always_inline]] inline void BlendSamples(Color32* px, Color32 s, std::uint32_t mask) {
+    Word* w = reinterpret_cast<Word*>(px);
+    if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
+        for (int i = 0; i < N; ++i)
+            if (mask & (1u << i)) w[i] = Bits(s);
+        return;
+    }
+    if (s.a == 0) return;
+    if constexpr (B == BlendMode::Alpha) {
+        const AlphaSource src(s);
+        for (int i = 0; i < N; ++i)
+            if (mask & (1u << i)) w[i] = src.Over(w[i]);
+    } else {
+        for (int i = 0; i < N; ++i)
+            if (mask & (1u << i)) w[i] = AddOver(w[i], s);
     }
 }
 
@@ -151,7 +183,7 @@ template <BlendMode B, int N>
             Blend<B>(px[0], s);
             for (int i = 1; i < N; ++i) w[i] = w[0];
         } else {
-            for (int i = 0; i < N; ++i) Blend<B>(px[i], s);
+            BlendSamples<B, N>(px, s, ~0u);
         }
     }
 }
@@ -159,8 +191,7 @@ template <BlendMode B, int N>
 // Blends into the samples of a pixel that `mask` names.
 template <BlendMode B, int N>
 [[gnu::always_inline]] inline void BlendMasked(Color32* px, Color32 s, std::uint32_t mask) {
-    for (int i = 0; i < N; ++i)
-        if (mask & (1u << i)) Blend<B>(px[i], s);
+    BlendSamples<B, N>(px, s, mask);
 }
 
 // One colour over `count` samples in a row (a flat, untextured run). The blend is a function of the
@@ -169,9 +200,7 @@ template <BlendMode B>
 inline void BlendConstant(Color32* px, std::size_t count, Color32 s) {
     if (B != BlendMode::Replace && s.a == 0) return;
     if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
-        const std::uint32_t v = Bits(s);
-        Word* out = reinterpret_cast<Word*>(px);
-        for (std::size_t i = 0; i < count; ++i) out[i] = v;
+        FillWords(px, count, s);
         return;
     }
     Word* out = reinterpret_cast<Word*>(px);

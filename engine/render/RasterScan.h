@@ -69,6 +69,113 @@ struct TriangleSetup {
 bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t first, const PixelRect& clip,
                    const SamplePattern& pattern, TriangleSetup& out);
 
+// floor(a / b) as the rasterizer always found it: the double quotient rounded down (or, with `ceiling`,
+// minus the double quotient rounded up: then b < 0 and the result is floor(a / -b)).
+inline std::int64_t FloorOfQuotient(std::int64_t a, std::int64_t b, bool ceiling = false) {
+    const double q = static_cast<double>(a) / static_cast<double>(b);
+    return static_cast<std::int64_t>(ceiling ? -std::ceil(q) : std::floor(q));
+}
+
+// floor(A / s) for A = -reach and s = |sx|, kept as quotient and remainder from row to row (A steps by
+// -rowStep). For sx > 0 that is the double quotient's floor; for sx < 0, minus its ceiling.
+struct EdgeWalk {
+    std::int64_t q = 0, r = 0, dq = 0, dr = 0, s = 1;
+    // False when the numbers over `rows` more rows leave the range where the double quotient is exact.
+    bool Start(std::int64_t reach, std::int64_t rowStep, std::int64_t sx, int rows) {
+        constexpr std::int64_t kExact = std::int64_t{1} << 51;
+        auto small = [&](std::int64_t v) { return v > -kExact && v < kExact; };
+        const std::int64_t a = -reach, d = -rowStep;
+        s = sx > 0 ? sx : -sx;
+        std::int64_t travel = 0;
+        if (!small(a) || !small(d) || s >= kExact || __builtin_mul_overflow(d, rows, &travel) || !small(travel) ||
+            !small(a + travel))
+            return false;
+        q = FloorDiv(a, s);
+        r = a - q * s;
+        dq = FloorDiv(d, s);
+        dr = d - dq * s;
+        return true;
+    }
+    [[gnu::always_inline]] void Step() {
+        q += dq;
+        r += dr;
+        if (r >= s) {
+            r -= s;
+            ++q;
+        }
+    }
+
+private:
+    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+        std::int64_t q = a / b;
+        return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+    }
+};
+
+// How many pixels past the current one an edge keeps all samples inside: floor(m / s) for m >= 0, s > 0
+// (through a double division while that is exact: it is much quicker than a 64-bit one).
+inline std::int64_t PixelsInside(std::int64_t m, std::int64_t s) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 51;
+    if (m < kExact && s < kExact) return static_cast<std::int64_t>(static_cast<double>(m) / static_cast<double>(s));
+    return m / s;
+}
+
+// The three edge values of each of a pixel's N samples, stepped along a row together; a pixel's coverage
+// mask is read from their signs.
+template <int N>
+class SampleEdges {
+public:
+    SampleEdges(const TriangleSetup& t, const std::int64_t sx[3]) : t_(t) {
+#if COLOURING_PIXELS_SSE2
+        for (int e = 0; e < 3; ++e) step_[e] = _mm_set1_epi64x(sx[e]);
+#else
+        for (int e = 0; e < 3; ++e) step_[e] = sx[e];
+#endif
+    }
+    // Values at the pixel whose centre values are `ev`.
+    void Start(const std::int64_t ev[3]) {
+        for (int e = 0; e < 3; ++e)
+#if COLOURING_PIXELS_SSE2
+            for (int k = 0; k < N / 2; ++k)
+                v_[e][k] = _mm_set_epi64x(ev[e] + t_.sampleOff[e][2 * k + 1], ev[e] + t_.sampleOff[e][2 * k]);
+#else
+            for (int s = 0; s < N; ++s) v_[e][s] = ev[e] + t_.sampleOff[e][s];
+#endif
+    }
+    [[gnu::always_inline]] void Step() {
+        for (int e = 0; e < 3; ++e)
+#if COLOURING_PIXELS_SSE2
+            for (int k = 0; k < N / 2; ++k) v_[e][k] = _mm_add_epi64(v_[e][k], step_[e]);
+#else
+            for (int s = 0; s < N; ++s) v_[e][s] += step_[e];
+#endif
+    }
+    // Bit s set when sample s is inside all three edges.
+    [[gnu::always_inline]] std::uint32_t Mask() const {
+        std::uint32_t outside = 0;
+#if COLOURING_PIXELS_SSE2
+        // The sign bits of the 64-bit lanes, read as doubles' signs.
+        for (int k = 0; k < N / 2; ++k) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(v_[0][k], v_[1][k]), v_[2][k]);
+            outside |= static_cast<std::uint32_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) << (2 * k);
+        }
+#else
+        for (int s = 0; s < N; ++s) outside |= ((v_[0][s] | v_[1][s] | v_[2][s]) < 0 ? 1u : 0u) << s;
+#endif
+        return ~outside & ((1u << N) - 1u);
+    }
+
+private:
+    const TriangleSetup& t_;
+#if COLOURING_PIXELS_SSE2
+    __m128i step_[3];
+    __m128i v_[3][N / 2];
+#else
+    std::int64_t step_[3];
+    std::int64_t v_[3][N];
+#endif
+};
+
 // Walks every row of `t` inside the target's clip, drawing with `pixels` into a target of N samples a pixel.
 template <BlendMode B, int N, class Pixels>
 void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) {
@@ -76,31 +183,38 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
     constexpr int n = N;
     const std::size_t stride = static_cast<std::size_t>(target.width) * n;
     const std::int64_t sx[3] = {t.stepX[0] * kSub, t.stepX[1] * kSub, t.stepX[2] * kSub};
-    auto maskAt = [&](const std::int64_t ev[3]) {
-        std::uint32_t mask = 0;
-        if (((ev[0] + t.maxOff[0]) | (ev[1] + t.maxOff[1]) | (ev[2] + t.maxOff[2])) < 0) return mask;
-        for (int s = 0; s < n; ++s)
-            if (((ev[0] + t.sampleOff[0][s]) | (ev[1] + t.sampleOff[1][s]) | (ev[2] + t.sampleOff[2][s])) >= 0)
-                mask |= 1u << s;
-        return mask;
-    };
+    constexpr std::uint32_t kFull = (1u << N) - 1u;
+    SampleEdges<kMulti ? N : 2> edges(t, sx);
 
-    for (int y = t.py0; y <= t.py1; ++y) {
-        const std::int64_t cy = static_cast<std::int64_t>(y) * kSub + kSub / 2;
+    // Edge values at the first row's px0, one row up each step.
+    std::int64_t rowEv[3];
+    {
+        const std::int64_t cy = static_cast<std::int64_t>(t.py0) * kSub + kSub / 2;
         const std::int64_t cx0 = static_cast<std::int64_t>(t.px0) * kSub + kSub / 2;
-        std::int64_t ev[3];
+        for (int e = 0; e < 3; ++e) rowEv[e] = t.stepY[e] * (cy - t.ay[e]) + t.stepX[e] * (cx0 - t.ax[e]) + t.bias[e];
+    }
+    // Each slanted edge bounds the row at floor(-reach / sx) pixels from px0 (reach: the edge's best sample
+    // there). That bound was always taken from a double division; it equals the exact floor (or ceiling) of
+    // the quotient while the numbers stay below 2^51, so it is walked from row to row without dividing.
+    EdgeWalk walk[3];
+    bool walked = true;
+    for (int e = 0; e < 3; ++e)
+        if (sx[e] != 0) walked = walked && walk[e].Start(rowEv[e] + t.maxOff[e], t.stepY[e] * kSub, sx[e], t.py1 - t.py0);
+
+    for (int y = t.py0; y <= t.py1; ++y, rowEv[0] += t.stepY[0] * kSub, rowEv[1] += t.stepY[1] * kSub,
+             rowEv[2] += t.stepY[2] * kSub, walk[0].Step(), walk[1].Step(), walk[2].Step()) {
+        std::int64_t ev[3] = {rowEv[0], rowEv[1], rowEv[2]};
         // A conservative span of the row from each edge; it also fixes where the attributes start.
-        double lo = t.px0, hi = t.px1;
+        std::int64_t lo = t.px0, hi = t.px1;
         bool empty = false;
         for (int e = 0; e < 3; ++e) {
-            ev[e] = t.stepY[e] * (cy - t.ay[e]) + t.stepX[e] * (cx0 - t.ax[e]) + t.bias[e];
             const std::int64_t reach = ev[e] + t.maxOff[e];  // best sample value at px0
             if (sx[e] == 0) {
                 if (reach < 0) empty = true;
             } else if (sx[e] > 0) {
-                lo = std::max(lo, t.px0 + std::floor(static_cast<double>(-reach) / sx[e]) - 1);
+                lo = std::max(lo, t.px0 + (walked ? walk[e].q : FloorOfQuotient(-reach, sx[e])) - 1);
             } else {
-                hi = std::min(hi, t.px0 + std::ceil(static_cast<double>(-reach) / sx[e]) + 1);
+                hi = std::min(hi, t.px0 - (walked ? walk[e].q : FloorOfQuotient(-reach, sx[e], true)) + 1);
             }
         }
         if (empty || lo > hi) continue;
@@ -112,35 +226,41 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
             ev[0] += sx[0];
             ev[1] += sx[1];
             ev[2] += sx[2];
+            if constexpr (kMulti) edges.Step();
             pixels.Step();
         };
 
         // Up to the first fully covered pixel.
         int x = x0;
-        for (; x <= x1; ++x) {
-            if (((ev[0] + t.minOff[0]) | (ev[1] + t.minOff[1]) | (ev[2] + t.minOff[2])) >= 0) break;
-            if constexpr (kMulti) {
-                if (const std::uint32_t mask = maskAt(ev)) {
+        if constexpr (kMulti) {
+            edges.Start(ev);
+            for (; x <= x1; ++x) {
+                const std::uint32_t mask = edges.Mask();
+                if (mask == kFull) break;
+                if (mask) {
                     Color32 s;
                     if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
                 }
+                advance();
             }
-            advance();
+        } else {
+            for (; x <= x1 && (ev[0] | ev[1] | ev[2]) < 0; ++x) advance();
         }
         if (x > x1) continue;
 
         // The run lasts while every edge that falls along the row keeps all samples inside.
         std::int64_t last = x1;
         for (int e = 0; e < 3; ++e)
-            if (sx[e] < 0) last = std::min(last, x + (ev[e] + t.minOff[e]) / -sx[e]);
+            if (sx[e] < 0) last = std::min(last, x + PixelsInside(ev[e] + t.minOff[e], -sx[e]));
         const int count = static_cast<int>(last - x + 1);
         pixels.template Run<B, N>(row + static_cast<std::size_t>(x) * n, count);
         if constexpr (!kMulti) continue;  // a convex triangle's row of single samples ends with its run
 
         // After the run each sample's coverage only shrinks, so the row ends at the first empty pixel.
         for (int e = 0; e < 3; ++e) ev[e] += sx[e] * count;
+        edges.Start(ev);
         for (x += count; x <= x1; ++x) {
-            const std::uint32_t mask = maskAt(ev);
+            const std::uint32_t mask = edges.Mask();
             if (!mask) break;
             Color32 s;
             if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
