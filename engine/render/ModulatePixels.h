@@ -27,8 +27,8 @@ struct TexelTable {
 
     template <Modulation::Texel Use>
     const TexelTable& For(pixel::F4 c) {
-        if (valid && std::bit_cast<std::array<std::uint32_t, 4>>(c) == std::bit_cast<std::array<std::uint32_t, 4>>(colour))
-            return *this;
+        using Bits = std::array<std::uint32_t, 4>;
+        if (valid && std::bit_cast<Bits>(c) == std::bit_cast<Bits>(colour)) return *this;
         colour = c;
         valid = true;
         for (int b = 0; b < 256; ++b) {

@@ -199,7 +199,8 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
     EdgeWalk walk[3];
     bool walked = true;
     for (int e = 0; e < 3; ++e)
-        if (sx[e] != 0) walked = walked && walk[e].Start(rowEv[e] + t.maxOff[e], t.stepY[e] * kSub, sx[e], t.py1 - t.py0);
+        if (sx[e] != 0)
+            walked = walked && walk[e].Start(rowEv[e] + t.maxOff[e], t.stepY[e] * kSub, sx[e], t.py1 - t.py0);
 
     for (int y = t.py0; y <= t.py1; ++y, rowEv[0] += t.stepY[0] * kSub, rowEv[1] += t.stepY[1] * kSub,
              rowEv[2] += t.stepY[2] * kSub, walk[0].Step(), walk[1].Step(), walk[2].Step()) {

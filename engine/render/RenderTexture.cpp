@@ -42,9 +42,8 @@ void Resolve(const Color32* in, Color32* out, std::size_t begin, std::size_t end
             b += in[s].b;
             a += in[s].a;
         }
-        constexpr int kHalf = N / 2;
-        out[p] = Color32(static_cast<std::uint8_t>((r + kHalf) >> kShift), static_cast<std::uint8_t>((g + kHalf) >> kShift),
-                         static_cast<std::uint8_t>((b + kHalf) >> kShift), static_cast<std::uint8_t>((a + kHalf) >> kShift));
+        auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + N / 2) >> kShift); };
+        out[p] = Color32(mean(r), mean(g), mean(b), mean(a));
     }
 #endif
 }

@@ -156,8 +156,8 @@ TEST(ModulatePixels, KernelsDrawWhatShadeDraws) {
             for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
                 for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Replace})
                     for (int samples : {1, 2, 4, 8}) {
-                        if (c.texel == Modulation::Texel::None && (filter != FilterMode::Point || wrap != TextureWrapMode::Repeat))
-                            continue;
+                        const bool textured = c.texel != Modulation::Texel::None;
+                        if (!textured && (filter != FilterMode::Point || wrap != TextureWrapMode::Repeat)) continue;
                         texture->SetFilterMode(filter);
                         texture->SetWrapMode(wrap);
                         ShadeOnly reference;
