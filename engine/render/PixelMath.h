@@ -83,17 +83,36 @@ inline std::uint32_t Div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
-// A source colour prepared for alpha blending: its channels times its alpha, two 16-bit lanes a word
-// (r and b in one, g and alpha × 255 in the other), so one blend is a handful of integer operations.
+// A source colour prepared for alpha blending: its channels times its alpha (alpha × 255 in the alpha
+// channel), so that each blend is rgb = (src * a + dst * k) / 255 and alpha = a + dst.a * k / 255 with
+// k = 255 - a (a + x / 255 rounds as (255 a + x) / 255: a is whole). Four 16-bit lanes of a vector register,
+// or two lanes of a 32-bit word each.
 struct AlphaSource {
-    std::uint32_t rb = 0, ga = 0, k = 0;  // k = 255 - alpha
+#if COLOURING_PIXELS_SSE2
+    __m128i premultiplied, k;
+    explicit AlphaSource(Color32 s) {
+        const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Bits(s))), _mm_setzero_si128());
+        const __m128i a = _mm_shufflelo_epi16(c, 0xFF);
+        const __m128i rgb255 = _mm_or_si128(_mm_and_si128(c, _mm_set_epi16(0, 0, 0, 0, 0, -1, -1, -1)),
+                                            _mm_set_epi16(0, 0, 0, 0, 255, 0, 0, 0));
+        // The rounding's + 128 is folded in (products stay below 65025, sums below 2^16).
+        premultiplied = _mm_add_epi16(_mm_mullo_epi16(rgb255, a), _mm_set1_epi16(128));
+        k = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    }
+    [[gnu::always_inline]] std::uint32_t Over(std::uint32_t d) const {
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
+        __m128i x = _mm_add_epi16(premultiplied, _mm_mullo_epi16(dst, k));
+        x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(x, x)));
+    }
+#else
+    std::uint32_t rb = 0, ga = 0, k = 0;
     explicit AlphaSource(Color32 s) {
         const std::uint32_t a = s.a;
         rb = (s.r * a) | ((s.b * a) << 16);
         ga = (s.g * a) | ((255 * a) << 16);
         k = 255 - a;
     }
-    // rgb = (src * a + dst * k) / 255 and alpha = a + dst.a * k / 255 (a + x / 255 = (255 a + x) / 255 exactly).
     [[gnu::always_inline]] std::uint32_t Over(std::uint32_t d) const {
         std::uint32_t x = rb + (d & 0x00FF00FFu) * k + 0x00800080u;
         std::uint32_t y = ga + ((d >> 8) & 0x00FF00FFu) * k + 0x00800080u;
@@ -101,6 +120,7 @@ struct AlphaSource {
         y = ((y + ((y >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
         return x | (y << 8);
     }
+#endif
 };
 
 // dst + src * a / 255 per colour channel and dst.a + a, each clamped at 255.

@@ -7,6 +7,7 @@
 //       TextureSampler main, region;                  // prepared in Bind
 //       static MyProgram Bind(const Material& m);     // read textures, floats and colours by name, once
 //       bool Shade(const Varyings& in, Color& out) const;   // per pixel; false discards
+//       Modulation modulation() const;                // optional: when Shade is colour × texel (Modulation.h)
 //   };
 //   Shader::Register(std::make_unique<ShaderProgram<MyProgram>>("Game/Brush", ShaderInfo{BlendMode::Alpha,
 //                    {{"_MainTex", ShaderProperty::Kind::Texture}, {"_OriginX", ShaderProperty::Kind::Float}}}));
