@@ -97,12 +97,11 @@ struct EdgeWalk {
         return true;
     }
     [[gnu::always_inline]] void Step() {
-        q += dq;
+        // Without a branch: the carry is as likely as not.
         r += dr;
-        if (r >= s) {
-            r -= s;
-            ++q;
-        }
+        const std::int64_t carry = r >= s ? 1 : 0;
+        q += dq + carry;
+        r -= s & -carry;
     }
 
 private:
