@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/Modulation.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureSampler.h"
 
@@ -34,6 +35,10 @@ struct TextProgram {
         if (textured) out.a *= main.Sample(in.uv0).a;
         return true;
     }
+    Modulation modulation() const {
+        using M = Modulation;
+        return {M::Colour::VertexTimesTint, tint, textured ? M::Texel::AlphaOnly : M::Texel::None, main};
+    }
 };
 
 // The main texture as it is.
@@ -45,6 +50,8 @@ struct TextureProgram {
         out = main.Sample(in.uv0);
         return true;
     }
+    // 1 × texel is the texel.
+    Modulation modulation() const { return {Modulation::Colour::Tint, {1, 1, 1, 1}, Modulation::Texel::All, main}; }
 };
 
 // The main texture × vertex colour × _Color.
@@ -61,6 +68,10 @@ struct TintedTextureProgram {
         if (textured) out = out * main.Sample(in.uv0);
         return true;
     }
+    Modulation modulation() const {
+        using M = Modulation;
+        return {M::Colour::VertexTimesTint, tint, textured ? M::Texel::All : M::Texel::None, main};
+    }
 };
 
 // One colour.
@@ -72,6 +83,7 @@ struct ColorProgram {
         out = color;
         return true;
     }
+    Modulation modulation() const { return {Modulation::Colour::Tint, color, Modulation::Texel::None, {}}; }
 };
 
 ShaderProperty TextureProperty(const char* name) { return {name, ShaderProperty::Kind::Texture}; }

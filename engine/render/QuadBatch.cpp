@@ -1,6 +1,10 @@
 #include "engine/render/QuadBatch.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
+#include "engine/render/RasterWorkers.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
@@ -12,19 +16,19 @@ QuadBatch::~QuadBatch() { Flush(); }
 
 void QuadBatch::SetClipRect(std::optional<PixelRect> clip) {
     if (clip == clip_) return;
-    Flush();
+    EndDraw();
     clip_ = clip;
 }
 
 void QuadBatch::SetTexture(std::shared_ptr<Texture> texture) {
     if (texture == texture_) return;
-    Flush();
+    EndDraw();
     texture_ = std::move(texture);
 }
 
 void QuadBatch::SetMaterial(std::shared_ptr<const Material> material) {
     if (material == material_) return;
-    Flush();
+    EndDraw();
     material_ = std::move(material);
     bound_.reset();
 }
@@ -35,6 +39,16 @@ void QuadBatch::Push(Vector3 position, Vector2 uv, Color color) {
     uv_.push_back(uv);
     color.a *= alpha_;
     colors_.push_back(color);
+    if (!openVertices_) {
+        openBounds_ = {p.x, p.y, 0, 0};
+        openVertices_ = true;
+    } else {
+        // Written so that a NaN never narrows the box (a NaN corner is rejected when drawn).
+        const float x0 = p.x < openBounds_.x ? p.x : openBounds_.x, y0 = p.y < openBounds_.y ? p.y : openBounds_.y;
+        const float x1 = p.x > openBounds_.xMax() ? p.x : openBounds_.xMax();
+        const float y1 = p.y > openBounds_.yMax() ? p.y : openBounds_.yMax();
+        openBounds_ = {x0, y0, x1 - x0, y1 - y0};
+    }
 }
 
 void QuadBatch::AddQuad(const Vector3 corners[4], Rect uv, Color color) {
@@ -59,43 +73,93 @@ void QuadBatch::AddTriangles(std::span<const Vertex> vertices, std::span<const s
         if (i < vertices.size()) indices_.push_back(base + i);
 }
 
-void QuadBatch::Flush() {
-    if (indices_.empty()) {
-        screen_.clear();
-        uv_.clear();
-        colors_.clear();
-        return;
-    }
+void QuadBatch::EndDraw() {
+    const std::size_t first = openFirstIndex_;
+    const Rect bounds = openBounds_;
+    openFirstIndex_ = indices_.size();
+    openVertices_ = false;
+    if (indices_.size() == first) return;
+    const PixelRect whole{0, 0, target_.width(), target_.height()};
+    const PixelRect clip = clip_ ? clip_->Intersect(whole) : whole;
+    if (clip.empty()) return;
     if (!bound_) {
         if (material_)
-            bound_ = std::make_unique<Material>(*material_);
+            bound_ = std::make_shared<Material>(*material_);
         else
-            bound_ = std::make_unique<Material>(Shader::Find("UI/Default"));
+            bound_ = std::make_shared<Material>(Shader::Find("UI/Default"));
     }
     bound_->SetMainTexture(texture_);
+    Draw d;
+    d.shader = bound_->shader()->Bind(*bound_);
+    d.material = bound_;
+    d.texture = texture_;
+    d.blend = bound_->blend();
+    d.clip = clip;
+    d.firstIndex = first;
+    d.indexCount = indices_.size() - first;
+    d.yMin = bounds.y;
+    d.yMax = bounds.yMax();
+    const Rect box = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.width),
+                      static_cast<float>(clip.height)};
+    const float w = std::min(bounds.xMax(), box.xMax()) - std::max(bounds.x, box.x);
+    const float h = std::min(bounds.yMax(), box.yMax()) - std::max(bounds.y, box.y);
+    d.samples = w > 0 && h > 0 ? static_cast<double>(w) * h * target_.antiAliasing() : 0;
+    draws_.push_back(std::move(d));
+    ++drawCalls_;
+}
+
+void QuadBatch::Flush() {
+    EndDraw();
+    DrawAll();
+    draws_.clear();
+    screen_.clear();
+    uv_.clear();
+    colors_.clear();
+    indices_.clear();
+    openFirstIndex_ = 0;
+}
+
+void QuadBatch::DrawAll() {
+    if (draws_.empty()) return;
     MeshView mesh;
     mesh.vertexCount = screen_.size();
     mesh.colors = colors_.data();
     mesh.uv0 = uv_.data();
-    mesh.indices = indices_.data();
-    mesh.indexCount = indices_.size();
     RasterTarget raster;
     raster.samples = target_.sampleData();
     raster.width = target_.width();
     raster.height = target_.height();
     raster.sampleCount = target_.antiAliasing();
     raster.viewport = {0, 0, static_cast<float>(target_.width()), static_cast<float>(target_.height())};
-    PixelRect whole{0, 0, target_.width(), target_.height()};
-    raster.clip = clip_ ? clip_->Intersect(whole) : whole;
-    if (!raster.clip.empty()) {
-        bound_->shader()->DrawScreen(mesh, screen_.data(), *bound_, raster, bound_->blend());
-        target_.SamplesWritten();
-        ++drawCalls_;
+    auto draw = [&](const Draw& d, const PixelRect& clip) {
+        MeshView part = mesh;
+        part.indices = indices_.data() + d.firstIndex;
+        part.indexCount = d.indexCount;
+        RasterTarget t = raster;
+        t.clip = clip;
+        d.shader->DrawScreen(part, screen_.data(), t, d.blend);
+    };
+
+    // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
+    // large one splits itself.
+    double samples = 0;
+    for (const Draw& d : draws_) samples += d.samples;
+    const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
+    if (bands <= 1) {
+        for (const Draw& d : draws_) draw(d, d.clip);
+    } else {
+        const int height = target_.height();
+        RasterWorkers::Run(bands, [&](int band) {
+            const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
+            const PixelRect rows{0, y0, target_.width(), y1 - y0};
+            for (const Draw& d : draws_) {
+                if (d.yMax < static_cast<float>(y0) - 1.0f || d.yMin > static_cast<float>(y1) + 1.0f) continue;
+                const PixelRect clip = d.clip.Intersect(rows);
+                if (!clip.empty()) draw(d, clip);
+            }
+        });
     }
-    screen_.clear();
-    uv_.clear();
-    colors_.clear();
-    indices_.clear();
+    target_.SamplesWritten();
 }
 
 }  // namespace engine

@@ -11,10 +11,12 @@
 //   batch.AddRect({x, y, w, h}, colour, sprite->uvRect());
 //   batch.SetTexture(glyphAtlas);             // text: an atlas of white glyphs whose alpha is the coverage
 //   for (glyph : line) batch.AddQuad(corners, glyph.uv, textColour);
-//   // draws happen when the texture, material or clip changes, on Flush and when the batch ends
+//   // a change of texture, material or clip starts a new draw call; Flush (or the end of the batch) draws them
 //
 // The default material is "UI/Default" (texture × vertex colour, alpha blending); SetMaterial takes any other
-// (its "_MainTex" is set to the batch's texture). Geometry is kept in submission order.
+// (its "_MainTex" is set to the batch's texture). Geometry is kept in submission order. The draw calls are
+// bound to their material and texture as they are made and drawn together on Flush, in bands of rows side by
+// side when there is enough to draw, so the textures must not change before then.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,7 @@
 
 namespace engine {
 
+class BoundShader;
 class Material;
 class RenderTexture;
 class Texture;
@@ -65,10 +68,25 @@ public:
 
     // Draws what is pending.
     void Flush();
+    // Draw calls made so far (a change of state with geometry before it makes one).
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // One draw call: the triangles between two changes of state, with what they are drawn with.
+    struct Draw {
+        std::unique_ptr<BoundShader> shader;
+        std::shared_ptr<const Material> material;  // kept alive (and its textures) until drawn
+        std::shared_ptr<Texture> texture;
+        BlendMode blend = BlendMode::Alpha;
+        PixelRect clip;
+        std::size_t firstIndex = 0, indexCount = 0;
+        float yMin = 0, yMax = 0;  // rows its vertices span
+        double samples = 0;        // its bounding box in samples, to judge how to split the work
+    };
     void Push(Vector3 position, Vector2 uv, Color color);
+    // Ends the draw call being collected.
+    void EndDraw();
+    void DrawAll();
 
     RenderTexture& target_;
     Matrix4x4 transform_;
@@ -76,7 +94,11 @@ private:
     float alpha_ = 1;
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<const Material> material_;
-    std::unique_ptr<Material> bound_;
+    std::shared_ptr<Material> bound_;
+    std::vector<Draw> draws_;
+    std::size_t openFirstIndex_ = 0;  // indices from here on belong to the draw being collected
+    Rect openBounds_;                 // its vertices' bounding box (valid when openVertices_)
+    bool openVertices_ = false;
     std::vector<Vector2> screen_;
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;

@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+thread_local bool tInsideTask = false;
+
+// Marks this thread as running tasks for as long as it lives.
+struct InsideTask {
+    bool before = tInsideTask;
+    InsideTask() { tInsideTask = true; }
+    ~InsideTask() { tInsideTask = before; }
+};
+
 class Pool {
 public:
     Pool() {
@@ -28,8 +37,13 @@ public:
 
     void Run(int count, const std::function<void(int)>& task) {
         if (count <= 0) return;
+        InsideTask inside;
+        if (inside.before || count == 1) {
+            for (int i = 0; i < count; ++i) task(i);
+            return;
+        }
         std::lock_guard run(runMutex_);
-        if (wanted_ <= 1 || count == 1) {
+        if (wanted_ <= 1) {
             for (int i = 0; i < count; ++i) task(i);
             return;
         }
@@ -65,6 +79,7 @@ private:
         workers_.clear();
     }
     void Loop() {
+        InsideTask inside;
         long long seen = 0;
         for (;;) {
             {
@@ -117,6 +132,8 @@ Pool& ThePool() {
 void RasterWorkers::Run(int count, const std::function<void(int)>& task) { ThePool().Run(count, task); }
 
 int RasterWorkers::threadCount() { return ThePool().threads(); }
+
+bool RasterWorkers::insideTask() { return tInsideTask; }
 
 void RasterWorkers::SetThreadCount(int threads) { ThePool().SetThreads(threads); }
 

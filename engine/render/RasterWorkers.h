@@ -9,7 +9,10 @@ namespace engine {
 class RasterWorkers {
 public:
     // Runs task(0) .. task(count - 1), spread over the pool and the calling thread; returns when all are done.
+    // Called from inside a task, it runs the tasks there, one after another.
     static void Run(int count, const std::function<void(int)>& task);
+    // True on a thread that is running tasks (work split further there would only wait for itself).
+    static bool insideTask();
     // Threads drawing at once, the caller included (1: everything on the calling thread).
     static int threadCount();
     // For tests and benchmarks; at least 1. The default is the machine's cores, at most 8

@@ -1,6 +1,154 @@
 #include "engine/render/Rasterizer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/ModulatePixels.h"
+
 namespace engine {
+
+namespace raster_detail {
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// Draws every triangle with the modulation's kernels: a flat kernel for triangles whose colour does not vary.
+template <Modulation::Texel Use, TexelFetch Fetch, BlendMode B, int N>
+void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
+    const SamplePattern& pattern = Rasterizer::Pattern(N);
+    const bool vertexColour = m.colour == Modulation::Colour::VertexTimesTint;
+    TriangleSetup tri;
+    Plane colour[4], uv[2];
+    TexelTable table;
+    for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
+        if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri)) continue;
+        bool flat = true;
+        Color flatColour{1, 1, 1, 1};
+        if (vertexColour) {
+            Color c[3];
+            for (int i = 0; i < 3; ++i) c[i] = mesh.colors ? mesh.colors[tri.idx[i]] : Color(1, 1, 1, 1);
+            colour[0] = tri.MakePlane(c[0].r, c[1].r, c[2].r);
+            colour[1] = tri.MakePlane(c[0].g, c[1].g, c[2].g);
+            colour[2] = tri.MakePlane(c[0].b, c[1].b, c[2].b);
+            colour[3] = tri.MakePlane(c[0].a, c[1].a, c[2].a);
+            // A plane with no slope has its base value at every pixel.
+            flat = colour[0].flat() && colour[1].flat() && colour[2].flat() && colour[3].flat();
+            flatColour = {colour[0].base, colour[1].base, colour[2].base, colour[3].base};
+        }
+        if constexpr (Fetch != TexelFetch::None) {
+            Vector2 u[3];
+            for (int i = 0; i < 3; ++i) u[i] = mesh.uv0 ? mesh.uv0[tri.idx[i]] : Vector2{};
+            uv[0] = tri.MakePlane(u[0].x, u[1].x, u[2].x);
+            uv[1] = tri.MakePlane(u[0].y, u[1].y, u[2].y);
+        }
+        if (flat) {
+            ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
+            ScanTriangle<B, N>(tri, target, pixels);
+        } else {
+            ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
+            ScanTriangle<B, N>(tri, target, pixels);
+        }
+    }
+}
+
+template <BlendMode B, int N>
+void DrawModulatedTexel(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
+    using T = Modulation::Texel;
+    const bool bilinear = m.sampler.bilinear;
+    switch (m.texel) {
+        case T::None:
+            return DrawModulatedAll<T::None, TexelFetch::None, B, N>(mesh, screen, target, m);
+        case T::All:
+            return bilinear ? DrawModulatedAll<T::All, TexelFetch::Bilinear, B, N>(mesh, screen, target, m)
+                            : DrawModulatedAll<T::All, TexelFetch::Point, B, N>(mesh, screen, target, m);
+        case T::AlphaOnly:
+            return bilinear ? DrawModulatedAll<T::AlphaOnly, TexelFetch::Bilinear, B, N>(mesh, screen, target, m)
+                            : DrawModulatedAll<T::AlphaOnly, TexelFetch::Point, B, N>(mesh, screen, target, m);
+    }
+}
+
+template <BlendMode B>
+void DrawModulatedSamples(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
+    switch (target.sampleCount) {
+        case 2: return DrawModulatedTexel<B, 2>(mesh, screen, target, m);
+        case 4: return DrawModulatedTexel<B, 4>(mesh, screen, target, m);
+        case 8: return DrawModulatedTexel<B, 8>(mesh, screen, target, m);
+        default: return DrawModulatedTexel<B, 1>(mesh, screen, target, m);
+    }
+}
+
+}  // namespace
+
+bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t first, const PixelRect& clip,
+                   const SamplePattern& pattern, TriangleSetup& out) {
+    std::uint32_t* idx = out.idx;
+    idx[0] = mesh.indices[first];
+    idx[1] = mesh.indices[first + 1];
+    idx[2] = mesh.indices[first + 2];
+    if (idx[0] >= mesh.vertexCount || idx[1] >= mesh.vertexCount || idx[2] >= mesh.vertexCount) return false;
+    Vector2 p[3] = {screen[idx[0]], screen[idx[1]], screen[idx[2]]};
+    {
+        // Cheap rejection of triangles outside this band's rows.
+        float lowY = std::min({p[0].y, p[1].y, p[2].y}), highY = std::max({p[0].y, p[1].y, p[2].y});
+        if (highY < static_cast<float>(clip.y) - 1.0f || lowY > static_cast<float>(clip.yMax()) + 1.0f) return false;
+    }
+    for (auto& v : p)
+        if (!(std::fabs(v.x) < kCoordLimit) || !(std::fabs(v.y) < kCoordLimit)) return false;
+
+    // Snap to the fixed-point grid; the float copies used for attributes are the snapped ones.
+    std::int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        X[i] = std::llround(p[i].x * static_cast<float>(kSub));
+        Y[i] = std::llround(p[i].y * static_cast<float>(kSub));
+    }
+    std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return false;
+    if (area < 0) {  // make the winding counter-clockwise (y up); no culling
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        std::swap(idx[1], idx[2]);
+    }
+
+    const int n = pattern.count;
+    for (int e = 0; e < 3; ++e) {
+        int a = e, b = (e + 1) % 3;
+        std::int64_t dX = X[b] - X[a], dY = Y[b] - Y[a];
+        out.stepX[e] = -dY;
+        out.stepY[e] = dX;
+        out.ax[e] = X[a];
+        out.ay[e] = Y[a];
+        bool topLeft = dY < 0 || (dY == 0 && dX < 0);
+        out.bias[e] = topLeft ? 0 : -1;
+        out.maxOff[e] = INT64_MIN;
+        out.minOff[e] = INT64_MAX;
+        for (int s = 0; s < n; ++s) {
+            std::int64_t ox = pattern.offsets[s][0] * (kSub / 16), oy = pattern.offsets[s][1] * (kSub / 16);
+            out.sampleOff[e][s] = out.stepX[e] * ox + out.stepY[e] * oy;
+            out.maxOff[e] = std::max(out.maxOff[e], out.sampleOff[e][s]);
+            out.minOff[e] = std::min(out.minOff[e], out.sampleOff[e][s]);
+        }
+    }
+
+    // Pixels whose sample points can fall inside.
+    std::int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    std::int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    out.px0 = static_cast<int>(std::max<std::int64_t>(FloorDiv(minX, kSub) - 1, clip.x));
+    out.px1 = static_cast<int>(std::min<std::int64_t>(FloorDiv(maxX, kSub), clip.xMax() - 1));
+    out.py0 = static_cast<int>(std::max<std::int64_t>(FloorDiv(minY, kSub) - 1, clip.y));
+    out.py1 = static_cast<int>(std::min<std::int64_t>(FloorDiv(maxY, kSub), clip.yMax() - 1));
+    if (out.px0 > out.px1 || out.py0 > out.py1) return false;
+
+    out.invArea = static_cast<float>(kSub * kSub) / static_cast<float>(area < 0 ? -area : area);
+    for (int i = 0; i < 3; ++i)
+        out.corners[i] = {static_cast<float>(X[i]) / kSub, static_cast<float>(Y[i]) / kSub};
+    return true;
+}
+
+}  // namespace raster_detail
 
 const Rasterizer::SamplePattern& Rasterizer::Pattern(int sampleCount) {
     // The customary patterns of graphics hardware, in 1/16 pixel from the centre.
@@ -14,6 +162,15 @@ const Rasterizer::SamplePattern& Rasterizer::Pattern(int sampleCount) {
         case 8: return k8;
         default: return k1;
     }
+}
+
+int Rasterizer::BandsForArea(double samples, int rows) {
+    const int threads = RasterWorkers::threadCount();
+    if (threads <= 1 || rows < 32) return 1;
+    // Enough bands for the threads to even out uneven ones, none so thin that setting up triangles dominates.
+    constexpr double kSamplesPerBand = 32768;
+    const double bands = std::clamp(samples / kSamplesPerBand, 1.0, static_cast<double>(threads * 4));
+    return std::clamp(static_cast<int>(bands), 1, std::max(1, rows / 8));
 }
 
 int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target) {
@@ -32,9 +189,25 @@ int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const Rast
         float y1 = std::min(cy1, std::max({screen[a].y, screen[b].y, screen[c].y}));
         if (x1 > x0 && y1 > y0) area += 0.5 * (x1 - x0) * (y1 - y0) * target.sampleCount;
     }
-    constexpr double kAreaPerBand = 32768;
-    int bands = static_cast<int>(area / kAreaPerBand);
-    return std::clamp(bands, 1, std::min(threads * 2, target.clip.height / 16));
+    return BandsForArea(area, target.clip.height);
+}
+
+void Rasterizer::DrawModulated(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
+                               const Modulation& modulation, BlendMode blend) {
+    if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples) return;
+    InBands(mesh, screen, target,
+            [&](RasterTarget& band) { DrawModulatedBand(mesh, screen, band, modulation, blend); });
+}
+
+void Rasterizer::DrawModulatedBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
+                                   const Modulation& m, BlendMode blend) {
+    using namespace raster_detail;
+    if (target.clip.empty()) return;
+    switch (blend) {
+        case BlendMode::Alpha: return DrawModulatedSamples<BlendMode::Alpha>(mesh, screen, target, m);
+        case BlendMode::Additive: return DrawModulatedSamples<BlendMode::Additive>(mesh, screen, target, m);
+        case BlendMode::Replace: return DrawModulatedSamples<BlendMode::Replace>(mesh, screen, target, m);
+    }
 }
 
 const Vector2* Rasterizer::Project(const MeshView& mesh, const Matrix4x4& mvp, const Rect& viewport) {

@@ -4,8 +4,51 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/RasterWorkers.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
+namespace {
+
+// The rounded mean of each pixel's N samples, for pixels [begin, end).
+template <int N>
+void Resolve(const Color32* in, Color32* out, std::size_t begin, std::size_t end) {
+    constexpr int kShift = N == 8 ? 3 : N == 4 ? 2 : 1;
+    in += begin * N;
+#if COLOURING_PIXELS_SSE2
+    // Channel sums in 16-bit lanes: the samples two at a time, then the two halves added.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(N / 2);
+    for (std::size_t p = begin; p < end; ++p, in += N) {
+        __m128i sum = zero;
+        if constexpr (N == 2) {
+            sum = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in)), zero);
+        } else {
+            for (int s = 0; s < N; s += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + s));
+                sum = _mm_add_epi16(sum, _mm_add_epi16(_mm_unpacklo_epi8(v, zero), _mm_unpackhi_epi8(v, zero)));
+            }
+        }
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        sum = _mm_srli_epi16(_mm_add_epi16(sum, half), kShift);
+        out[p] = pixel::FromBits(static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))));
+    }
+#else
+    for (std::size_t p = begin; p < end; ++p, in += N) {
+        int r = 0, g = 0, b = 0, a = 0;
+        for (int s = 0; s < N; ++s) {
+            r += in[s].r;
+            g += in[s].g;
+            b += in[s].b;
+            a += in[s].a;
+        }
+        auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + N / 2) >> kShift); };
+        out[p] = Color32(mean(r), mean(g), mean(b), mean(a));
+    }
+#endif
+}
+
+}  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : Texture(width, height), depth_(depth), format_(format) {}
@@ -36,8 +79,12 @@ void RenderTexture::Resize(int width, int height) {
 }
 
 void RenderTexture::Clear(Color32 color) {
-    std::fill(storage().begin(), storage().end(), color);
-    if (samples_ > 1) sampleBuffer_.assign(static_cast<size_t>(width()) * height() * samples_, color);
+    pixel::FillWords(storage().data(), storage().size(), color);
+    const size_t samples = static_cast<size_t>(width()) * height() * samples_;
+    if (samples_ > 1) {
+        if (sampleBuffer_.size() != samples) sampleBuffer_.resize(samples);
+        pixel::FillWords(sampleBuffer_.data(), samples, color);
+    }
     resolveNeeded_ = false;
 }
 
@@ -63,21 +110,24 @@ void RenderTexture::PrepareForRead() const {
     resolveNeeded_ = false;
     auto& pixels = storage();
     const Color32* in = sampleBuffer_.data();
-    const int n = samples_;
-    const int shift = n == 8 ? 3 : n == 4 ? 2 : 1;
-    const int half = n / 2;
-    for (Color32& p : pixels) {
-        int r = 0, g = 0, b = 0, a = 0;
-        for (int s = 0; s < n; ++s) {
-            r += in[s].r;
-            g += in[s].g;
-            b += in[s].b;
-            a += in[s].a;
+    Color32* out = pixels.data();
+    auto resolve = [&](std::size_t begin, std::size_t end) {
+        switch (samples_) {
+            case 2: return Resolve<2>(in, out, begin, end);
+            case 4: return Resolve<4>(in, out, begin, end);
+            default: return Resolve<8>(in, out, begin, end);
         }
-        in += n;
-        p = Color32(static_cast<std::uint8_t>((r + half) >> shift), static_cast<std::uint8_t>((g + half) >> shift),
-                    static_cast<std::uint8_t>((b + half) >> shift), static_cast<std::uint8_t>((a + half) >> shift));
+    };
+    // Large targets resolve in bands of rows side by side.
+    const int bands = Rasterizer::BandsForArea(static_cast<double>(pixels.size()) * samples_ / 4, height());
+    const std::size_t total = pixels.size();
+    if (bands <= 1) {
+        resolve(0, total);
+        return;
     }
+    RasterWorkers::Run(bands, [&](int band) {
+        resolve(total * band / bands, total * (band + 1) / bands);
+    });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,27 @@ void EnsureBuiltins() {
 }
 
 }  // namespace
+
+namespace {
+
+// Binding by copy, for shaders that do not bind their own way.
+class CopiedMaterial final : public BoundShader {
+public:
+    CopiedMaterial(const Shader& shader, const Material& material) : shader_(shader), material_(material) {}
+    void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target, BlendMode blend) const override {
+        shader_.DrawScreen(mesh, screen, material_, target, blend);
+    }
+
+private:
+    const Shader& shader_;
+    const Material material_;
+};
+
+}  // namespace
+
+std::unique_ptr<BoundShader> Shader::Bind(const Material& material) const {
+    return std::make_unique<CopiedMaterial>(*this, material);
+}
 
 bool Shader::HasProperty(std::string_view property) const { return FindProperty(property) != nullptr; }
 

@@ -7,6 +7,7 @@
 //       TextureSampler main, region;                  // prepared in Bind
 //       static MyProgram Bind(const Material& m);     // read textures, floats and colours by name, once
 //       bool Shade(const Varyings& in, Color& out) const;   // per pixel; false discards
+//       Modulation modulation() const;                // optional: when Shade is colour × texel (Modulation.h)
 //   };
 //   Shader::Register(std::make_unique<ShaderProgram<MyProgram>>("Game/Brush", ShaderInfo{BlendMode::Alpha,
 //                    {{"_MainTex", ShaderProperty::Kind::Texture}, {"_OriginX", ShaderProperty::Kind::Float}}}));
@@ -24,6 +25,18 @@
 namespace engine {
 
 class Material;
+class Shader;
+
+// A shader with a material's values read (textures, colours, floats): it draws later, as often as asked, on
+// any thread, without looking at the material again. The textures it reads must stay alive and unchanged
+// meanwhile.
+class BoundShader {
+public:
+    virtual ~BoundShader() = default;
+    // Draws triangles already in target pixels (see Shader::DrawScreen).
+    virtual void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
+                            BlendMode blend) const = 0;
+};
 
 struct ShaderProperty {
     enum class Kind { Texture, Float, Color, Vector };
@@ -57,6 +70,8 @@ public:
     // The same for vertices already in target pixels (2D batches).
     virtual void DrawScreen(const MeshView& mesh, const Vector2* screen, const Material& material,
                             RasterTarget& target, BlendMode blend) const = 0;
+    // This shader bound to `material` as it is now (the default keeps a copy of the material).
+    virtual std::unique_ptr<BoundShader> Bind(const Material& material) const;
 
     // The shader registered under `name`, or nullptr. The built-in shaders are always there:
     // "GUI/Text Shader" (vertex colour × _Color, alpha × _MainTex alpha; alpha blending, no depth test or culling),
@@ -87,6 +102,19 @@ public:
         const Program program = Program::Bind(material);
         Rasterizer::DrawScreen(mesh, screen, target, program, blend);
     }
+    std::unique_ptr<BoundShader> Bind(const Material& material) const override {
+        return std::make_unique<Bound>(Program::Bind(material));
+    }
+
+private:
+    struct Bound final : BoundShader {
+        explicit Bound(Program p) : program(std::move(p)) {}
+        void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
+                        BlendMode blend) const override {
+            Rasterizer::DrawScreen(mesh, screen, target, program, blend);
+        }
+        const Program program;
+    };
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/RenderTestUtil.h"
@@ -121,4 +122,61 @@ TEST(QuadBatch, ClipAndAlphaApplyAndChangesFlush) {
     EXPECT_EQ(At(t, 4, 4), Color32(128, 128, 128, 128));
     EXPECT_EQ(At(t, 5, 4), Color32(0, 0, 0, 0));
     EXPECT_EQ(At(t, 9, 9), Color32(0, 0, 255, 255));
+}
+
+TEST(QuadBatch, ManyDrawCallsDrawTheSameInBandsAsOneAfterAnother) {
+    // A screen's worth of small draws with changing textures, clips and alpha, all overlapping: drawn band by
+    // band on several threads they must come out as drawn in order on one.
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90,
+                                              static_cast<std::uint8_t>((x + y) % 3 ? 200 : 0)));
+    auto draw = [&](int threads) {
+        engine::RasterWorkers::SetThreadCount(threads);
+        RenderTexture t(640, 400);
+        t.Clear({0, 0, 0, 255});
+        engine::QuadBatch batch(t);
+        for (int i = 0; i < 300; ++i) {
+            const float x = static_cast<float>((i * 37) % 600), y = static_cast<float>((i * 53) % 360);
+            batch.SetTexture(i % 3 ? texture : nullptr);
+            batch.SetClipRect(i % 7 == 0 ? std::optional(engine::PixelRect{i % 200, 20, 300, 250}) : std::nullopt);
+            batch.SetAlpha(i % 5 == 0 ? 0.5f : 1.0f);
+            batch.AddRect({x, y, 60.5f, 40.25f}, {1, static_cast<float>(i % 4) / 4, 0.5f, 0.8f});
+        }
+        batch.Flush();
+        EXPECT_GT(batch.drawCalls(), 200);
+        return t.pixelData();
+    };
+    const int before = engine::RasterWorkers::threadCount();
+    const auto single = draw(1);
+    const auto several = draw(6);
+    engine::RasterWorkers::SetThreadCount(before);
+    EXPECT_TRUE(single == several);
+}
+
+TEST(RenderTexture, ReadingResolvesEachPixelToTheRoundedMeanOfItsSamples) {
+    for (int samples : {2, 4, 8}) {
+        RenderTexture t(3, 1);
+        t.SetAntiAliasing(samples);
+        Color32* s = t.sampleData();
+        for (int p = 0; p < 3; ++p)
+            for (int i = 0; i < samples; ++i)
+                s[p * samples + i] = Color32(static_cast<std::uint8_t>(i == 0 ? 255 : 0),
+                                             static_cast<std::uint8_t>(p * 100 + i), static_cast<std::uint8_t>(i % 2),
+                                             255);
+        t.SamplesWritten();
+        const auto& pixels = t.pixelData();
+        for (int p = 0; p < 3; ++p) {
+            int g = 0, b = 0;
+            for (int i = 0; i < samples; ++i) {
+                g += p * 100 + i;
+                b += i % 2;
+            }
+            EXPECT_EQ(pixels[p], Color32(static_cast<std::uint8_t>((255 + samples / 2) / samples),
+                                         static_cast<std::uint8_t>((g + samples / 2) / samples),
+                                         static_cast<std::uint8_t>((b + samples / 2) / samples), 255))
+                << samples << " samples, pixel " << p;
+        }
+    }
 }

@@ -1,0 +1,193 @@
+// The rasterizer's own kernels for colour × texel programs must draw exactly what the programs' Shade draws.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/Modulation.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+using engine::BlendMode;
+using engine::Color;
+using engine::Color32;
+using engine::FilterMode;
+using engine::Modulation;
+using engine::RenderTexture;
+using engine::Texture2D;
+using engine::TextureSampler;
+using engine::TextureWrapMode;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Shade written out from the description, as the built-in programs do it.
+struct ShadeOnly {
+    static constexpr unsigned kInputs = engine::kInputColor | engine::kInputUV0;
+    Modulation m;
+    bool Shade(const engine::Varyings& in, Color& out) const {
+        out = m.colour == Modulation::Colour::VertexTimesTint ? in.color * m.tint : m.tint;
+        if (m.texel == Modulation::Texel::All) out = out * m.sampler.Sample(in.uv0);
+        if (m.texel == Modulation::Texel::AlphaOnly) out.a *= m.sampler.Sample(in.uv0).a;
+        return true;
+    }
+};
+
+// The same program, telling the rasterizer what it computes.
+struct Described : ShadeOnly {
+    Modulation modulation() const { return m; }
+};
+
+struct Scene {
+    std::vector<Vector3> positions;
+    std::vector<Vector2> screen, uv;
+    std::vector<Color> colours;
+    std::vector<std::uint32_t> indices;
+    engine::MeshView view() const {
+        engine::MeshView v;
+        v.positions = positions.data();
+        v.vertexCount = positions.size();
+        v.colors = colours.data();
+        v.uv0 = uv.data();
+        v.indices = indices.data();
+        v.indexCount = indices.size();
+        return v;
+    }
+};
+
+// Triangles of every kind: large, tiny, slivers, axis-aligned quads on and off the pixel grid, flat and
+// varying colours (some out of 0..1, some fully opaque or clear), texture coordinates beyond 0..1.
+Scene MakeScene(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> pos(-20, 120), big(-150, 150), small(-4, 4), col(-0.2f, 1.2f),
+        uvd(-1.5f, 2.5f), unit(0, 1);
+    Scene s;
+    auto vertex = [&](float x, float y, Color c, Vector2 t) {
+        s.positions.push_back({x, y, 0});
+        s.screen.push_back({x, y});
+        s.colours.push_back(c);
+        s.uv.push_back(t);
+    };
+    for (int i = 0; i < 160; ++i) {
+        const auto base = static_cast<std::uint32_t>(s.positions.size());
+        const float x = pos(rng), y = pos(rng);
+        const Color flat{col(rng), col(rng), col(rng), i % 5 == 0 ? 1.0f : i % 7 == 0 ? 0.0f : unit(rng)};
+        auto colour = [&] { return i % 2 ? flat : Color{col(rng), col(rng), col(rng), col(rng)}; };
+        if (i % 4 == 0) {  // an axis-aligned quad with a uv rectangle
+            const float w = std::round(big(rng) / 3), h = std::round(big(rng) / 3);
+            const float f = i % 8 == 0 ? 0.0f : unit(rng);
+            const float x0 = std::round(x) + f, y0 = std::round(y) + f;
+            const float u0 = uvd(rng), v0 = uvd(rng), u1 = uvd(rng), v1 = uvd(rng);
+            vertex(x0, y0, flat, {u0, v0});
+            vertex(x0, y0 + h, flat, {u0, v1});
+            vertex(x0 + w, y0 + h, flat, {u1, v1});
+            vertex(x0 + w, y0, flat, {u1, v0});
+            s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            continue;
+        }
+        const float spread = i % 4 == 1 ? 0.3f : i % 4 == 2 ? 0.05f : 1.0f;
+        vertex(x, y, colour(), {uvd(rng), uvd(rng)});
+        if (i % 4 == 3) {  // a sliver
+            const float dx = big(rng), dy = big(rng);
+            vertex(x + dx, y + dy, colour(), {uvd(rng), uvd(rng)});
+            vertex(x + dx * 0.5f + unit(rng), y + dy * 0.5f + unit(rng), colour(), {uvd(rng), uvd(rng)});
+        } else {
+            vertex(x + big(rng) * spread + small(rng), y + big(rng) * spread, colour(), {uvd(rng), uvd(rng)});
+            vertex(x + big(rng) * spread, y + big(rng) * spread + small(rng), colour(), {uvd(rng), uvd(rng)});
+        }
+        s.indices.insert(s.indices.end(), {base, base + 1, base + 2});
+    }
+    return s;
+}
+
+std::shared_ptr<Texture2D> MakeTexture(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto t = std::make_shared<Texture2D>(23, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x) {
+            const int a = byte(rng);  // many fully clear and fully opaque texels
+            t->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                        static_cast<std::uint8_t>(byte(rng)),
+                                        static_cast<std::uint8_t>(a < 80 ? 0 : a > 180 ? 255 : a)));
+        }
+    return t;
+}
+
+template <class Program>
+std::vector<Color32> Draw(const Scene& scene, const Program& program, BlendMode blend, int samples,
+                          engine::PixelRect clip) {
+    RenderTexture target(131, 127);
+    target.SetAntiAliasing(samples);
+    target.Clear({40, 90, 160, 200});
+    engine::RasterTarget raster;
+    raster.samples = target.sampleData();
+    raster.width = target.width();
+    raster.height = target.height();
+    raster.sampleCount = samples;
+    raster.viewport = {0, 0, 131, 127};
+    raster.clip = clip;
+    engine::Rasterizer::DrawScreen(scene.view(), scene.screen.data(), raster, program, blend);
+    target.SamplesWritten();
+    return target.pixelData();
+}
+
+}  // namespace
+
+TEST(ModulatePixels, KernelsDrawWhatShadeDraws) {
+    const Scene scene = MakeScene(5);
+    auto texture = MakeTexture(9);
+    struct Case {
+        Modulation::Colour colour;
+        Modulation::Texel texel;
+        Color tint;
+    } cases[] = {
+        {Modulation::Colour::VertexTimesTint, Modulation::Texel::None, {1, 1, 1, 1}},
+        {Modulation::Colour::VertexTimesTint, Modulation::Texel::All, {0.9f, 0.6f, 1.0f, 0.8f}},
+        {Modulation::Colour::VertexTimesTint, Modulation::Texel::AlphaOnly, {1, 0.5f, 0.25f, 1}},
+        {Modulation::Colour::Tint, Modulation::Texel::None, {0.3f, 0.6f, 0.9f, 0.5f}},
+        {Modulation::Colour::Tint, Modulation::Texel::All, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases)
+        for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+            for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+                for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Replace})
+                    for (int samples : {1, 2, 4, 8}) {
+                        const bool textured = c.texel != Modulation::Texel::None;
+                        if (!textured && (filter != FilterMode::Point || wrap != TextureWrapMode::Repeat)) continue;
+                        texture->SetFilterMode(filter);
+                        texture->SetWrapMode(wrap);
+                        ShadeOnly reference;
+                        reference.m = {c.colour, c.tint, c.texel,
+                                       TextureSampler::For(texture.get(), {1.25f, 0.75f}, {0.1f, -0.3f})};
+                        const Described fast{reference};
+                        const engine::PixelRect clip = samples == 2 ? engine::PixelRect{7, 11, 90, 100}
+                                                                    : engine::PixelRect{0, 0, 131, 127};
+                        const std::string what = "case " + std::to_string(&c - cases) + " filter " +
+                                                 std::to_string(static_cast<int>(filter)) + " wrap " +
+                                                 std::to_string(static_cast<int>(wrap)) + " blend " +
+                                                 std::to_string(static_cast<int>(blend)) + " samples " +
+                                                 std::to_string(samples);
+                        const auto expected = Draw(scene, reference, blend, samples, clip);
+                        const auto actual = Draw(scene, fast, blend, samples, clip);
+                        ASSERT_EQ(expected.size(), actual.size());
+                        int differing = 0;
+                        for (size_t i = 0; i < expected.size(); ++i) differing += expected[i] == actual[i] ? 0 : 1;
+                        EXPECT_EQ(differing, 0) << what;
+                    }
+}
+
+TEST(ModulatePixels, TheSceneDrawsSomethingOfEveryKind) {
+    // Guards the comparison above against an empty picture: partial, opaque and untouched pixels all occur.
+    const Scene scene = MakeScene(5);
+    ShadeOnly program;
+    program.m = {Modulation::Colour::VertexTimesTint, {1, 1, 1, 1}, Modulation::Texel::None, {}};
+    const auto pixels = Draw(scene, program, BlendMode::Alpha, 4, {0, 0, 131, 127});
+    int untouched = 0, changed = 0;
+    for (Color32 p : pixels) (p == Color32(40, 90, 160, 200) ? untouched : changed) += 1;
+    EXPECT_GT(untouched, 500);
+    EXPECT_GT(changed, 5000);
+}
