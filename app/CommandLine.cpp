@@ -46,6 +46,9 @@ std::string UsageText() {
            "  --multi-window               the app runs in a split screen or free-form window\n"
            "  --smallest-width-dp DP       the screen's smallest width in dp (default: by device kind)\n"
            "  --sdk-level N                the platform's API level (default 34)\n"
+           "  --cutout left|right|both     display cut-outs (a notch) on one or both short sides of the screen\n"
+           "  --cutout-depth PX            how deep each cut-out reaches into the screen (default 80)\n"
+           "  --fail-call NAME             the platform call NAME fails on this device (repeatable)\n"
            "  --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]\n"
            "                               run one picture through import, outline and region map\n";
 }
@@ -90,6 +93,16 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--sdk-level") {
             if (!value(v) || !ParseInt(v, options.device.sdkLevel) || options.device.sdkLevel <= 0)
                 return engine::Status::Fail("--sdk-level needs a whole number");
+        } else if (arg == "--cutout") {
+            if (!value(v) || (v != "none" && v != "left" && v != "right" && v != "both"))
+                return engine::Status::Fail("--cutout needs none, left, right or both");
+            options.device.cutout = v;
+        } else if (arg == "--cutout-depth") {
+            if (!value(v) || !ParseInt(v, options.device.cutoutDepthPx) || options.device.cutoutDepthPx < 0)
+                return engine::Status::Fail("--cutout-depth needs a number of pixels");
+        } else if (arg == "--fail-call") {
+            if (!value(v) || v.empty()) return engine::Status::Fail("--fail-call needs the name of a platform call");
+            options.device.failingCalls.insert(v);
         } else if (arg == "--frames") {
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
                 return engine::Status::Fail("--frames needs a whole number of frames");

@@ -191,6 +191,12 @@ void GameWindow::Handle(const SDL_Event& e, engine::Runtime& runtime, bool& open
 
 void GameWindow::Present(const engine::RenderTexture& frame) {
     const int w = frame.width(), h = frame.height();
+    // The screen turned (an orientation lock swaps its sides): the window turns with it.
+    if (w != width_ || h != height_) {
+        SDL_SetWindowSize(window_, w, h);
+        width_ = w;
+        height_ = h;
+    }
     if (!texture_ || w != textureWidth_ || h != textureHeight_) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,11 @@ struct DeviceProfile {
     int sdkLevel = 34;                   // the platform's API level
     std::string release = "14";          // the platform's release name
     std::optional<double> freeStorageMb; // unset: the real free space of the data folder's file system
+    // Display cut-outs (a notch) on the screen's short sides: none | left | right | both, each cutoutDepthPx deep.
+    std::string cutout = "none";
+    int cutoutDepthPx = 80;
+    // Platform calls that fail on this device, by name (see SimulatedDevice::Call); for tests and odd devices.
+    std::set<std::string> failingCalls;
 };
 
 }  // namespace engine

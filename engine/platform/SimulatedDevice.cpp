@@ -40,6 +40,12 @@ SimulatedDevice SimulatedDevice::Current() {
     return SimulatedDevice(DeviceProfile{});
 }
 
+Status SimulatedDevice::Call(std::string_view name) const {
+    if (profile_.failingCalls.count(std::string(name)))
+        return Status::Fail("java.lang.NoSuchMethodError: no method " + std::string(name) + " on this device");
+    return Status::Ok();
+}
+
 bool SimulatedDevice::hasSystemFeature(std::string_view feature) const {
     if (feature == kAutomotiveFeature) return profile_.kind == "automotive";
     if (feature == kChromebookFeature) return profile_.kind == "chromebook";
@@ -64,6 +70,17 @@ int SimulatedDevice::smallestScreenWidthDp() const {
     if (profile_.kind == "chromebook") return 768;
     if (profile_.kind == "automotive") return 600;
     return 411;  // phone, and a phone projecting to a car
+}
+
+Rect SimulatedDevice::safeArea(int width, int height) const {
+    const float w = static_cast<float>(std::max(width, 0)), h = static_cast<float>(std::max(height, 0));
+    const bool landscape = w >= h;
+    // A cut-out never takes more than a quarter of the screen, so the safe area keeps a sensible size.
+    const float depth = std::clamp(static_cast<float>(profile_.cutoutDepthPx), 0.0f, (landscape ? w : h) / 4);
+    const float left = profile_.cutout == "left" || profile_.cutout == "both" ? depth : 0;
+    const float right = profile_.cutout == "right" || profile_.cutout == "both" ? depth : 0;
+    if (landscape) return {left, 0, w - left - right, h};
+    return {0, right, w, h - left - right};  // turned upright: left is the top edge, right the bottom
 }
 
 std::string SimulatedDevice::countryCode() const { return Upper(profile_.country); }

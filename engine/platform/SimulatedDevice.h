@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/platform/DeviceProfile.h"
 
 namespace engine {
@@ -26,12 +28,19 @@ public:
 
     const DeviceProfile& profile() const { return profile_; }
 
+    // A platform call as the game's bridge makes it ("getDisplay", "isInMultiWindowMode", ...): fails with the
+    // platform's error text when the device flags list the call as failing.
+    Status Call(std::string_view name) const;
+
     bool hasSystemFeature(std::string_view feature) const;
     // The display the app is shown on: an Android Auto projection is a virtual display other than the default.
     int getDisplayId() const;
     int getDisplayType() const;
     bool isInMultiWindowMode() const;
     int smallestScreenWidthDp() const;
+    // The part of a width x height screen (pixels, origin bottom left) free of display cut-outs. A cut-out on the
+    // left side lies on the top edge of a portrait screen, one on the right side on its bottom edge.
+    Rect safeArea(int width, int height) const;
     int sdkInt() const { return profile_.sdkLevel; }
     const std::string& release() const { return profile_.release; }
     // Upper-case country code, e.g. "US".

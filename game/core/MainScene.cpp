@@ -10,6 +10,7 @@
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/device/ScreenSetup.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
@@ -41,6 +42,7 @@ T& Controller(const std::string& name) {
 void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
+    AddCanvasScaling(canvas);
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
     auto& mainScreen = menu.AddComponent<MainScreen>();
@@ -58,6 +60,7 @@ void BuildMainScene() {
     engine::GameObject& onboarding = StretchedScreen("OnBoardingHelpPopup", canvas.transform());
     onboarding.SetActive(false);
     onboarding.AddComponent<OnBoardingHelpPopup>();
+    AddScreenDetectors(canvas);
 
     // The start-up order: the central controller first; child profiles, audio and the music controller join
     // after it, in that order.

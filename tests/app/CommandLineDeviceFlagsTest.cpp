@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -25,17 +28,29 @@ TEST(CommandLineDeviceFlags, SetTheSimulatedDevice) {
     EXPECT_FALSE(defaults->device.freeStorageMb);
     EXPECT_FALSE(defaults->device.multiWindow);
     EXPECT_FALSE(defaults->device.smallestWidthDp);
+    EXPECT_EQ(defaults->device.cutout, "none");
+    EXPECT_TRUE(defaults->device.failingCalls.empty());
+}
+
+TEST(CommandLineDeviceFlags, CutoutsAndFailingCalls) {
+    auto options = app::ParseCommandLine({"--cutout", "both", "--cutout-depth", "96", "--fail-call", "getDisplay",
+                                          "--fail-call", "isInMultiWindowMode"});
+    ASSERT_TRUE(options) << options.error();
+    EXPECT_EQ(options->device.cutout, "both");
+    EXPECT_EQ(options->device.cutoutDepthPx, 96);
+    EXPECT_EQ(options->device.failingCalls, (std::set<std::string>{"getDisplay", "isInMultiWindowMode"}));
 }
 
 TEST(CommandLineDeviceFlags, BadValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {"--network", "lte"},        {"--network"},           {"--cellular-confirm", "maybe"},
         {"--free-storage-mb", "-1"}, {"--free-storage-mb", "lots"}, {"--free-storage-mb", "nan"},
-        {"--smallest-width-dp", "0"}, {"--sdk-level", "x"},
+        {"--smallest-width-dp", "0"}, {"--sdk-level", "x"}, {"--cutout", "top"}, {"--cutout-depth", "-3"},
+        {"--fail-call"},
     };
     for (const auto& args : bad) EXPECT_FALSE(app::ParseCommandLine(args)) << args[0];
     for (const char* flag : {"--network", "--cellular-confirm", "--free-storage-mb", "--multi-window",
-                             "--smallest-width-dp", "--sdk-level"})
+                             "--smallest-width-dp", "--sdk-level", "--cutout", "--cutout-depth", "--fail-call"})
         EXPECT_NE(app::UsageText().find(flag), std::string::npos) << flag;
 }
 

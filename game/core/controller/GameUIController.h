@@ -34,6 +34,10 @@ class GameUIController : public engine::Component {
     std::string CurrentModeType;                        // the current mode's name ("TapToFill", ...)
     bool isPixelMode = false;
     bool IsSliderCall = false;  // the back came from the close slider, not the back key
+    // Notch flags, read by the resolution detector from the safe area: a display cut-out narrows the screen,
+    // and cut-outs lie on both sides.
+    static inline bool isNotchDevice = false;
+    static inline bool BothSideNotch = false;
 
     // The central press bounce on `control` after `SetDelay` game seconds; nothing for an absent control.
     void Object_Scale_Animation(engine::GameObject* control, float SetDelay);

@@ -1,0 +1,20 @@
+// The screen template "Prefabs/UIScreens/GamePause": a plain layer that dims the whole screen while the game is
+// paused and takes every press, so nothing behind it reacts.
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIPlacement.h"
+
+namespace {
+
+engine::GameObject& BuildGamePause(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::CreateUI("GamePause", parent);
+    engine::Place(root, engine::Placement::Stretch());
+    engine::Image& dim = root.AddComponent<engine::Image>();
+    dim.SetColor({0, 0, 0, 0.6f});
+    return root;
+}
+
+const engine::TemplateRegistrar registrar("Prefabs/UIScreens/GamePause", &BuildGamePause);
+
+}  // namespace
