@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Makes the game's authored sounds: the built-in interface clips and music loops under data/Sounds/, and the
+# spoken voice packs content/sound_<code>/. Run by hand when the sounds change (never by the build); it needs
+# sox and espeak-ng:   apt-get install -y sox espeak-ng libsox-fmt-all
+#
+# Every file is a short mono Ogg Vorbis at a low sample rate, so the packs stay small.
+#   content/tools/make_sounds.sh            remakes everything
+#   content/tools/make_sounds.sh voices     only the voice packs
+#   content/tools/make_sounds.sh builtin    only the built-in clips
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+rate=16000        # built-in clips and music
+quality=0         # Vorbis quality -1..10; 0 is about 30 kbit/s at this rate, plenty for a beep or a tune
+voice_rate=11025  # speech needs less
+voice_quality=-1
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+for tool in sox espeak-ng; do
+    command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing" >&2; exit 1; }
+done
+
+# --- built-in clips ------------------------------------------------------------------------------------------
+
+# note FILE SECONDS PITCH [TYPE]: one soft note that starts and ends in silence.
+note() {
+    local out=$1 len=$2 pitch=$3 type=${4:-sine}
+    sox -n -r "$rate" -c 1 -b 16 "$out" synth "$len" "$type" "$pitch" \
+        fade q 0.01 "$len" "$(awk "BEGIN{print $len*0.6}")" gain -8
+}
+
+# melody OUT BEAT NOTE...: the notes one after another, each BEAT seconds; "-" is a rest. The loop is exactly
+# the sum of its beats and starts and ends in silence, so it repeats without a seam.
+melody() {
+    local out=$1 beat=$2
+    shift 2
+    local parts=() i=0
+    for n in "$@"; do
+        local part="$work/m$i.wav"
+        if [[ $n == - ]]; then
+            sox -n -r "$rate" -c 1 -b 16 "$part" trim 0 "$beat"
+        else
+            note "$part" "$beat" "$n" triangle
+        fi
+        parts+=("$part")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" "$out"
+}
+
+# bass OUT BEAT NOTE...: a quiet low line under a melody, one note per two beats.
+bass() {
+    local out=$1 beat=$2
+    shift 2
+    local parts=() i=0 len
+    len=$(awk "BEGIN{print $beat*2}")
+    for n in "$@"; do
+        local part="$work/b$i.wav"
+        note "$part" "$len" "$n" sine
+        parts+=("$part")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" "$out"
+}
+
+# track NAME BEAT "MELODY" "BASS": mixes the two lines into data/Sounds/Music/NAME.ogg.
+track() {
+    local name=$1 beat=$2
+    # shellcheck disable=SC2086
+    melody "$work/lead.wav" "$beat" $3
+    # shellcheck disable=SC2086
+    bass "$work/low.wav" "$beat" $4
+    sox -m "$work/lead.wav" "$work/low.wav" -C "$quality" "$root/data/Sounds/Music/$name.ogg" gain -n -3
+}
+
+builtin() {
+    mkdir -p "$root/data/Sounds/Music"
+    # The button click: a short, bright tick.
+    sox -n -r "$rate" -c 1 -C "$quality" "$root/data/Sounds/ButtonClick.ogg" \
+        synth 0.06 sine 1400:900 fade q 0.002 0.06 0.04 gain -4
+    # The swap: two quick notes going up.
+    note "$work/s1.wav" 0.07 660
+    note "$work/s2.wav" 0.09 990
+    sox "$work/s1.wav" "$work/s2.wav" -C "$quality" "$root/data/Sounds/SwapSound.ogg" gain -n -3
+    # The rainbow: a rising shimmer of seven notes, one per colour.
+    local parts=() i=0
+    for p in C5 D5 E5 G5 A5 C6 E6; do
+        note "$work/r$i.wav" 0.16 "$p" triangle
+        parts+=("$work/r$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" "$work/rise.wav"
+    sox "$work/rise.wav" -C "$quality" "$root/data/Sounds/RainBowSound.ogg" reverb 40 gain -n -3
+
+    # The five music loops, four bars each.
+    track MainMenuMusic 0.25 \
+        "C5 E5 G5 E5 F5 A5 G5 - E5 G5 C6 G5 F5 D5 C5 -" "C3 F3 C3 G3 C3 F3 G3 C3"
+    track GamePlayMusic 0.3 \
+        "G4 B4 D5 B4 C5 E5 D5 - B4 D5 G5 D5 C5 A4 G4 -" "G2 C3 G2 D3 G2 C3 D3 G2"
+    track GiftCollectMusic 0.2 \
+        "E5 G5 B5 G5 A5 C6 B5 G5 E5 G5 B5 E6 D6 B5 G5 -" "E3 A3 E3 B2 E3 A3 B2 E3"
+    track RevampMusic 0.28 \
+        "D5 F5 A5 F5 G5 B5 A5 - F5 A5 D6 A5 G5 E5 D5 -" "D3 G3 D3 A2 D3 G3 A2 D3"
+    track GoodJobMusic 0.18 \
+        "C5 E5 G5 C6 G5 E5 C5 - D5 F5 A5 D6 C6 G5 E5 C5" "C3 G2 C3 G2 F2 G2 C3 C3"
+}
+
+# --- voice packs ---------------------------------------------------------------------------------------------
+
+# The English titles the game asks for, with the clip id of the languages that name clips by id (empty: the
+# title itself is the id). The first 21 are the motivational and instruction lines of the clip-name table.
+titles=(
+    "Wonderful!|wonderful" "You DId It|you_did_it" "Outstanding!|outstanding" "Marvelous|marvelous"
+    "Marvelous!|marvelous" "Good Job|good_job" "Lion say Hi|lion_say_hi" "Wow|wow"
+    "I believe in you|i_believe_in_you" "Fantastic|fantastic" "Nice|nice" "Superb|superb" "Great|great"
+    "Amazing|amazing" "I am glad you here|i_am_glad_you_here" "Pick a sticker|take_a_sticker"
+    "Pick a stamp|pick_a_stamp" "Perfect|perfect" "You Can Do It|you_can_do_it" "well done|well_done"
+    "That was awesome!|that_was_awesome" "Select your favorite stamp|" "my_collection|" "pleaseeeee|"
+)
+
+# The spoken line of each title, in the order of `titles`, one language per block.
+lines_en=("Wonderful!" "You did it!" "Outstanding!" "Marvelous." "Marvelous!" "Good job!" "The lion says hi!"
+    "Wow!" "I believe in you." "Fantastic!" "Nice!" "Superb!" "Great!" "Amazing!" "I am glad you are here."
+    "Pick a sticker." "Pick a stamp." "Perfect!" "You can do it!" "Well done!" "That was awesome!"
+    "Select your favorite stamp." "My collection." "Pleeease!")
+lines_de=("Wunderbar!" "Du hast es geschafft!" "Hervorragend!" "Fabelhaft." "Fabelhaft!" "Gut gemacht!"
+    "Der Löwe sagt hallo!" "Wow!" "Ich glaube an dich." "Fantastisch!" "Schön!" "Super!" "Toll!" "Erstaunlich!"
+    "Schön, dass du da bist." "Nimm einen Sticker." "Nimm einen Stempel." "Perfekt!" "Du schaffst das!"
+    "Sehr gut!" "Das war klasse!" "Wähle deinen Lieblingsstempel." "Meine Sammlung." "Bitteee!")
+lines_fr=("Merveilleux !" "Tu as réussi !" "Exceptionnel !" "Formidable." "Formidable !" "Bon travail !"
+    "Le lion dit bonjour !" "Waouh !" "Je crois en toi." "Fantastique !" "Joli !" "Superbe !" "Génial !"
+    "Incroyable !" "Je suis content que tu sois là." "Prends un autocollant." "Choisis un tampon." "Parfait !"
+    "Tu peux le faire !" "Bien joué !" "C'était super !" "Choisis ton tampon préféré." "Ma collection."
+    "S'il te plaît !")
+lines_es=("¡Maravilloso!" "¡Lo lograste!" "¡Excelente!" "Estupendo." "¡Estupendo!" "¡Buen trabajo!"
+    "¡El león dice hola!" "¡Guau!" "Creo en ti." "¡Fantástico!" "¡Bonito!" "¡Magnífico!" "¡Genial!"
+    "¡Increíble!" "Me alegra que estés aquí." "Elige una pegatina." "Elige un sello." "¡Perfecto!" "¡Tú puedes!"
+    "¡Bien hecho!" "¡Eso fue asombroso!" "Elige tu sello favorito." "Mi colección." "¡Por favooor!")
+lines_ar=("رائع!" "لقد فعلتها!" "متميز!" "مدهش." "مدهش!" "عمل جيد!" "الأسد يقول مرحبا!" "واو!" "أنا أؤمن بك."
+    "خيالي!" "جميل!" "ممتاز!" "عظيم!" "مذهل!" "أنا سعيد بوجودك هنا." "اختر ملصقا." "اختر ختما." "مثالي!"
+    "يمكنك فعلها!" "أحسنت!" "كان ذلك رائعا!" "اختر ختمك المفضل." "مجموعتي." "من فضلك!")
+lines_iw=("נפלא!" "הצלחת!" "מצוין!" "מופלא." "מופלא!" "עבודה טובה!" "האריה אומר שלום!" "וואו!" "אני מאמין בך."
+    "פנטסטי!" "יפה!" "נהדר!" "מעולה!" "מדהים!" "אני שמח שאתה כאן." "בחר מדבקה." "בחר חותמת." "מושלם!"
+    "אתה יכול לעשות את זה!" "כל הכבוד!" "זה היה אדיר!" "בחר את החותמת האהובה עליך." "האוסף שלי." "בבקשה!")
+lines_hi=("अद्भुत!" "तुमने कर दिखाया!" "उत्कृष्ट!" "शानदार।" "शानदार!" "अच्छा काम!" "शेर नमस्ते कहता है!" "वाह!"
+    "मुझे तुम पर विश्वास है।" "लाजवाब!" "बढ़िया!" "बेहतरीन!" "बहुत बढ़िया!" "कमाल!" "मुझे खुशी है कि तुम यहाँ हो।"
+    "एक स्टिकर चुनो।" "एक मोहर चुनो।" "एकदम सही!" "तुम कर सकते हो!" "शाबाश!" "वह तो कमाल था!"
+    "अपनी पसंदीदा मोहर चुनो।" "मेरा संग्रह।" "कृपया!")
+lines_zhsi=("太美妙了！" "你做到了！" "非常出色！" "了不起。" "了不起！" "干得好！" "狮子说你好！" "哇！" "我相信你。"
+    "好极了！" "真好！" "棒极了！" "很棒！" "太神奇了！" "很高兴你在这里。" "选一张贴纸。" "选一个印章。" "完美！"
+    "你能做到！" "做得好！" "太精彩了！" "选择你最喜欢的印章。" "我的收藏。" "拜托拜托！")
+
+# pack CODE VOICE NEWNAMES: speaks the lines of CODE into content/sound_<code>/. With NEWNAMES the clips are
+# named by id (or title) and "_" and the code, as the game looks them up in the newer languages; otherwise
+# by the English title.
+pack() {
+    local code=$1 voice=$2 newnames=$3
+    local lower=${code,,}
+    local -n lines="lines_$lower"
+    local out="$root/content/sound_$lower"
+    rm -rf "$out"
+    mkdir -p "$out"
+    local i
+    for i in "${!titles[@]}"; do
+        local title=${titles[$i]%%|*} id=${titles[$i]#*|} name
+        if [[ $newnames == yes ]]; then
+            name="${id:-$title}_$lower"
+        else
+            name=$title
+        fi
+        [[ -e "$out/$name.ogg" ]] && continue  # two titles share one id ("Marvelous", "Marvelous!")
+        espeak-ng -v "$voice" -s 150 -w "$work/say.wav" "${lines[$i]}"
+        sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% reverse \
+            silence 1 0.02 0.5% reverse gain -n -2
+    done
+    echo "make_sounds: sound_$lower: $(find "$out" -name '*.ogg' | wc -l) clips"
+}
+
+voices() {
+    pack EN en-us no
+    pack DE de no
+    pack FR fr-fr no
+    pack ES es no
+    pack AR ar yes
+    pack IW he yes
+    pack HI hi yes
+    pack ZHsi cmn yes
+}
+
+case "${1:-all}" in
+    builtin) builtin ;;
+    voices) voices ;;
+    all) builtin && voices ;;
+    *) echo "usage: $0 [all|builtin|voices]" >&2; exit 2 ;;
+esac
