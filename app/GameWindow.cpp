@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 namespace app {
 namespace {
@@ -90,6 +93,7 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::Open(int width, int heig
 }
 
 GameWindow::~GameWindow() {
+    if (cursor_) SDL_FreeCursor(cursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -214,6 +218,34 @@ void GameWindow::Present(const engine::RenderTexture& frame) {
     SDL_RenderPresent(renderer_);
 }
 
+void GameWindow::UpdateCursor() {
+    engine::CursorImage image = engine::Cursor::current();
+    if (image.version == cursorVersion_) return;
+    cursorVersion_ = image.version;
+    SDL_Cursor* made = nullptr;
+    if (image.texture) {
+        // SDL wants the top row first; the engine keeps the bottom row first.
+        const int w = image.texture->width(), h = image.texture->height();
+        std::vector<engine::Color32> pixels = image.texture->GetPixels32();
+        std::vector<engine::Color32> flipped(pixels.size());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(pixels.begin() + static_cast<long>(y) * w, w, flipped.begin() + static_cast<long>(h - 1 - y) * w);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            made = SDL_CreateColorCursor(surface, static_cast<int>(image.hotspot.x), static_cast<int>(image.hotspot.y));
+            SDL_FreeSurface(surface);
+        }
+        if (!made) {
+            engine::Log::Warning("Window", "cannot make the cursor", SDL_GetError());
+            return;
+        }
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = made;
+}
+
 int RunWindow(const AppOptions& options) {
     auto window = GameWindow::Open(options.width, options.height);
     if (!window) {
@@ -235,6 +267,7 @@ int RunWindow(const AppOptions& options) {
         runtime.Frame(static_cast<double>(now - last) / frequency);
         last = now;
         (*window)->Present(*compositor.framebuffer());
+        (*window)->UpdateCursor();
         if (runtime.quitRequested()) break;
         // Keep to the target frame rate when the display does not pace us.
         int fps = std::max(1, runtime.clock().targetFrameRate);

@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     bool PumpEvents(engine::Runtime& runtime);
     // Shows a frame (bottom row first, as the engine keeps it).
     void Present(const engine::RenderTexture& frame);
+    // Shows the cursor the game chose last (engine::Cursor), when it changed since the last call.
+    void UpdateCursor();
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -45,6 +48,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+    unsigned long long cursorVersion_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;
     int width_ = 0, height_ = 0;
     std::map<long long, int> fingers_;  // SDL finger id to the engine's small finger id

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
+#include "app/OutlineTool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,10 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options->outlinePicture.empty()) {
-        std::fprintf(stderr, "colouring: --outline: not available yet\n");
-        return 1;
-    }
+    if (!options->outlinePicture.empty()) return app::RunOutlineTool(*options);
     if (options->headless) return app::RunHeadless(*options);
     return app::RunWindow(*options);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Log.h"
 
 class PreferedLangugaeController : public engine::Component {
   public:
@@ -10,6 +11,11 @@ class PreferedLangugaeController : public engine::Component {
 
     // The main menu may run its change-language hint the first time it becomes the top screen in this launch.
     bool isAppLaunchHelpShow = true;
+
+    // The per-launch decision of the language flow; the keyboard-help overlay calls it once it has closed.
+    void InitialHelp(bool isKeyboardHelpShowing = false) {
+        engine::Log::Info("InitialHelp isKeyboardHelpShowing:", isKeyboardHelpShowing);
+    }
 
     void Awake() override {
         if (!Instance)

@@ -12,6 +12,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/KeyboardNavigationScene.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
@@ -43,6 +44,7 @@ void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
     AddCanvasScaling(canvas);
+    AddKeyboardNavigation(canvas);
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
     auto& mainScreen = menu.AddComponent<MainScreen>();

@@ -19,7 +19,7 @@ namespace testsupport {
 
 class MainSceneRun {
   public:
-    MainSceneRun() {
+    explicit MainSceneRun(engine::RuntimeOptions options = {}) : runtime(std::move(options)) {
         game::RegisterGameScenes(runtime->scenes());
         runtime->scenes().LoadScene(game::kMainSceneIndex);
         // The menu keeps input closed for its first 3.5 s.

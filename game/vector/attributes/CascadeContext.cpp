@@ -6,6 +6,7 @@
 #include "game/vector/document/SVGStylable.h"
 #include "game/vector/document/SVGTransformable.h"
 #include "game/vector/import/ImportError.h"
+#include "game/vector/polygons/TriangulationUtility.h"
 
 namespace PinseloPro::Vectrine {
 
@@ -40,6 +41,22 @@ void CascadeContext::GatherDerivedData(CascadeContext& combined, SVGElement& ele
         throw ImportError("The clip path '" + *clipId + "' refers back to itself through its content");
     }
     combined.clipPathElement = clip;
+}
+
+void CascadeContext::BuildClipStencil() {
+    if (!clipPathElement)
+        return;
+    std::shared_ptr<const ClipperLib::PolyTree> own = clipPathElement->GetStencil(*this);
+    if (!own)
+        return;  // the union failed: the inherited clip area stays in force
+    if (!clipStencil) {
+        clipStencil = std::move(own);
+        return;
+    }
+    auto both = std::make_shared<ClipperLib::PolyTree>();
+    if (!TriangulationUtility::ClipStencil(*own, *clipStencil, *both))
+        throw ImportError("Building shape stencil failed");
+    clipStencil = std::move(both);
 }
 
 }  // namespace PinseloPro::Vectrine

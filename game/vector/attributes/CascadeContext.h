@@ -34,6 +34,11 @@ class CascadeContext {
     // looked up in its document. An id that names no clipPath is ignored. Raises ImportError when the clip path
     // is the one whose content is being visited (the clip area would contain itself).
     void GatherDerivedData(CascadeContext& combined, SVGElement& element) const;
+
+    // When this context names a clip path: builds its clip area in this context and intersects it with the
+    // inherited one, which it then replaces. Called by the drawing walk, once per element that draws. Raises
+    // ImportError "Building shape stencil failed" when a shape of the clip path cannot be made a clip area.
+    void BuildClipStencil();
 };
 
 }  // namespace PinseloPro::Vectrine

@@ -2,11 +2,13 @@
 #include "game/vector/attributes/ImportUtilities.h"
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "engine/data/NumberParse.h"
 #include "engine/platform/Log.h"
 #include "game/vector/import/GlobalSettings.h"
+#include "game/vector/matrix/MatrixUtils.h"
 
 namespace PinseloPro::Vectrine {
 namespace {
@@ -121,6 +123,23 @@ std::string ImportUtilities::ReplaceAll(std::string_view text, std::string_view 
         out.append(to);
         start = at + from.size();
     }
+}
+
+ClipperLib::IntPoint ImportUtilities::ConvertToScaledClipperPoint(engine::Vector2 point) {
+    constexpr double scale = MatrixUtils::clipperCoordinateScale;
+    // Values with no 64-bit form give the lowest value, which the polygon steps then refuse as out of range.
+    const auto cut = [](double value) {
+        constexpr double limit = 9223372036854775808.0;
+        if (!(value > -limit && value < limit))
+            return std::numeric_limits<ClipperLib::cInt>::min();
+        return static_cast<ClipperLib::cInt>(value);
+    };
+    return {cut(static_cast<double>(point.x) * scale), cut(static_cast<double>(point.y) * scale)};
+}
+
+TriangulationPolygon::Point ImportUtilities::ConvertToTriangulationPoint(const ClipperLib::IntPoint& point) {
+    constexpr double scale = MatrixUtils::clipperCoordinateScale;
+    return {static_cast<double>(point.X) / scale, static_cast<double>(point.Y) / scale};
 }
 
 }  // namespace PinseloPro::Vectrine

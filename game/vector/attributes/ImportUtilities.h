@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <polyclipping/clipper.hpp>
+
 #include "engine/core/Math.h"
+#include "game/vector/polygons/TriangulationPolygon.h"
 
 namespace PinseloPro::Vectrine {
 
@@ -28,6 +31,11 @@ class ImportUtilities {
     static std::vector<std::string_view> SplitList(std::string_view text);
     // Replaces every occurrence of `from` by `to`.
     static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+    // A point in user units as polygon units: times 8192, cut toward zero.
+    static ClipperLib::IntPoint ConvertToScaledClipperPoint(engine::Vector2 point);
+    // A point in polygon units back in user units (divided by 8192, double precision).
+    static TriangulationPolygon::Point ConvertToTriangulationPoint(const ClipperLib::IntPoint& point);
 };
 
 }  // namespace PinseloPro::Vectrine

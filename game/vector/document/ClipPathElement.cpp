@@ -5,6 +5,7 @@
 #include "game/vector/document/GraphicalElement.h"
 #include "game/vector/document/SVGDocument.h"
 #include "game/vector/document/UseElement.h"
+#include "game/vector/import/ImportError.h"
 
 namespace PinseloPro::Vectrine {
 
@@ -15,6 +16,32 @@ bool ClipPathElement::Triangulate(const CascadeContext&, const ImportSettings&, 
 
 void ClipPathElement::VisitContent(const CascadeContext& context, const ShapeVisitor& visitor) {
     Visit(*this, context, visitor);
+}
+
+std::shared_ptr<ClipperLib::PolyTree> ClipPathElement::GetStencil(const CascadeContext& context) {
+    const ImportSettings settings =
+        ownerDocument && ownerDocument->importSettings ? *ownerDocument->importSettings : ImportSettings{};
+    ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
+    bool clipperFailed = false;
+    bool added = false;
+    VisitContent(context, [&](GraphicalElement& shape, const CascadeContext& combined) {
+        if (!shape.BuildStencil(combined, settings))
+            throw ImportError("Building shape stencil failed");
+        try {
+            for (const ClipperLib::PolyNode* node = shape.stencilTree->GetFirst(); node; node = node->GetNext())
+                added = clipper.AddPath(node->Contour, ClipperLib::ptSubject, true) || added;
+        } catch (const ClipperLib::clipperException&) {
+            clipperFailed = true;  // a point beyond the clipper's range
+        }
+    });
+    auto stencil = std::make_shared<ClipperLib::PolyTree>();
+    if (clipperFailed)
+        return nullptr;
+    if (!added)
+        return stencil;  // an empty clip area hides what it clips
+    if ( !clipper.Execute(ClipperLib::ctUnion, *stencil, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+        return nullptr;
+    return stencil;
 }
 
 void ClipPathElement::Visit(SVGElement& element, const CascadeContext& context, const ShapeVisitor& visitor) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include <polyclipping/clipper.hpp>
 
 #include "game/vector/attributes/GraphicalAttributes.h"
 #include "game/vector/attributes/TransformAttributes.h"
@@ -31,6 +34,11 @@ class ClipPathElement : public SVGElement, public SVGStylable, public SVGTransfo
     // ImportError when the content leads back to an element being visited (for example a shape whose own
     // clip-path is this clip path).
     void VisitContent(const CascadeContext& context, const ShapeVisitor& visitor);
+
+    // The clip area in `context` (the clipped element's combined context): the even-odd union of every shape of
+    // the clip path, each filled with its own clip rule, in polygon units. None when the union fails. Raises
+    // ImportError "Building shape stencil failed" when a shape's area cannot be built.
+    std::shared_ptr<ClipperLib::PolyTree> GetStencil(const CascadeContext& context);
 
     // "id", presentation attributes, transforms.
     bool AddAttribute(std::string_view name, std::string_view value) override;

@@ -1,9 +1,13 @@
-// Base of the seven drawable shapes: reads shape, presentation and transform attributes and turns its geometry
-// into contour paths in user units, which the fill and stroke step widens, clips and triangulates.
+// Base of the seven drawable shapes: reads shape, presentation and transform attributes, turns its geometry
+// into contour paths in user units, and draws them: fills and outlines as polygons, moved by the combined
+// transform, cut by the clip area in force and triangulated into the mesh lists.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include <polyclipping/clipper.hpp>
 
 #include "engine/core/Math.h"
 #include "game/vector/attributes/GraphicalAttributes.h"
@@ -11,6 +15,7 @@
 #include "game/vector/document/SVGElement.h"
 #include "game/vector/document/SVGStylable.h"
 #include "game/vector/document/SVGTransformable.h"
+#include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/matrix/MatrixUtils.h"
 
 namespace PinseloPro::Vectrine {
@@ -21,6 +26,7 @@ class GraphicalElement : public SVGElement, public SVGStylable, public SVGTransf
     struct ContourPath {
         bool closed = false;
         std::vector<engine::Vector2> path;
+        ClipperLib::Path clipperPath;  // `path` in polygon units, made by PopulateClipperPath
     };
 
     // Polygon units per user unit of the fill, stroke and clip steps.
@@ -29,6 +35,40 @@ class GraphicalElement : public SVGElement, public SVGStylable, public SVGTransf
     GraphicalAttributes localGraphicalAttributes;
     TransformAttributes localTransformAttributes;
     std::vector<ContourPath> contourPaths;  // made by BuildShape
+
+    // The trees of the current drawing, in polygon units after the combined transform; empty until drawn.
+    std::unique_ptr<ClipperLib::PolyTree> stencilTree;  // the shape as a clip area (inside a clipPath)
+    std::unique_ptr<ClipperLib::PolyTree> fillTree;
+    std::unique_ptr<ClipperLib::PolyTree> openStrokeTree;
+    std::unique_ptr<ClipperLib::PolyTree> closedStrokeTree;
+    bool clipSuccess = false;
+    bool fillClipSuccess = false;
+    bool strokeClipSuccess = false;
+    bool fillTriangulatedSuccess = false;
+    bool closedStrokeTriangulatedSuccess = false;
+    bool openStrokeTriangulatedSuccess = false;
+    CascadeContext cascadeContext;  // the context of the current drawing
+    engine::Color fillColor{1, 1, 1, 1};
+    engine::Color strokeColor{1, 1, 1, 1};
+
+    GraphicalElement();
+    ~GraphicalElement() override;
+
+    // Draws the shape: fill, then the closed outlines, then the open ones, each in its colour with the opacities
+    // as alpha. False when a polygon step fails; the parent goes on with the next element.
+    bool Triangulate(const CascadeContext& cascade, const ImportSettings& settings,
+                     std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
+                     std::vector<engine::Color>& colours) override;
+
+    // The fill and outline trees of the shape in `context`, transformed by its combined transform.
+    bool ClipShape(const CascadeContext& context, const ImportSettings& settings);
+    // The shape as a clip area (filled with its clip rule) in `context`, into stencilTree.
+    bool BuildStencil(const CascadeContext& context, const ImportSettings& settings);
+    // contourPaths from BuildShape, with their polygon-unit paths.
+    bool BuildCountour(const ImportSettings& settings);
+    // Replaces every point of every contour of `tree` by its image under `matrix`.
+    static void ApplyTransformation(ClipperLib::PolyTree& tree, const Matrix& matrix);
+    static void PopulateClipperPath(ContourPath& contour);
 
     // "id", then the shape's own attributes, then presentation attributes, then transforms.
     bool AddAttribute(std::string_view name, std::string_view value) override;

@@ -5,6 +5,7 @@
 
 #include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/document/GroupElement.h"
+#include "game/vector/import/ImportCancelled.h"
 #include "game/vector/import/ImportError.h"
 
 namespace PinseloPro::Vectrine {
@@ -55,6 +56,8 @@ bool SVGDocument::IsBeingWalked(const SVGElement& element) const {
 SVGDocument::WalkScope::WalkScope(const SVGElement& element) : document_(element.ownerDocument) {
     if (!document_)
         return;
+    if (document_->stopToken.stop_requested())
+        throw ImportCancelled();
     if (document_->IsBeingWalked(element)) {
         throw ImportError("The element " + Describe(element) +
                           " refers back to itself through use or clip-path references");

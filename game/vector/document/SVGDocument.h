@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,9 @@ class SVGDocument {
     std::unique_ptr<GroupElement> rootElement;
     std::optional<ImportSettings> importSettings;  // set when the document is triangulated
     std::unordered_map<std::string, SVGElement*> elementsById;
+    // Checked at every element the drawing walk enters: once a stop is requested the walk ends with
+    // ImportCancelled.
+    std::stop_token stopToken;
 
     SVGDocument();
     ~SVGDocument();
@@ -53,6 +57,7 @@ class SVGDocument {
     // Marks an element as open in the drawing walk for its lifetime. Entering an element that is already open is
     // a reference cycle (a use of itself or of a group around it, or a clip path whose content leads back to it)
     // and raises ImportError; so do more than maxWalkDepth open elements and more than maxElementVisits entries.
+    // A requested stop raises ImportCancelled.
     class WalkScope {
       public:
         explicit WalkScope(const SVGElement& element);

@@ -11,7 +11,8 @@ bool SVGElement::Triangulate(const CascadeContext& cascade, const ImportSettings
                              std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                              std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
-    const CascadeContext combined = cascade.GatherElement(*this);
+    CascadeContext combined = cascade.GatherElement(*this);
+    combined.BuildClipStencil();
     return TriangulateChildren(combined, settings, vertices, triangles, colours);
 }
 

@@ -15,7 +15,8 @@ bool UseElement::Triangulate(const CascadeContext& cascade, const ImportSettings
         return true;
     if (SVGDocument::VertexCapPassed(vertices.size()))
         return false;
-    const CascadeContext combined = cascade.GatherElement(*this);
+    CascadeContext combined = cascade.GatherElement(*this);
+    combined.BuildClipStencil();
     return surrogateForElement->Triangulate(combined, settings, vertices, triangles, colours);
 }
 

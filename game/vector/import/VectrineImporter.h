@@ -1,15 +1,29 @@
-// Turns one picture's SVG text into its element tree (the import's first worker step). The tree is kept in
-// `document`, with one extra document per top-level group in `svgDocumentLayers`.
+// Turns one picture's SVG text into one vertex-coloured triangle mesh, in three steps: Import reads the text into
+// an element tree (first worker thread), Build triangulates it into vertex lists fitted to the settings (second
+// worker thread) and queues the last step on the main-thread dispatcher, which makes `mesh` (main thread).
+// result() tells the caller how it ended, so nobody waits for a mesh that will never come.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 #include "engine/core/Result.h"
 #include "game/vector/document/SVGDocument.h"
+#include "game/vector/helpers/CollisionShapeData.h"
+#include "game/vector/import/ImportResult.h"
 #include "game/vector/import/ImportSettings.h"
+
+namespace engine {
+class Mesh;
+}
 
 namespace engine {
 class XmlPullReader;
@@ -27,6 +41,13 @@ class VectrineImporter {
     std::unique_ptr<SVGDocument> document;
     std::vector<std::unique_ptr<SVGDocument>> svgDocumentLayers;
     std::string svgData;
+    // The result, made on the main thread by the step Build queues; unset until then (and for ever when the
+    // import failed or was cancelled). Main thread only.
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<std::shared_ptr<engine::Mesh>> meshLayers;  // one empty entry per layer group (see Build)
+    std::vector<std::optional<std::string>> names;           // the id of each layer group, in document order
+    CollisionShapeData collisionShapeData;
+    std::vector<CollisionShapeData> collisionShapeDataLayers;
     // The unsupported-feature report; empty when none was made.
     std::string errors;
     // Feature description -> line numbers, in the order first met; cleared once reported.
@@ -46,13 +67,43 @@ class VectrineImporter {
     VectrineImporter& operator=(const VectrineImporter&) = delete;
 
     // Reads svgData into `document`. A fault (malformed XML, a refused id or use reference, an attribute value
-    // that cannot be read) ends the reading with its message logged and returned; the elements read before it
-    // stay in `document`. Empty text logs "SVG data was null or empty" and leaves `document` unset.
+    // that cannot be read) ends the reading with its message logged and returned, and the import fails; the
+    // elements read before it stay in `document`. Empty text logs "SVG data was null or empty" and leaves
+    // `document` unset. `stop` (the worker's) is checked at every node; a stop cancels the import.
     // Holds the SharedStateLock while it runs.
-    engine::Status Import();
+    engine::Status Import(std::stop_token stop = {});
+
+    // Triangulates `document` into vertex, index and colour lists, moves and scales them by the settings and
+    // queues the making of `mesh` on the main-thread dispatcher. True when the mesh has been queued. False, with
+    // the import failed, when there is no document (or the import failed), the walk raised an error, the picture
+    // has fewer than 3 or more than 65534 vertices, or no dispatcher exists; a stop cancels it. Holds the
+    // SharedStateLock while it runs.
+    bool Build(std::stop_token stop = {});
+    // Builds the lists of one document and queues the main-thread step. False with `reason` set when the
+    // document gives no usable mesh. Raises ImportError, ImportCancelled or MException from the walk.
+    bool BuildMeshFromDocument(SVGDocument& source, bool moveByPivot, std::string& reason);
+    // The queued step (main thread): makes `mesh` from the lists, unless the import was cancelled meanwhile.
+    void MainThreadCode(std::vector<engine::Vector3> vertices, std::vector<int> triangles,
+                        std::vector<engine::Color32> colours, std::vector<engine::Vector2> uvs, bool moveByPivot,
+                        engine::Bounds unshifted, engine::Bounds shifted);
+
+    // Asks a running step to stop (any thread). A mesh still waiting in the queue is discarded; an import that
+    // is done stays done.
+    void Cancel();
+    bool cancelRequested() const { return stop_.stop_requested(); }
+    ImportResult result() const { return result_.load(); }
+    // Why the import failed; empty unless result() is Failed.
+    std::string failure() const;
+    // Marks the import failed with `reason` (logged), unless it has ended already. For worker entry points that
+    // catch what a step let through.
+    void ReportFailure(const std::string& reason);
 
   private:
+    struct HandOff;
+    class StepScope;
+
     void ReadDocument(engine::XmlPullReader& reader);
+    void ReportCancelled();
     void StartElement(engine::XmlPullReader& reader, DocumentParser& parser);
     void EndElement(DocumentParser& parser, std::string_view tag);
     void RecordUnsupported(std::string description, int line);
@@ -61,6 +112,14 @@ class VectrineImporter {
     // The parser of the open layer group, and how many g elements are open inside it.
     std::unique_ptr<DocumentParser> layerParser_;
     int openLayerGroups_ = 0;
+
+    std::stop_source stop_;
+    std::atomic<ImportResult> result_{ImportResult::Pending};
+    std::atomic<bool> stepRunning_{false};
+    mutable std::mutex failureMutex_;
+    std::string failure_;
+    // What the queued main-thread step reaches the importer through; cleared when the importer goes.
+    std::shared_ptr<HandOff> handOff_;
 };
 
 }  // namespace PinseloPro::Vectrine

@@ -1,0 +1,164 @@
+// Drives a painting canvas frame by frame in a headless runtime until its region map exists or its outline pass
+// has failed, then writes the two textures (PNG files list the top row first, as image viewers expect).
+#include "app/OutlineTool.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Json.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Texture2D.h"
+#include "game/canvas/CanvasController.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/vector/import/MainThreadDispatcher.h"
+#include "game/vector/region/TextureUtil.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using PinseloPro::Vectrine::ImportResult;
+
+// Seeds of a colour-by-numbers picture from its layout document ("<picture>_layout.json" beside it), placed as the
+// canvas places them; each area takes the region table's colour of its layer index, since the canvas's own colour
+// collection belongs to its template.
+std::vector<JsonFileData> ReadLayoutSeeds(const fs::path& picture, std::string& note) {
+    const fs::path layout = picture.parent_path() / (picture.stem().string() + "_layout.json");
+    auto text = engine::ReadFileText(layout);
+    if (!text) {
+        note = "no layout " + layout.filename().string() + ": no colour-by-numbers seeds";
+        return {};
+    }
+    auto parsed = engine::Json::Parse(*text);
+    if (!parsed) {
+        note = layout.filename().string() + ": " + parsed.error();
+        return {};
+    }
+    std::vector<JsonFileData> seeds;
+    const auto& layers = (*parsed)["layers"].items();
+    const auto& table = PinseloPro::Vectrine::TextureUtil::ColorsList();
+    for (size_t b = 0; b < layers.size(); ++b) {
+        const engine::Json& layer = layers[b];
+        const std::string& name = layer["name"].AsString();
+        const auto& rect = layer["rect"].items();
+        if (name == "bg.png" || rect.size() != 4)
+            continue;
+        const int x0 = static_cast<int>(rect[0].AsNumber()), y0 = static_cast<int>(rect[1].AsNumber());
+        const int x1 = static_cast<int>(rect[2].AsNumber()), y1 = static_cast<int>(rect[3].AsNumber());
+        const int cx = (x0 + x1) / 2 - 350;
+        const int cy = 296 - (y0 + y1) / 2;
+        const size_t cut = name.find('_') != std::string::npos ? name.find('_') : name.find('.');
+        const int number = std::atoi(name.substr(0, cut).c_str());
+        seeds.emplace_back(PinseloPro::Vectrine::TextureUtil::GetNewColor1(table[b % table.size()]), number,
+                           static_cast<int>(b), static_cast<float>(cx + 326), static_cast<float>(cy + 296),
+                           name.substr(0, name.find('.')));
+    }
+    note = std::to_string(seeds.size()) + " seeds from " + layout.filename().string();
+    return seeds;
+}
+
+engine::Status WritePng(const engine::Texture2D& texture, const fs::path& file) {
+    auto png = texture.EncodeToPNG();
+    if (!png)
+        return engine::Status::Fail(png.error());
+    if (!file.parent_path().empty()) {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+    }
+    return engine::WriteFileAtomic(file, *png);
+}
+
+double Milliseconds(double seconds) {
+    return seconds * 1000.0;
+}
+
+}  // namespace
+
+int RunOutlineTool(const AppOptions& options) {
+    const fs::path& picture = options.outlinePicture;
+    auto svg = engine::ReadFileText(picture);
+    if (!svg) {
+        std::fprintf(stderr, "colouring: %s: cannot read the picture\n", picture.string().c_str());
+        return 1;
+    }
+
+    // The player's own data stays untouched: the run gets a private data folder unless one is given.
+    fs::path dataFolder = options.dataDir;
+    const bool privateData = dataFolder.empty();
+    if (privateData)
+        dataFolder = fs::temp_directory_path() / ("colouring-outline-" + std::to_string(::getpid()));
+    int status = 1;
+    {
+        engine::RuntimeOptions runtimeOptions;
+        runtimeOptions.dataFolder = dataFolder;
+        runtimeOptions.device = options.device;
+        engine::Runtime runtime(runtimeOptions);
+
+        engine::GameObject& controllerObject = engine::GameObject::Create("GameUIController");
+        auto& controller = controllerObject.AddComponent<GameUIController>();
+        controller.CurrentModeType = options.outlineMode;
+        PinseloPro::Vectrine::MainThreadDispatcher::Instance();
+
+        engine::GameObject& canvasObject = engine::GameObject::Create("Pinselo");
+        auto& canvas = canvasObject.AddComponent<CanvasController>();
+        canvas.SVGAsset = std::move(*svg);
+        std::string seedNote;
+        if (options.outlineMode == "ColorsByNumbers")
+            canvas.MyjsonFileDataList = ReadLayoutSeeds(picture, seedNote);
+        canvas.StartCoroutine(canvas.SetTexturedata(""));
+
+        // The workers run in real time; frames go on until the map exists or the pass has ended without it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!canvas.RegionTexture && (canvas.OutlineResult == ImportResult::Pending || canvas.OutlineTexture)) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                canvas.StopImportWorkers();
+                canvas.OutlineFailure = "the picture took more than two minutes";
+                break;
+            }
+            runtime.Frame();
+            if (canvas.OutlineResult == ImportResult::Pending)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+
+        if (!canvas.OutlineTexture || !canvas.RegionTexture) {
+            const std::string why = canvas.OutlineFailure.empty() ? std::string("the picture gave no outline")
+                                                                  : canvas.OutlineFailure;
+            std::fprintf(stderr, "colouring: %s: %s\n", picture.string().c_str(), why.c_str());
+        } else {
+            status = 0;
+            if (engine::Status written = WritePng(*canvas.OutlineTexture, options.outlineOut); !written.ok()) {
+                std::fprintf(stderr, "colouring: %s: %s\n", options.outlineOut.string().c_str(),
+                             written.error().c_str());
+                status = 1;
+            }
+            if (!options.regionsOut.empty()) {
+                if (engine::Status written = WritePng(*canvas.RegionTexture, options.regionsOut); !written.ok()) {
+                    std::fprintf(stderr, "colouring: %s: %s\n", options.regionsOut.string().c_str(),
+                                 written.error().c_str());
+                    status = 1;
+                }
+            }
+            const auto& times = canvas.stageTimes;
+            std::printf("%s: %d regions (%s)\n", picture.filename().string().c_str(), canvas.PaintRegionCount,
+                        options.outlineMode.c_str());
+            if (!seedNote.empty())
+                std::printf("  %s\n", seedNote.c_str());
+            std::printf("  import  %8.2f ms\n  build   %8.2f ms\n  outline %8.2f ms\n  regions %8.2f ms\n",
+                        Milliseconds(times.import), Milliseconds(times.build), Milliseconds(times.outline),
+                        Milliseconds(times.regions));
+        }
+    }
+    if (privateData) {
+        std::error_code ec;
+        fs::remove_all(dataFolder, ec);
+    }
+    return status;
+}
+
+}  // namespace app

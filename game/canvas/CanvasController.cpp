@@ -1,0 +1,200 @@
+// The vector picture road of the canvas: two import workers one after the other, the mesh made on the main
+// thread, one render into the outline texture, then the region map.
+#include "game/canvas/CanvasController.h"
+
+#include <chrono>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Log.h"
+#include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/vector/import/MainThreadDispatcher.h"
+#include "game/vector/import/VectrineImporter.h"
+#include "game/vector/region/VectrineUtil.h"
+
+using PinseloPro::Vectrine::ImportResult;
+using PinseloPro::Vectrine::ImportSettings;
+using PinseloPro::Vectrine::VectrineImporter;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs one step of the import so that nothing escapes the worker: whatever the step lets through fails the import.
+template <class Step>
+void RunStep(const ThreadData& obj, const char* what, Step&& step) {
+    if (!obj._Importer)
+        return;
+    try {
+        step(*obj._Importer);
+    } catch (const std::exception& e) {
+        obj._Importer->ReportFailure(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        obj._Importer->ReportFailure(std::string(what) + " failed with an unknown error");
+    }
+}
+
+}  // namespace
+
+void CanvasController::mythreadtest(const ThreadData& obj, std::stop_token stop) {
+    RunStep(obj, "reading the picture", [&](VectrineImporter& importer) { importer.Import(stop); });
+}
+
+void CanvasController::mythreadtest_1(const ThreadData& obj, std::stop_token stop) {
+    RunStep(obj, "building the picture", [&](VectrineImporter& importer) { importer.Build(stop); });
+}
+
+engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
+    OutlineTexture.reset();
+    RegionTexture.reset();
+    const GameUIController* controller = GameUIController::Instance.get();
+    const std::string mode = controller ? controller->CurrentModeType : std::string();
+    const bool tapToFill = mode == "TapToFill";
+    std::shared_ptr<engine::Material> material = engine::Material::Create("GUI/Text Shader");
+    if (!material) {
+        OutlineResult = ImportResult::Failed;
+        OutlineFailure = "the outline shader \"GUI/Text Shader\" is missing";
+        engine::Log::Error("CanvasController", "picture not set up:", OutlineFailure);
+        co_return;
+    }
+    co_await RenderGLToTexture_1(SVGAsset, material, SvgAntiAliasing, FilterMode);
+    if (!OutlineTexture) {
+        engine::Log::Error("CanvasController", "picture not set up: its outline is", ToString(OutlineResult),
+                           OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
+        co_return;
+    }
+    const Clock::time_point start = Clock::now();
+    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(OutlineTexture, RegionTexture, SvgAntiAliasing,
+                                                         RegionMaxAlpha, FilterMode, this, tapToFill,
+                                                         &PaintRegionCount);
+    stageTimes.regions = SecondsSince(start);
+}
+
+engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::shared_ptr<engine::Material> material,
+                                                      int antialiasing, engine::FilterMode filterMode) {
+    OutlineResult = ImportResult::Pending;
+    OutlineFailure.clear();
+    stageTimes = {};
+
+    // Only one import runs at a time: the previous picture's workers are stopped and waited for first.
+    if (importWorkersRunning()) {
+        StopImportWorkers();
+        co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+    }
+    thread1.reset();
+    thread.reset();
+
+    ImportSettings settings;
+    settings.scale = 1;
+    settings.pivot = {0.5f, 0.5f};
+    auto importer = std::make_shared<VectrineImporter>(std::move(svgText), "test object", settings);
+    importer_ = importer;
+    // The build's last step is queued here from the worker, so the queue must exist before the build starts.
+    PinseloPro::Vectrine::MainThreadDispatcher::Instance();
+
+    auto times = std::make_shared<StageTimes>();  // written by the workers before they end
+    thread = std::make_unique<engine::WorkerThread>(
+        "Vectrine import", [data = ThreadData{importer}, times](std::stop_token stop) {
+            const Clock::time_point start = Clock::now();
+            mythreadtest(data, stop);
+            times->import = SecondsSince(start);
+        });
+    co_await engine::WaitUntil([this] { return thread->finished(); });
+
+    if (importer->result() == ImportResult::Pending) {
+        thread1 = std::make_unique<engine::WorkerThread>(
+            "Vectrine build", [data = ThreadData{importer}, times](std::stop_token stop) {
+                const Clock::time_point start = Clock::now();
+                mythreadtest_1(data, stop);
+                times->build = SecondsSince(start);
+            });
+        co_await engine::WaitUntil([this, &importer] {
+            return importer->mesh || importer->result() != ImportResult::Pending;
+        });
+    }
+    stageTimes.import = times->import;
+    stageTimes.build = times->build;
+
+    if (!importer->mesh) {
+        OutlineResult = importer->result() == ImportResult::Cancelled ? ImportResult::Cancelled : ImportResult::Failed;
+        OutlineFailure = importer->failure();
+        co_return;
+    }
+    const Clock::time_point start = Clock::now();
+    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode);
+    stageTimes.outline = SecondsSince(start);
+    OutlineResult = ImportResult::Done;
+}
+
+std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine::Mesh& mesh,
+                                                                   const engine::Material& material, int antialiasing,
+                                                                   engine::FilterMode filterMode) {
+    const std::optional<engine::Rect> savedViewport = engine::GL::viewport();
+    std::shared_ptr<engine::RenderTexture> target =
+        engine::RenderTexture::GetTemporary(OutlineWidth, OutlineHeight, 0, antialiasing);
+    engine::Graphics::SetActiveTarget(target);
+    engine::GL::ResetViewport();
+    engine::GL::Clear(false, true, engine::Color(0, 0, 0, 0));
+    RenderMesh(OutlineWidth, OutlineHeight, material, mesh);
+
+    auto texture = std::make_shared<engine::Texture2D>(OutlineWidth, OutlineHeight, engine::TextureFormat::RGBA32,
+                                                       false, true);
+    texture->SetFilterMode(filterMode);
+    texture->ReadPixels(engine::Rect{0, 0, static_cast<float>(OutlineWidth), static_cast<float>(OutlineHeight)}, 0,
+                        0);
+    texture->Apply(false);
+
+    engine::Graphics::SetActiveTarget(nullptr);
+    if (savedViewport)
+        engine::GL::Viewport(*savedViewport);
+    engine::RenderTexture::ReleaseTemporary(target);
+    return texture;
+}
+
+void CanvasController::RenderMesh(int width, int height, const engine::Material& material, const engine::Mesh& mesh) {
+    material.SetPass(0);
+    engine::GL::PushMatrix();
+    // Integer halves, cut toward zero as the projection of the pass expects.
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
+    engine::GL::LoadPixelMatrix(static_cast<float>(-halfWidth), static_cast<float>(halfWidth),
+                                static_cast<float>(-halfHeight), static_cast<float>(halfHeight));
+    engine::Graphics::DrawMeshNow(mesh, engine::Vector3(0, 0, 0), engine::Quaternion::identity());
+    engine::GL::PopMatrix();
+}
+
+void CanvasController::StopImportWorkers() {
+    if (importer_)
+        importer_->Cancel();
+    if (thread1)
+        thread1->RequestStop();
+    if (thread)
+        thread->RequestStop();
+}
+
+bool CanvasController::importWorkersRunning() const {
+    return (thread && !thread->finished()) || (thread1 && !thread1->finished());
+}
+
+void CanvasController::OnDisable() {
+    OutlineTexture.reset();
+    RegionTexture.reset();
+    if (importWorkersRunning() || (importer_ && importer_->result() == ImportResult::Pending)) {
+        StopImportWorkers();
+        if (OutlineResult == ImportResult::Pending)
+            OutlineResult = ImportResult::Cancelled;
+    }
+}
+
+void CanvasController::OnDestroy() {
+    StopImportWorkers();
+    // Joins both workers; the cooperative stop makes that quick.
+    thread1.reset();
+    thread.reset();
+}

@@ -1,0 +1,42 @@
+// What the keyboard navigators share: reading this frame's keys, the toolkit's neighbour of a control, submitting
+// to the focused control, and the shared highlight.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "game/core/keyboard/DIRECTION.h"
+
+namespace engine {
+class BaseEventData;
+class GameObject;
+class Selectable;
+}  // namespace engine
+
+class FocusKeys {
+  public:
+    // Left arrow, or Tab with the left Shift held: left; else Right arrow or Tab: right; else Up; else Down.
+    static std::optional<DIRECTION> MoveThisFrame();
+    // An arrow key went down this frame.
+    static bool ArrowDown();
+    // An arrow key is held.
+    static bool ArrowHeld();
+    // Keypad Enter, Return, Space or the extra submit key went down this frame.
+    static bool SubmitDown();
+    // The extra submit key of the keyboard controller (line feed without one) went down this frame.
+    static bool ChromReturnDown();
+    // Mouse button 0 or 1 went down this frame.
+    static bool MousePressDown();
+    // The toolkit's navigation neighbour of `from` in `direction` (none when its navigation gives none).
+    static engine::Selectable* Neighbour(const engine::Selectable& from, DIRECTION direction);
+    // The event system's selection (none without an event system).
+    static engine::GameObject* Selected();
+    static void Select(engine::GameObject* object);
+    // Sends the toolkit's submit to `object`; true when something there handled it.
+    static bool Submit(engine::GameObject* object, engine::BaseEventData& eventData);
+    static void Highlight(engine::GameObject* object, float yOffset);
+    static void HideHighlight();
+    // The name of the screen on top of the stack; empty without one.
+    static std::string TopScreen();
+};

@@ -1,0 +1,245 @@
+// Scan-line flood fill over spans with a first-in, first-out queue, on a copy of the outline's pixels that is
+// written back in one upload.
+#include "game/vector/region/TextureUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/platform/Log.h"
+#include "game/canvas/CanvasController.h"
+#include "game/core/controller/GameUIController.h"
+
+namespace PinseloPro::Vectrine {
+namespace {
+
+constexpr std::array<std::string_view, 15> kOpeningColours{
+    "#F5206F", "#FDF700", "#A400DA", "#F47302", "#33CCFF", "#009321", "#F30201", "#B4008F",
+    "#47826F", "#E1826F", "#E1E86F", "#006B6F", "#00FF00", "#3100FF", "#BB001E",
+};
+
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+char ShiftDigit(char digit, int by) {
+    return kHexDigits[static_cast<size_t>((HexValue(digit) + by) % 16)];
+}
+
+// The opening colours, then near variants of them: each later entry changes one hex digit of an opening colour
+// (a second one when that variant is taken already), so neighbouring regions stay easy to tell apart in a
+// debugger while all 380 entries differ.
+std::vector<std::string> BuildColorTable() {
+    std::vector<std::string> table(kOpeningColours.begin(), kOpeningColours.end());
+    std::unordered_set<std::string> used(table.begin(), table.end());
+    used.insert("#000000");  // never the outline's black or the page's white
+    used.insert("#FFFFFF");
+    for (int i = static_cast<int>(table.size()); i < TextureUtil::colorCount; ++i) {
+        const int round = (i - static_cast<int>(kOpeningColours.size())) / static_cast<int>(kOpeningColours.size());
+        std::string colour(kOpeningColours[static_cast<size_t>(i) % kOpeningColours.size()]);
+        const int position = 1 + round % 6;
+        colour[static_cast<size_t>(position)] = ShiftDigit(colour[static_cast<size_t>(position)], 1 + round / 6);
+        for (int extra = 1; used.count(colour); ++extra) {
+            const size_t second = static_cast<size_t>(1 + (position + 2 + extra) % 6);
+            colour[second] = ShiftDigit(colour[second], 1);
+        }
+        used.insert(colour);
+        table.push_back(std::move(colour));
+    }
+    return table;
+}
+
+std::vector<engine::Color32> BuildParsedTable() {
+    std::vector<engine::Color32> parsed;
+    for (const std::string& entry : TextureUtil::ColorsList())
+        parsed.push_back(TextureUtil::GetNewColor1(entry));
+    return parsed;
+}
+
+const std::vector<engine::Color32>& ParsedColors() {
+    static const std::vector<engine::Color32> parsed = BuildParsedTable();
+    return parsed;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TextureUtil::ColorsList() {
+    static const std::vector<std::string> table = BuildColorTable();
+    return table;
+}
+
+engine::Color32 TextureUtil::GetNewColor1(std::string_view ColorString) {
+    if (ColorString.size() != 7 || ColorString[0] != '#')
+        return {0, 0, 0, 255};
+    std::uint8_t channels[3];
+    for (int c = 0; c < 3; ++c) {
+        const int high = HexValue(ColorString[static_cast<size_t>(1 + 2 * c)]);
+        const int low = HexValue(ColorString[static_cast<size_t>(2 + 2 * c)]);
+        if (high < 0 || low < 0)
+            return {0, 0, 0, 255};
+        channels[c] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return {channels[0], channels[1], channels[2], 255};
+}
+
+std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine::Texture2D& sourceTexture,
+                                                                   int regionMaxAlpha, CanvasController* MyCanvas,
+                                                                   bool IsTaptofillmode, int* regionCount) {
+    const GameUIController* controller = GameUIController::Instance.get();
+    const bool colorsByNumbers = controller && controller->CurrentModeType == "ColorsByNumbers";
+    static const std::vector<JsonFileData> none;
+    return CreatePaintRegions(sourceTexture, regionMaxAlpha, colorsByNumbers,
+                              MyCanvas ? MyCanvas->MyjsonFileDataList : none,
+                              MyCanvas && IsTaptofillmode ? &MyCanvas->regionDataList : nullptr, regionCount);
+}
+
+std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine::Texture2D& sourceTexture,
+                                                                   int regionMaxAlpha, bool colorsByNumbers,
+                                                                   const std::vector<JsonFileData>& seeds,
+                                                                   std::vector<RegionData>* tapToFillRecords,
+                                                                   int* regionCount) {
+    const int width = sourceTexture.width();
+    const int height = sourceTexture.height();
+    std::vector<engine::Color32> pixels = sourceTexture.GetPixels32();
+    TextureUtil builder(regionMaxAlpha);
+    int found = 0;
+    if (colorsByNumbers) {
+        for (const JsonFileData& record : seeds) {
+            const float fx = record.MyPos.x, fy = record.MyPos.y;
+            if (!(fx >= 0 && fy >= 0 && fx < static_cast<float>(width) && fy < static_cast<float>(height))) {
+                engine::Log::Warning("Vectrine", "colour-by-numbers seed of area", record.SequenceNumber, "at (", fx,
+                                     ",", fy, ") lies outside the", width, "x", height, "region map; skipped");
+                continue;
+            }
+            if (builder.FloodFillLineGetRegion(static_cast<int>(fx), static_cast<int>(fy), pixels, width, height,
+                                               record.MyColor) > 0)
+                ++found;
+        }
+    } else {
+        const std::vector<engine::Color32>& table = ParsedColors();
+        builder.sourceColors_ = pixels;
+        builder.width_ = width;
+        builder.height_ = height;
+        // Column by column from the left, each from the bottom row up: a region is found at its first pixel in
+        // this order, and every filled pixel is closed, so each region is found once.
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                if (!builder.IsOpen(x, y))
+                    continue;
+                if (builder.k == colorCount)
+                    builder.k = 0;
+                const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
+                ++builder.k;
+                if (tapToFillRecords)
+                    tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
+                builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
+                ++found;
+            }
+        }
+    }
+    if (regionCount)
+        *regionCount = found;
+    auto result = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
+    result->SetFilterMode(engine::FilterMode::Point);
+    if (engine::Status status = result->SetPixels32(pixels); !status.ok())
+        engine::Log::Error("Vectrine", "region map:", status.error());
+    result->Apply(false);
+    return result;
+}
+
+const RegionData* TextureUtil::FindRegionData(const std::vector<RegionData>& records, engine::Color32 colour) {
+    // Colours as floats within a squared distance of 1e-10 are equal bytes.
+    for (const RegionData& record : records) {
+        if (record.backcolor == colour)
+            return &record;
+    }
+    return nullptr;
+}
+
+TextureUtil::TextureUtil(int regionMaxAlpha) : _regionMaxAlpha(std::clamp(regionMaxAlpha, 1, 255)) {
+    if (_regionMaxAlpha != regionMaxAlpha) {
+        engine::Log::Warning("Vectrine", "region alpha threshold", regionMaxAlpha, "is outside 1..255; using",
+                             _regionMaxAlpha);
+    }
+}
+
+size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors,
+                                           int textureWidth, int textureHeight, engine::Color32 useColor) {
+    sourceColors_ = sourceColors;
+    width_ = textureWidth;
+    height_ = textureHeight;
+    // A fill colour that counted as open would never end the fill.
+    _useColor = engine::Color32(useColor.r, useColor.g, useColor.b, 255);
+    queue.clear();
+    queueHead_ = 0;
+    size_t painted = 0;
+
+    PointsRegion initial{1, pointX, pointX, pointY};
+    ScanLeftPixelsForBound(initial);
+    ScanRightPixelsForBound(width_, initial);
+    queue.push_back(initial);
+    ScanUpBelowPixelsRegion(initial.xLeft, initial.xRight, initial.y, height_, -1);
+
+    while (queueHead_ < queue.size()) {
+        PointsRegion pointsRegion = queue[queueHead_++];
+        if (IsPointsRegionVisited(pointsRegion))
+            continue;
+        const int originalXLeft = pointsRegion.xLeft - 1;
+        ScanLeftPixelsForBound(pointsRegion);
+        if (pointsRegion.xLeft < originalXLeft) {
+            ScanUpBelowPixelsRegion(pointsRegion.xLeft, originalXLeft, pointsRegion.y, height_,
+                                    -pointsRegion.direction);
+        }
+        const int originalXRigth = pointsRegion.xRight + 1;
+        ScanRightPixelsForBound(width_, pointsRegion);
+        if (pointsRegion.xRight > originalXRigth) {
+            ScanUpBelowPixelsRegion(originalXRigth, pointsRegion.xRight, pointsRegion.y, height_,
+                                    -pointsRegion.direction);
+        }
+        engine::Color32* row = sourceColors_.data() + static_cast<size_t>(pointsRegion.y) * width_;
+        std::fill(row + pointsRegion.xLeft, row + pointsRegion.xRight + 1, _useColor);
+        painted += static_cast<size_t>(pointsRegion.xRight - pointsRegion.xLeft + 1);
+        ScanUpBelowPixelsRegion(pointsRegion.xLeft, pointsRegion.xRight, pointsRegion.y, height_,
+                                pointsRegion.direction);
+    }
+    return painted;
+}
+
+void TextureUtil::ScanLeftPixelsForBound(PointsRegion& pointsRegion) const {
+    for (int x = pointsRegion.xLeft; x >= 0 && IsOpen(x, pointsRegion.y); --x)
+        pointsRegion.xLeft = x;
+}
+
+void TextureUtil::ScanRightPixelsForBound(int workspaceWidth, PointsRegion& pointsRegion) const {
+    for (int x = pointsRegion.xRight; x < workspaceWidth && IsOpen(x, pointsRegion.y); ++x)
+        pointsRegion.xRight = x;
+}
+
+void TextureUtil::ScanUpBelowPixelsRegion(int xLeft, int xRight, int baseY, int maxY, int direction) {
+    const int row = baseY + direction;
+    if (row < 0 || row >= maxY)
+        return;
+    int runStart = -1;
+    for (int x = xLeft; x <= xRight; ++x) {
+        if (IsOpen(x, row)) {
+            if (runStart < 0)
+                runStart = x;
+        } else if (runStart >= 0) {
+            queue.push_back({direction, runStart, x - 1, row});
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        queue.push_back({direction, runStart, xRight, row});
+}
+
+}  // namespace PinseloPro::Vectrine

@@ -1,0 +1,84 @@
+// The region map: a copy of the outline texture in which every open area (connected pixels whose alpha is below
+// the threshold) is flood-filled with one opaque colour of its own, from a table of 380 that repeats from the
+// 381st region; in colour by numbers each seeded area takes its record's colour instead. One pass over the
+// pixels: regions are found column by column from the bottom-left corner and filled span by span.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
+#include "game/canvas/JsonFileData.h"
+#include "game/canvas/RegionData.h"
+#include "game/vector/region/PointsRegion.h"
+
+class CanvasController;
+
+namespace PinseloPro::Vectrine {
+
+class TextureUtil {
+  public:
+    static constexpr int colorCount = 380;
+
+    // The region colour table: "#RRGGBB" texts, entry k for the (k + 1)-th region of a scan.
+    static const std::vector<std::string>& ColorsList();
+    // An entry parsed as HTML hex with alpha 255; (0, 0, 0, 255) for a text that is not "#" and six hex digits.
+    static engine::Color32 GetNewColor1(std::string_view ColorString);
+
+    // The map of `sourceTexture` for the central controller's current mode: "ColorsByNumbers" fills from the
+    // canvas's colour-by-numbers records, every other mode scans (appending a tap-to-fill record per region to
+    // the canvas's list when IsTaptofillmode). 32-bit ARGB, point sampling, the source's size.
+    static std::shared_ptr<engine::Texture2D> CreatePaintRegions(const engine::Texture2D& sourceTexture,
+                                                                 int regionMaxAlpha, CanvasController* MyCanvas,
+                                                                 bool IsTaptofillmode, int* regionCount = nullptr);
+
+    // The same with the mode and the lists given: `seeds` are used when colorsByNumbers, `tapToFillRecords` (when
+    // given) gains one record per region found by the scan. `regionCount` (when given) receives the number of
+    // regions found, or of seeds that filled an area.
+    static std::shared_ptr<engine::Texture2D> CreatePaintRegions(const engine::Texture2D& sourceTexture,
+                                                                 int regionMaxAlpha, bool colorsByNumbers,
+                                                                 const std::vector<JsonFileData>& seeds,
+                                                                 std::vector<RegionData>* tapToFillRecords,
+                                                                 int* regionCount = nullptr);
+
+    // The tap-to-fill record whose region colour is `colour` (the first one: past 380 regions colours repeat);
+    // none when no record has it.
+    static const RegionData* FindRegionData(const std::vector<RegionData>& records, engine::Color32 colour);
+
+    // --- the fill, on one pixel list (row by row from the bottom, pixel (x, y) at y * width + x) ---------------
+    // A builder for `regionMaxAlpha` (kept within 1..255 so that every fill ends).
+    explicit TextureUtil(int regionMaxAlpha);
+
+    // Pixels with alpha below the threshold are open.
+    bool IsOpen(int x, int y) const { return sourceColors_[static_cast<size_t>(y) * width_ + x].a < _regionMaxAlpha; }
+    // Fills the open area around (pointX, pointY) with `useColor` (alpha forced to 255). A seed pixel that is not
+    // open paints nothing itself, but the open area just below it is filled. The seed must lie in the texture.
+    // Returns the number of pixels painted.
+    size_t FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors, int textureWidth,
+                                int textureHeight, engine::Color32 useColor);
+    // Widen the span over the open pixels of its row, to the left and to the right.
+    void ScanLeftPixelsForBound(PointsRegion& pointsRegion) const;
+    void ScanRightPixelsForBound(int workspaceWidth, PointsRegion& pointsRegion) const;
+    // Queues the open runs of row baseY + direction between the two columns, left to right.
+    void ScanUpBelowPixelsRegion(int xLeft, int xRight, int baseY, int maxY, int direction);
+    // True when the span's first pixel is no longer open.
+    bool IsPointsRegionVisited(const PointsRegion& pointsRegion) const { return !IsOpen(pointsRegion.xLeft, pointsRegion.y); }
+
+    int k = 0;  // the next table entry
+
+  private:
+    int _regionMaxAlpha;
+    engine::Color32 _useColor;
+    std::span<engine::Color32> sourceColors_;
+    int width_ = 0;
+    int height_ = 0;
+    // First in, first out: spans are taken at `queueHead_` and the list is reused by every fill of a build.
+    std::vector<PointsRegion> queue;
+    size_t queueHead_ = 0;
+};
+
+}  // namespace PinseloPro::Vectrine

@@ -1,0 +1,22 @@
+// Hands the canvas's outline to the region map builder.
+#include "game/vector/region/VectrineUtil.h"
+
+#include "engine/platform/Log.h"
+#include "game/vector/region/TextureUtil.h"
+
+namespace PinseloPro::Vectrine {
+
+void VectrineUtil::CreatePaintRegion(const std::shared_ptr<engine::Texture2D>& outlineTexture,
+                                     std::shared_ptr<engine::Texture2D>& regionTexture, int /*antialiasing*/,
+                                     int regionMaxAlpha, engine::FilterMode /*filterMode*/, CanvasController* MyCanvas,
+                                     bool IstapToFillMode, int* regionCount) {
+    if (!outlineTexture) {
+        engine::Log::Error("Vectrine", "no outline texture to build the region map from");
+        regionTexture.reset();
+        return;
+    }
+    regionTexture = TextureUtil::CreatePaintRegions(*outlineTexture, regionMaxAlpha, MyCanvas, IstapToFillMode,
+                                                    regionCount);
+}
+
+}  // namespace PinseloPro::Vectrine
