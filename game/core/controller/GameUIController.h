@@ -122,8 +122,6 @@ class GameUIController : public engine::Component {
     static inline const engine::Vector3 Vector3Zero{0, 0, 0};
 
     static inline float BrushSize = 50;
-    static inline bool isNotchDevice = false;
-    static inline bool BothSideNotch = false;
     static inline bool deviceIsChromeBook = false;
     static inline bool Show5ColorEvent = true;
     static inline bool NewPixelImagesEvent = true;
