@@ -11,6 +11,12 @@ namespace engine {
 namespace {
 
 constexpr long long kMaxPixels = 16384LL * 16384LL;
+const ImageLimits kNoLimits;
+
+bool Fits(long long width, long long height, const ImageLimits& limits) {
+    return width > 0 && height > 0 && width <= limits.maxWidth && height <= limits.maxHeight &&
+           width * height <= kMaxPixels;
+}
 
 struct TjHandle {
     tjhandle handle;
@@ -31,15 +37,26 @@ ImageCodec::Kind ImageCodec::Detect(std::span<const std::uint8_t> bytes) {
     return Kind::Unknown;
 }
 
-Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes) { return Decode(bytes, kNoLimits); }
+
+Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
+    if (bytes.size() > limits.maxBytes)
+        return Status::Fail("image file of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                            std::to_string(limits.maxBytes));
     switch (Detect(bytes)) {
-        case Kind::Png: return DecodePng(bytes);
-        case Kind::Jpeg: return DecodeJpeg(bytes);
+        case Kind::Png: return DecodePng(bytes, limits);
+        case Kind::Jpeg: return DecodeJpeg(bytes, limits);
         default: return Status::Fail(bytes.empty() ? "no image data" : "not a PNG or JPEG image");
     }
 }
 
-Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) {
+Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) { return DecodePng(bytes, kNoLimits); }
+
+Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    return DecodeJpeg(bytes, kNoLimits);
+}
+
+Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -48,9 +65,10 @@ Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) 
         png_image_free(&image);
         return Status::Fail("bad PNG: " + why);
     }
-    if (image.width == 0 || image.height == 0 || static_cast<long long>(image.width) * image.height > kMaxPixels) {
+    if (!Fits(image.width, image.height, limits)) {
         png_image_free(&image);
-        return Status::Fail("bad PNG: unsupported size");
+        return Status::Fail("PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                            " is over the size limit");
     }
     DecodedImage out;
     out.width = static_cast<int>(image.width);
@@ -68,7 +86,7 @@ Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) 
     return out;
 }
 
-Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {
+Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
     TjHandle tj(tjInitDecompress());
     if (!tj.handle) return Status::Fail("JPEG decoder unavailable");
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
@@ -76,8 +94,9 @@ Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes)
     auto size = static_cast<unsigned long>(bytes.size());
     if (tjDecompressHeader3(tj.handle, data, size, &width, &height, &subsampling, &colorspace) != 0)
         return Status::Fail(std::string("bad JPEG: ") + tjGetErrorStr2(tj.handle));
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels)
-        return Status::Fail("bad JPEG: unsupported size");
+    if (!Fits(width, height, limits))
+        return Status::Fail("JPEG of " + std::to_string(width) + " x " + std::to_string(height) +
+                            " is over the size limit");
     DecodedImage out;
     out.width = width;
     out.height = height;

@@ -2,6 +2,7 @@
 // Bad bytes give an error text, never a crash.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,14 @@ struct DecodedImage {
     std::vector<Color32> pixels;   // width × height, row 0 is the image's bottom edge
 };
 
+// Bounds for decoding bytes from outside the program: the file's size, and the picture's size read from its header
+// before any pixel is decoded.
+struct ImageLimits {
+    std::size_t maxBytes = SIZE_MAX;
+    int maxWidth = 16384;
+    int maxHeight = 16384;
+};
+
 class ImageCodec {
 public:
     enum class Kind { Unknown, Png, Jpeg };
@@ -25,8 +34,12 @@ public:
     static Kind Detect(std::span<const std::uint8_t> bytes);
     // Decodes a PNG or a JPEG; a file of another kind, a cut-off or a corrupt one gives an error.
     static Result<DecodedImage> Decode(std::span<const std::uint8_t> bytes);
+    // As Decode, refusing (with the reason) bytes or a picture beyond `limits` before decoding its pixels.
+    static Result<DecodedImage> Decode(std::span<const std::uint8_t> bytes, const ImageLimits& limits);
     static Result<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes);
     static Result<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes);
+    static Result<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes, const ImageLimits& limits);
+    static Result<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageLimits& limits);
     // PNG with 8 bits a channel, RGBA (or RGB without alpha); the pixels round-trip exactly.
     static Result<std::vector<std::uint8_t>> EncodePng(int width, int height, const Color32* pixels,
                                                        bool withAlpha = true);

@@ -5,7 +5,25 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/download/AWSBundleManager.h"
+#include "game/content/download/AssetBundleDownloader.h"
+#include "game/content/download/InternetConnectionController.h"
+#include "game/content/download/PADBundleManager.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/screens/StackManager.h"
+#include "game/menu/IOSEventManager.h"
+#include "game/menu/MainScreen.h"
+
+using engine::PlayerPrefs;
+
 namespace {
+
+constexpr const char* kLabel = "Asset Flow:";
+constexpr float kLoadSoundBundleDelay = 0.5f;
 
 // In the order they are tried; the first that the lower-cased name contains decides.
 constexpr std::pair<std::string_view, AssetCategory> kCategoryTests[] = {
@@ -22,17 +40,50 @@ constexpr std::pair<std::string_view, AssetCategory> kCategoryTests[] = {
     {"modebundle", AssetCategory::NewModes},
 };
 
+// The code of the interface language in force; the saved one before the first change has loaded.
+std::string CurrentLanguageCode() {
+    if (LocaleManager* locales = LocaleManager::Existing()) {
+        if (locales->currentLocale)
+            return locales->currentLocale->languageLocale;
+        if (const Locale* saved = locales->GetCurrentLocale())
+            return saved->languageLocale;
+    }
+    return "EN";
+}
+
+bool IsOnline() {
+    return InternetConnectionController::Instance()->IsInternetAvailable();
+}
+
+void ChangeLocale(const std::string& code) {
+    LocaleManager::Instance()->ChangeLocale(code);
+}
+
+// Makes sure a manager exists: its instance is set, or a scene object carries its class name; otherwise it is
+// added to a new object named after the class with "_Editor".
+template <class T>
+void EnsureManager(bool exists, const std::string& className) {
+    if (exists || engine::GameObject::Find(className))
+        return;
+    engine::Log::Info(kLabel, "adding the missing", className);
+    engine::GameObject::Create(className + "_Editor").AddComponent<T>();
+}
+
 }  // namespace
 
+// --- Registry -----------------------------------------------------------------------------------------------------
+
 bool AssetBundleManager::isBundleContains(const std::string& name) const {
-    if (name.empty()) return false;
+    if (name.empty())
+        return false;
     auto it = dictDownloadedBundles.find(name);
     return it != dictDownloadedBundles.end() && it->second && it->second->myAsset;
 }
 
 std::shared_ptr<const engine::Bundle> AssetBundleManager::GetAssetBundle(const std::string& name) const {
     auto it = dictDownloadedBundles.find(name);
-    if (it == dictDownloadedBundles.end() || !it->second) return nullptr;
+    if (it == dictDownloadedBundles.end() || !it->second)
+        return nullptr;
     return it->second->myAsset;
 }
 
@@ -40,6 +91,176 @@ AssetCategory AssetBundleManager::GetCategoryFromAssetBundleName(const std::stri
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const auto& [part, category] : kCategoryTests)
-        if (lower.find(part) != std::string::npos) return category;
+        if (lower.find(part) != std::string::npos)
+            return category;
     return AssetCategory::Other;
+}
+
+// --- Life cycle ---------------------------------------------------------------------------------------------------
+
+void AssetBundleManager::Awake() {
+    if (!Instance)
+        Instance = this;
+    EnsureContentManagers();
+    RegisterMessage("LoadSoundBundle", [this] { LoadSoundBundle(); });
+}
+
+void AssetBundleManager::EnsureContentManagers() {
+    EnsureManager<AssetBundleDownloader>(static_cast<bool>(AssetBundleDownloader::Instance), "AssetBundleDownloader");
+    EnsureManager<AWSBundleManager>(static_cast<bool>(AWSBundleManager::Instance), "AWSBundleManager");
+    EnsureManager<PADBundleManager>(static_cast<bool>(PADBundleManager::Instance), "PADBundleManager");
+    EnsureManager<InternetConnectionController>(InternetConnectionController::Existing() != nullptr,
+                                                "InternetConnectionController");
+    EnsureManager<LoadingSceneLoadAssets>(static_cast<bool>(LoadingSceneLoadAssets::Instance),
+                                          "LoadingSceneLoadAssets");
+}
+
+void AssetBundleManager::OnEnable() {
+    finished_ = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
+                                     [this](const std::shared_ptr<AssetInfo>& info) { OnDownloadedAssetBundle(info); });
+    Invoke("LoadSoundBundle", kLoadSoundBundleDelay);
+}
+
+void AssetBundleManager::OnDisable() {
+    finished_.reset();
+}
+
+// --- Requests -----------------------------------------------------------------------------------------------------
+
+void AssetBundleManager::QueueRequest(const std::string& name) {
+    AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get();
+    if (!queue) {
+        engine::Log::Error(kLabel, "no download queue; the request for", name, "is skipped");
+        return;
+    }
+    queue->SetAssetPackInQueueForDownload(std::make_shared<AssetInfo>(name));
+}
+
+void AssetBundleManager::LoadSoundBundle() {
+    const std::string storedPack = PlayerPrefs::GetString("OtherLanguageName");
+    if (CurrentLanguageCode() == "EN" || !PlayerPrefs::HasKey("OtherLanguageName")) {
+        LoadEnglishBundle();
+    } else if (PlayerPrefs::GetInt("isForceChangeToEnglishForMergeAsset") == 1) {
+        PlayerPrefs::SetString("currentLocaleCode", "EN");
+        LoadEnglishBundle();
+        PlayerPrefs::SetInt("isForceChangeToEnglishForMergeAsset", 0);
+    } else if (storedPack != engBundleName) {
+        ChangeLocale(PlayerPrefs::GetString("SelectedLanguageForDownload"));
+        QueueRequest(storedPack);
+    } else {
+        LoadEnglishBundle();
+    }
+
+    const bool roomToDownload = IsOnline() && !GameUIController::ISRunningLowMemory(
+                                                  GameUIController::storageReuiredZumpoGarden);
+    if (roomToDownload || PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded") == 1)
+        LoadColorRainModeBundle();
+}
+
+void AssetBundleManager::LoadEnglishBundle() {
+    if (!isBundleContains(engBundleName)) {
+        // Once it arrives, the queue makes it the current language bundle and the finished handler decides
+        // about the interface language.
+        QueueRequest(engBundleName);
+        return;
+    }
+    currentLangBundle = GetAssetBundle(engBundleName);
+    PlayerPrefs::SetString("OtherLanguageName", engBundleName);
+    PlayerPrefs::SetString("GameLanguageAfterDownload", "EN");
+    ChangeLocale("EN");
+}
+
+void AssetBundleManager::LoadColorRainModeBundle() {
+    QueueRequest(ColorRainModeBundle);
+}
+
+void AssetBundleManager::LoadZumpoGardenBundle() {
+    QueueRequest(assetNameZumpoGardenBundle);
+}
+
+void AssetBundleManager::DownloadSpeechBundle() {
+    if (GameUIController::IsSpeechAvailable())
+        QueueRequest(assetNameSpeech);
+}
+
+bool AssetBundleManager::IsSpeechBundleDownloaded() {
+    if (isBundleContains(assetNameSpeech))
+        return true;
+    if (IsOnline())
+        DownloadSpeechBundle();
+    return false;
+}
+
+void AssetBundleManager::DownloadBannerBundle() {
+    QueueRequest(assetNameMoreAppsBanner);
+}
+
+std::string AssetBundleManager::FirstLaunchDownloadingBundle() const {
+    std::string code = PlayerPrefs::GetString("FirstLaunchDownloadingBundle", "N/A");
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (code == "ZHSI")
+        return "ZHsi";
+    if (code == "ZHTR")
+        return "ZHtr";
+    return code.empty() ? "N/A" : code;
+}
+
+// --- Finished downloads -------------------------------------------------------------------------------------------
+
+void AssetBundleManager::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo>& info) {
+    if (!info)
+        return;
+    switch (info->Category()) {
+        case AssetCategory::LanguagePack:
+            if (info->Status == MyAssetBundleStatus::Downloaded)
+                OnLanguagePackDownloaded(*info);
+            break;
+        case AssetCategory::CharacterConnection:
+            if (info->Name == ZumpoRoomRevampBundle)
+                OnZumpoRoomBundleDownloaded(*info);
+            break;
+        case AssetCategory::NewModes:
+            if (info->Name == ColorRainModeBundle)
+                OnColorRainBundleDownloaded(*info);
+            break;
+        case AssetCategory::MoreAppsBundle:
+            if (info->Status == MyAssetBundleStatus::Downloaded)
+                PlayerPrefs::SetInt("isMoreAppsBannerBundleDownloaded", 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void AssetBundleManager::OnLanguagePackDownloaded(const AssetInfo& info) {
+    StackManager* stack = StackManager::Instance.get();
+    if (stack && stack->GetPeekScreenName() == "SelectLanguagePopup" &&
+        (!isDownloadingCanceledForcefully || CurrentLanguageCode() == "EN")) {
+        if (engine::GameObject* popup = loading.get(); popup && popup->activeSelf())
+            popup->SetActive(false);
+        stack->OnBackButtonPressed(true);
+    }
+
+    const std::string selected = PlayerPrefs::GetString("SelectedLanguageForDownload");
+    const std::string awaited = LocaleManager::Instance()->GetAssetBundleNameFromCountryCode(selected);
+    if (info.Name != awaited || isDownloadingCanceledForcefully || isLanguageDownloadSkiped) {
+        engine::Log::Info(kLabel, info.Name, "arrived; the language stays (awaiting", awaited + ")");
+        return;
+    }
+    currentLangBundle = info.myAsset;
+    PlayerPrefs::SetString("GameLanguageAfterDownload", selected);
+    ChangeLocale(selected);
+    PlayerPrefs::SetString("OtherLanguageName", info.Name);
+}
+
+void AssetBundleManager::OnColorRainBundleDownloaded(const AssetInfo& info) {
+    engine::Log::Info(kLabel, info.Name, "ended with", MyAssetBundleStatusName(info.Status));
+    if (info.Status != MyAssetBundleStatus::Downloaded || PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded") != 0)
+        return;
+    if (MainScreen* menu = MainScreen::Instance.get())
+        menu->ShowNewBadge(menu->DownloadIconColorRainMode, menu->ProgressIconColorRainMode,
+                           menu->AlertIConColorRainMode);
+    PlayerPrefs::SetInt("IsColorRainModeBundleDownloaded", 1);
+    if (IOSEventManager* links = IOSEventManager::Instance.get(); links && links->myEventName == "colorrain")
+        links->StartCoroutine(links->IOSEventAction(1));
 }

@@ -2,13 +2,24 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/content/AssetBundleManager.h"
+#include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/ZumpoRoomBundleManager.h"
+#include "game/content/download/AWSBundleManager.h"
+#include "game/content/download/AssetBundleDownloader.h"
+#include "game/content/download/PADBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
 #include "game/core/input/InputController.h"
@@ -16,6 +27,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
+#include "game/menu/IOSEventManager.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -36,6 +48,51 @@ T& Controller(const std::string& name) {
     engine::GameObject& object = engine::GameObject::Create(name);
     object.SetActive(false);
     return object.AddComponent<T>();
+}
+
+// A built-in clip; a missing one is logged and stays none (the sound is then skipped).
+std::shared_ptr<const engine::AudioClip> BuiltInClip(const char* resourcePath) {
+    auto clip = engine::AudioClip::LoadResource(resourcePath);
+    if (!clip) {
+        engine::Log::Error("MainScene", clip.error());
+        return nullptr;
+    }
+    return *clip;
+}
+
+engine::AudioSource& Source(engine::GameObject& object, bool loop = false, float volume = 1) {
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.SetLoop(loop);
+    source.SetVolume(volume);
+    return source;
+}
+
+// The interface sounds and their source.
+AudioManager& Audio() {
+    auto& audio = Controller<AudioManager>("AudioManager");
+    audio.audioSource = &Source(audio.gameObject());
+    audio.buttonClickSound = BuiltInClip("Sounds/ButtonClick");
+    audio.SwapSound = BuiltInClip("Sounds/SwapSound");
+    return audio;
+}
+
+// The music source (silent until the controller starts the background music) and the three one-shot sources.
+BackgroundMusicController& Music() {
+    auto& music = Controller<BackgroundMusicController>("BackgroundMusicController");
+    engine::Transform& parent = music.gameObject().transform();
+    music.MainMenuMusic = BuiltInClip("Sounds/Music/MainMenuMusic");
+    music.GamePlayMusic = BuiltInClip("Sounds/Music/GamePlayMusic");
+    music.GiftCollectMusic = BuiltInClip("Sounds/Music/GiftCollectMusic");
+    music.RevampMusic = BuiltInClip("Sounds/Music/RevampMusic");
+    music.GoodJobMusic = BuiltInClip("Sounds/Music/GoodJobMusic");
+    music.RainBowSound = BuiltInClip("Sounds/RainBowSound");
+    music.BackgroundSource = &Source(engine::GameObject::Create("BackgroundSource", &parent), true, 0);
+    music.BackgroundSource->SetClip(music.MainMenuMusic);
+    music._SFX = &Source(engine::GameObject::Create("SFX", &parent));
+    music._Motivational = &Source(engine::GameObject::Create("Motivational", &parent));
+    music._Vocals = &Source(engine::GameObject::Create("Vocals", &parent));
+    return music;
 }
 
 }  // namespace
@@ -69,6 +126,8 @@ void BuildMainScene() {
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
     auto& profiles = Controller<MultiUserController>("MultiUserController");
+    auto& audio = Audio();
+    auto& music = Music();
     auto& input = Controller<InputController>("InputController");
     auto& stack = Controller<StackManager>("StackManager");
     stack.prespawedScreens = {{&menu, true}, {&gameplay, true}};
@@ -80,13 +139,25 @@ void BuildMainScene() {
 
     engine::GameObject& sequencer = engine::GameObject::Create("InitController");
     auto& init = sequencer.AddComponent<InitController>();
-    init.AllController = {&central.gameObject(), &profiles.gameObject(), &input.gameObject(), &stack.gameObject(),
+    init.AllController = {&central.gameObject(), &profiles.gameObject(), &audio.gameObject(),
+                          &music.gameObject(),   &input.gameObject(),    &stack.gameObject(),
                           &animation.gameObject()};
+
+    // The content managers of this scene: the bundle registry (which makes sure the download queue and the
+    // start-up loader exist) and the room loader.
+    engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
+    engine::GameObject::Create("ZumpoRoomBundleManager").AddComponent<ZumpoRoomBundleManager>();
 }
 
 void BuildStartupScene() {
     // The languages are loaded first: the locale manager lives for the whole run.
     LocaleManager::Instance();
+    // The content managers that live for the whole run, the start-up loader first.
+    engine::GameObject::Create("LoadingSceneLoadAssets").AddComponent<LoadingSceneLoadAssets>();
+    engine::GameObject::Create("AssetBundleDownloader").AddComponent<AssetBundleDownloader>();
+    engine::GameObject::Create("PADBundleManager").AddComponent<PADBundleManager>();
+    engine::GameObject::Create("AWSBundleManager").AddComponent<AWSBundleManager>();
+    engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
     engine::GameObject& root = engine::GameObject::Create("LoadingScreen");
     root.AddComponent<LoadingScreen>();
 }

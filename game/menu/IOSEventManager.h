@@ -1,15 +1,23 @@
-// The deep-link receiver; here, only its single instance, which the central controller makes sure exists.
+// The deep-link receiver: the event named by the launch link waits here until its main-menu action runs. Kept
+// across scene loads; the first instance created is `Instance`.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class IOSEventManager : public engine::Component {
   public:
     static inline engine::Ref<IOSEventManager> Instance;
 
-    void Awake() override {
-        if (!Instance)
-            Instance = this;
-    }
+    // The pending event; empty when none is pending. Its action clears it once performed.
+    std::string myEventName;
+
+    // After `delay` seconds, performs the main-menu action of the event pending at that moment. Start it on this
+    // component. Events without an action here stay pending.
+    engine::Routine IOSEventAction(float delay);
+
+    void Awake() override;
 };

@@ -1,5 +1,6 @@
 // The main menu "MainScreen", a full screen placed in the scene: it pushes itself onto the screen stack on its
-// first frame, always lets the back protocol run, and carries the corner buttons the stack slides in and out.
+// first frame, always lets the back protocol run, and carries the corner buttons the stack slides in and out and
+// the download, progress and new icons of the room and colour-rain buttons.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,12 +24,28 @@ class MainScreen : public engine::Component {
     engine::Ref<engine::GameObject> btn_showCase;
     engine::Ref<engine::GameObject> ArtGalleryButton_;
 
-    // The character room's button and its new-room badge.
+    // The character room's button with its download, progress and new-room icons.
     engine::Ref<engine::GameObject> BtnZumpoRoom;
+    engine::Ref<engine::GameObject> DownloadIconZumpoRoom;
+    engine::Ref<engine::GameObject> ProgressIconZumpoRoom;
     engine::Ref<engine::GameObject> AlertIConZumpoRoom;
+    // The colour-rain button with the same three icons.
+    engine::Ref<engine::GameObject> ColorRainModeButton;
+    engine::Ref<engine::GameObject> DownloadIconColorRainMode;
+    engine::Ref<engine::GameObject> ProgressIconColorRainMode;
+    engine::Ref<engine::GameObject> AlertIConColorRainMode;
 
     // The back veto: the main menu always lets the stack open the quit popup.
     bool OnBackButton() { return true; }
+
+    // Hides a button's download and progress icons and shows its new badge (absent icons are skipped).
+    static void ShowNewBadge(const engine::Ref<engine::GameObject>& download,
+                             const engine::Ref<engine::GameObject>& progress,
+                             const engine::Ref<engine::GameObject>& badge);
+
+    // The colour-rain button: with the gate open, requests the colour-rain bundle when it is missing (online and
+    // with room enough), or marks colour rain opened when it is there.
+    void OnColorRainButtonClick(engine::GameObject* button);
 
     void Awake() override;
     void Start() override;
