@@ -5,12 +5,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferedLangugaeController.h"
 #include "game/content/ZumpoRoomBundleManager.h"
 #include "game/content/download/AWSBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
@@ -125,6 +127,11 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    if (engine::GameObject* toast = engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast",
+                                                                          &canvas.transform())) {
+        toast->SetActive(false);
+        central.ReportTranslationToast = toast;
+    }
     auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& audio = Audio();
     auto& music = Music();
@@ -147,6 +154,8 @@ void BuildMainScene() {
     // start-up loader exist) and the room loader.
     engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
     engine::GameObject::Create("ZumpoRoomBundleManager").AddComponent<ZumpoRoomBundleManager>();
+    // The language flow: counts launches and runs the first launch's language check.
+    engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
 }
 
 void BuildStartupScene() {
