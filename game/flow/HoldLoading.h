@@ -34,6 +34,8 @@ class HoldLoading : public engine::Component {
     void OnDownEvent(bool NeedToDestroy);
     // A release: clears IsHoldDone and, unless a cancel is pending, cancels an unfinished hold 1.5 s later.
     void OnUpEvent(bool NeedToDestroy);
+    // A hold is filling the ring (neither completed nor released yet).
+    bool isHolding() const { return hold_ != 0; }
 
     void Awake() override;
 

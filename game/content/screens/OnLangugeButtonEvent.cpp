@@ -90,8 +90,11 @@ void OnLangugeButtonEvent::OnLanguageButtonUpEvent() {
 engine::Routine OnLangugeButtonEvent::OnLangaugeButton() {
     HoldLoading* hold = HoldLoading::Instance.get();
     co_await engine::WaitForSeconds(hold ? hold->Delay : 3.5f);
-    // The ring that started with this wait completes in the same frame; its report is read one frame on.
-    co_await engine::NextFrame{};
+    // The ring started with this wait may complete a frame later; its report is read once it has.
+    co_await engine::WaitUntil([] {
+        HoldLoading* h = HoldLoading::Instance.get();
+        return !h || !h->isHolding();
+    });
     wait_ = 0;
     hold = HoldLoading::Instance.get();
     if (!hold || !hold->IsHoldDone)
