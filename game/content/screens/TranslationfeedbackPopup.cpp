@@ -1,6 +1,7 @@
 #include "game/content/screens/TranslationfeedbackPopup.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr const char* kLabel = "TranslationFeedback";
+constexpr const char* kScreenName = "TranslationFeedbackPopup";
+constexpr float kFormCloseWait = 1.0f;  // seconds the thanks wait at most for the form to close
 
 bool IsBlank(const std::string& text) {
     return engine::TrimAscii(text).empty();
@@ -112,6 +115,10 @@ engine::Routine TranslationfeedbackPopup::PostUserFeedback(std::string feedback,
     }
     if (ok) {
         engine::Log::Info(kLabel, "sent");
+        // A quick answer waits for the form to close first (0.1 s after Send), so the thanks are not buried.
+        const float until = engine::Time::time() + kFormCloseWait;
+        co_await engine::WaitUntil(
+            [until] { return ScreenActions::Top() != kScreenName || engine::Time::time() >= until; });
         showEnjoyingGamePopup();
     } else {
         engine::Log::Error(kLabel, "not sent:", why);

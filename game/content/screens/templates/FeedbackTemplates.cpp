@@ -48,6 +48,10 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     LocalisedLabel(card, "txt_Title", "txt_TranslationFeedback", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "InputField", Placement::Centre({680, 220}, {0, 10}));
     engine::Button& send = SendButton(card, "btnSend");
+    // Greyed until something is typed: the popup empties its input when it opens.
+    send.SetInteractable(false);
+    send.GetComponent<engine::Image>()->SetColor({1, 1, 1, 150.0f / 255.0f});
+    send.transform().Find("Text")->gameObject().GetComponent<engine::Outline>()->SetEnabled(false);
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
     popup.InputField = &input;
 
