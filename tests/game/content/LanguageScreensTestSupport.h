@@ -40,6 +40,7 @@ struct Device {
     bool firstLaunch = true;
     bool realLocaleList = false;  // the authored list instead of the test list
     std::map<std::string, int> preferences;  // stored before the start (after a returning player's)
+    bool developmentBuild = false;
 };
 
 class LanguageScreensTest : public testing::Test {
@@ -98,6 +99,7 @@ class LanguageScreensTest : public testing::Test {
         options.device.country = device.country;
         options.device.offline = device.offline;
         options.device.network = "wifi";
+        options.developmentBuild = device.developmentBuild;
         options.dataFolder = dataFolder_;
         runtime = std::make_unique<TestRuntime>(std::move(options));
         if (!device.firstLaunch)
