@@ -1,7 +1,7 @@
 #include "game/core/adapters/CustomObjectPosition.h"
 
 #include "engine/core/Transform.h"
-#include "game/core/adapters/PositionForScreenType.h"
+#include "game/core/adapters/ForScreenType.h"
 #include "game/core/device/ResolutionDetector.h"
 
 void CustomObjectPosition::OnEnable() {
@@ -22,7 +22,7 @@ void CustomObjectPosition::UpdateResolution() {
     engine::RectTransform* rect = rectTransform();
     if (!ResolutionDetector::Instance || !rect)
         return;
-    const engine::Vector3 p = PositionForScreenType(ResolutionDetector::Instance->screenType, ExtraTall, Tall,
-                                                    NormalTall, Normal, Wide, ExtraWide);
+    const engine::Vector3 p =
+        ForScreenType(ResolutionDetector::Instance->screenType, ExtraTall, Tall, NormalTall, Normal, Wide, ExtraWide);
     rect->SetAnchoredPosition({p.x, p.y});
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "game/core/adapters/PositionForScreenType.h"
+#include "game/core/adapters/ForScreenType.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/screens/StackManager.h"
 
@@ -42,6 +42,6 @@ void ObjectPosition::UpdateResolution() {
     const bool always = type == ScreenType::Tall || type == ScreenType::Normal || type == ScreenType::Wide;
     if (!always && !AllTypesMove())
         return;
-    const engine::Vector3 p = PositionForScreenType(type, ExtraTall, Tall, NormalTall, Normal, Wide, ExtraWide);
+    const engine::Vector3 p = ForScreenType(type, ExtraTall, Tall, NormalTall, Normal, Wide, ExtraWide);
     rect->SetAnchoredPosition({p.x, p.y});
 }

@@ -1,6 +1,7 @@
 #include "game/core/adapters/ObjectScale.h"
 
 #include "engine/core/Transform.h"
+#include "game/core/adapters/ForScreenType.h"
 #include "game/core/device/ResolutionDetector.h"
 
 void ObjectScale::Awake() {
@@ -30,14 +31,8 @@ void ObjectScale::UpdateResolution() {
     const ScreenType type = ResolutionDetector::Instance->screenType;
     engine::Transform& t = transform();
     if (customScale) {
-        switch (type) {
-            case ScreenType::ExtraTall: t.SetLocalScale(ExtraTallScreenScale); break;
-            case ScreenType::Tall: t.SetLocalScale(TallScreenScale); break;
-            case ScreenType::NormalTall: t.SetLocalScale(NormalTallScreenScale); break;
-            case ScreenType::Normal: t.SetLocalScale(NormalScreenScale); break;
-            case ScreenType::Wide: t.SetLocalScale(WideScreenScale); break;
-            case ScreenType::ExtraWide: t.SetLocalScale(ExtraWideScreenScale); break;
-        }
+        t.SetLocalScale(ForScreenType(type, ExtraTallScreenScale, TallScreenScale, NormalTallScreenScale,
+                                      NormalScreenScale, WideScreenScale, ExtraWideScreenScale));
         return;
     }
     if (type == ScreenType::Tall)

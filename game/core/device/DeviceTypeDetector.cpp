@@ -114,10 +114,9 @@ engine::Status DeviceTypeDetector::DisableAutoRotation() {
     if (engine::IsPortrait(Screen::orientation()))
         if (engine::Status turned = Screen::SetOrientation(ScreenOrientation::LandscapeLeft); !turned)
             return turned;
-    for (auto [orientation, allowed] : {std::pair{ScreenOrientation::Portrait, false},
-                                        std::pair{ScreenOrientation::PortraitUpsideDown, false},
-                                        std::pair{ScreenOrientation::LandscapeLeft, true},
-                                        std::pair{ScreenOrientation::LandscapeRight, true}})
+    for (auto [orientation, allowed] :
+         {std::pair{ScreenOrientation::Portrait, false}, std::pair{ScreenOrientation::PortraitUpsideDown, false},
+          std::pair{ScreenOrientation::LandscapeLeft, true}, std::pair{ScreenOrientation::LandscapeRight, true}})
         if (engine::Status set = Screen::SetAutorotateTo(orientation, allowed); !set)
             return set;
     return Screen::SetOrientation(ScreenOrientation::AutoRotation);

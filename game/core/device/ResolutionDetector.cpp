@@ -114,8 +114,7 @@ void ResolutionDetector::UpdateLetterboxing() {
 void ResolutionDetector::GetNotchInfo() {
     if (!GameUIController::Instance || !_NotchMain || !_NotchCHild)
         return;
-    GameUIController::isNotchDevice =
-        std::abs(_NotchMain->rect().width - _NotchCHild->rect().width) >= kNotchThreshold;
+    GameUIController::isNotchDevice = std::abs(_NotchMain->rect().width - _NotchCHild->rect().width) >= kNotchThreshold;
     GameUIController::BothSideNotch = _NotchCHild->anchorMax().x != 1 && _NotchCHild->anchorMin().x != 0;
 }
 

@@ -33,8 +33,8 @@ class ResolutionDetector : public engine::Component {
     engine::Ref<engine::RectTransform> _NotchMain;   // a full-screen rectangle of the UI canvas
     engine::Ref<engine::RectTransform> _NotchCHild;  // its child, fitted to the safe area
 
-    float targetAspectRatioHeight = 1.4f;  // the ratio kept on nearly square screens
-    float targetAspectRatioWidth = 2.6f;   // the ratio kept on very wide screens
+    float targetAspectRatioHeight = 1.4f;                 // the ratio kept on nearly square screens
+    float targetAspectRatioWidth = 2.6f;                  // the ratio kept on very wide screens
     engine::Ref<engine::GameObject> LetterBoxGameObject;  // the bars behind letterboxed cameras
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> GameplayCamera;

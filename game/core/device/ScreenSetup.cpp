@@ -53,7 +53,7 @@ void AddScreenDetectors(engine::GameObject& uiCanvas) {
     mainCamera.gameObject().SetTag("MainCamera");
     engine::Camera& gameplayCamera = SceneCamera("GameplayCamera", 1);
     gameplayCamera.SetClearFlags(engine::CameraClearFlags::Depth);
-    gameplayCamera.SetCullingMask(0);  // the painting canvas gives it its layers
+    gameplayCamera.SetCullingMask(0);                       // the painting canvas gives it its layers
     engine::Camera& bars = SceneCamera("LetterBox", -100);  // black behind the letterboxed cameras
     bars.SetCullingMask(0);
     bars.gameObject().SetActive(false);

@@ -25,7 +25,9 @@ float ScreenAspect() {
     return height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) : 1.775f;
 }
 
-bool InMultiWindow() { return DeviceTypeDetector::Instance && DeviceTypeDetector::Instance->isInMultiWindow; }
+bool InMultiWindow() {
+    return DeviceTypeDetector::Instance && DeviceTypeDetector::Instance->isInMultiWindow;
+}
 
 void FitPaintingCamera() {
     if (CameraSizeHandler::Instance)
@@ -51,8 +53,7 @@ void CanvasAutoScalar::OnDestroy() {
 
 void CanvasAutoScalar::ApplyReference(engine::Vector2 reference) {
     // A caller may reset the canvas before its first frame has taken the scaler.
-    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>())
-    {
+    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>()) {
         scaler->SetReferenceResolution(reference);
         scaler->Handle();  // the canvas takes its new size now, before any cover image refits to it
     }
@@ -98,10 +99,10 @@ void CanvasAutoScalar::UpdateCanvasScale() {
     // 5. Narrower than the design: the height follows the screen.
     if (s <= screenDefaultAspect) {
         if (s == m) {
-            const bool grownUpPage = transform().Find("ShopPopUp") || transform().Find("ForParents") ||
-                                     transform().Find("Setting_Panel");
-            const bool raised = grownUpPage && GameUIController::Instance && multiWindow &&
-                                GameUIController::isNotchDevice;
+            const bool grownUpPage =
+                transform().Find("ShopPopUp") || transform().Find("ForParents") || transform().Find("Setting_Panel");
+            const bool raised =
+                grownUpPage && GameUIController::Instance && multiWindow && GameUIController::isNotchDevice;
             canvasHeight = raised ? kClampedHeightUnderGrownUpPages : kClampedHeight;
         }
         const engine::Vector2 reference{kDesignWidth, canvasHeight};

@@ -30,8 +30,7 @@ void CanvasAutoScalarGameplay::OnDestroy() {
 }
 
 void CanvasAutoScalarGameplay::ApplyReference(engine::Vector2 reference) {
-    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>())
-    {
+    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>()) {
         scaler->SetReferenceResolution(reference);
         scaler->Handle();  // the canvas takes its new size now, before any cover image refits to it
     }

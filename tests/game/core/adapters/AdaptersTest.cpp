@@ -40,8 +40,8 @@ const Vector3 kTemplateScale{0.5f, 0.5f, 0.5f};
 template <class T, class Setup>
 T& Adapter(ScreenScene& scene, Setup setup, engine::Transform* parent = nullptr) {
     engine::ConstructionScope scope;
-    engine::GameObject& object =
-        engine::AddUIObject(parent ? *parent : scene.root(), "Adapted", engine::Placement::Centre({200, 100}, {11, 12}));
+    engine::GameObject& object = engine::AddUIObject(parent ? *parent : scene.root(), "Adapted",
+                                                     engine::Placement::Centre({200, 100}, {11, 12}));
     object.transform().SetLocalScale(kTemplateScale);
     T& adapter = object.AddComponent<T>();
     setup(adapter);
@@ -80,9 +80,9 @@ TEST(ObjectScale, TakesTheScaleOfTheScreenType) {
                 expected = own[1];
             else if (screen.type == ScreenType::Normal || screen.type == ScreenType::Wide)
                 expected = own[4];  // Normal screens take the wide scale
-            ExpectScale(adapter.transform(), expected,
-                        std::to_string(screen.width) + " x " + std::to_string(screen.height) +
-                            (custom ? " custom" : ""));
+            ExpectScale(
+                adapter.transform(), expected,
+                std::to_string(screen.width) + " x " + std::to_string(screen.height) + (custom ? " custom" : ""));
         }
     }
 }
@@ -129,7 +129,9 @@ TEST(ScreenScale, ScalesByTheAspectOnTallScreens) {
     for (const Case& c : cases) {
         ScreenScene scene(c.width, c.height);
         scene.AddResolutionDetector();
-        ScreenScale& adapter = Adapter<ScreenScale>(scene, [](ScreenScale& a) { a.wideScreenScale = {1.2f, 1.2f, 1.2f}; });
+        ScreenScale& adapter = Adapter<ScreenScale>(scene, [](ScreenScale& a) {
+            a.wideScreenScale = {1.2f, 1.2f, 1.2f};
+        });
         scene.runtime->Frame();
         ExpectScale(adapter.transform(), c.expected, std::to_string(c.width) + " x " + std::to_string(c.height));
     }
@@ -211,16 +213,11 @@ TEST(ObjectPosition, MovesOnlyUnderTheNamedScreensUnlessTallNormalOrWide) {
     };
     const Case cases[] = {
         {1280, 800, "MainScreen", {11, 12}},  // NormalTall keeps the template's position
-        {1280, 800, "OnBoardingHelpPopup", {3, 3}},
-        {1280, 800, "ZumpoFriendsmainscreen", {3, 3}},
-        {1280, 800, "OurStoryScreen", {3, 3}},
-        {1280, 800, "ZumpoRoomRewamp", {3, 3}},
-        {1024, 768, "MainScreen", {11, 12}},
-        {2400, 1080, "GamePlay", {11, 12}},
-        {2400, 1080, "ZumpoRoomRewamp", {6, 6}},
-        {1440, 1000, "MainScreen", {2, 2}},
-        {1920, 1080, "MainScreen", {4, 4}},
-        {2160, 1080, "", {5, 5}},
+        {1280, 800, "OnBoardingHelpPopup", {3, 3}}, {1280, 800, "ZumpoFriendsmainscreen", {3, 3}},
+        {1280, 800, "OurStoryScreen", {3, 3}},      {1280, 800, "ZumpoRoomRewamp", {3, 3}},
+        {1024, 768, "MainScreen", {11, 12}},        {2400, 1080, "GamePlay", {11, 12}},
+        {2400, 1080, "ZumpoRoomRewamp", {6, 6}},    {1440, 1000, "MainScreen", {2, 2}},
+        {1920, 1080, "MainScreen", {4, 4}},         {2160, 1080, "", {5, 5}},
     };
     for (const Case& c : cases) {
         ScreenScene scene(c.width, c.height);

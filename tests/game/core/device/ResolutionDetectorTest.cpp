@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
 #include "tests/game/core/device/ScreenTestScene.h"
 
 namespace {
@@ -19,13 +19,22 @@ struct ShapeCase {
 
 TEST(ResolutionDetector, ClassifiesTheScreenWhenCreated) {
     const ShapeCase cases[] = {
-        {1024, 768, ScreenType::ExtraTall}, {1280, 800, ScreenType::NormalTall}, {1920, 1080, ScreenType::Normal},
-        {2160, 1080, ScreenType::Wide},     {2400, 1080, ScreenType::ExtraWide},
+        {1024, 768, ScreenType::ExtraTall},
+        {1280, 800, ScreenType::NormalTall},
+        {1920, 1080, ScreenType::Normal},
+        {2160, 1080, ScreenType::Wide},
+        {2400, 1080, ScreenType::ExtraWide},
         // Exactly on a boundary of the taller classes: the taller class.
-        {1350, 1000, ScreenType::ExtraTall}, {1500, 1000, ScreenType::Tall}, {1650, 1000, ScreenType::NormalTall},
+        {1350, 1000, ScreenType::ExtraTall},
+        {1500, 1000, ScreenType::Tall},
+        {1650, 1000, ScreenType::NormalTall},
         // Just past them.
-        {1351, 1000, ScreenType::Tall}, {1501, 1000, ScreenType::NormalTall}, {1651, 1000, ScreenType::Normal},
-        {1999, 1000, ScreenType::Normal}, {2199, 1000, ScreenType::Wide}, {2200, 1000, ScreenType::ExtraWide},
+        {1351, 1000, ScreenType::Tall},
+        {1501, 1000, ScreenType::NormalTall},
+        {1651, 1000, ScreenType::Normal},
+        {1999, 1000, ScreenType::Normal},
+        {2199, 1000, ScreenType::Wide},
+        {2200, 1000, ScreenType::ExtraWide},
         {1080, 2400, ScreenType::ExtraTall},
     };
     for (const ShapeCase& c : cases) {
@@ -64,9 +73,9 @@ TEST(ResolutionDetector, TheFirstDetectorKeepsTheInstance) {
 
 struct ReturnCase {
     const char* name;
-    bool resume;       // back from pause; else focus regained
-    bool resized;      // the screen changed while the app was away
-    size_t expected;   // events raised afterwards
+    bool resume;      // back from pause; else focus regained
+    bool resized;     // the screen changed while the app was away
+    size_t expected;  // events raised afterwards
 };
 
 // After a resume the delayed recalculation raises the event without taking the size as accepted, so a change made

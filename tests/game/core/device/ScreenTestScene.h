@@ -83,8 +83,7 @@ class ScreenScene {
     DeviceTypeDetector& AddDeviceTypeDetector() {
         engine::GameObject& object = engine::GameObject::CreateUI("DeviceTypeDetector");
         object.AddComponent<engine::Canvas>();
-        object.AddComponent<engine::CanvasScaler>().SetUiScaleMode(
-            engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+        object.AddComponent<engine::CanvasScaler>().SetUiScaleMode(engine::CanvasScaler::ScaleMode::ConstantPixelSize);
         return object.AddComponent<DeviceTypeDetector>();
     }
 

@@ -28,7 +28,8 @@ std::shared_ptr<engine::Sprite> SpriteOf(int width, int height, float pixelsPerU
 // A cover image made as a template makes it: fields set before it wakes.
 FillImageCover& AddCover(engine::Transform& parent, std::shared_ptr<engine::Sprite> sprite, bool lower) {
     engine::ConstructionScope scope;
-    engine::GameObject& object = engine::AddUIObject(parent, "Background", engine::Placement::Centre({100, 100}, {7, 9}));
+    engine::GameObject& object =
+        engine::AddUIObject(parent, "Background", engine::Placement::Centre({100, 100}, {7, 9}));
     object.AddComponent<engine::Image>().SetSprite(std::move(sprite));
     FillImageCover& cover = object.AddComponent<FillImageCover>();
     cover.ISLowerAnchored = lower;
