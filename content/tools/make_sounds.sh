@@ -5,7 +5,7 @@
 #
 # Every file is a short mono Ogg Vorbis at a low sample rate, so the packs stay small.
 #   content/tools/make_sounds.sh            remakes everything
-#   content/tools/make_sounds.sh voices     only the voice packs
+#   content/tools/make_sounds.sh voices     only the voice packs (or: voices IW HI  for only those)
 #   content/tools/make_sounds.sh builtin    only the built-in clips
 set -euo pipefail
 
@@ -140,9 +140,12 @@ lines_es=("¡Maravilloso!" "¡Lo lograste!" "¡Excelente!" "Estupendo." "¡Estup
 lines_ar=("رائع!" "لقد فعلتها!" "متميز!" "مدهش." "مدهش!" "عمل جيد!" "الأسد يقول مرحبا!" "واو!" "أنا أؤمن بك."
     "خيالي!" "جميل!" "ممتاز!" "عظيم!" "مذهل!" "أنا سعيد بوجودك هنا." "اختر ملصقا." "اختر ختما." "مثالي!"
     "يمكنك فعلها!" "أحسنت!" "كان ذلك رائعا!" "اختر ختمك المفضل." "مجموعتي." "من فضلك!")
-lines_iw=("נפלא!" "הצלחת!" "מצוין!" "מופלא." "מופלא!" "עבודה טובה!" "האריה אומר שלום!" "וואו!" "אני מאמין בך."
-    "פנטסטי!" "יפה!" "נהדר!" "מעולה!" "מדהים!" "אני שמח שאתה כאן." "בחר מדבקה." "בחר חותמת." "מושלם!"
-    "אתה יכול לעשות את זה!" "כל הכבוד!" "זה היה אדיר!" "בחר את החותמת האהובה עליך." "האוסף שלי." "בבקשה!")
+lines_iw=(  # with vowel points, which the Hebrew voice needs to say the words
+    "נִפְלָא!" "הִצְלַחְתָ!" "מְצֻיָן!" "מֻפְלָא." "מֻפְלָא!" "עַבוֹדָה טוֹבָה!" "הָאַרְיֵה אוֹמֵר שָלוֹם!"
+    "וָאוּ!" "אַנִי מַאַמִין בְךָ." "פַנְטַסְטִי!" "יָפֶה!" "נֶהְדָר!" "מְעֻלֶה!" "מַדְהִים!"
+    "אַנִי שָמֵחַ שֶאַתָה כָאן." "בְחַר מַדְבֵקָה." "בְחַר חוֹתֶמֶת." "מֻשְלָם!" "אַתָה יָכוֹל לְהַצְלִיחַ!"
+    "כָל הַכָבוֹד!" "זֶה הָיָה אַדִיר!" "בְחַר אֶת הַחוֹתֶמֶת הָאַהוּבָה עָלֶיךָ." "הָאוֹסֶף שֶלִי."
+    "בְבַקָשָה!")
 lines_hi=("अद्भुत!" "तुमने कर दिखाया!" "उत्कृष्ट!" "शानदार।" "शानदार!" "अच्छा काम!" "शेर नमस्ते कहता है!" "वाह!"
     "मुझे तुम पर विश्वास है।" "लाजवाब!" "बढ़िया!" "बेहतरीन!" "बहुत बढ़िया!" "कमाल!" "मुझे खुशी है कि तुम यहाँ हो।"
     "एक स्टिकर चुनो।" "एक मोहर चुनो।" "एकदम सही!" "तुम कर सकते हो!" "शाबाश!" "वह तो कमाल था!"
@@ -177,20 +180,25 @@ pack() {
     echo "make_sounds: sound_$lower: $(find "$out" -name '*.ogg' | wc -l) clips"
 }
 
+# The packs: language code, espeak-ng voice, clips named the newer languages' way.
+packs=("EN en-us no" "DE de no" "FR fr-fr no" "ES es no" "AR ar yes" "IW he yes" "HI hi yes" "ZHsi cmn yes")
+
+# voices [CODE...]: every pack, or only those of the codes given (the encoder stamps each file anew, so remaking
+# a pack that did not change only makes the history bigger).
 voices() {
-    pack EN en-us no
-    pack DE de no
-    pack FR fr-fr no
-    pack ES es no
-    pack AR ar yes
-    pack IW he yes
-    pack HI hi yes
-    pack ZHsi cmn yes
+    local entry
+    for entry in "${packs[@]}"; do
+        read -r code voice newnames <<<"$entry"
+        if [[ $# -gt 0 && " $* " != *" $code "* ]]; then
+            continue
+        fi
+        pack "$code" "$voice" "$newnames"
+    done
 }
 
 case "${1:-all}" in
     builtin) builtin ;;
-    voices) voices ;;
+    voices) shift; voices "$@" ;;
     all) builtin && voices ;;
     *) echo "usage: $0 [all|builtin|voices]" >&2; exit 2 ;;
 esac

@@ -151,8 +151,8 @@ void AssetBundleManager::LoadSoundBundle() {
         LoadEnglishBundle();
     }
 
-    const bool roomToDownload = IsOnline() && !GameUIController::ISRunningLowMemory(
-                                                  GameUIController::storageReuiredZumpoGarden);
+    const bool roomToDownload =
+        IsOnline() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden);
     if (roomToDownload || PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded") == 1)
         LoadColorRainModeBundle();
 }

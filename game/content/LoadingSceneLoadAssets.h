@@ -10,7 +10,7 @@
 #include "game/content/LanguagesBundleNames.h"
 
 class LoadingSceneLoadAssets : public engine::Component {
-public:
+  public:
     // The first instance created (made by the bundle registry when the scene holds none).
     static inline engine::Ref<LoadingSceneLoadAssets> Instance;
     // The parsed bundle-name table; none until it has been read (or when it is missing or malformed).

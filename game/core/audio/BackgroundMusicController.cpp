@@ -30,7 +30,8 @@ void BackgroundMusicController::OnEnable() {
     if (!audio)
         return;
     listenedTo_ = audio;
-    listener_ = audio->OnMusicStatusChangedEvent.Subscribe([this](bool on) { AudioManager_OnMusicStatusChangedEvent(on); });
+    listener_ =
+        audio->OnMusicStatusChangedEvent.Subscribe([this](bool on) { AudioManager_OnMusicStatusChangedEvent(on); });
 }
 
 void BackgroundMusicController::OnDisable() {
@@ -73,11 +74,15 @@ void BackgroundMusicController::AudioManager_OnMusicStatusChangedEvent(bool) {
 
 engine::AudioSource* BackgroundMusicController::SourceFor(SoundType soundtype) const {
     switch (soundtype) {
-        case SoundType::sfx: return _SFX.get();
-        case SoundType::motivational: return _Motivational.get();
-        case SoundType::vocal: return _Vocals.get();
+        case SoundType::sfx:
+            return _SFX.get();
+        case SoundType::motivational:
+            return _Motivational.get();
+        case SoundType::vocal:
+            return _Vocals.get();
         case SoundType::music:
-        case SoundType::none: return BackgroundSource.get();
+        case SoundType::none:
+            return BackgroundSource.get();
     }
     return BackgroundSource.get();
 }

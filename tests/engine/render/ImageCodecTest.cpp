@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
@@ -84,4 +86,36 @@ TEST(ImageCodec, JpegRoundTripsCloselyAndKeepsOrientation) {
     EXPECT_LT(bottom.b, 60);
     EXPECT_GT(top.b, 200);
     EXPECT_EQ(top.a, 255);
+}
+
+TEST(ImageCodec, LimitsRefuseBigFilesAndBigPicturesBeforeDecoding) {
+    const Texture2D picture = Noise(40, 20, 3);
+    auto png = picture.EncodeToPNG();
+    auto jpeg = picture.EncodeToJPG(80);
+    ASSERT_TRUE(png && jpeg);
+    struct Case {
+        const char* what;
+        engine::ImageLimits limits;
+        bool decodes;
+    };
+    const std::vector<Case> cases = {
+        {"within", {.maxBytes = 1 << 20, .maxWidth = 40, .maxHeight = 20}, true},
+        {"too wide", {.maxBytes = 1 << 20, .maxWidth = 39, .maxHeight = 20}, false},
+        {"too tall", {.maxBytes = 1 << 20, .maxWidth = 40, .maxHeight = 19}, false},
+        {"too many bytes", {.maxBytes = 16, .maxWidth = 40, .maxHeight = 20}, false},
+    };
+    for (const Case& c : cases) {
+        for (const auto* bytes : {&*png, &*jpeg}) {
+            SCOPED_TRACE(std::string(c.what) + (bytes == &*png ? " png" : " jpeg"));
+            auto decoded = ImageCodec::Decode(*bytes, c.limits);
+            EXPECT_EQ(static_cast<bool>(decoded), c.decodes) << (decoded ? "" : decoded.error());
+            if (decoded) {
+                EXPECT_EQ(decoded->width, 40);
+                EXPECT_EQ(decoded->height, 20);
+            }
+        }
+    }
+    auto refused = ImageCodec::Decode(*png, {.maxBytes = 1 << 20, .maxWidth = 10, .maxHeight = 10});
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("40 x 20"), std::string::npos) << refused.error();
 }

@@ -92,6 +92,8 @@ protected:
     static void ClearRegistry() {
         AssetBundleManager::dictDownloadedBundles.clear();
         AssetBundleManager::currentLangBundle.reset();
+        AssetBundleManager::dictBannerPictures.clear();
+        AssetBundleManager::isLanguageDownloadSkiped = false;
     }
 
     // The queue and both sources, as the main scene holds them; the asset packs come from `packs`.
