@@ -14,7 +14,8 @@ struct CursorService {
 
 void Cursor::SetCursor(std::shared_ptr<const Texture2D> texture, Vector2 hotspot, CursorMode mode) {
     Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return;
+    if (!runtime)
+        return;
     CursorImage& image = runtime->Service<CursorService>().image;
     image.texture = std::move(texture);
     image.hotspot = hotspot;
@@ -24,7 +25,8 @@ void Cursor::SetCursor(std::shared_ptr<const Texture2D> texture, Vector2 hotspot
 
 CursorImage Cursor::current() {
     Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return {};
+    if (!runtime)
+        return {};
     return runtime->Service<CursorService>().image;
 }
 

@@ -32,3 +32,10 @@ void GamePlayUI::HideExitToast() {
     if (engine::GameObject* toast = ExitToast.get())
         toast->SetActive(false);
 }
+
+engine::Routine GamePlayUI::StartGameMode() {
+    // The tool panels and the painting canvas come with the colouring screen; the mode is only noted here.
+    GameUIController* controller = GameUIController::Instance.get();
+    engine::Log::Info("GamePlayUI", "start mode", controller ? controller->CurrentModeType : std::string());
+    co_return;
+}

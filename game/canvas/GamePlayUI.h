@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 class GamePlayUI : public engine::Component {
   public:
@@ -22,6 +23,10 @@ class GamePlayUI : public engine::Component {
     void ShowExitToast();
     void HideExitToast();
     bool isExitToastShown() const { return exitToastShown_; }
+
+    // Opens the current mode's tool panel and lets the painting canvas load the selected picture (timed; start it
+    // on this component).
+    engine::Routine StartGameMode();
 
     void Awake() override;
 

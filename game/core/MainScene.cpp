@@ -20,6 +20,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/CommonAnimationController.h"
+#include "game/core/animation/RainbowTransitionScene.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
@@ -127,6 +128,9 @@ void BuildMainScene() {
     // after it, in that order.
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
+    central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
+    central.ExitToast = &BuildExitToast(canvas);
+    central.gameplayCloseTransform_UI = &gameplayClose;
     if (engine::GameObject* toast = engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast",
                                                                           &canvas.transform())) {
         toast->SetActive(false);

@@ -16,9 +16,11 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/animation/PressBounce.h"
+#include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
 
 namespace {
@@ -63,23 +65,6 @@ void GameUIController::Popup_Open_Delay(engine::GameObject* /*control*/, float S
     });
 }
 
-engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {
-    InputController::Instance()->DisableInput();
-    if (engine::GameObject* overlay = Rainbow_Animation.get())
-        overlay->SetActive(true);
-    co_await engine::WaitForSeconds(0.3f);
-    co_await engine::WaitForSeconds(0.8f);
-    if (!isStartGamePlay)
-        co_await engine::WaitForSeconds(1.6f);
-    // No tool panel exists outside the painting modes: the gate opens, except in water reveal, whose help does it.
-    if (CurrentModeType != "WaterWow")
-        InputController::Instance()->EnableInput();
-    engine::Log::Info("RainBowAnimation called isStartGamePlay:", isStartGamePlay);
-    if (!isStartGamePlay)
-        if (engine::GameObject* overlay = Rainbow_Animation.get())
-            overlay->SetActive(false);
-}
-
 void GameUIController::ShowExitToast() {
     exitToastShown_ = true;
     if (engine::GameObject* toast = ExitToast.get())
@@ -120,12 +105,15 @@ void GameUIController::OnEnable() {
     engine::Time::SetTargetFrameRate(60);
     if (engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow", 0) == 0)
         engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 0);
+    resolutionChanged_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
+                                              [this](engine::Vector2 size) { ResolutionChange(size); });
 }
 
 void GameUIController::Start() {
     AddImageDataInList();
     AddColorPagesImageDataInList();
     SetRateUsURL();
+    ResolutionChange({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
 }
 
 std::vector<std::string> GameUIController::StringToListConvert(const std::string& str, char seperator) {

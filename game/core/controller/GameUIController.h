@@ -19,6 +19,7 @@
 #include "game/core/controller/ImageData.h"
 
 struct Locale;
+class CanvasController;
 
 namespace engine {
 class Animator;
@@ -57,6 +58,29 @@ class GameUIController : public engine::Component {
     bool OnColorPagesButton();
 
     void Awake() override;
+
+    // --- Rainbow transition and hosted modes (GameUIControllerRainbow.cpp) --------------------------------
+    engine::Ref<CanvasController> PinseloCanvas;  // the painting canvas the tool panel or gameplay screen made
+    // Real seconds a move into a mode waits for the picture's canvas and region map before it gives up and
+    // returns the child to where it came from.
+    float PictureLoadTimeout = 20;
+    // Colour pages: open a chosen page, leave it, and go on to the chooser after a finished one.
+    engine::Routine LoadColoringPage();
+    engine::Routine CloseColorPageMode();
+    engine::Routine ZumpoColorPageCompleted();
+    // Colour rain: open the screen from its bundle, load the next picture, leave.
+    engine::Routine StartColorRainMode();
+    engine::Routine LoadColorRainPage();
+    engine::Routine CloseColorRainMode();
+    // Shows the gameplay close control 3 s later unless the main menu is on top.
+    engine::Routine EnableGameplayClose();
+    engine::Routine DestroySVGPrefabAfterDelay(engine::GameObject* SVGPrefab);
+    engine::Routine DestroyColorPage(engine::GameObject* go);
+    // Hides the capture camera 0.5 s after it is started on this controller.
+    engine::Routine CloseCamera();
+    // Handler of the resolution-changed event: fits the overlay to the screen's aspect.
+    void ResolutionChange(engine::Vector2 size);
+    void OnDisable() override;
 
     // --- Current mode and selected picture ------------------------------------------------------
     std::vector<std::string> PictureNameList;
@@ -249,5 +273,6 @@ class GameUIController : public engine::Component {
     static std::optional<std::int64_t> ParseLegacyDateTime(const std::string& text);
 
   private:
+    engine::Subscription resolutionChanged_;
     bool exitToastShown_ = false;
 };

@@ -52,10 +52,14 @@ bool FocusKeys::MousePressDown() {
 
 engine::Selectable* FocusKeys::Neighbour(const engine::Selectable& from, DIRECTION direction) {
     switch (direction) {
-        case DIRECTION::left: return from.FindSelectableOnLeft();
-        case DIRECTION::right: return from.FindSelectableOnRight();
-        case DIRECTION::up: return from.FindSelectableOnUp();
-        case DIRECTION::down: return from.FindSelectableOnDown();
+        case DIRECTION::left:
+            return from.FindSelectableOnLeft();
+        case DIRECTION::right:
+            return from.FindSelectableOnRight();
+        case DIRECTION::up:
+            return from.FindSelectableOnUp();
+        case DIRECTION::down:
+            return from.FindSelectableOnDown();
     }
     return nullptr;
 }

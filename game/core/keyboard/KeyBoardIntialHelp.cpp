@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/core/input/InputController.h"
 #include "game/core/keyboard/FocusKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
-#include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 
 void KeyBoardIntialHelp::OnEnable() {

@@ -101,9 +101,13 @@ std::shared_ptr<engine::Sprite> KeyboardNavigationArt::HighlightGlow() {
     return SpriteOf(std::move(texture), 24);
 }
 
-std::shared_ptr<engine::Texture2D> KeyboardNavigationArt::DefaultCursor() { return Arrow(Color::white()); }
+std::shared_ptr<engine::Texture2D> KeyboardNavigationArt::DefaultCursor() {
+    return Arrow(Color::white());
+}
 
-std::shared_ptr<engine::Texture2D> KeyboardNavigationArt::ClickCursor() { return Arrow({1.0f, 0.78f, 0.16f, 1}); }
+std::shared_ptr<engine::Texture2D> KeyboardNavigationArt::ClickCursor() {
+    return Arrow({1.0f, 0.78f, 0.16f, 1});
+}
 
 std::shared_ptr<engine::Sprite> KeyboardNavigationArt::WifiBadge() {
     auto texture = Paint(64, [](Vector2 p) {

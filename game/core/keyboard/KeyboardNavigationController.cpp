@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr float kFirstCheck = 4.0f;     // seconds after start
-constexpr float kCheckEvery = 15.0f;    // seconds between checks
+constexpr float kFirstCheck = 4.0f;      // seconds after start
+constexpr float kCheckEvery = 15.0f;     // seconds between checks
 constexpr float kOnlineBadgeFor = 3.0f;  // how long the badge stays after the connection returns
 
 bool IsZero(const engine::Quaternion& q) {

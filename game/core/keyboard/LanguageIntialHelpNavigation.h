@@ -18,8 +18,8 @@ class LanguageIntialHelpNavigation : public engine::Component {
     static constexpr float kArrowStep = 0.5f;  // seconds between two steps of a held arrow
     // Controls never visited here: the corner buttons and helpers of the menu under the screen, and scrollbars.
     static constexpr std::array<std::string_view, 12> kExcluded = {
-        "MoreAppButton",      "WhyItsFreeBtn",   "btn_Language",      "buttonSettings",
-        "btn_showCase",       "ArtGalleryButton", "BtnZumpoRoom",      "Blocker",
+        "MoreAppButton",      "WhyItsFreeBtn",        "btn_Language", "buttonSettings",
+        "btn_showCase",       "ArtGalleryButton",     "BtnZumpoRoom", "Blocker",
         "Scrollbar Vertical", "Scrollbar Horizontal", "HintImage",    "Img-BlackHelp",
     };
 

@@ -87,7 +87,8 @@ void MainScreenNavigation::HandleHotKeySelect(Direction _keyPressed) {
     }
     for (breakResursiveCount = 0; breakResursiveCount < kMaxSearchSteps;) {
         ++breakResursiveCount;
-        engine::Selectable* next = FocusKeys::Neighbour(*current, static_cast<DIRECTION>(static_cast<int>(_keyPressed)));
+        engine::Selectable* next =
+            FocusKeys::Neighbour(*current, static_cast<DIRECTION>(static_cast<int>(_keyPressed)));
         if (!next)
             return;
         if (next->gameObject().activeInHierarchy()) {
@@ -142,8 +143,9 @@ void MainScreenNavigation::AddDropDownChildIntoSelectable(engine::Transform* dro
     const int rows = static_cast<int>(controls.size());
     for (int i = 0; i < rows; ++i) {
         engine::Selectable* control = controls[i];
-        const bool listed = std::any_of(lstOfExplicitSelectables.begin(), lstOfExplicitSelectables.end(),
-                                        [control](const Explicit_Selectable& e) { return e.selectableObject == control; });
+        const bool listed =
+            std::any_of(lstOfExplicitSelectables.begin(), lstOfExplicitSelectables.end(),
+                        [control](const Explicit_Selectable& e) { return e.selectableObject == control; });
         if (listed)
             continue;
         lstOfExplicitSelectables.push_back({control, &control->gameObject(), true});

@@ -13,9 +13,9 @@ class ScrollRect;
 
 class SelectScrollObject : public engine::Component, public engine::ISelectHandler {
   public:
-    engine::Ref<engine::ScrollRect> itemScrollbar;   // the scroll view that holds the item
+    engine::Ref<engine::ScrollRect> itemScrollbar;     // the scroll view that holds the item
     engine::Ref<engine::RectTransform> ScrollContent;  // its content
-    float Row_ID = 0;                                // the item's 1-based row (or column)
+    float Row_ID = 0;                                  // the item's 1-based row (or column)
     float TotalNoOFRow = 0;
     bool isUseExtensionMethod = false;  // centre the item instead of the row rules
     bool isHorizontalScroll = false;

@@ -41,7 +41,9 @@ class MainSceneBundles : public testing::Test {
             run.Frames(1);
         ASSERT_TRUE(AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty());
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
-        links = &engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
+        // The central controller makes sure of the deep-link receiver; a scene without one gets it here.
+        links = IOSEventManager::Instance ? IOSEventManager::Instance.get()
+                                          : &engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
     }
 
     static void Register(const std::string& name) {

@@ -36,8 +36,8 @@ Row MakeRow(KeyboardScene& scene, const std::string& name, int count, bool listA
     Row row;
     row.screen = &scene.Screen(name);
     for (int i = 0; i < count; ++i) {
-        row.buttons.push_back(&KeyboardScene::AddButton(*row.screen, name + "_" + std::to_string(i),
-                                                        {-400.0f + 100 * i, 0}));
+        row.buttons.push_back(
+            &KeyboardScene::AddButton(*row.screen, name + "_" + std::to_string(i), {-400.0f + 100 * i, 0}));
         if (i > 0)
             Link(*row.buttons[i - 1], *row.buttons[i]);
     }

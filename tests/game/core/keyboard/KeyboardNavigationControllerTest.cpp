@@ -74,9 +74,9 @@ TEST(KeyboardNavigationController, ScaleTableByName) {
         engine::Vector3 scale;
     };
     const Case cases[] = {
-        {"tab_ParentApps", false, {1.3f, 1, 0}},     {"VideoWatch", false, {0.95f, 0.8f, 0}},
-        {"RateUS", true, {0.95f, 0.8f, 0}},          {"Card_WorkSheet_3", true, {0.95f, 0.95f, 0}},
-        {"ColoringPage_", true, {0.95f, 0.95f, 0}},  {"Card_WorkSheet_3", false, {1, 1, 1}},
+        {"tab_ParentApps", false, {1.3f, 1, 0}},    {"VideoWatch", false, {0.95f, 0.8f, 0}},
+        {"RateUS", true, {0.95f, 0.8f, 0}},         {"Card_WorkSheet_3", true, {0.95f, 0.95f, 0}},
+        {"ColoringPage_", true, {0.95f, 0.95f, 0}}, {"Card_WorkSheet_3", false, {1, 1, 1}},
         {"ColoringPage_2", true, {1, 1, 1}},
     };
     for (const Case& c : cases) {

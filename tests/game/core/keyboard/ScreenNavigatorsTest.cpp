@@ -185,8 +185,8 @@ TEST(KeyBoardIntialHelp, AnyKeyClosesTheOverlayOnlyAndTheLanguageFlowGoesOn) {
         const char* device;
         KeyCode key;
     };
-    for (const Case& c : {Case{"chromebook", KeyCode::Escape}, Case{"chromebook", KeyCode::A},
-                          Case{"phone", KeyCode::Mouse0}}) {
+    for (const Case& c :
+         {Case{"chromebook", KeyCode::Escape}, Case{"chromebook", KeyCode::A}, Case{"phone", KeyCode::Mouse0}}) {
         KeyboardScene scene(c.device);
         auto& flow =
             engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();

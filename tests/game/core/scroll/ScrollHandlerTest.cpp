@@ -61,14 +61,10 @@ TEST(ScrollHandler, DragsAlongTheAxisItCannotScrollGoToThePage) {
         bool toPage;
     };
     const Case cases[] = {
-        {true, false, {3, 30}, true},    // a sideways carousel lets the child scroll the page
-        {true, false, {30, 3}, false},
-        {true, false, {20, 20}, false},  // exactly diagonal: stays with the carousel
-        {true, false, {-20, 20}, false},
-        {false, false, {30, 3}, true},   // a fixed view hands every other drag on
-        {false, false, {3, -30}, true},
-        {false, false, {15, -15}, false},
-        {false, true, {30, 3}, true},
+        {true, false, {3, 30}, true},  // a sideways carousel lets the child scroll the page
+        {true, false, {30, 3}, false},   {true, false, {20, 20}, false},  // exactly diagonal: stays with the carousel
+        {true, false, {-20, 20}, false}, {false, false, {30, 3}, true},   // a fixed view hands every other drag on
+        {false, false, {3, -30}, true},  {false, false, {15, -15}, false}, {false, true, {30, 3}, true},
     };
     for (const Case& c : cases) {
         KeyboardScene scene;
