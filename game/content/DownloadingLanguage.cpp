@@ -41,7 +41,8 @@ void DownloadingLanguage::OnEnable() {
     if (ScreenActions::KeyboardMode())
         if (engine::EventSystem* events = engine::EventSystem::current())
             events->SetSendNavigationEvents(false);
-    const std::string downloading = engine::ToUpperAscii(PlayerPrefs::GetString("LocaleCodeDownloading", DeviceLanguage));
+    const std::string downloading =
+        engine::ToUpperAscii(PlayerPrefs::GetString("LocaleCodeDownloading", DeviceLanguage));
     DeviceLanguage = downloading;
     // The pack this popup is about, fixed now: other bundles' progress and ends are not its business.
     folderName = LanguageText::PackName(downloading);
@@ -75,8 +76,9 @@ void DownloadingLanguage::OnDisable() {
 void DownloadingLanguage::ShowMessage(const std::string& txtID) {
     requiredFont = LanguageText::FontOf(DeviceLanguage);
     const std::string text = LanguageText::FromTable(txtID, DeviceLanguage);
-    LanguageText::Show(Txt_content.get(), text, requiredFont,
-                       LanguageText::IsRightToLeft(DeviceLanguage) ? LanguageText::Rtl::Shape : LanguageText::Rtl::None);
+    LanguageText::Show(
+        Txt_content.get(), text, requiredFont,
+        LanguageText::IsRightToLeft(DeviceLanguage) ? LanguageText::Rtl::Shape : LanguageText::Rtl::None);
 }
 
 void DownloadingLanguage::ChangeDownloadingText() {

@@ -59,7 +59,8 @@ void PreferedLangugaeController::OnDisable() {
     // A first launch that ends early is never repeated.
     if (PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow", 0) == 0)
         PlayerPrefs::SetInt("IsSystemLanguageDetectFlowShow", 1);
-    if (PlayerPrefs::GetInt("AppLaunchCountForHelp", 1) == 1 && PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0) == 1)
+    if (PlayerPrefs::GetInt("AppLaunchCountForHelp", 1) == 1 &&
+        PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0) == 1)
         PlayerPrefs::SetInt("AppLaunchCountForHelp", 2);
 }
 

@@ -13,10 +13,10 @@ class PreferedLangugaeController : public engine::Component {
   public:
     static inline engine::Ref<PreferedLangugaeController> Instance;  // the first one created keeps it
 
-    static constexpr float kDetectDelay = 0.8f;         // seconds before the first-launch check
-    static constexpr float kKeyboardHelpDelay = 0.8f;   // seconds before the keyboard help opens
-    static constexpr float kIntroDelay = 1.0f;          // seconds before the main menu's character intro
-    static constexpr float kSelectFirstDelay = 0.6f;    // seconds before the main menu's first control is focused
+    static constexpr float kDetectDelay = 0.8f;        // seconds before the first-launch check
+    static constexpr float kKeyboardHelpDelay = 0.8f;  // seconds before the keyboard help opens
+    static constexpr float kIntroDelay = 1.0f;         // seconds before the main menu's character intro
+    static constexpr float kSelectFirstDelay = 0.6f;   // seconds before the main menu's first control is focused
 
     // Number of this launch, 1 on the first; set on the controller's first frame.
     std::int32_t LaunchCountForInitalHelp = 0;

@@ -288,8 +288,8 @@ engine::GameObject* SelectLanguagePopup::GenerateLanguageBlock(const Locale& loc
         const Rtl rtl = code == "UR" ? Rtl::Shape : code == "IW" ? Rtl::WrapHebrew : Rtl::None;
         LanguageText::Show(title, locale.languageTitle, nullptr, rtl);
         const engine::Text* templateTitle = TextOf(CloneObject.get(), "Text_Main");
-        const float templateWidth = templateTitle ? templateTitle->rectTransform()->sizeDelta().x
-                                                  : title->rectTransform()->sizeDelta().x;
+        const float templateWidth =
+            templateTitle ? templateTitle->rectTransform()->sizeDelta().x : title->rectTransform()->sizeDelta().x;
         if (auto box = TitleBoxFor(code, CurrentScreenType(), templateWidth))
             title->rectTransform()->SetSizeDelta(*box);
         if (locale.LanguageFont)
@@ -301,9 +301,10 @@ engine::GameObject* SelectLanguagePopup::GenerateLanguageBlock(const Locale& loc
     }
     if (auto* scroll = item->GetComponent<SelectScrollObject>(); scroll && ScrollContent) {
         scroll->ScrollContent = ScrollContent->rectTransform();
-        scroll->itemScrollbar = ScrollContent->transform().parent()
-                                    ? ScrollContent->transform().parent()->gameObject().GetComponent<engine::ScrollRect>()
-                                    : nullptr;
+        scroll->itemScrollbar =
+            ScrollContent->transform().parent()
+                ? ScrollContent->transform().parent()->gameObject().GetComponent<engine::ScrollRect>()
+                : nullptr;
         scroll->isUseExtensionMethod = true;
     }
     return item;
@@ -354,7 +355,8 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
         SetChoiceButtons(false);
         isOtherSelected = false;
     }
-    const engine::Text* selectedTitle = TextOf(isOtherSelected ? btnOtherLang.get() : btnEnglishLang.get(), "Text_Main");
+    const engine::Text* selectedTitle =
+        TextOf(isOtherSelected ? btnOtherLang.get() : btnEnglishLang.get(), "Text_Main");
     Relabel(code, selectedTitle ? selectedTitle->text() : std::string());
 
     std::vector<engine::GameObject*> others = Items(Content_All, false);
@@ -389,9 +391,8 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
 void SelectLanguagePopup::Relabel(const std::string& code, const std::string& selectedTitle) {
     const std::shared_ptr<engine::Font> font = LanguageText::FontOf(code);
     const std::string heading = LanguageText::FromTable("txtSelectLanguage", code);
-    std::string suggested = LanguageText::FromTable(detectedRegion == "IN" ? "title_IndianLanguages"
-                                                                           : "txt_SuggestedLanguages",
-                                                    code);
+    std::string suggested =
+        LanguageText::FromTable(detectedRegion == "IN" ? "title_IndianLanguages" : "txt_SuggestedLanguages", code);
     if (code == "FA")
         std::replace(suggested.begin(), suggested.end(), '_', ' ');
     const std::string others = LanguageText::FromTable("title_OtherLanguages", code);
@@ -606,7 +607,8 @@ void SelectLanguagePopup::OnDownloadedAssetBundle(const std::shared_ptr<AssetInf
         return;
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     const bool cancelled = registry && registry->isDownloadingCanceledForcefully;
-    if (ScreenActions::Top() != "NoInternetConnectionErrorPopup" && !(cancelled && LanguageText::InterfaceCode() != "EN"))
+    if (ScreenActions::Top() != "NoInternetConnectionErrorPopup" &&
+        !(cancelled && LanguageText::InterfaceCode() != "EN"))
         ScreenActions::Back();
     if (registry)
         registry->isDownloadingCanceledForcefully = false;

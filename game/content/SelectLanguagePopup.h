@@ -50,9 +50,9 @@ class SelectLanguagePopup : public engine::Component {
     engine::Ref<engine::GameObject> topShadow, bottomShadow;
 
     // --- State --------------------------------------------------------------------------------------------------
-    std::string DeviceLanguage;   // device language code
-    std::string detectedRegion;   // the device's country, upper-cased; empty when it reports none
-    bool isOtherSelected = false;  // the current selection is not English
+    std::string DeviceLanguage;     // device language code
+    std::string detectedRegion;     // the device's country, upper-cased; empty when it reports none
+    bool isOtherSelected = false;   // the current selection is not English
     std::string otherSelectedCode;  // the last non-English selection
     engine::Ref<engine::GameObject> selectedItemForScroll;
 

@@ -23,8 +23,8 @@ class HoldLoading : public engine::Component {
     static constexpr float kDoneFade = 0.5f;
     static constexpr float kCancelFade = 0.2f;
 
-    float Delay = 3.5f;       // seconds the ring takes to fill
-    bool IsHoldDone = false;  // the last hold completed
+    float Delay = 3.5f;                    // seconds the ring takes to fill
+    bool IsHoldDone = false;               // the last hold completed
     engine::Ref<engine::GameObject> Ring;  // shown while a hold runs
     engine::Ref<engine::Image> RingFill;   // filled 0 to 1 over Delay
     engine::Ref<engine::Text> Countdown;

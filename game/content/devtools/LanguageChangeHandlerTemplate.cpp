@@ -23,8 +23,8 @@ engine::GameObject& BuildLanguageChangeHandler(engine::Transform* parent) {
     engine::GameObject& bar = Panel(root, "Bar", {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {380, 56}}, {0, 0, 0, 0.55f});
     Bind(TextButton(bar, "Previous", Placement::Centre({56, 48}, {-154, 0}), "<"), handler,
          &LanguageChangeHandler::OnPreviousButtonPressed);
-    handler.languageName = &Label(bar, "languageName", "", 24, Placement::Centre({240, 48}), engine::TextAnchor::MiddleCenter,
-                                  engine::Color::white());
+    handler.languageName = &Label(bar, "languageName", "", 24, Placement::Centre({240, 48}),
+                                  engine::TextAnchor::MiddleCenter, engine::Color::white());
     Bind(TextButton(bar, "Next", Placement::Centre({56, 48}, {154, 0}), ">"), handler,
          &LanguageChangeHandler::OnNextButtonPressed);
     return root;

@@ -26,9 +26,9 @@ namespace {
 constexpr const char* kScreenName = "InitialLanguageSelect";
 
 // Languages whose script the boxes show by a sample; "OR" is an older spelling of Odia ("OD" in the locale list).
-constexpr std::array<std::string_view, 24> kScriptSampleLanguages = {
-    "BHO", "TA", "TE", "KN", "TH", "KO", "BN", "MAI", "MY", "PA", "MR", "NE",
-    "JV",  "AR", "ML", "JA", "SI", "UR", "IW", "GU", "OR", "OD", "FA", "HI"};
+constexpr std::array<std::string_view, 24> kScriptSampleLanguages = {"BHO", "TA", "TE", "KN", "TH", "KO", "BN", "MAI",
+                                                                     "MY",  "PA", "MR", "NE", "JV", "AR", "ML", "JA",
+                                                                     "SI",  "UR", "IW", "GU", "OR", "OD", "FA", "HI"};
 
 engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
     engine::Transform* found = parent ? parent->transform().Find(name) : nullptr;
@@ -147,8 +147,8 @@ void InitialLanguageSelect::setAllTexts() {
     LanguageText::Show(txt_LocalisedHeading.get(),
                        engine::ToUpperAscii(LanguageText::FromTable("txtSelectLanguage", DeviceLanguage)), deviceFont,
                        rtl);
-    LanguageText::Show(txt_EnglishHeading.get(), LanguageText::FromTable("txtSelectLanguage", LanguageText::InterfaceCode()),
-                       nullptr, Rtl::None);
+    LanguageText::Show(txt_EnglishHeading.get(),
+                       LanguageText::FromTable("txtSelectLanguage", LanguageText::InterfaceCode()), nullptr, Rtl::None);
     LanguageText::Show(TextOf(LeftBox.get(), "Text_main"), "English", nullptr, Rtl::None);
     LanguageText::Show(TextOf(RightBox.get(), "Text_main"), title, deviceFont, rtl);
     // The right box's letter is the first letter of the language's own name.
@@ -168,8 +168,8 @@ void InitialLanguageSelect::ContinueTextSet() {
                                            locale ? locale->languageTitle : std::string("English"));
     const std::shared_ptr<engine::Font> font = locale && locale->LanguageFont ? locale->LanguageFont : captionFont_;
     const std::string upper = engine::ToUpperAscii(code);
-    const Rtl rtl = english              ? Rtl::None
-                    : upper == "IW"      ? Rtl::WrapHebrew
+    const Rtl rtl = english                                           ? Rtl::None
+                    : upper == "IW"                                   ? Rtl::WrapHebrew
                     : upper == "AR" || upper == "FA" || upper == "UR" ? Rtl::Shape
                                                                       : Rtl::None;
     LanguageText::Show(TextOf(btnContinue.get(), "Text"), caption, font, rtl);

@@ -28,7 +28,8 @@ void OnLangugeButtonEvent::LoadHoldContent() {
     }
     if (engine::Transform* existing = canvas->transform().Find(kOverlayName)) {
         HoldContent = &existing->gameObject();
-    } else if (engine::GameObject* made = engine::TemplateRegistry::Instantiate(HoldContent_Template, &canvas->transform())) {
+    } else if (engine::GameObject* made =
+                   engine::TemplateRegistry::Instantiate(HoldContent_Template, &canvas->transform())) {
         made->SetName(kOverlayName);
         engine::Place(*made, engine::Placement::Stretch());
         made->transform().SetLocalScale(engine::Vector3::one());

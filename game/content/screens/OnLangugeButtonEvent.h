@@ -22,8 +22,8 @@ class OnLangugeButtonEvent : public engine::Component,
     static constexpr const char* kOverlayName = "HoldContent";
 
     std::string HoldContent_Template = "Prefabs/HoldContent";  // the hold overlay's template
-    bool IsFromMainScreen = false;                            // the button sits on the main menu
-    engine::Ref<engine::GameObject> HoldContent;              // the overlay instance
+    bool IsFromMainScreen = false;                             // the button sits on the main menu
+    engine::Ref<engine::GameObject> HoldContent;               // the overlay instance
     engine::Ref<engine::CanvasGroup> holdcanvasgroup;
 
     void OnLanguageButtoneDownEvent();

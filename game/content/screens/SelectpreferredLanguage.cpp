@@ -42,10 +42,10 @@ void SelectpreferredLanguage::Start() {
 void SelectpreferredLanguage::SetLanguageNameAndAssetName() {
     const auto deviceFont = LanguageText::FontOf(DeviceLanguage);
     if (engine::Transform* label = btnOtherLanguage ? btnOtherLanguage->transform().Find("Text") : nullptr)
-        LanguageText::Show(label->gameObject().GetComponent<engine::Text>(),
-                           LanguageText::FromTable("txt_Lang_" + engine::ToUpperAscii(DeviceLanguage),
-                                                   LanguageText::InterfaceCode()),
-                           deviceFont, LanguageText::Rtl::None);
+        LanguageText::Show(
+            label->gameObject().GetComponent<engine::Text>(),
+            LanguageText::FromTable("txt_Lang_" + engine::ToUpperAscii(DeviceLanguage), LanguageText::InterfaceCode()),
+            deviceFont, LanguageText::Rtl::None);
     if (DeviceLanguage != "EN")
         LanguageText::Show(txt_Title.get(), LanguageText::FromTable("title_selectLanguage", DeviceLanguage), deviceFont,
                            LanguageText::Rtl::None);

@@ -14,7 +14,7 @@ class Text;
 
 class SelectpreferredLanguage : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> btnOtherLanguage;    // its child "Text" names the device language
+    engine::Ref<engine::GameObject> btnOtherLanguage;  // its child "Text" names the device language
     engine::Ref<engine::GameObject> btnEnglishLanguage;
     engine::Ref<engine::Text> txt_Title;
     std::string DeviceLanguage;

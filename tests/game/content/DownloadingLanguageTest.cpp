@@ -33,8 +33,7 @@ class LanguageDownload : public testsupport::LanguageScreensTest {
     }
     // A returning player with the interface in French (its pack loaded) choosing German on the list.
     SelectLanguagePopup& ChooseGermanOverTheList(bool offline = false) {
-        Start({.country = "US", .offline = offline,
-               .firstLaunch = false}, 0.2);
+        Start({.country = "US", .offline = offline, .firstLaunch = false}, 0.2);
         PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
         PlayerPrefs::SetString("GameLanguageAfterDownload", "FR");
         LocaleManager::Instance()->ChangeLocale("FR");

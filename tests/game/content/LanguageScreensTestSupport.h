@@ -38,7 +38,7 @@ struct Device {
     std::string country = "US";
     bool offline = false;
     bool firstLaunch = true;
-    bool realLocaleList = false;  // the authored list instead of the test list
+    bool realLocaleList = false;             // the authored list instead of the test list
     std::map<std::string, int> preferences;  // stored before the start (after a returning player's)
     bool developmentBuild = false;
 };
@@ -92,8 +92,9 @@ class LanguageScreensTest : public testing::Test {
   private:
     void Launch(const Device& device, double seconds) {
         if (!device.realLocaleList)
-            std::filesystem::copy_file(std::filesystem::path(COLOURING_FIXTURES) / "content" / "languages" / "Locale.xml",
-                                       resources_ / "Locale.xml", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                std::filesystem::path(COLOURING_FIXTURES) / "content" / "languages" / "Locale.xml",
+                resources_ / "Locale.xml", std::filesystem::copy_options::overwrite_existing);
         engine::RuntimeOptions options;
         options.device.language = device.language;
         options.device.country = device.country;
@@ -115,7 +116,6 @@ class LanguageScreensTest : public testing::Test {
     }
 
   protected:
-
     engine::Runtime& game() { return **runtime; }
     void RunFor(double seconds) { game().RunFor(seconds); }
     // Runs frames, with a little real time between them for a loopback server, until `done` or `limit` frames.

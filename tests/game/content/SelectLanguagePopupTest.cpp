@@ -259,8 +259,8 @@ TEST_F(LanguageChooser, KeyboardNeighboursRunInRowsOfFive) {
         list.SetKeyboardNavigations();
         for (const auto& [name, links] : c.expected) {
             engine::GameObject* control = Item(list, name);
-            for (engine::GameObject* button : {list.btn_close.get(), list.btnOtherLang.get(), list.btnEnglishLang.get(),
-                                               list.btnContinue.get()})
+            for (engine::GameObject* button :
+                 {list.btn_close.get(), list.btnOtherLang.get(), list.btnEnglishLang.get(), list.btnContinue.get()})
                 if (button->name() == name)
                     control = button;
             ASSERT_NE(control, nullptr) << name;

@@ -46,8 +46,11 @@ class TranslationFeedback : public testsupport::LanguageScreensTest {
     engine::GameObject* Toast() { return GameUIController::Instance->ReportTranslationToast.get(); }
 
     static LoopbackHttpServer Answering(int status) {
-        return LoopbackHttpServer([status](const LoopbackRequest&) { return LoopbackResponse{status, "ok"}; },
-                                  &testsupport::TestCertificates::Get().server);
+        return LoopbackHttpServer(
+            [status](const LoopbackRequest&) {
+                return LoopbackResponse{status, "ok"};
+            },
+            &testsupport::TestCertificates::Get().server);
     }
 };
 

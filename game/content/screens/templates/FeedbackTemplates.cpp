@@ -20,10 +20,10 @@ using namespace screenkit;
 engine::InputField& TextInput(engine::GameObject& card, const std::string& name, const Placement& placement) {
     engine::GameObject& frame = Panel(card, name, placement, engine::Color::white());
     frame.GetComponent<engine::Image>()->SetRaycastTarget(true);
-    engine::Text& text = Label(frame, "Text", "", 26, Placement::Stretch(16, 12, 16, 12), engine::TextAnchor::UpperLeft);
-    engine::Text& placeholder =
-        LocalisedLabel(frame, "Placeholder", "txt_TypeHere", 26, Placement::Stretch(16, 12, 16, 12),
-                       engine::TextAnchor::UpperLeft);
+    engine::Text& text =
+        Label(frame, "Text", "", 26, Placement::Stretch(16, 12, 16, 12), engine::TextAnchor::UpperLeft);
+    engine::Text& placeholder = LocalisedLabel(frame, "Placeholder", "txt_TypeHere", 26,
+                                               Placement::Stretch(16, 12, 16, 12), engine::TextAnchor::UpperLeft);
     placeholder.SetColor(kMuted);
     auto& input = frame.AddComponent<engine::InputField>();
     input.SetTextComponent(&text);

@@ -19,9 +19,9 @@ using namespace screenkit;
 
 // A letter or syllable of each script, under the language's code.
 const std::pair<const char*, const char*> kScriptSamples[] = {
-    {"BHO", "भ"}, {"TA", "த"},  {"TE", "త"}, {"KN", "ಕ"}, {"TH", "ก"},  {"KO", "가"}, {"BN", "অ"}, {"MAI", "म"},
-    {"MY", "က"},  {"PA", "ਪ"},  {"MR", "म"}, {"NE", "न"}, {"JV", "ꦗ"},  {"AR", "ع"}, {"ML", "മ"}, {"JA", "あ"},
-    {"SI", "ස"},  {"UR", "ب"},  {"IW", "א"}, {"GU", "ગ"}, {"OR", "ଓ"},  {"OD", "ଓ"}, {"FA", "ف"}, {"HI", "अ"},
+    {"BHO", "भ"}, {"TA", "த"}, {"TE", "త"}, {"KN", "ಕ"}, {"TH", "ก"}, {"KO", "가"}, {"BN", "অ"}, {"MAI", "म"},
+    {"MY", "က"},  {"PA", "ਪ"}, {"MR", "म"}, {"NE", "न"}, {"JV", "ꦗ"}, {"AR", "ع"},  {"ML", "മ"}, {"JA", "あ"},
+    {"SI", "ස"},  {"UR", "ب"}, {"IW", "א"}, {"GU", "ગ"}, {"OR", "ଓ"}, {"OD", "ଓ"},  {"FA", "ف"}, {"HI", "अ"},
 };
 
 // A language box: a tappable tile that turns green while chosen, a big letter and the language's name.
@@ -46,14 +46,16 @@ engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     auto& group = card.AddComponent<engine::ToggleGroup>();
 
     screen.txt_LocalisedHeading = &Label(card, "txt_LocalisedHeading", "", 38, Placement::Top(26, {840, 56}));
-    screen.txt_EnglishHeading =
-        &Label(card, "txt_EnglishHeading", "", 28, Placement::Top(84, {840, 40}), engine::TextAnchor::MiddleCenter, kMuted);
+    screen.txt_EnglishHeading = &Label(card, "txt_EnglishHeading", "", 28, Placement::Top(84, {840, 40}),
+                                       engine::TextAnchor::MiddleCenter, kMuted);
 
     engine::Toggle& english = LanguageBox(card, "LeftBox", -185, group);
     Label(english.gameObject(), "Text", "Abc", 44, Placement::Centre({240, 70}, {0, 40})).gameObject().SetActive(false);
     engine::Toggle& device = LanguageBox(card, "RightBox", 185, group);
     for (const auto& [code, sample] : kScriptSamples)
-        Label(device.gameObject(), code, sample, 72, Placement::Centre({200, 100}, {0, 40})).gameObject().SetActive(false);
+        Label(device.gameObject(), code, sample, 72, Placement::Centre({200, 100}, {0, 40}))
+            .gameObject()
+            .SetActive(false);
     // The device language is chosen when the screen opens; "ALDLanguageSelect" keeps its stored value meanwhile.
     device.SetIsOnWithoutNotify(true);
     english.SetIsOnWithoutNotify(false);

@@ -21,7 +21,8 @@ engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
     auto& popup = root.AddComponent<DownloadingLanguage>();
     engine::GameObject& card = Panel(root, "Card", Placement::Centre({640, 360}), kCard);
     popup.Txt_content = &LocalisedLabel(card, "Txt_content", "txtReadyBundle", 32, Placement::Top(50, {560, 110}));
-    popup.txt_progres = &Label(card, "txt_progres", "0%", 56, Placement::Centre({300, 90}, {0, -50}), engine::TextAnchor::MiddleCenter, kAccent);
+    popup.txt_progres = &Label(card, "txt_progres", "0%", 56, Placement::Centre({300, 90}, {0, -50}),
+                               engine::TextAnchor::MiddleCenter, kAccent);
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
     Bind(close, popup, &DownloadingLanguage::OnClosebuttonClicked);
     popup.btn_close = &close.gameObject();
@@ -54,7 +55,8 @@ engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
     screen.txt_Title = &LocalisedLabel(card, "txt_Title", "title_selectLanguage", 38, Placement::Top(40, {740, 60}));
     engine::Button& other = TextButton(card, "btnOtherLanguage", Placement::Centre({320, 100}, {-180, -20}), "");
     Bind(other, screen, &SelectpreferredLanguage::onOtherLanguageClick);
-    engine::Button& english = TextButton(card, "btnEnglishLanguage", Placement::Centre({320, 100}, {180, -20}), "English");
+    engine::Button& english =
+        TextButton(card, "btnEnglishLanguage", Placement::Centre({320, 100}, {180, -20}), "English");
     Bind(english, screen, &SelectpreferredLanguage::onEnglishLanguageClick);
     screen.btnOtherLanguage = &other.gameObject();
     screen.btnEnglishLanguage = &english.gameObject();

@@ -41,7 +41,8 @@ engine::GameObject& BuildLanguageItem(engine::Transform* parent) {
     auto& button = item.AddComponent<engine::Button>();
     button.SetTargetGraphic(&Fill(item, kChoice, true));
     Panel(item, "Selected", Placement::Stretch(), kChosen);
-    engine::Text& title = Label(item, "Text_Main", "", 26, Placement::Top(4, {170, 34}));
+    // Anchored at the top: the box that grows for tall scripts grows downwards over the spare room.
+    engine::Text& title = Label(item, "Text_Main", "", 26, Placement::Top(4, {170, 34}), TextAnchor::UpperCenter);
     auto& outline = title.gameObject().AddComponent<engine::Outline>();
     outline.SetEffectColor(kInk);
     Label(item, "Text_Sub", "", 18, Placement::Bottom(4, {170, 24}), TextAnchor::MiddleCenter, kMuted);
@@ -125,7 +126,8 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
             p->OnScrollValueChanged(position);
     });
 
-    engine::GameObject& bar = engine::AddUIObject(viewport, "Scrollbar", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {}, {18, 420}});
+    engine::GameObject& bar =
+        engine::AddUIObject(viewport, "Scrollbar", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {}, {18, 420}});
     Fill(bar, {0.85f, 0.85f, 0.85f, 1}, true);
     engine::GameObject& handle = Panel(bar, "Handle", Placement::Stretch(), kMuted);
     auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
