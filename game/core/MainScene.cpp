@@ -12,6 +12,7 @@
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferedLangugaeController.h"
 #include "game/content/ZumpoRoomBundleManager.h"
 #include "game/content/download/AWSBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
@@ -132,6 +133,11 @@ void BuildMainScene() {
     central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
     central.ExitToast = &BuildExitToast(canvas);
     central.gameplayCloseTransform_UI = &gameplayClose;
+    if (engine::GameObject* toast = engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast",
+                                                                          &canvas.transform())) {
+        toast->SetActive(false);
+        central.ReportTranslationToast = toast;
+    }
     auto& profiles = Controller<MultiUserController>("MultiUserController");
     auto& audio = Audio();
     auto& music = Music();
@@ -154,6 +160,8 @@ void BuildMainScene() {
     // start-up loader exist) and the room loader.
     engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
     engine::GameObject::Create("ZumpoRoomBundleManager").AddComponent<ZumpoRoomBundleManager>();
+    // The language flow: counts launches and runs the first launch's language check.
+    engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
 }
 
 void BuildStartupScene() {

@@ -29,6 +29,10 @@ engine::Routine MainScreen::FirstFrame() {
     Invoke("CloseInputWhileMenuOpens", 0.5f, [] { InputController::Instance()->DisableInputForDelay(3.0f); });
 }
 
+void MainScreen::EnableChracterIntroFlow() {
+    engine::Log::Info("MainScreen", "character intros start");
+}
+
 void MainScreen::ShowNewBadge(const engine::Ref<engine::GameObject>& download,
                               const engine::Ref<engine::GameObject>& progress,
                               const engine::Ref<engine::GameObject>& badge) {

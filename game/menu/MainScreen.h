@@ -35,8 +35,14 @@ class MainScreen : public engine::Component {
     engine::Ref<engine::GameObject> ProgressIconColorRainMode;
     engine::Ref<engine::GameObject> AlertIConColorRainMode;
 
+    // Set by the screen "SelectpreferredLanguage" on its first frame; cleared when the change-language hint ends.
+    bool IsSelectPreferedCalled = false;
+
     // The back veto: the main menu always lets the stack open the quit popup.
     bool OnBackButton() { return true; }
+
+    // Starts the main menu's character intros.
+    void EnableChracterIntroFlow();
 
     // Hides a button's download and progress icons and shows its new badge (absent icons are skipped).
     static void ShowNewBadge(const engine::Ref<engine::GameObject>& download,

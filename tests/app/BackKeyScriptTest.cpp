@@ -9,6 +9,7 @@
 #include "app/Script.h"
 #include "engine/platform/FileSystem.h"
 #include "support/MainSceneRun.h"
+#include "support/ReturningPlayer.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(BackKeyScript, HeadlessGameReadsTheScreenStack) {
                                 "expect-screen QuitConfirmPopup\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
     ASSERT_TRUE(
         engine::WriteFileAtomic(folder / "wrong.txt", "wait 300\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
+    testsupport::SeedReturningPlayer(folder / "data");
     std::string common = "--headless --frames 400 --data-dir " + (folder / "data").string() + " --script ";
     EXPECT_EQ(RunGame(common + (folder / "back.txt").string()), 0);
     EXPECT_EQ(RunGame(common + (folder / "wrong.txt").string()), 3);

@@ -13,6 +13,7 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "support/MainSceneRun.h"
+#include "support/ReturningPlayer.h"
 #include "tests/engine/ui/SampleScreen.h"
 
 namespace {
@@ -73,11 +74,14 @@ TEST(KeyboardScript, ArrowsMoveTheHighlightOverASampleScreenAndEnterPresses) {
     EXPECT_EQ(sample->plays, 2);
 }
 
+// Every keyboard-mode launch opens the keyboard help first; any key closes it.
 TEST(KeyboardScript, HeadlessChromebookRunStartsInKeyboardMode) {
     auto folder = testsupport::FreshFolder();
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "keys.txt",
-                                        "wait 300\nexpect-screen MainScreen\nkey RightArrow\nkey Tab\nkey Return\n"
+                                        "wait 120\nexpect-screen KeyBoardIntialHelp\nkey Space\nwait 90\n"
+                                        "expect-screen MainScreen\nkey RightArrow\nkey Tab\nkey Return\n"
                                         "wait 5\nexpect-screen MainScreen\n"));
+    testsupport::SeedReturningPlayer(folder / "data");
     std::string command = std::string(COLOURING_EXECUTABLE) + " --headless --device chromebook --frames 400" +
                           " --data-dir " + (folder / "data").string() + " --script " + (folder / "keys.txt").string() +
                           " >/dev/null 2>&1";

@@ -1,5 +1,6 @@
 // The game's main scene loaded in a fresh runtime, driven on the fixed step until the menu has settled and the
-// input gate is open; screen events are recorded.
+// input gate is open; screen events are recorded. Unless `firstLaunch`, the player has launched the game before,
+// so the first launch's language screens stay away.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +14,16 @@
 #include "game/core/GameScenes.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "support/ReturningPlayer.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {
 
 class MainSceneRun {
   public:
-    explicit MainSceneRun(engine::RuntimeOptions options = {}) : runtime(std::move(options)) {
+    explicit MainSceneRun(engine::RuntimeOptions options = {}, bool firstLaunch = false) : runtime(std::move(options)) {
+        if (!firstLaunch)
+            MarkFirstLaunchDone(runtime->preferences());
         game::RegisterGameScenes(runtime->scenes());
         runtime->scenes().LoadScene(game::kMainSceneIndex);
         // The menu keeps input closed for its first 3.5 s.

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Log.h"
@@ -174,7 +175,7 @@ void LocaleManager::Awake() {
 }
 
 void LocaleManager::Start() {
-    if (!engine::Runtime::Current().options().developmentBuild)
+    if (!engine::Application::isDevelopmentBuild())
         return;
     if (!engine::TemplateRegistry::Has("LanguageChangeHandler"))
         return;

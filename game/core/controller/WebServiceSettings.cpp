@@ -40,6 +40,14 @@ std::filesystem::path WebServiceSettings::CaFile() {
     return g_override ? g_override->second : std::filesystem::path(Env("COLOURING_SERVICE_CA_FILE"));
 }
 
+std::string WebServiceSettings::ProductName() {
+    return COLOURING_PRODUCT_NAME;
+}
+
+std::string WebServiceSettings::AppVersion() {
+    return COLOURING_PRODUCT_VERSION;
+}
+
 void WebServiceSettings::Override(std::string baseUrl, std::filesystem::path caFile) {
     std::lock_guard lock(g_mutex);
     g_override = std::make_pair(std::move(baseUrl), std::move(caFile));

@@ -14,6 +14,9 @@ class WebServiceSettings {
     // The https base address without a trailing "/", or empty when none (or a non-https one) is set.
     static std::string BaseUrl();
     static std::filesystem::path CaFile();
+    // The application's product name and version text, as the posts name the app (build settings).
+    static std::string ProductName();
+    static std::string AppVersion();
     // Replaces both settings until Reset() (tests).
     static void Override(std::string baseUrl, std::filesystem::path caFile);
     static void Reset();

@@ -9,8 +9,11 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/DownloadingLanguage.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocalizationExtention.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/input/InputController.h"
@@ -377,6 +380,31 @@ void StackManager::MainScreenButtonsAnimtionOnEnable() {
 
 bool StackManager::isInternetAvailable() const {
     return !engine::Runtime::Current().device().offline;
+}
+
+void StackManager::ShowReportTranslationToast(bool isNetworkError) {
+    GameUIController* central = GameUIController::Instance.get();
+    engine::GameObject* toast = central ? central->ReportTranslationToast.get() : nullptr;
+    if (!toast) {
+        engine::Log::Warning("StackManager", "no translation-report toast to show");
+        return;
+    }
+    if (engine::Transform* label = toast->transform().Find("Text")) {
+        auto* text = label->gameObject().GetComponent<engine::Text>();
+        LocalizationExtention::setTextWithID(text, isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess");
+        const std::string code = GameUIController::CurrentLanguageCode();
+        if (code == "NE" || code == "HI" || code == "MR")
+            if (LocaleManager* locales = LocaleManager::Existing())
+                locales->ChangeFontForText(text, false, false);
+    }
+    toast->SetActive(true);
+    Invoke("DisableReportTranslationToast", 0.85f, [this] { DisableReportTranslationToast(); });
+}
+
+void StackManager::DisableReportTranslationToast() {
+    GameUIController* central = GameUIController::Instance.get();
+    if (engine::GameObject* toast = central ? central->ReportTranslationToast.get() : nullptr)
+        toast->SetActive(false);
 }
 
 void StackManager::ReleaseAllMemeory() {

@@ -64,6 +64,10 @@ class StackManager : public engine::Component {
     void MainScreenButtonsAnimtionOnEnable();
     // True when the device reaches a network by carrier data or locally; no server is contacted.
     bool isInternetAvailable() const;
+    // Shows the central controller's translation-report toast with "txt_ConnectionError" (true) or
+    // "txt_PostSuccess" (false) and hides it again 0.85 s later.
+    void ShowReportTranslationToast(bool isNetworkError);
+    void DisableReportTranslationToast();
     void ReleaseAllMemeory();
     // Creates the template at `path` (any template path). Unless `SpawnIfDuplicate`, none when an active object
     // bears the path's last segment. With `setUIParent` it goes under `localTransform`, reset to fill it, on top.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/SelectLanguagePopup.h"
 #include "game/core/input/InputController.h"
@@ -106,21 +107,34 @@ TEST(InputController, BackKeyOnTheFirstLaunchChooserMeansContinue) {
     InputController& gate = *InputController::Instance();
     auto& stack = engine::GameObject::Create("StackManager").AddComponent<StackManager>();
     auto& bundles = engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
-    engine::GameObject& screen = engine::GameObject::CreateUI("SelectLanguagePopup");
-    auto& chooser = screen.AddComponent<SelectLanguagePopup>();
-    chooser.isOtherSelected = true;
-    stack.PushScreen(&screen);
+    auto openChooser = [&] {
+        engine::GameObject& screen = engine::GameObject::CreateUI("SelectLanguagePopup");
+        auto& chooser = screen.AddComponent<SelectLanguagePopup>();
+        chooser.isOtherSelected = true;
+        chooser.otherSelectedCode = "DE";
+        stack.PushScreen(&screen);
+        return &chooser;
+    };
+    SelectLanguagePopup* chooser = openChooser();
     gate.EnableInput();
 
+    // On the first-launch chooser the back key continues in English instead of closing it as a screen.
     bundles.isFirstLaunchDetection = true;
     gate.OnDeviceBackKey();
-    EXPECT_FALSE(chooser.isOtherSelected);
-    EXPECT_EQ(stack.GetPeekScreenName(), "SelectLanguagePopup");
+    EXPECT_FALSE(chooser->isOtherSelected);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LocaleCodeDownloading"), "EN");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SelectedLanguageForDownload"), "EN");
+    EXPECT_EQ(stack.GetPeekScreenName(), "");
+    runtime->Frame();
 
     bundles.isFirstLaunchDetection = false;  // outside first launch the chooser closes as any screen does
+    engine::PlayerPrefs::DeleteAll();
+    chooser = openChooser();
+    gate.EnableInput();
     gate.OnDeviceBackKey();
     runtime->Frame();
     EXPECT_EQ(stack.GetPeekScreenName(), "");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LocaleCodeDownloading"), "") << "no Continue ran";
 }
 
 }  // namespace

@@ -188,11 +188,13 @@ TEST(KeyBoardIntialHelp, AnyKeyClosesTheOverlayOnlyAndTheLanguageFlowGoesOn) {
     for (const Case& c :
          {Case{"chromebook", KeyCode::Escape}, Case{"chromebook", KeyCode::A}, Case{"phone", KeyCode::Mouse0}}) {
         KeyboardScene scene(c.device);
-        engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
+        auto& flow =
+            engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
         scene.Screen("Menu");
         InputController::Instance()->EnableInput();
         ASSERT_NE(scene.stack().SpawnUIScreen(KeyBoardIntialHelp::kScreenName, false, false), nullptr);
         scene.Frames(2);
+        flow.CancelInvoke("CallKeyboardIntialHelp");  // the overlay is open already
         engine::LogCapture log;
         if (c.key == KeyCode::Mouse0)
             scene.Click();

@@ -1,0 +1,103 @@
+// The language chooser in keyboard mode: explicit neighbours for the items (rows of five) and the four buttons,
+// all registered with the screen's focus navigator.
+#include "engine/ui/Selectable.h"
+#include "game/content/SelectLanguagePopup.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+
+namespace {
+
+engine::Selectable* SelectableOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::Selectable>() : nullptr;
+}
+
+void SetExplicit(engine::GameObject* object, engine::Selectable* up, engine::Selectable* down, engine::Selectable* left,
+                 engine::Selectable* right) {
+    engine::Selectable* selectable = SelectableOf(object);
+    if (!selectable)
+        return;
+    engine::Navigation navigation;
+    navigation.mode = engine::Navigation::Mode::Explicit;
+    navigation.selectOnUp = up;
+    navigation.selectOnDown = down;
+    navigation.selectOnLeft = left;
+    navigation.selectOnRight = right;
+    selectable->SetNavigation(navigation);
+}
+
+}  // namespace
+
+void SelectLanguagePopup::SetKeyboardNavigations() {
+    const std::vector<engine::GameObject*> s = Items(Content_Filtered, true);
+    const std::vector<engine::GameObject*> o = Items(Content_All, true);
+    const int n = static_cast<int>(s.size());
+    const int m = static_cast<int>(o.size());
+    engine::Selectable* english = SelectableOf(btnEnglishLang.get());
+    engine::Selectable* continueButton = SelectableOf(btnContinue.get());
+    engine::Selectable* firstOther = m > 0 ? SelectableOf(o[0]) : nullptr;
+    engine::Selectable* lastSuggested = n > 0 ? SelectableOf(s[n - 1]) : nullptr;
+    auto sAt = [&](int i) { return SelectableOf(s[i]); };
+    auto oAt = [&](int j) { return SelectableOf(o[j]); };
+
+    for (int i = 0; i < n; ++i) {
+        engine::Selectable* up = i < kRowLength ? english : sAt(i - kRowLength);
+        engine::Selectable* down = n >= 6 && i < n - 1 ? sAt(std::min(i + kRowLength, n - 1)) : firstOther;
+        engine::Selectable* left = i == 0 ? english : sAt(i - 1);
+        engine::Selectable* right = i == n - 1 ? firstOther : sAt(i + 1);
+        SetExplicit(s[i], up, down, left, right);
+    }
+    engine::Selectable* aboveOthers = n > 0 ? lastSuggested : english;
+    for (int j = 0; j < m; ++j) {
+        engine::Selectable* up = j < kRowLength ? aboveOthers : oAt(j - kRowLength);
+        engine::Selectable* down = j + kRowLength < m ? oAt(j + kRowLength) : continueButton;
+        engine::Selectable* left = j == 0 ? aboveOthers : oAt(j - 1);
+        engine::Selectable* right = j == m - 1 ? continueButton : oAt(j + 1);
+        SetExplicit(o[j], up, down, left, right);
+    }
+
+    for (engine::GameObject* item : s)
+        AddIntoSelectableList(item, false);
+    for (engine::GameObject* item : o)
+        AddIntoSelectableList(item, false);
+    for (engine::GameObject* button : {btn_close.get(), btnOtherLang.get(), btnEnglishLang.get(), btnContinue.get()}) {
+        SetButtonNavigationsDirections(button);
+        AddIntoSelectableList(button, button == btnContinue.get());
+    }
+    if (auto* navigator = GetComponent<ExplicitKeyboardNavigation>()) {
+        navigator->IsListLoaded = true;
+        navigator->SelectFirstSelectable();
+    }
+}
+
+void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* button) {
+    if (!button)
+        return;
+    const std::vector<engine::GameObject*> s = Items(Content_Filtered, true);
+    const std::vector<engine::GameObject*> o = Items(Content_All, true);
+    engine::GameObject* first = !s.empty() ? s.front() : !o.empty() ? o.front() : nullptr;
+    engine::GameObject* last = !o.empty() ? o.back() : nullptr;
+    engine::Selectable* close = SelectableOf(btn_close.get());
+    engine::Selectable* other = SelectableOf(btnOtherLang.get());
+    engine::Selectable* english = SelectableOf(btnEnglishLang.get());
+    engine::Selectable* continueButton = SelectableOf(btnContinue.get());
+    if (button == btn_close.get())
+        SetExplicit(button, continueButton, other, continueButton, other);
+    else if (button == btnOtherLang.get())
+        SetExplicit(button, close, SelectableOf(first), close, english);
+    else if (button == btnEnglishLang.get())
+        SetExplicit(button, close, SelectableOf(first), other, SelectableOf(first));
+    else if (button == btnContinue.get())
+        SetExplicit(button, SelectableOf(last), close, SelectableOf(last), close);
+}
+
+void SelectLanguagePopup::AddIntoSelectableList(engine::GameObject* object, bool isDefault) {
+    auto* navigator = GetComponent<ExplicitKeyboardNavigation>();
+    engine::Selectable* selectable = SelectableOf(object);
+    if (!navigator || !selectable)
+        return;
+    Explicit_Selectable entry;
+    entry.selectableObject = selectable;
+    entry.HighLightParent = object;
+    navigator->lstOfExplicitSelectables.push_back(entry);
+    if (isDefault)
+        navigator->lstOfDefaultSelectables.push_back(entry);
+}

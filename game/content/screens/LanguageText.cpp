@@ -1,0 +1,65 @@
+#include "game/content/screens/LanguageText.h"
+
+#include "engine/core/Strings.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/ui/Text.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/rtl/RtlLineWrapper.h"
+
+std::string LanguageText::FromTable(const std::string& txtID, const std::string& code) {
+    LocaleManager* locales = LocaleManager::Existing();
+    return locales ? locales->GetTextFromIDByLocaleCode(txtID, code) : std::string();
+}
+
+std::shared_ptr<engine::Font> LanguageText::FontOf(const std::string& code) {
+    if (LocaleManager* locales = LocaleManager::Existing())
+        for (const Locale& locale : locales->locales)
+            if (engine::EqualsIgnoreAsciiCase(locale.languageLocale, code))
+                return locale.LanguageFont;
+    return nullptr;
+}
+
+std::string LanguageText::InterfaceCode() {
+    LocaleManager* locales = LocaleManager::Existing();
+    if (locales && locales->currentLocale)
+        return locales->currentLocale->languageLocale;
+    return "EN";
+}
+
+std::string LanguageText::PackName(const std::string& code) {
+    LocaleManager* locales = LocaleManager::Existing();
+    return locales ? locales->GetAssetBundleNameFromCountryCode(code) : "sound_en";
+}
+
+bool LanguageText::IsRightToLeft(const std::string& code) {
+    const std::string upper = engine::ToUpperAscii(code);
+    return upper == "AR" || upper == "FA" || upper == "IW" || upper == "UR";
+}
+
+std::string LanguageText::Normalise(const std::string& code) {
+    const std::string upper = engine::ToUpperAscii(code);
+    if (upper == "ZHSI")
+        return "ZHsi";
+    if (upper == "ZHTR")
+        return "ZHtr";
+    return upper;
+}
+
+void LanguageText::Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
+                        Rtl rtl) {
+    if (!element)
+        return;
+    if (font)
+        element->SetFont(font);
+    switch (rtl) {
+        case Rtl::None:
+            element->SetText(text);
+            break;
+        case Rtl::Shape:
+            element->SetText(engine::ArabicShaper::Shape(text, engine::DigitStyle::Latin));
+            break;
+        case Rtl::WrapHebrew:
+            RtlLineWrapper::WrapHebrew(text, *element, 0);
+            break;
+    }
+}

@@ -1,0 +1,35 @@
+// Texts the language screens show in a language other than the interface language: the text of an id in that
+// language's table, that language's font, and the right-to-left form the screens ask for.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Font;
+class Text;
+}  // namespace engine
+
+class LanguageText {
+  public:
+    // How a text reaches right-to-left display: not at all, shaped as one run (Latin digits), or, for Hebrew,
+    // wrapped into the element's lines (the wrapper sets the element's text itself).
+    enum class Rtl { None, Shape, WrapHebrew };
+
+    // The text of `txtID` in the table of `code`; "" when there is no locale manager, table or id.
+    static std::string FromTable(const std::string& txtID, const std::string& code);
+    // The font of the available locale whose code equals `code` ignoring case; none when it has none.
+    static std::shared_ptr<engine::Font> FontOf(const std::string& code);
+    // The code of the interface language in force; "EN" before the locale manager has one.
+    static std::string InterfaceCode();
+    // The voice pack of a language by the bundle-name table ("sound_en" when none).
+    static std::string PackName(const std::string& code);
+    // "AR", "FA", "IW" or "UR", compared upper-cased.
+    static bool IsRightToLeft(const std::string& code);
+    // The upper-cased code in the locale list's spelling ("ZHSI" -> "ZHsi").
+    static std::string Normalise(const std::string& code);
+
+    // Sets `text` on `element` in `font` (when there is one), in the right-to-left form `rtl`. Nothing for none.
+    static void Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
+                     Rtl rtl);
+};

@@ -1,0 +1,59 @@
+#include "game/content/screens/ReportTranslationerror.h"
+
+#include <string>
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/content/screens/LanguageText.h"
+#include "game/content/screens/ScreenActions.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/screens/StackManager.h"
+
+namespace {
+
+void Toast(bool isNetworkError) {
+    if (StackManager* stack = StackManager::Instance.get())
+        stack->ShowReportTranslationToast(isNetworkError);
+}
+
+}  // namespace
+
+void ReportTranslationerror::Awake() {
+    RegisterMessage("DestoryPopUp", [this] { DestoryPopUp(); });
+    if (NextBtn)
+        NextBtn->SetInteractable(false);
+}
+
+void ReportTranslationerror::Update() {
+    if (NextBtn && Entertext)
+        NextBtn->SetInteractable(!engine::TrimAscii(Entertext->text()).empty());
+}
+
+void ReportTranslationerror::OnCloseButtonPressed() {
+    if (!ScreenActions::GateOpen())
+        return;
+    ScreenActions::Back();
+    ScreenActions::Click();
+}
+
+void ReportTranslationerror::OnSendButtonPressed() {
+    ScreenActions::Click();
+    GameUIController* central = GameUIController::Instance.get();
+    if (ScreenActions::GateOpen() && ScreenActions::Online() && central) {
+        const std::string text = Entertext ? Entertext->text() : std::string();
+        if (Entertext)
+            Entertext->SetText("");
+        // The toast waits for the answer: success only when the service took the report.
+        central->postuserfeedback(text, LanguageText::InterfaceCode(), [](bool ok) { Toast(!ok); });
+    } else {
+        Toast(true);
+    }
+    Invoke("DestoryPopUp", kCloseDelay);
+}
+
+void ReportTranslationerror::DestoryPopUp() {
+    if (ScreenActions::Top() == gameObject().name())
+        ScreenActions::Back(true);
+    ScreenActions::CloseGate(0.5f);
+}

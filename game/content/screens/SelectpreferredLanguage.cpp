@@ -1,0 +1,93 @@
+#include "game/content/screens/SelectpreferredLanguage.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/content/AssetBundleManager.h"
+#include "game/content/PreferedLangugaeController.h"
+#include "game/content/download/AssetBundleDownloader.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/LanguageText.h"
+#include "game/content/screens/ScreenActions.h"
+#include "game/menu/MainScreen.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+void MarkFlowButton() {
+    if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
+        flow->IsSelectLanguageFlowButtonClick = true;
+}
+
+// The button's "Pressed" trigger, when it is active and animated.
+void Pressed(engine::GameObject* button) {
+    if (!button || !button->activeInHierarchy())
+        return;
+    if (auto* animator = button->GetComponent<engine::Animator>())
+        animator->SetTrigger("Pressed");
+}
+
+}  // namespace
+
+void SelectpreferredLanguage::Start() {
+    if (MainScreen* menu = MainScreen::Instance.get())
+        menu->IsSelectPreferedCalled = true;
+    DeviceLanguage = PlayerPrefs::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+    PlayerPrefs::SetString("LastLocaleCode", DeviceLanguage);
+    SetLanguageNameAndAssetName();
+}
+
+void SelectpreferredLanguage::SetLanguageNameAndAssetName() {
+    const auto deviceFont = LanguageText::FontOf(DeviceLanguage);
+    if (engine::Transform* label = btnOtherLanguage ? btnOtherLanguage->transform().Find("Text") : nullptr)
+        LanguageText::Show(
+            label->gameObject().GetComponent<engine::Text>(),
+            LanguageText::FromTable("txt_Lang_" + engine::ToUpperAscii(DeviceLanguage), LanguageText::InterfaceCode()),
+            deviceFont, LanguageText::Rtl::None);
+    if (DeviceLanguage != "EN")
+        LanguageText::Show(txt_Title.get(), LanguageText::FromTable("title_selectLanguage", DeviceLanguage), deviceFont,
+                           LanguageText::Rtl::None);
+}
+
+void SelectpreferredLanguage::onOtherLanguageClick(engine::GameObject* button) {
+    if (!ScreenActions::GateOpen())
+        return;
+    if (!ScreenActions::Online()) {
+        ScreenActions::Open("NoInternetConnectionErrorPopup");
+        return;
+    }
+    MarkFlowButton();
+    ScreenActions::Back(true);
+    Pressed(button);
+    ScreenActions::Click();
+    // The download popup follows the pack of the language it is told about.
+    PlayerPrefs::SetString("LocaleCodeDownloading", DeviceLanguage);
+    ScreenActions::Open("DownloadingLanguage");
+    PlayerPrefs::SetString("SelectedLanguageForDownload", DeviceLanguage);
+    if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
+        queue->StartDownloadLanguageBundle(std::make_shared<AssetInfo>(LanguageText::PackName(DeviceLanguage)));
+}
+
+void SelectpreferredLanguage::onEnglishLanguageClick(engine::GameObject* button) {
+    if (!ScreenActions::GateOpen())
+        return;
+    MarkFlowButton();
+    ScreenActions::Back(true);
+    Pressed(button);
+    if (AssetBundleManager* registry = AssetBundleManager::Instance.get())
+        registry->LoadEnglishBundle();
+    if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
+        flow->SetPrefsForSelectLanguageFlow();
+    ScreenActions::Click();
+}
+
+void SelectpreferredLanguage::OnDisable() {
+    PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get();
+    if (!flow)
+        return;
+    flow->isAppLaunchHelpShow = false;
+    if (!flow->IsSelectLanguageFlowButtonClick)
+        flow->SetPrefsForSelectLanguageFlow();
+}

@@ -1,0 +1,27 @@
+// The preferences of a player whose first launch is behind them: the first launch's language check and onboarding
+// do not run, so a test of other screens starts at the main menu.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/Preferences.h"
+
+namespace testsupport {
+
+inline void MarkFirstLaunchDone(engine::PreferencesStore& preferences) {
+    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
+    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
+    preferences.SetInt("AppLaunchCountForHelp", 3);
+    preferences.SetInt("LanguageDetectionCompleted", 1);
+    preferences.SetInt("SelectLanguagePopupShown", 1);
+}
+
+// Writes them into the data folder a game process is about to start in.
+inline void SeedReturningPlayer(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    engine::PreferencesStore preferences(dataFolder / "preferences.xml");
+    MarkFirstLaunchDone(preferences);
+    preferences.Save();
+}
+
+}  // namespace testsupport
