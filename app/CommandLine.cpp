@@ -19,7 +19,8 @@ bool ParseDouble(const std::string& text, double& out) {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos)
+        return false;
     return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
            h <= 16384;
 }
@@ -59,7 +60,8 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
@@ -101,7 +103,8 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseInt(v, options.device.cutoutDepthPx) || options.device.cutoutDepthPx < 0)
                 return engine::Status::Fail("--cutout-depth needs a number of pixels");
         } else if (arg == "--fail-call") {
-            if (!value(v) || v.empty()) return engine::Status::Fail("--fail-call needs the name of a platform call");
+            if (!value(v) || v.empty())
+                return engine::Status::Fail("--fail-call needs the name of a platform call");
             options.device.failingCalls.insert(v);
         } else if (arg == "--frames") {
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
@@ -110,32 +113,41 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseSize(v, options.width, options.height))
                 return engine::Status::Fail("--size needs WIDTHxHEIGHT, e.g. 1280x800");
         } else if (arg == "--script") {
-            if (!value(v)) return engine::Status::Fail("--script needs a file");
+            if (!value(v))
+                return engine::Status::Fail("--script needs a file");
             options.script = v;
         } else if (arg == "--shot") {
-            if (!value(v)) return engine::Status::Fail("--shot needs a folder");
+            if (!value(v))
+                return engine::Status::Fail("--shot needs a folder");
             options.shotDir = v;
         } else if (arg == "--data-dir") {
-            if (!value(v)) return engine::Status::Fail("--data-dir needs a folder");
+            if (!value(v))
+                return engine::Status::Fail("--data-dir needs a folder");
             options.dataDir = v;
         } else if (arg == "--device") {
             if (!value(v) || !kDevices.count(v))
-                return engine::Status::Fail("--device needs one of phone, tablet, chromebook, automotive, auto-projection");
+                return engine::Status::Fail(
+                    "--device needs one of phone, tablet, chromebook, automotive, auto-projection");
             options.device.kind = v;
         } else if (arg == "--country") {
-            if (!value(v) || v.empty()) return engine::Status::Fail("--country needs a country code");
+            if (!value(v) || v.empty())
+                return engine::Status::Fail("--country needs a country code");
             options.device.country = v;
         } else if (arg == "--device-language") {
-            if (!value(v) || v.empty()) return engine::Status::Fail("--device-language needs a language name");
+            if (!value(v) || v.empty())
+                return engine::Status::Fail("--device-language needs a language name");
             options.device.language = v;
         } else if (arg == "--outline") {
-            if (!value(v)) return engine::Status::Fail("--outline needs a picture file");
+            if (!value(v))
+                return engine::Status::Fail("--outline needs a picture file");
             options.outlinePicture = v;
         } else if (arg == "--out") {
-            if (!value(v)) return engine::Status::Fail("--out needs a file");
+            if (!value(v))
+                return engine::Status::Fail("--out needs a file");
             options.outlineOut = v;
         } else if (arg == "--regions") {
-            if (!value(v)) return engine::Status::Fail("--regions needs a file");
+            if (!value(v))
+                return engine::Status::Fail("--regions needs a file");
             options.regionsOut = v;
         } else if (arg == "--mode") {
             if (!value(v) || (v != "TapToFill" && v != "ColorsByNumbers"))

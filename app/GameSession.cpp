@@ -2,8 +2,8 @@
 
 #include "app/HeadlessTarget.h"
 #include "app/Script.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
 #include "game/core/GameScenes.h"
@@ -56,13 +56,16 @@ int RunHeadless(const AppOptions& options) {
                 engine::Log::Error("Script", player.failure());
                 return player.exitCode();
             }
-            if (outcome == ScriptPlayer::Outcome::Quit) break;
-            if (outcome == ScriptPlayer::Outcome::Finished && options.frames < 0) break;
+            if (outcome == ScriptPlayer::Outcome::Quit)
+                break;
+            if (outcome == ScriptPlayer::Outcome::Finished && options.frames < 0)
+                break;
         } else if (options.frames < 0) {
             break;
         }
         session.runtime().Frame();
-        if (session.runtime().quitRequested()) break;
+        if (session.runtime().quitRequested())
+            break;
     }
     return 0;
 }

@@ -9,12 +9,12 @@
 namespace app {
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const AppOptions& options);
     ~GameSession();
     engine::Runtime& runtime() { return *runtime_; }
 
-private:
+  private:
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

@@ -23,7 +23,7 @@ class Runtime;
 namespace app {
 
 class GameWindow {
-public:
+  public:
     // Opens a resizable window of width × height pixels; fails with SDL's reason when there is no display.
     static engine::Result<std::unique_ptr<GameWindow>> Open(int width, int height, const char* title = "Colouring");
     ~GameWindow();
@@ -39,7 +39,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-private:
+  private:
     GameWindow() = default;
     void Handle(const SDL_Event& event, engine::Runtime& runtime, bool& open);
     int FingerSlot(long long sdlFinger, bool allocate);

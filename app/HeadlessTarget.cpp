@@ -21,20 +21,23 @@ engine::Vector2 HeadlessTarget::ToScreen(float x, float y) const {
 
 engine::Status HeadlessTarget::PointerDown(float x, float y) {
     auto& input = runtime_.Service<engine::InputState>();
-    if (pointerDown_) input.FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
+    if (pointerDown_)
+        input.FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
     input.FeedTouch(0, engine::TouchPhase::Began, ToScreen(x, y));
     pointerDown_ = true;
     return engine::Status::Ok();
 }
 
 engine::Status HeadlessTarget::PointerMove(float x, float y) {
-    if (!pointerDown_) return engine::Status::Fail("move without down");
+    if (!pointerDown_)
+        return engine::Status::Fail("move without down");
     runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Moved, ToScreen(x, y));
     return engine::Status::Ok();
 }
 
 engine::Status HeadlessTarget::PointerUp(float x, float y) {
-    if (!pointerDown_) return engine::Status::Fail("up without down");
+    if (!pointerDown_)
+        return engine::Status::Fail("up without down");
     runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
     pointerDown_ = false;
     return engine::Status::Ok();
@@ -42,14 +45,19 @@ engine::Status HeadlessTarget::PointerUp(float x, float y) {
 
 engine::Status HeadlessTarget::Key(const std::string& name, bool down) {
     auto key = engine::KeyCodeFromName(name);
-    if (!key) return engine::Status::Fail("unknown key " + name);
+    if (!key)
+        return engine::Status::Fail("unknown key " + name);
     runtime_.Service<engine::InputState>().FeedKey(*key, down);
     return engine::Status::Ok();
 }
 
-engine::Status HeadlessTarget::KeyDown(const std::string& name) { return Key(name, true); }
+engine::Status HeadlessTarget::KeyDown(const std::string& name) {
+    return Key(name, true);
+}
 
-engine::Status HeadlessTarget::KeyUp(const std::string& name) { return Key(name, false); }
+engine::Status HeadlessTarget::KeyUp(const std::string& name) {
+    return Key(name, false);
+}
 
 engine::Status HeadlessTarget::Text(const std::string& text) {
     runtime_.Service<engine::InputState>().FeedText(text);
@@ -57,13 +65,16 @@ engine::Status HeadlessTarget::Text(const std::string& text) {
 }
 
 engine::Status HeadlessTarget::Shot(const std::string& name) {
-    if (shotDir_.empty()) return engine::Status::Fail("shot needs --shot DIR");
+    if (shotDir_.empty())
+        return engine::Status::Fail("shot needs --shot DIR");
     const auto& frame = runtime_.Service<engine::FrameCompositor>().framebuffer();
     auto png = engine::ImageCodec::EncodePng(frame->width(), frame->height(), frame->pixelData().data(), false);
-    if (!png) return engine::Status::Fail(png.error());
+    if (!png)
+        return engine::Status::Fail(png.error());
     std::filesystem::path file = shotDir_ / (name + ".png");
     engine::Status written = engine::WriteFileAtomic(file, *png);
-    if (written) engine::Log::Info("Shot", file.string());
+    if (written)
+        engine::Log::Info("Shot", file.string());
     return written;
 }
 

@@ -18,7 +18,7 @@ class Runtime;
 namespace app {
 
 class HeadlessTarget : public ScriptTarget {
-public:
+  public:
     HeadlessTarget(engine::Runtime& runtime, std::filesystem::path shotDir);
 
     engine::Status PointerDown(float x, float y) override;
@@ -34,7 +34,7 @@ public:
     // A window pixel (top-left origin) as an engine screen position (bottom-left origin).
     engine::Vector2 ToScreen(float x, float y) const;
 
-private:
+  private:
     engine::Status Key(const std::string& name, bool down);
 
     engine::Runtime& runtime_;

@@ -13,7 +13,9 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-engine::Status NotYet(const char* what) { return engine::Status::Fail(std::string(what) + ": not available yet"); }
+engine::Status NotYet(const char* what) {
+    return engine::Status::Fail(std::string(what) + ": not available yet");
+}
 
 }  // namespace
 
@@ -24,10 +26,12 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
     int lineNumber = 0;
     while (std::getline(in, rawLine)) {
         ++lineNumber;
-        if (!rawLine.empty() && rawLine.back() == '\r') rawLine.pop_back();
+        if (!rawLine.empty() && rawLine.back() == '\r')
+            rawLine.pop_back();
         std::istringstream words(rawLine);
         std::string verb;
-        if (!(words >> verb) || verb[0] == '#') continue;
+        if (!(words >> verb) || verb[0] == '#')
+            continue;
         auto fail = [&](const std::string& why) {
             return engine::Status::Fail("line " + std::to_string(lineNumber) + ": " + why + ": " + rawLine);
         };
@@ -43,9 +47,11 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
         if (verb == "wait") {
             std::string n;
             int frames = 0;
-            if (!(words >> n)) return fail("wait needs a number of frames");
+            if (!(words >> n))
+                return fail("wait needs a number of frames");
             auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), frames);
-            if (ec != std::errc() || ptr != n.data() + n.size() || frames < 0) return fail("bad frame count");
+            if (ec != std::errc() || ptr != n.data() + n.size() || frames < 0)
+                return fail("bad frame count");
             c.frames = frames;
         } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             std::string xs, ys;
@@ -57,18 +63,21 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
                                       : ScriptCommand::Kind::Up;
         } else if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
-            if (!(words >> c.text)) return fail("key needs a key name");
+            if (!(words >> c.text))
+                return fail("key needs a key name");
         } else if (verb == "text") {
             c.kind = ScriptCommand::Kind::Text;
             c.text = rest();
         } else if (verb == "shot") {
             c.kind = ScriptCommand::Kind::Shot;
-            if (!(words >> c.text)) return fail("shot needs a name");
+            if (!(words >> c.text))
+                return fail("shot needs a name");
             if (c.text.find('/') != std::string::npos || c.text.find("..") != std::string::npos)
                 return fail("shot name must be a plain file name");
         } else if (verb == "expect-screen") {
             c.kind = ScriptCommand::Kind::ExpectScreen;
-            if (!(words >> c.text)) return fail("expect-screen needs a screen name");
+            if (!(words >> c.text))
+                return fail("expect-screen needs a screen name");
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
@@ -76,21 +85,38 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
         }
         if (c.kind != ScriptCommand::Kind::Text) {
             std::string extra;
-            if (words >> extra) return fail("unexpected text after the command");
+            if (words >> extra)
+                return fail("unexpected text after the command");
         }
         commands.push_back(std::move(c));
     }
     return commands;
 }
 
-engine::Status ScriptTarget::PointerDown(float, float) { return NotYet("down"); }
-engine::Status ScriptTarget::PointerMove(float, float) { return NotYet("move"); }
-engine::Status ScriptTarget::PointerUp(float, float) { return NotYet("up"); }
-engine::Status ScriptTarget::KeyDown(const std::string&) { return NotYet("key"); }
-engine::Status ScriptTarget::KeyUp(const std::string&) { return NotYet("key"); }
-engine::Status ScriptTarget::Text(const std::string&) { return NotYet("text"); }
-engine::Status ScriptTarget::Shot(const std::string&) { return NotYet("shot"); }
-std::optional<std::string> ScriptTarget::TopScreen() { return std::nullopt; }
+engine::Status ScriptTarget::PointerDown(float, float) {
+    return NotYet("down");
+}
+engine::Status ScriptTarget::PointerMove(float, float) {
+    return NotYet("move");
+}
+engine::Status ScriptTarget::PointerUp(float, float) {
+    return NotYet("up");
+}
+engine::Status ScriptTarget::KeyDown(const std::string&) {
+    return NotYet("key");
+}
+engine::Status ScriptTarget::KeyUp(const std::string&) {
+    return NotYet("key");
+}
+engine::Status ScriptTarget::Text(const std::string&) {
+    return NotYet("text");
+}
+engine::Status ScriptTarget::Shot(const std::string&) {
+    return NotYet("shot");
+}
+std::optional<std::string> ScriptTarget::TopScreen() {
+    return std::nullopt;
+}
 
 ScriptPlayer::Outcome ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why, int code) {
     failure_ = "script line " + std::to_string(command.line) + ": " + why;
@@ -105,7 +131,8 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
         pendingPointerUp_.reset();
         target_.PointerUp(x, y);
     }
-    for (auto& key : pendingKeyUps_) target_.KeyUp(key);
+    for (auto& key : pendingKeyUps_)
+        target_.KeyUp(key);
     pendingKeyUps_.clear();
 
     if (waitFrames_ > 0) {
@@ -115,7 +142,8 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
     while (next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_++];
         auto report = [&](const engine::Status& s) {
-            if (!s) engine::Log::Warning("Script", "line", c.line, s.error());
+            if (!s)
+                engine::Log::Warning("Script", "line", c.line, s.error());
         };
         switch (c.kind) {
             case ScriptCommand::Kind::Wait:
@@ -128,25 +156,37 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
                 report(target_.PointerDown(c.x, c.y));
                 pendingPointerUp_ = std::make_pair(c.x, c.y);
                 return Outcome::Running;
-            case ScriptCommand::Kind::Down: report(target_.PointerDown(c.x, c.y)); break;
-            case ScriptCommand::Kind::Move: report(target_.PointerMove(c.x, c.y)); break;
-            case ScriptCommand::Kind::Up: report(target_.PointerUp(c.x, c.y)); break;
+            case ScriptCommand::Kind::Down:
+                report(target_.PointerDown(c.x, c.y));
+                break;
+            case ScriptCommand::Kind::Move:
+                report(target_.PointerMove(c.x, c.y));
+                break;
+            case ScriptCommand::Kind::Up:
+                report(target_.PointerUp(c.x, c.y));
+                break;
             case ScriptCommand::Kind::Key:
                 report(target_.KeyDown(c.text));
                 pendingKeyUps_.push_back(c.text);
                 return Outcome::Running;
-            case ScriptCommand::Kind::Text: report(target_.Text(c.text)); break;
-            case ScriptCommand::Kind::Shot: report(target_.Shot(c.text)); break;
+            case ScriptCommand::Kind::Text:
+                report(target_.Text(c.text));
+                break;
+            case ScriptCommand::Kind::Shot:
+                report(target_.Shot(c.text));
+                break;
             case ScriptCommand::Kind::ExpectScreen: {
                 auto top = target_.TopScreen();
                 if (!top) {
                     engine::Log::Warning("Script", "line", c.line, "expect-screen: not available yet");
                     break;
                 }
-                if (*top != c.text) return Fail(c, "expected screen " + c.text + ", the top is " + *top, 3);
+                if (*top != c.text)
+                    return Fail(c, "expected screen " + c.text + ", the top is " + *top, 3);
                 break;
             }
-            case ScriptCommand::Kind::Quit: return Outcome::Quit;
+            case ScriptCommand::Kind::Quit:
+                return Outcome::Quit;
         }
     }
     return Outcome::Finished;

@@ -33,7 +33,7 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
 
 // What a script drives. Each call that is not wired yet answers "not available yet".
 class ScriptTarget {
-public:
+  public:
     virtual ~ScriptTarget() = default;
     virtual engine::Status PointerDown(float x, float y);
     virtual engine::Status PointerMove(float x, float y);
@@ -47,7 +47,7 @@ public:
 
 // Replays commands: call Step() once before each frame.
 class ScriptPlayer {
-public:
+  public:
     enum class Outcome { Running, Finished, Quit, Failed };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, ScriptTarget& target)
@@ -57,7 +57,7 @@ public:
     int exitCode() const { return exitCode_; }
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     Outcome Fail(const ScriptCommand& command, const std::string& why, int code);
 
     std::vector<ScriptCommand> commands_;

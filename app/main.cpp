@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options->outlinePicture.empty()) return app::RunOutlineTool(*options);
-    if (options->headless) return app::RunHeadless(*options);
+    if (!options->outlinePicture.empty())
+        return app::RunOutlineTool(*options);
+    if (options->headless)
+        return app::RunHeadless(*options);
     return app::RunWindow(*options);
 }

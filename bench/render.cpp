@@ -110,25 +110,30 @@ void Composite200Quads(benchmark::State& state) {
     auto texture = std::make_shared<Texture2D>(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
-                                              static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
+                                        static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
     texture->SetFilterMode(static_cast<FilterMode>(state.range(0)));
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> px(-100, 1280), py(-100, 800), size(80, 420);
     std::vector<Rect> rects;
-    for (int i = 0; i < 200; ++i) rects.push_back({px(rng), py(rng), size(rng), size(rng)});
+    for (int i = 0; i < 200; ++i)
+        rects.push_back({px(rng), py(rng), size(rng), size(rng)});
     RenderTexture frame(1280, 800);
     for (auto _ : state) {
         frame.Clear({0, 0, 0, 255});
         QuadBatch batch(frame);
         batch.SetTexture(texture);
-        for (const Rect& r : rects) batch.AddRect(r, {1, 1, 1, 0.85f});
+        for (const Rect& r : rects)
+            batch.AddRect(r, {1, 1, 1, 0.85f});
         batch.Flush();
         benchmark::DoNotOptimize(frame.pixelData().data());
     }
     state.SetItemsProcessed(state.iterations() * 200);
 }
-BENCHMARK(Composite200Quads)->Arg(static_cast<int>(FilterMode::Point))->Arg(static_cast<int>(FilterMode::Bilinear))
+BENCHMARK(Composite200Quads)
+    ->Arg(static_cast<int>(FilterMode::Point))
+    ->Arg(static_cast<int>(FilterMode::Bilinear))
     ->Unit(benchmark::kMillisecond);
 
 // The bilinear composite on 1, 2, 4 and 8 threads: how the bands of rows scale.
@@ -138,18 +143,21 @@ void Composite200QuadsThreads(benchmark::State& state) {
     auto texture = std::make_shared<Texture2D>(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
-                                              static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
+                                        static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> px(-100, 1280), py(-100, 800), size(80, 420);
     std::vector<Rect> rects;
-    for (int i = 0; i < 200; ++i) rects.push_back({px(rng), py(rng), size(rng), size(rng)});
+    for (int i = 0; i < 200; ++i)
+        rects.push_back({px(rng), py(rng), size(rng), size(rng)});
     RenderTexture frame(1280, 800);
     for (auto _ : state) {
         frame.Clear({0, 0, 0, 255});
         QuadBatch batch(frame);
         batch.SetTexture(texture);
-        for (const Rect& r : rects) batch.AddRect(r, {1, 1, 1, 0.85f});
+        for (const Rect& r : rects)
+            batch.AddRect(r, {1, 1, 1, 0.85f});
         batch.Flush();
         benchmark::DoNotOptimize(frame.pixelData().data());
     }
@@ -179,7 +187,9 @@ void ScaledBlitTo128(benchmark::State& state) {
         benchmark::DoNotOptimize(dest.pixelData().data());
     }
 }
-BENCHMARK(ScaledBlitTo128)->Arg(static_cast<int>(FilterMode::Point))->Arg(static_cast<int>(FilterMode::Bilinear))
+BENCHMARK(ScaledBlitTo128)
+    ->Arg(static_cast<int>(FilterMode::Point))
+    ->Arg(static_cast<int>(FilterMode::Bilinear))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,7 +29,7 @@ struct BundleAsset {
 };
 
 class Bundle {
-public:
+  public:
     // Reads and checks a bundle held in memory. With `expectedVersion` the manifest's version must equal it.
     // `label` names the bundle in error texts (its file or address).
     static Result<Bundle> Open(std::span<const std::uint8_t> zipBytes, std::optional<Hash128> expectedVersion = {},
@@ -54,7 +54,7 @@ public:
     std::optional<std::string> LoadText(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view name) const;
 
-private:
+  private:
     void BuildIndex();
 
     BundleManifest manifest_;

@@ -14,7 +14,9 @@ constexpr const char* kAddressFile = "address";
 
 }  // namespace
 
-BundleCache BundleCache::ForCurrentRuntime() { return BundleCache(Runtime::Current().dataFolder() / "BundleCache"); }
+BundleCache BundleCache::ForCurrentRuntime() {
+    return BundleCache(Runtime::Current().dataFolder() / "BundleCache");
+}
 
 std::string BundleCache::AddressKey(std::string_view address) {
     std::string key;
@@ -22,7 +24,8 @@ std::string BundleCache::AddressKey(std::string_view address) {
         bool keep = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
         key.push_back(keep ? c : '_');
     }
-    if (key.empty() || key == "." || key == "..") key = "_" + key;
+    if (key.empty() || key == "." || key == "..")
+        key = "_" + key;
     return key;
 }
 
@@ -31,7 +34,8 @@ std::filesystem::path BundleCache::VersionFolder(std::string_view address, const
 }
 
 bool BundleCache::IsVersionCached(std::string_view address, const Hash128& version) const {
-    if (!version.isValid()) return false;
+    if (!version.isValid())
+        return false;
     const fs::path folder = VersionFolder(address, version);
     auto stored = ReadFileText(folder / kAddressFile);
     std::error_code ec;
@@ -62,30 +66,35 @@ Result<std::shared_ptr<const Bundle>> BundleCache::Load(std::string_view address
 Result<std::shared_ptr<const Bundle>> BundleCache::Store(std::string_view address, const Hash128& version,
                                                          std::span<const std::uint8_t> bytes) const {
     using R = Result<std::shared_ptr<const Bundle>>;
-    if (!version.isValid()) return R::Fail("bundle " + std::string(address) + " refused: no version");
+    if (!version.isValid())
+        return R::Fail("bundle " + std::string(address) + " refused: no version");
     auto bundle = Bundle::Open(bytes, version, address);
-    if (!bundle) return R::Fail(bundle.error());
+    if (!bundle)
+        return R::Fail(bundle.error());
     const fs::path folder = VersionFolder(address, version);
     // The address file is written last: a version counts as cached only once both files are in place.
     if (Status s = WriteFileAtomic(folder / kBundleFile,
                                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         !s)
         return R::Fail(s.error());
-    if (Status s = WriteFileAtomic(folder / kAddressFile, address); !s) return R::Fail(s.error());
+    if (Status s = WriteFileAtomic(folder / kAddressFile, address); !s)
+        return R::Fail(s.error());
     return std::shared_ptr<const Bundle>(std::make_shared<Bundle>(std::move(bundle.value())));
 }
 
 Status BundleCache::Remove(std::string_view address, const Hash128& version) const {
     std::error_code ec;
     fs::remove_all(VersionFolder(address, version), ec);
-    if (ec) return Status::Fail("cannot remove a cached bundle: " + ec.message());
+    if (ec)
+        return Status::Fail("cannot remove a cached bundle: " + ec.message());
     return Status::Ok();
 }
 
 Status BundleCache::Clear() const {
     std::error_code ec;
     fs::remove_all(root_, ec);
-    if (ec) return Status::Fail("cannot clear the bundle cache: " + ec.message());
+    if (ec)
+        return Status::Fail("cannot clear the bundle cache: " + ec.message());
     return Status::Ok();
 }
 

@@ -21,7 +21,7 @@
 namespace engine {
 
 class BundleCache {
-public:
+  public:
     explicit BundleCache(std::filesystem::path root) : root_(std::move(root)) {}
     // The cache of the running game: "BundleCache" in the runtime's data folder.
     static BundleCache ForCurrentRuntime();
@@ -48,7 +48,7 @@ public:
     // Removes every cached bundle.
     Status Clear() const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

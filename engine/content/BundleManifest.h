@@ -27,7 +27,7 @@ struct BundleManifestEntry {
 };
 
 class BundleManifest {
-public:
+  public:
     // The zip entry that holds the manifest.
     static constexpr std::string_view kEntryName = ".bundle-manifest";
 
@@ -44,7 +44,7 @@ public:
     // A path that stays inside the bundle: relative, "/"-separated, no "." or ".." parts, no backslash.
     static bool IsSafePath(std::string_view path);
 
-private:
+  private:
     std::string Body() const;
 };
 

@@ -19,7 +19,8 @@ void CollectFiles(const fs::path& folder, const std::string& prefix,
                   std::vector<std::pair<std::string, fs::path>>& out) {
     for (const fs::path& entry : ListDirectory(folder)) {
         std::string name = entry.filename().string();
-        if (name.empty() || name.front() == '.') continue;
+        if (name.empty() || name.front() == '.')
+            continue;
         std::error_code ec;
         if (fs::is_directory(entry, ec))
             CollectFiles(entry, prefix + name + "/", out);
@@ -30,13 +31,16 @@ void CollectFiles(const fs::path& folder, const std::string& prefix,
 
 Result<std::vector<std::uint8_t>> ReadSource(zip_source_t* source) {
     using R = Result<std::vector<std::uint8_t>>;
-    if (zip_source_open(source) < 0) return R::Fail("cannot reopen the archive");
+    if (zip_source_open(source) < 0)
+        return R::Fail("cannot reopen the archive");
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     zip_int64_t n;
-    while ((n = zip_source_read(source, buffer, sizeof(buffer))) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    while ((n = zip_source_read(source, buffer, sizeof(buffer))) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
     zip_source_close(source);
-    if (n < 0) return R::Fail("cannot read the archive back");
+    if (n < 0)
+        return R::Fail("cannot read the archive back");
     return bytes;
 }
 
@@ -45,7 +49,8 @@ Result<std::vector<std::uint8_t>> ReadSource(zip_source_t* source) {
 Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
     using R = Result<PackedBundle>;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return R::Fail("not a folder: " + folder.string());
+    if (!fs::is_directory(folder, ec))
+        return R::Fail("not a folder: " + folder.string());
     PackedBundle packed;
     packed.manifest.name = fs::path(folder).lexically_normal().filename().string();
     if (packed.manifest.name.empty())
@@ -56,18 +61,22 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
     std::vector<std::pair<std::string, fs::path>> files;
     CollectFiles(folder, "", files);
     std::sort(files.begin(), files.end());
-    if (files.empty()) return R::Fail("nothing to pack in " + folder.string());
+    if (files.empty())
+        return R::Fail("nothing to pack in " + folder.string());
 
     std::vector<std::vector<std::uint8_t>> contents;
     for (const auto& [path, file] : files) {
-        if (!BundleManifest::IsSafePath(path)) return R::Fail("cannot store the path " + path);
+        if (!BundleManifest::IsSafePath(path))
+            return R::Fail("cannot store the path " + path);
         auto bytes = ReadFileBytes(file);
-        if (!bytes) return R::Fail("cannot read " + file.string());
+        if (!bytes)
+            return R::Fail("cannot read " + file.string());
         BundleManifestEntry entry{path, AssetTypeForPath(path), bytes->size(), Sha256::HexOf(*bytes)};
         if (entry.type == AssetType::Template) {
             pugi::xml_document doc;
             auto parsed = doc.load_buffer(bytes->data(), bytes->size());
-            if (!parsed) return R::Fail("template " + path + " is not XML: " + parsed.description());
+            if (!parsed)
+                return R::Fail("template " + path + " is not XML: " + parsed.description());
         }
         packed.manifest.entries.push_back(std::move(entry));
         contents.push_back(std::move(bytes.value()));
@@ -80,7 +89,8 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
     zip_t* archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &error) : nullptr;
     if (!archive) {
         std::string why = zip_error_strerror(&error);
-        if (target) zip_source_free(target);
+        if (target)
+            zip_source_free(target);
         zip_error_fini(&error);
         return R::Fail("cannot create an archive: " + why);
     }
@@ -89,7 +99,8 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
 
     auto add = [&](const std::string& path, const void* data, size_t size) -> bool {
         zip_source_t* source = zip_source_buffer(archive, data, size, 0);
-        if (!source) return false;
+        if (!source)
+            return false;
         zip_int64_t index = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
@@ -116,7 +127,8 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
     }
     auto bytes = ReadSource(target);
     zip_source_free(target);
-    if (!bytes) return R::Fail(bytes.error());
+    if (!bytes)
+        return R::Fail(bytes.error());
     packed.bytes = std::move(bytes.value());
     packed.textManifest = BundleTextManifest::Write(packed.manifest, packed.bytes);
     return packed;
@@ -125,9 +137,11 @@ Result<PackedBundle> BundlePacker::Pack(const std::filesystem::path& folder) {
 Result<PackedBundle> BundlePacker::PackToFolder(const std::filesystem::path& folder,
                                                 const std::filesystem::path& outFolder) {
     auto packed = Pack(folder);
-    if (!packed) return packed;
+    if (!packed)
+        return packed;
     const fs::path file = outFolder / packed->manifest.name;
-    if (Status s = WriteFileAtomic(file, packed->bytes); !s) return Result<PackedBundle>::Fail(s.error());
+    if (Status s = WriteFileAtomic(file, packed->bytes); !s)
+        return Result<PackedBundle>::Fail(s.error());
     if (Status s = WriteFileAtomic(fs::path(file.string() + ".manifest"), packed->textManifest); !s)
         return Result<PackedBundle>::Fail(s.error());
     return packed;

@@ -19,7 +19,7 @@ struct PackedBundle {
 };
 
 class BundlePacker {
-public:
+  public:
     // Packs every file under `folder` (hidden files and folders skipped) into a bundle named after the folder.
     // Fails on an empty folder, an unreadable file, a path that cannot be stored or a template that is not XML.
     static Result<PackedBundle> Pack(const std::filesystem::path& folder);

@@ -20,10 +20,13 @@ struct TemplateNode {
 };
 
 bool ParseBool(const pugi::xml_attribute& attribute, bool fallback, bool& ok) {
-    if (!attribute) return fallback;
+    if (!attribute)
+        return fallback;
     std::string_view v = attribute.value();
-    if (v == "true" || v == "1") return true;
-    if (v == "false" || v == "0") return false;
+    if (v == "true" || v == "1")
+        return true;
+    if (v == "false" || v == "0")
+        return false;
     ok = false;
     return fallback;
 }
@@ -31,13 +34,16 @@ bool ParseBool(const pugi::xml_attribute& attribute, bool fallback, bool& ok) {
 // Reads and checks one object element (and its subtree) against the registry.
 Status ParseNode(const pugi::xml_node& element, const BundleTemplateRegistry& registry, TemplateNode& node) {
     node.name = element.attribute("name").value();
-    if (node.name.empty()) return Status::Fail("an object has no name");
+    if (node.name.empty())
+        return Status::Fail("an object has no name");
     bool ok = true;
     node.ui = ParseBool(element.attribute("ui"), false, ok);
     node.active = ParseBool(element.attribute("active"), true, ok);
-    if (!ok) return Status::Fail("object " + node.name + ": ui and active are true or false");
+    if (!ok)
+        return Status::Fail("object " + node.name + ": ui and active are true or false");
     for (const pugi::xml_node& child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
+        if (child.type() != pugi::node_element)
+            continue;
         std::string_view tag = child.name();
         if (tag == "component") {
             TemplateComponentInfo info;
@@ -45,10 +51,12 @@ Status ParseNode(const pugi::xml_node& element, const BundleTemplateRegistry& re
             if (!registry.HasComponent(info.type))
                 return Status::Fail("object " + node.name + ": component type \"" + info.type + "\" is not registered");
             for (const pugi::xml_attribute& a : child.attributes())
-                if (std::string_view(a.name()) != "type") info.fields[a.name()] = a.value();
+                if (std::string_view(a.name()) != "type")
+                    info.fields[a.name()] = a.value();
             for (const pugi::xml_node& h : child.children("handler")) {
                 std::string event = h.attribute("event").value(), name = h.attribute("name").value();
-                if (event.empty()) return Status::Fail("object " + node.name + ": a handler has no event");
+                if (event.empty())
+                    return Status::Fail("object " + node.name + ": a handler has no event");
                 if (!registry.HasHandler(name))
                     return Status::Fail("object " + node.name + ": handler \"" + name + "\" is not registered");
                 info.handlers[event] = name;
@@ -56,7 +64,8 @@ Status ParseNode(const pugi::xml_node& element, const BundleTemplateRegistry& re
             node.components.push_back(std::move(info));
         } else if (tag == "object") {
             TemplateNode sub;
-            if (Status s = ParseNode(child, registry, sub); !s) return s;
+            if (Status s = ParseNode(child, registry, sub); !s)
+                return s;
             node.children.push_back(std::move(sub));
         } else {
             return Status::Fail("object " + node.name + ": unknown element <" + std::string(tag) + ">");
@@ -73,11 +82,13 @@ Status Build(const TemplateNode& node, const Bundle& bundle, const std::map<std:
     TemplateContext context(bundle, object, handlers);
     for (const auto& info : node.components) {
         Status s = factories.at(info.type)(object, info, context);
-        if (!s) return Status::Fail("object " + node.name + ", component " + info.type + ": " + s.error());
+        if (!s)
+            return Status::Fail("object " + node.name + ", component " + info.type + ": " + s.error());
     }
     for (const auto& child : node.children) {
         GameObject* built = nullptr;
-        if (Status s = Build(child, bundle, handlers, factories, &object.transform(), built); !s) return s;
+        if (Status s = Build(child, bundle, handlers, factories, &object.transform(), built); !s)
+            return s;
     }
     return Status::Ok();
 }
@@ -86,14 +97,17 @@ Status Build(const TemplateNode& node, const Bundle& bundle, const std::map<std:
 
 std::function<void()> TemplateContext::Handler(const TemplateComponentInfo& info, const std::string& event) const {
     auto bound = info.handlers.find(event);
-    if (bound == info.handlers.end()) return {};
+    if (bound == info.handlers.end())
+        return {};
     auto handler = handlers_.find(bound->second);
-    if (handler == handlers_.end()) return {};
+    if (handler == handlers_.end())
+        return {};
     Ref<GameObject> object(&object_);
     TemplateHandler call = handler->second;
     // The object may be gone when the event fires: then nothing happens.
     return [object, call] {
-        if (GameObject* o = object.get()) call(*o);
+        if (GameObject* o = object.get())
+            call(*o);
     };
 }
 
@@ -116,17 +130,21 @@ void BundleTemplateRegistry::Clear() {
 }
 
 Result<GameObject*> BundleTemplateRegistry::Instantiate(const Bundle& bundle, std::string_view name,
-                                                  Transform* parent) const {
+                                                        Transform* parent) const {
     const std::string label = "template " + std::string(name) + " of bundle " + bundle.name();
     const BundleAsset* asset = bundle.Find(name, AssetType::Template);
-    if (!asset) return Result<GameObject*>::Fail(label + ": no such template");
+    if (!asset)
+        return Result<GameObject*>::Fail(label + ": no such template");
     pugi::xml_document doc;
     auto parsed = doc.load_buffer(asset->bytes.data(), asset->bytes.size());
-    if (!parsed) return Result<GameObject*>::Fail(label + ": not XML (" + parsed.description() + ")");
+    if (!parsed)
+        return Result<GameObject*>::Fail(label + ": not XML (" + parsed.description() + ")");
     pugi::xml_node root = doc.child("template");
     std::vector<pugi::xml_node> objects;
-    for (const pugi::xml_node& child : root.children("object")) objects.push_back(child);
-    if (!root || objects.size() != 1) return Result<GameObject*>::Fail(label + ": needs one root <object>");
+    for (const pugi::xml_node& child : root.children("object"))
+        objects.push_back(child);
+    if (!root || objects.size() != 1)
+        return Result<GameObject*>::Fail(label + ": needs one root <object>");
     TemplateNode tree;
     if (Status s = ParseNode(objects.front(), *this, tree); !s)
         return Result<GameObject*>::Fail(label + ": " + s.error());
@@ -137,9 +155,11 @@ Result<GameObject*> BundleTemplateRegistry::Instantiate(const Bundle& bundle, st
         // The whole tree is built before any of its components wakes, as instantiating a template does.
         ConstructionScope scope;
         status = Build(tree, bundle, handlers_, components_, parent, built);
-        if (!status && built) DestroyImmediate(built);
+        if (!status && built)
+            DestroyImmediate(built);
     }
-    if (!status) return Result<GameObject*>::Fail(label + ": " + status.error());
+    if (!status)
+        return Result<GameObject*>::Fail(label + ": " + status.error());
     return built;
 }
 

@@ -38,14 +38,14 @@ using TemplateHandler = std::function<void(GameObject& source)>;
 // What a component factory gets besides the component's description: the bundle (for the assets its fields
 // name) and the registered handlers.
 class TemplateContext {
-public:
+  public:
     TemplateContext(const Bundle& bundle, GameObject& object, const std::map<std::string, TemplateHandler>& handlers)
         : bundle_(bundle), object_(object), handlers_(handlers) {}
     const Bundle& bundle() const { return bundle_; }
     // The handler the component binds to `event`, bound to this object; empty when it binds none.
     std::function<void()> Handler(const TemplateComponentInfo& info, const std::string& event) const;
 
-private:
+  private:
     const Bundle& bundle_;
     GameObject& object_;
     const std::map<std::string, TemplateHandler>& handlers_;
@@ -56,7 +56,7 @@ using TemplateComponentFactory =
     std::function<Status(GameObject& object, const TemplateComponentInfo& info, const TemplateContext& context)>;
 
 class BundleTemplateRegistry {
-public:
+  public:
     static BundleTemplateRegistry& Instance();
 
     void RegisterComponent(const std::string& type, TemplateComponentFactory factory);
@@ -70,7 +70,7 @@ public:
     // its root object. Nothing is left behind when the template is refused.
     Result<GameObject*> Instantiate(const Bundle& bundle, std::string_view name, Transform* parent = nullptr) const;
 
-private:
+  private:
     std::map<std::string, TemplateComponentFactory> components_;
     std::map<std::string, TemplateHandler> handlers_;
 };

@@ -16,7 +16,7 @@
 namespace engine {
 
 class BundleTextManifest {
-public:
+  public:
     static constexpr int kVersionLine = 6;
     static constexpr int kSizeLine = 11;
     static constexpr int kSha256Line = 12;

@@ -8,16 +8,20 @@ namespace engine {
 namespace {
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -25,11 +29,13 @@ std::string_view Trim(std::string_view text) {
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {
     text = Trim(text);
-    if (text.size() != 32) return std::nullopt;
+    if (text.size() != 32)
+        return std::nullopt;
     std::array<std::uint8_t, 16> bytes{};
     for (size_t i = 0; i < 16; ++i) {
         int hi = HexValue(text[2 * i]), lo = HexValue(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return Hash128(bytes);

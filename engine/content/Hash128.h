@@ -10,7 +10,7 @@
 namespace engine {
 
 class Hash128 {
-public:
+  public:
     Hash128() = default;
     explicit Hash128(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
@@ -25,7 +25,7 @@ public:
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
     bool operator==(const Hash128&) const = default;
 
-private:
+  private:
     std::array<std::uint8_t, 16> bytes_{};
 };
 

@@ -16,9 +16,13 @@ Sha256::Digest Sha256::Of(std::string_view text) {
     return Of(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::string Sha256::HexOf(std::span<const std::uint8_t> bytes) { return ToHex(Of(bytes)); }
+std::string Sha256::HexOf(std::span<const std::uint8_t> bytes) {
+    return ToHex(Of(bytes));
+}
 
-std::string Sha256::HexOf(std::string_view text) { return ToHex(Of(text)); }
+std::string Sha256::HexOf(std::string_view text) {
+    return ToHex(Of(text));
+}
 
 std::string Sha256::ToHex(const Digest& digest) {
     static const char kDigits[] = "0123456789abcdef";

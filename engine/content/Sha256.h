@@ -10,7 +10,7 @@
 namespace engine {
 
 class Sha256 {
-public:
+  public:
     using Digest = std::array<std::uint8_t, 32>;
 
     static Digest Of(std::span<const std::uint8_t> bytes);

@@ -6,25 +6,36 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-RectTransform* Component::rectTransform() const { return gameObject_->rectTransform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+RectTransform* Component::rectTransform() const {
+    return gameObject_->rectTransform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     RefreshActivation();
 }
 
-bool Component::isActiveAndEnabled() const { return enabledDelivered_; }
+bool Component::isActiveAndEnabled() const {
+    return enabledDelivered_;
+}
 
 void Component::RefreshActivation() {
-    if (destroying_ || !gameObject_ || gameObject_->constructing_) return;
+    if (destroying_ || !gameObject_ || gameObject_->constructing_)
+        return;
     bool active = gameObject_->activeInHierarchy();
     if (active && !awoken_) {
         awoken_ = true;
         Guarded("Awake", name(), [&] { Awake(); });
-        if (destroying_) return;
+        if (destroying_)
+            return;
         active = gameObject_->activeInHierarchy();
     }
     bool want = active && enabled_;
@@ -35,7 +46,8 @@ void Component::RefreshActivation() {
         enabledDelivered_ = false;
         Guarded("OnDisable", name(), [&] { OnDisable(); });
     }
-    if (!gameObject_->activeInHierarchy()) Runtime::Current().StopRoutines(this);
+    if (!gameObject_->activeInHierarchy())
+        Runtime::Current().StopRoutines(this);
 }
 
 void Component::RunStart() {
@@ -44,13 +56,15 @@ void Component::RunStart() {
 }
 
 void Component::DestroyNow() {
-    if (destroying_) return;
+    if (destroying_)
+        return;
     if (enabledDelivered_) {
         enabledDelivered_ = false;
         Guarded("OnDisable", name(), [&] { OnDisable(); });
     }
     destroying_ = true;
-    if (awoken_) Guarded("OnDestroy", name(), [&] { OnDestroy(); });
+    if (awoken_)
+        Guarded("OnDestroy", name(), [&] { OnDestroy(); });
     Runtime& runtime = Runtime::Current();
     runtime.StopRoutines(this);
     runtime.CancelInvokes(this, nullptr);
@@ -66,8 +80,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Runtime::Current().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Runtime::Current().StopRoutine(id); }
-void Component::StopAllCoroutines() { Runtime::Current().StopRoutines(this); }
+void Component::StopCoroutine(RoutineId id) {
+    Runtime::Current().StopRoutine(id);
+}
+void Component::StopAllCoroutines() {
+    Runtime::Current().StopRoutines(this);
+}
 
 void Component::Invoke(const std::string& method, float delay) {
     Runtime::Current().ScheduleInvoke(this, method, delay, -1, nullptr);
@@ -81,10 +99,18 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
 void Component::InvokeRepeating(const std::string& method, float delay, float rate, std::function<void()> call) {
     Runtime::Current().ScheduleInvoke(this, method, delay, rate, std::move(call));
 }
-void Component::CancelInvoke(const std::string& method) { Runtime::Current().CancelInvokes(this, &method); }
-void Component::CancelInvoke() { Runtime::Current().CancelInvokes(this, nullptr); }
-bool Component::IsInvoking(const std::string& method) const { return Runtime::Current().HasInvokes(this, &method); }
-bool Component::IsInvoking() const { return Runtime::Current().HasInvokes(this, nullptr); }
+void Component::CancelInvoke(const std::string& method) {
+    Runtime::Current().CancelInvokes(this, &method);
+}
+void Component::CancelInvoke() {
+    Runtime::Current().CancelInvokes(this, nullptr);
+}
+bool Component::IsInvoking(const std::string& method) const {
+    return Runtime::Current().HasInvokes(this, &method);
+}
+bool Component::IsInvoking() const {
+    return Runtime::Current().HasInvokes(this, nullptr);
+}
 
 void Component::RegisterMessage(const std::string& method, std::function<void()> handler) {
     messages_[method] = std::move(handler);
@@ -92,7 +118,8 @@ void Component::RegisterMessage(const std::string& method, std::function<void()>
 
 bool Component::ReceiveMessage(const std::string& method) {
     auto it = messages_.find(method);
-    if (it == messages_.end()) return false;
+    if (it == messages_.end())
+        return false;
     auto handler = it->second;  // a handler may re-register itself
     Guarded(method, name(), handler);
     return true;

@@ -18,7 +18,7 @@ class Transform;
 class RectTransform;
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
     Component(const Component&) = delete;
@@ -75,7 +75,7 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 

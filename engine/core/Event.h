@@ -12,7 +12,7 @@ using ListenerId = unsigned long long;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Adds a listener. `owner` (optional) lets UnsubscribeOwner remove all of one object's listeners.
@@ -23,14 +23,16 @@ public:
     }
     void Unsubscribe(ListenerId id) {
         std::erase_if(listeners_, [&](const std::shared_ptr<Listener>& l) {
-            if (l->id != id) return false;
+            if (l->id != id)
+                return false;
             l->active = false;
             return true;
         });
     }
     void UnsubscribeOwner(const void* owner) {
         std::erase_if(listeners_, [&](const std::shared_ptr<Listener>& l) {
-            if (l->owner != owner) return false;
+            if (l->owner != owner)
+                return false;
             l->active = false;
             return true;
         });
@@ -39,17 +41,19 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
         for (const auto& listener : snapshot)
-            if (listener->active) listener->handler(args...);
+            if (listener->active)
+                listener->handler(args...);
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
     bool empty() const { return listeners_.empty(); }
     size_t size() const { return listeners_.size(); }
     void Clear() {
-        for (auto& l : listeners_) l->active = false;
+        for (auto& l : listeners_)
+            l->active = false;
         listeners_.clear();
     }
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         const void* owner;
@@ -62,7 +66,7 @@ private:
 
 // Unsubscribes on destruction or reset(): hold one in a component, reset it in OnDisable.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     template <class... Args>
     Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
@@ -79,10 +83,11 @@ public:
     }
     ~Subscription() { reset(); }
     void reset() {
-        if (unsubscribe_) std::exchange(unsubscribe_, nullptr)();
+        if (unsubscribe_)
+            std::exchange(unsubscribe_, nullptr)();
     }
 
-private:
+  private:
     std::function<void()> unsubscribe_;
 };
 

@@ -25,7 +25,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool ui) {
         object.constructing_ = true;
         runtime.NoteConstructed(&object);
     }
-    if (parent) object.transform_->SetParent(parent, false);
+    if (parent)
+        object.transform_->SetParent(parent, false);
     return object;
 }
 
@@ -33,17 +34,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     Runtime& runtime = Runtime::Current();
     std::vector<Scene*> scenes = runtime.scenes().loadedScenes();
     if (nameOrPath.find('/') != std::string_view::npos) {
-        if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+        if (nameOrPath.front() == '/')
+            nameOrPath.remove_prefix(1);
         size_t slash = nameOrPath.find('/');
         std::string_view rootName = nameOrPath.substr(0, slash);
         std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
         for (Scene* scene : scenes)
             for (GameObject* root : scene->roots()) {
-                if (root->name() != rootName) continue;
+                if (root->name() != rootName)
+                    continue;
                 GameObject* found = rest.empty() ? root : nullptr;
                 if (!found)
-                    if (Transform* t = root->transform().Find(rest)) found = &t->gameObject();
-                if (found && found->activeInHierarchy()) return found;
+                    if (Transform* t = root->transform().Find(rest))
+                        found = &t->gameObject();
+                if (found && found->activeInHierarchy())
+                    return found;
             }
         return nullptr;
     }
@@ -56,12 +61,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_.get(); t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
+        if (!t->gameObject().activeSelf_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     RefreshActivationTree();
 }
@@ -69,10 +76,13 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivationTree() {
     // Copies guard against callbacks that add components or children while we walk.
     std::vector<Component*> components;
-    for (auto& c : components_) components.push_back(c.get());
-    for (Component* c : components) c->RefreshActivation();
+    for (auto& c : components_)
+        components.push_back(c.get());
+    for (Component* c : components)
+        c->RefreshActivation();
     std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) child->gameObject().RefreshActivationTree();
+    for (Transform* child : children)
+        child->gameObject().RefreshActivationTree();
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -87,9 +97,11 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 bool GameObject::SendMessage(const std::string& method) {
     bool any = false;
     std::vector<Component*> components;
-    for (auto& c : components_) components.push_back(c.get());
+    for (auto& c : components_)
+        components.push_back(c.get());
     for (Component* c : components)
-        if (!c->destroying_ && c->ReceiveMessage(method)) any = true;
+        if (!c->destroying_ && c->ReceiveMessage(method))
+            any = true;
     return any;
 }
 
@@ -104,7 +116,8 @@ void GameObject::OnParentChanged() {
             GameObject* o = stack.back();
             stack.pop_back();
             tree.push_back(o);
-            for (Transform* c : o->transform_->children()) stack.push_back(&c->gameObject());
+            for (Transform* c : o->transform_->children())
+                stack.push_back(&c->gameObject());
         }
         Scene* from = scene_;
         std::erase(from->roots_, this);
@@ -137,7 +150,8 @@ void GameObject::SetRootSiblingIndex(int index) {
 void GameObject::DontDestroyOnLoad() {
     GameObject& rootObject = transform_->root()->gameObject();
     Scene& kept = Runtime::Current().scenes().keptScene();
-    if (rootObject.scene_ == &kept) return;
+    if (rootObject.scene_ == &kept)
+        return;
     Scene* from = rootObject.scene_;
     std::vector<GameObject*> stack{&rootObject};
     std::erase(from->roots_, &rootObject);
@@ -146,7 +160,8 @@ void GameObject::DontDestroyOnLoad() {
         stack.pop_back();
         kept.objects_.push_back(from->Release(o));
         o->scene_ = &kept;
-        for (Transform* c : o->transform_->children()) stack.push_back(&c->gameObject());
+        for (Transform* c : o->transform_->children())
+            stack.push_back(&c->gameObject());
     }
     kept.roots_.push_back(&rootObject);
 }
@@ -159,14 +174,17 @@ void GameObject::DestroyTreeNow() {
         GameObject* o = stack.back();
         stack.pop_back();
         order.push_back(o);
-        for (Transform* c : o->transform_->children()) stack.push_back(&c->gameObject());
+        for (Transform* c : o->transform_->children())
+            stack.push_back(&c->gameObject());
     }
     std::reverse(order.begin(), order.end());
     for (GameObject* o : order) {
         o->pendingDestroy_ = true;
         std::vector<Component*> components;
-        for (auto& c : o->components_) components.push_back(c.get());
-        for (Component* c : components) c->DestroyNow();
+        for (auto& c : o->components_)
+            components.push_back(c.get());
+        for (Component* c : components)
+            c->DestroyNow();
     }
     if (Transform* parent = transform_->parent())
         parent->RemoveChild(transform_.get());
@@ -177,7 +195,8 @@ void GameObject::DestroyTreeNow() {
         o->MarkDestroyed();
     }
     std::vector<std::unique_ptr<GameObject>> storage;
-    for (GameObject* o : order) storage.push_back(o->scene_->Release(o));
+    for (GameObject* o : order)
+        storage.push_back(o->scene_->Release(o));
     // `storage` frees the objects here, children before parents.
 }
 
@@ -186,15 +205,18 @@ void GameObject::RemoveDestroyedComponents() {
 }
 
 void Destroy(GameObject* object, float delay) {
-    if (object) Runtime::Current().ScheduleDestroy(object, delay);
+    if (object)
+        Runtime::Current().ScheduleDestroy(object, delay);
 }
 
 void Destroy(Component* component, float delay) {
-    if (component) Runtime::Current().ScheduleDestroy(component, delay);
+    if (component)
+        Runtime::Current().ScheduleDestroy(component, delay);
 }
 
 void DestroyImmediate(GameObject* object) {
-    if (object && object->alive()) object->DestroyTreeNow();
+    if (object && object->alive())
+        object->DestroyTreeNow();
 }
 
 namespace {
@@ -228,7 +250,8 @@ GameObject& CloneTree(const GameObject& original, Transform* parent, bool isRoot
             Log::Warning("Instantiate", "component of", original.name(), "cannot be cloned; skipped");
         }
     }
-    for (Transform* child : original.transform().children()) CloneTree(child->gameObject(), &copy.transform(), false);
+    for (Transform* child : original.transform().children())
+        CloneTree(child->gameObject(), &copy.transform(), false);
     return copy;
 }
 

@@ -18,11 +18,13 @@ class GameObject;
 void DestroyImmediate(GameObject* object);
 
 class GameObject : public Trackable {
-public:
+  public:
     // Creates an object in the active scene (or under `parent`, in the parent's scene).
     // With `ui` it gets a rect transform. The object is active; components added later wake at once.
     static GameObject& Create(std::string name, Transform* parent = nullptr, bool ui = false);
-    static GameObject& CreateUI(std::string name, Transform* parent = nullptr) { return Create(std::move(name), parent, true); }
+    static GameObject& CreateUI(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, true);
+    }
 
     // Finds an active object by name in every loaded scene, or by a path from a root ("a/b").
     static GameObject* Find(std::string_view nameOrPath);
@@ -60,22 +62,27 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_)
+                return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_)
+                out.push_back(t);
         return out;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (Transform* child : transform_->children())
-            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <class T>
@@ -87,12 +94,14 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = transform_.get(); t; t = t->parent())
-            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+            if (auto* c = t->gameObject().GetComponent<T>())
+                return c;
         return nullptr;
     }
     template <class T>
     T& GetOrAddComponent() {
-        if (auto* t = GetComponent<T>()) return *t;
+        if (auto* t = GetComponent<T>())
+            return *t;
         return AddComponent<T>();
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -104,7 +113,7 @@ public:
     void DontDestroyOnLoad();
     bool pendingDestroy() const { return pendingDestroy_; }
 
-private:
+  private:
     friend class Transform;
     friend class Component;
     friend class Runtime;
@@ -115,8 +124,10 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }

@@ -15,7 +15,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         ready.swap(actions_);
     }
-    for (auto& action : ready) Guarded("MainThreadQueue", "action", action);
+    for (auto& action : ready)
+        Guarded("MainThreadQueue", "action", action);
 }
 
 size_t MainThreadQueue::pending() const {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     // Thread-safe.
     void Post(std::function<void()> action);
     // Runs everything posted so far. The queue is swapped out under the lock and the actions run unlocked,
@@ -16,7 +16,7 @@ public:
     void Drain();
     size_t pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> actions_;
 };

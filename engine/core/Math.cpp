@@ -31,8 +31,10 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 Vector3 Quaternion::eulerAngles() const {
     auto wrap = [](float deg) {
         float r = std::fmod(deg, 360.0f);
-        if (r < 0) r += 360.0f;
-        if (r >= 359.9995f) r = 0;
+        if (r < 0)
+            r += 360.0f;
+        if (r >= 359.9995f)
+            r = 0;
         return r;
     };
     // Inverse of Euler(): q = qy * qx * qz.
@@ -102,7 +104,9 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) { return Translate(t) * Rotate(r) * Scale(s); }
+Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    return Translate(t) * Rotate(r) * Scale(s);
+}
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Matrix4x4 r;
@@ -120,7 +124,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += at(row, k) * o.at(k, col);
+            for (int k = 0; k < 4; ++k)
+                sum += at(row, k) * o.at(k, col);
             r.at(row, col) = sum;
         }
     return r;
@@ -131,7 +136,8 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     float y = at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3);
     float z = at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3);
     float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
-    if (w != 0 && w != 1) return {x / w, y / w, z / w};
+    if (w != 0 && w != 1)
+        return {x / w, y / w, z / w};
     return {x, y, z};
 }
 
@@ -180,12 +186,14 @@ Matrix4x4 Matrix4x4::inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Matrix4x4 r;
-    if (det == 0) return r;
-    for (int i = 0; i < 16; ++i) r.m[i] = inv[i] / det;
+    if (det == 0)
+        return r;
+    for (int i = 0; i < 16; ++i)
+        r.m[i] = inv[i] / det;
     return r;
 }
 

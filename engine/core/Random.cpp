@@ -8,12 +8,14 @@ std::mt19937& Random::Generator() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
+    if (maxInclusive <= minInclusive)
+        return minInclusive;
     return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Generator());
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // The calling thread's generator.
     static std::mt19937& Generator();
     // Seeds the calling thread's generator.

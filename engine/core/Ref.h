@@ -8,7 +8,7 @@ namespace engine {
 
 // Base of everything a weak handle can point at (game objects and components).
 class Trackable {
-public:
+  public:
     Trackable() : alive_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : alive_(std::make_shared<char>(0)) {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -17,11 +17,11 @@ public:
     // True until the engine has destroyed the object (deferred destroy counts once it has run).
     bool alive() const { return alive_ != nullptr; }
 
-protected:
+  protected:
     // Called by the engine when the object is destroyed; every handle then reads as gone.
     void MarkDestroyed() { alive_.reset(); }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     std::shared_ptr<char> alive_;
@@ -30,7 +30,7 @@ private:
 // A non-owning handle. Test it (or call get()) before use: it is null once the object is gone.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, like a pointer
     Ref(T* object) {        // NOLINT: implicit, like a pointer
@@ -52,7 +52,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() { *this = Ref(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> token_;
 };

@@ -9,7 +9,7 @@ namespace engine {
 
 // Outcome without a value: ok, or an error text for the log.
 class Status {
-public:
+  public:
     static Status Ok() { return Status(); }
     static Status Fail(std::string error) { return Status(std::move(error)); }
     bool ok() const { return !error_.has_value(); }
@@ -19,7 +19,7 @@ public:
         return error_ ? *error_ : none;
     }
 
-private:
+  private:
     Status() = default;
     explicit Status(std::string error) : error_(std::move(error)) {}
     std::optional<std::string> error_;
@@ -28,8 +28,8 @@ private:
 // A value, or an error text.
 template <class T>
 class Result {
-public:
-    Result(T value) : value_(std::move(value)) {}  // NOLINT: implicit for `return value;`
+  public:
+    Result(T value) : value_(std::move(value)) {}        // NOLINT: implicit for `return value;`
     Result(Status failure) : error_(failure.error()) {}  // NOLINT: implicit for `return Status::Fail(...)`
     static Result Fail(std::string error) { return Result(Status::Fail(std::move(error))); }
     bool ok() const { return value_.has_value(); }
@@ -43,7 +43,7 @@ public:
     const T& operator*() const { return *value_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::optional<T> value_;
     std::string error_;
 };

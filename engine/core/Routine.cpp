@@ -25,7 +25,8 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("Exception", "in a timed sequence:", "(unknown)");
     }
-    if (entry) entry->stopped = true;
+    if (entry)
+        entry->stopped = true;
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle caller) {
@@ -34,14 +35,21 @@ std::coroutine_handle<> Routine::await_suspend(Handle caller) {
     promise.entry = caller.promise().entry;
     caller.promise().wait = RoutineWait{};
     caller.promise().wait.kind = RoutineWait::Kind::Child;
-    if (promise.entry) promise.entry->leaf = handle_;
+    if (promise.entry)
+        promise.entry->leaf = handle_;
     return handle_;
 }
 
 namespace detail {
-long long CurrentFrame() { return Runtime::Current().clock().frameCount; }
-double CurrentGameTime() { return Runtime::Current().clock().time; }
-double CurrentRealTime() { return Runtime::Current().clock().realtimeSinceStartup; }
+long long CurrentFrame() {
+    return Runtime::Current().clock().frameCount;
+}
+double CurrentGameTime() {
+    return Runtime::Current().clock().time;
+}
+double CurrentRealTime() {
+    return Runtime::Current().clock().realtimeSinceStartup;
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -23,13 +23,13 @@ struct RoutineEntry;
 struct RoutineWait {
     enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Condition, Child };
     Kind kind = Kind::NextFrame;
-    double until = 0;       // GameTime / RealTime: the clock value to reach
+    double until = 0;          // GameTime / RealTime: the clock value to reach
     long long setOnFrame = 0;  // a wait never ends on the frame it was set
     std::function<bool()> condition;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         RoutineEntry* entry = nullptr;
@@ -53,7 +53,8 @@ public:
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(o.handle_, {});
         }
         return *this;
@@ -61,7 +62,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     bool valid() const { return static_cast<bool>(handle_); }
@@ -72,7 +74,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

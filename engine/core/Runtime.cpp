@@ -18,7 +18,8 @@ std::atomic<Runtime*> g_current{nullptr};
 constexpr double kTimeEpsilon = 1e-5;
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "colouring";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "colouring";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "colouring";
     return std::filesystem::temp_directory_path() / "colouring-data";
@@ -31,11 +32,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     g_current.store(this);
     static std::atomic<unsigned long long> nextInstance{1};
     instanceId_ = nextInstance++;
-    if (options_.dataFolder.empty()) options_.dataFolder = DefaultDataFolder();
-    if (options_.temporaryFolder.empty()) options_.temporaryFolder = options_.dataFolder / "tmp";
+    if (options_.dataFolder.empty())
+        options_.dataFolder = DefaultDataFolder();
+    if (options_.temporaryFolder.empty())
+        options_.temporaryFolder = options_.dataFolder / "tmp";
     std::error_code ec;
     std::filesystem::create_directories(options_.dataFolder, ec);
-    if (ec) Log::Error("Runtime", "cannot create the data folder", options_.dataFolder.string(), ec.message());
+    if (ec)
+        Log::Error("Runtime", "cannot create the data folder", options_.dataFolder.string(), ec.message());
     std::filesystem::create_directories(options_.temporaryFolder, ec);
     scenes_ = std::make_unique<SceneManager>();
     preferences_ = std::make_unique<PreferencesStore>(options_.dataFolder / "preferences.xml");
@@ -47,7 +51,8 @@ Runtime::~Runtime() {
     scenes_->keptScene().DestroyAllNow();
     // Frames of routines whose owners never got destroyed properly.
     for (auto& entry : routines_)
-        if (entry->root) entry->root.destroy();
+        if (entry->root)
+            entry->root.destroy();
     routines_.clear();
     // Services go last, newest first: components may still reach them while the scenes are torn down.
     while (!services_.empty()) {
@@ -66,7 +71,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current.load(); }
+Runtime* Runtime::TryCurrent() {
+    return g_current.load();
+}
 
 void Runtime::AdvanceClock(double realSeconds) {
     double step = options_.fixedStep ? options_.stepSeconds : std::max(0.0, realSeconds);
@@ -102,7 +109,8 @@ void Runtime::Frame(double realSeconds) {
 }
 
 void Runtime::RunFrames(int count) {
-    for (int i = 0; i < count && !quitRequested_; ++i) Frame();
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        Frame();
 }
 
 void Runtime::RunFor(double seconds) {
@@ -118,36 +126,46 @@ int Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
     return id;
 }
 
-void Runtime::RemoveHook(int id) { hooks_.erase(id); }
+void Runtime::RemoveHook(int id) {
+    hooks_.erase(id);
+}
 
 void Runtime::RunHooks(FramePhase phase) {
     std::vector<std::function<void()>> due;
     for (auto& [id, hook] : hooks_)
-        if (hook.first == phase) due.push_back(hook.second);
-    for (auto& hook : due) Guarded("FrameHook", "engine", hook);
+        if (hook.first == phase)
+            due.push_back(hook.second);
+    for (auto& hook : due)
+        Guarded("FrameHook", "engine", hook);
 }
 
-void Runtime::RegisterComponent(Component* component) { components_.push_back(component); }
+void Runtime::RegisterComponent(Component* component) {
+    components_.push_back(component);
+}
 
 void Runtime::UnregisterComponent(Component* component) {
     for (auto& c : components_)
-        if (c == component) c = nullptr;
+        if (c == component)
+            c = nullptr;
     componentsRemoved_ = true;
 }
 
 void Runtime::CompactComponents() {
-    if (!componentsRemoved_) return;
+    if (!componentsRemoved_)
+        return;
     componentsRemoved_ = false;
     std::erase(components_, nullptr);
     for (Scene* scene : scenes_->loadedScenes())
-        for (auto& object : scene->objects_) object->RemoveDestroyedComponents();
+        for (auto& object : scene->objects_)
+            object->RemoveDestroyedComponents();
 }
 
 void Runtime::RunStarts() {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && !c->started_ && c->enabledDelivered_ && !c->destroying_) c->RunStart();
+        if (c && !c->started_ && c->enabledDelivered_ && !c->destroying_)
+            c->RunStart();
     }
 }
 
@@ -155,7 +173,8 @@ void Runtime::RunUpdates(bool late) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabledDelivered_ || c->destroying_) continue;
+        if (!c || !c->started_ || !c->enabledDelivered_ || c->destroying_)
+            continue;
         if (late)
             Guarded("LateUpdate", c->name(), [&] { c->LateUpdate(); });
         else
@@ -166,25 +185,29 @@ void Runtime::RunUpdates(bool late) {
 void Runtime::SendApplicationPause(bool paused) {
     auto copy = components_;
     for (Component* c : copy)
-        if (c && c->enabledDelivered_) Guarded("OnApplicationPause", c->name(), [&] { c->OnApplicationPause(paused); });
+        if (c && c->enabledDelivered_)
+            Guarded("OnApplicationPause", c->name(), [&] { c->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     auto copy = components_;
     for (Component* c : copy)
-        if (c && c->enabledDelivered_) Guarded("OnApplicationFocus", c->name(), [&] { c->OnApplicationFocus(focused); });
+        if (c && c->enabledDelivered_)
+            Guarded("OnApplicationFocus", c->name(), [&] { c->OnApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
     auto copy = components_;
     for (Component* c : copy)
-        if (c && c->awoken_) Guarded("OnApplicationQuit", c->name(), [&] { c->OnApplicationQuit(); });
+        if (c && c->awoken_)
+            Guarded("OnApplicationQuit", c->name(), [&] { c->OnApplicationQuit(); });
 }
 
 // --- Timed sequences --------------------------------------------------------------------------
 
 RoutineId Runtime::StartRoutine(Component* owner, Routine routine) {
-    if (!routine.valid()) return 0;
+    if (!routine.valid())
+        return 0;
     auto entry = std::make_unique<RoutineEntry>();
     entry->id = nextRoutine_++;
     entry->owner = owner;
@@ -205,7 +228,8 @@ RoutineId Runtime::StartRoutine(Component* owner, Routine routine) {
 
 void Runtime::StopRoutine(RoutineId id) {
     for (auto& e : routines_)
-        if (e->id == id) e->stopped = true;
+        if (e->id == id)
+            e->stopped = true;
     SweepRoutines();
 }
 
@@ -216,17 +240,20 @@ void Runtime::StopRoutines(const Component* owner) {
             e->stopped = true;
             any = true;
         }
-    if (any) SweepRoutines();
+    if (any)
+        SweepRoutines();
 }
 
 bool Runtime::IsRoutineRunning(RoutineId id) const {
     for (auto& e : routines_)
-        if (e->id == id) return !e->stopped && !e->root.done();
+        if (e->id == id)
+            return !e->stopped && !e->root.done();
     return false;
 }
 
 void Runtime::SweepRoutines() {
-    if (routinePasses_ > 0) return;
+    if (routinePasses_ > 0)
+        return;
     for (auto it = routines_.begin(); it != routines_.end();) {
         RoutineEntry& e = **it;
         bool finished = e.stopped || e.root.done();
@@ -241,18 +268,24 @@ void Runtime::SweepRoutines() {
 
 bool Runtime::RoutineReady(const RoutineEntry& entry, RoutinePass pass) const {
     const RoutineWait& w = entry.leaf.promise().wait;
-    if (pass == RoutinePass::EndOfFrame) return w.kind == RoutineWait::Kind::EndOfFrame;
-    if (clock_.frameCount <= w.setOnFrame) return false;
+    if (pass == RoutinePass::EndOfFrame)
+        return w.kind == RoutineWait::Kind::EndOfFrame;
+    if (clock_.frameCount <= w.setOnFrame)
+        return false;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameTime: return clock_.time + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::RealTime: return clock_.realtimeSinceStartup + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameTime:
+            return clock_.time + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::RealTime:
+            return clock_.realtimeSinceStartup + kTimeEpsilon >= w.until;
         case RoutineWait::Kind::Condition: {
             bool ready = false;
             Guarded("WaitUntil", "condition", [&] { ready = w.condition && w.condition(); });
             return ready;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -260,10 +293,12 @@ void Runtime::RunRoutines(RoutinePass pass) {
     // Routines started during this pass already ran their first step; they wait for a later pass.
     // A step may start or stop other routines; the entries stay allocated until the pass ends.
     std::vector<RoutineEntry*> current;
-    for (auto& e : routines_) current.push_back(e.get());
+    for (auto& e : routines_)
+        current.push_back(e.get());
     ++routinePasses_;
     for (RoutineEntry* e : current) {
-        if (e->stopped || e->root.done()) continue;
+        if (e->stopped || e->root.done())
+            continue;
         if (e->owned) {
             Component* owner = e->owner.get();
             if (!owner || !owner->gameObject().activeInHierarchy()) {
@@ -271,7 +306,8 @@ void Runtime::RunRoutines(RoutinePass pass) {
                 continue;
             }
         }
-        if (!RoutineReady(*e, pass)) continue;
+        if (!RoutineReady(*e, pass))
+            continue;
         e->running = true;
         e->leaf.resume();
         e->running = false;
@@ -291,25 +327,29 @@ void Runtime::ScheduleInvoke(Component* owner, std::string method, double delay,
 
 void Runtime::CancelInvokes(const Component* owner, const std::string* method) {
     for (auto& inv : invokes_)
-        if (inv.owner.get() == owner && (!method || inv.method == *method)) inv.cancelled = true;
+        if (inv.owner.get() == owner && (!method || inv.method == *method))
+            inv.cancelled = true;
 }
 
 bool Runtime::HasInvokes(const Component* owner, const std::string* method) const {
     for (auto& inv : invokes_)
-        if (!inv.cancelled && inv.owner.get() == owner && (!method || inv.method == *method)) return true;
+        if (!inv.cancelled && inv.owner.get() == owner && (!method || inv.method == *method))
+            return true;
     return false;
 }
 
 void Runtime::RunInvokes() {
     size_t count = invokes_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invokes_[i].cancelled) continue;
+        if (invokes_[i].cancelled)
+            continue;
         Component* owner = invokes_[i].owner.get();
         if (!owner) {
             invokes_[i].cancelled = true;
             continue;
         }
-        if (clock_.frameCount <= invokes_[i].frame || clock_.time + kTimeEpsilon < invokes_[i].due) continue;
+        if (clock_.frameCount <= invokes_[i].frame || clock_.time + kTimeEpsilon < invokes_[i].due)
+            continue;
         std::string method = invokes_[i].method;
         std::function<void()> call = invokes_[i].call;
         if (invokes_[i].rate > 0)
@@ -328,7 +368,8 @@ void Runtime::RunInvokes() {
 // --- Destroys and construction ----------------------------------------------------------------
 
 void Runtime::ScheduleDestroy(GameObject* object, double delay) {
-    if (delay <= 0) object->pendingDestroy_ = true;
+    if (delay <= 0)
+        object->pendingDestroy_ = true;
     destroys_.push_back({object, nullptr, clock_.time + std::max(0.0, delay)});
 }
 
@@ -339,7 +380,8 @@ void Runtime::ScheduleDestroy(Component* component, double delay) {
 void Runtime::ProcessDestroys() {
     std::vector<DelayedDestroy> due;
     std::erase_if(destroys_, [&](const DelayedDestroy& d) {
-        if (clock_.time + kTimeEpsilon < d.due) return false;
+        if (clock_.time + kTimeEpsilon < d.due)
+            return false;
         due.push_back(d);
         return true;
     });
@@ -353,22 +395,31 @@ void Runtime::ProcessDestroys() {
     }
 }
 
-void Runtime::BeginConstruction() { ++constructionDepth_; }
+void Runtime::BeginConstruction() {
+    ++constructionDepth_;
+}
 
-void Runtime::NoteConstructed(GameObject* object) { constructed_.emplace_back(object); }
+void Runtime::NoteConstructed(GameObject* object) {
+    constructed_.emplace_back(object);
+}
 
 void Runtime::EndConstruction() {
-    if (--constructionDepth_ > 0) return;
+    if (--constructionDepth_ > 0)
+        return;
     auto built = std::move(constructed_);
     constructed_.clear();
     for (auto& ref : built)
-        if (GameObject* o = ref.get()) o->constructing_ = false;
+        if (GameObject* o = ref.get())
+            o->constructing_ = false;
     for (auto& ref : built) {
         GameObject* o = ref.get();
-        if (!o) continue;
+        if (!o)
+            continue;
         std::vector<Component*> components;
-        for (auto& c : o->components_) components.push_back(c.get());
-        for (Component* c : components) c->RefreshActivation();
+        for (auto& c : o->components_)
+            components.push_back(c.get());
+        for (Component* c : components)
+            c->RefreshActivation();
     }
 }
 

@@ -38,7 +38,7 @@ enum class FramePhase {
 
 // An engine part that lives as long as the runtime (tweens, audio, the effect pool, ...).
 class RuntimeService {
-public:
+  public:
     virtual ~RuntimeService() = default;
 };
 
@@ -62,14 +62,14 @@ struct RoutineEntry {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();      // the runtime in use; asserts there is one
-    static Runtime* TryCurrent();   // nullptr when none exists
+    static Runtime& Current();     // the runtime in use; asserts there is one
+    static Runtime* TryCurrent();  // nullptr when none exists
 
     const RuntimeOptions& options() const { return options_; }
     // Different for every runtime made in this process, so services can tell a new run from the last one.
@@ -97,7 +97,8 @@ public:
     template <class T>
     T& Service() {
         for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+            if (type == std::type_index(typeid(T)))
+                return *static_cast<T*>(service.get());
         std::shared_ptr<T> made;
         if constexpr (std::is_constructible_v<T, Runtime&>)
             made = std::make_shared<T>(*this);
@@ -111,7 +112,8 @@ public:
     template <class T>
     T* FindService() const {
         for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+            if (type == std::type_index(typeid(T)))
+                return static_cast<T*>(service.get());
         return nullptr;
     }
 
@@ -142,7 +144,7 @@ public:
     // Runs the deferred destroys that are due now.
     void ProcessDestroys();
 
-private:
+  private:
     struct Invocation {
         Ref<Component> owner;
         std::string method;
@@ -193,7 +195,7 @@ private:
 
 // Opens a construction scope for as long as it lives.
 class ConstructionScope {
-public:
+  public:
     ConstructionScope() { Runtime::Current().BeginConstruction(); }
     ~ConstructionScope() { Runtime::Current().EndConstruction(); }
     ConstructionScope(const ConstructionScope&) = delete;

@@ -22,7 +22,8 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (it == objects_.end()) return nullptr;
+    if (it == objects_.end())
+        return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
     return owned;
@@ -58,21 +59,26 @@ void SceneManager::LoadScene(int buildIndex) {
 
 void SceneManager::LoadScene(const std::string& name) {
     for (auto& [index, entry] : registered_)
-        if (entry.name == name) return LoadScene(index);
+        if (entry.name == name)
+            return LoadScene(index);
     Log::Error("SceneManager", "no scene named", name);
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() { return {active_.get(), kept_.get()}; }
+std::vector<Scene*> SceneManager::loadedScenes() {
+    return {active_.get(), kept_.get()};
+}
 
 void SceneManager::ProcessPendingLoad() {
-    if (pending_ < 0) return;
+    if (pending_ < 0)
+        return;
     int index = std::exchange(pending_, -1);
     LoadNow(index);
 }
 
 void SceneManager::LoadNow(int buildIndex) {
     auto it = registered_.find(buildIndex);
-    if (it == registered_.end()) return;
+    if (it == registered_.end())
+        return;
     active_->DestroyAllNow();
     active_ = std::make_unique<Scene>(it->second.name, buildIndex);
     ConstructionScope scope;

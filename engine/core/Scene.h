@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -24,7 +24,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class Runtime;
@@ -41,7 +41,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     SceneManager();
@@ -62,7 +62,7 @@ public:
     void ProcessPendingLoad();
     void LoadNow(int buildIndex);
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

@@ -11,9 +11,13 @@ std::map<std::string, TemplateRegistry::Factory>& TemplateRegistry::Table() {
     return table;
 }
 
-void TemplateRegistry::Register(const std::string& path, Factory factory) { Table()[path] = std::move(factory); }
+void TemplateRegistry::Register(const std::string& path, Factory factory) {
+    Table()[path] = std::move(factory);
+}
 
-bool TemplateRegistry::Has(const std::string& path) { return Table().count(path) > 0; }
+bool TemplateRegistry::Has(const std::string& path) {
+    return Table().count(path) > 0;
+}
 
 const TemplateRegistry::Factory* TemplateRegistry::Find(const std::string& path) {
     auto it = Table().find(path);
@@ -32,7 +36,8 @@ GameObject* TemplateRegistry::Instantiate(const std::string& path, Transform* pa
 
 std::vector<std::string> TemplateRegistry::Paths() {
     std::vector<std::string> paths;
-    for (auto& [path, factory] : Table()) paths.push_back(path);
+    for (auto& [path, factory] : Table())
+        paths.push_back(path);
     return paths;
 }
 

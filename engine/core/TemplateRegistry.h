@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 
 class TemplateRegistry {
-public:
+  public:
     // Builds the template's root object under `parent` (may be null) and returns it.
     using Factory = std::function<GameObject&(Transform* parent)>;
 
@@ -26,7 +26,7 @@ public:
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
     static std::vector<std::string> Paths();
 
-private:
+  private:
     static std::map<std::string, Factory>& Table();
 };
 

@@ -11,30 +11,43 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
-void Transform::SetRotation(Quaternion q) { localRotation_ = parent_ ? parent_->rotation().inverse() * q : q; }
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? parent_->rotation().inverse() * q : q;
+}
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = Vector3::Scale(s, p->localScale_);
     return s;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     for (Transform* p = newParent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
+        if (p == this)
+            return;  // would make a cycle
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    if (parent_) parent_->RemoveChild(this);
+    if (parent_)
+        parent_->RemoveChild(this);
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -49,12 +62,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 
@@ -69,7 +84,8 @@ Transform* Transform::Find(std::string_view path) const {
                 next = child;
                 break;
             }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -77,7 +93,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return gameObject_->RootSiblingIndex();
+    if (!parent_)
+        return gameObject_->RootSiblingIndex();
     auto& siblings = parent_->children_;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
@@ -93,25 +110,32 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 
 void Transform::DetachChildren() {
     auto copy = children_;
-    for (Transform* child : copy) child->SetParent(nullptr);
+    for (Transform* child : copy)
+        child->SetParent(nullptr);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 // --- RectTransform ----------------------------------------------------------------------------
 
 Rect RectTransform::parentRect() const {
-    if (parent() && parent()->asRect()) return parent()->asRect()->rect();
+    if (parent() && parent()->asRect())
+        return parent()->asRect()->rect();
     return {0, 0, 0, 0};
 }
 

@@ -13,7 +13,7 @@ class GameObject;
 class RectTransform;
 
 class Transform : public Trackable {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     ~Transform() override = default;
     Transform(const Transform&) = delete;
@@ -68,11 +68,11 @@ public:
     bool IsChildOf(const Transform& other) const;  // true for itself too
     void DetachChildren();
 
-protected:
+  protected:
     virtual void OnParentChanged() {}
     Vector3 localPosition_{};
 
-private:
+  private:
     friend class GameObject;
     void RemoveChild(Transform* child);
 
@@ -85,7 +85,7 @@ private:
 
 // A transform laid out inside its parent's rectangle by anchors, a pivot, a position and a size delta.
 class RectTransform final : public Transform {
-public:
+  public:
     using Transform::Transform;
     RectTransform* asRect() override { return this; }
     const RectTransform* asRect() const override { return this; }
@@ -98,11 +98,17 @@ public:
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
     void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     // Keeps the rectangle where it is while the pivot moves (as layout editors do) when keepRect is true.
     void SetPivot(Vector2 v, bool keepRect = false);
     void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetAnchoredPosition3D(Vector3 v) { anchoredPosition_ = v.xy(); localPosition_.z = v.z; }
+    void SetAnchoredPosition3D(Vector3 v) {
+        anchoredPosition_ = v.xy();
+        localPosition_.z = v.z;
+    }
     void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
     // Sets the size along one axis (0 horizontal, 1 vertical) relative to the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
@@ -121,7 +127,7 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
-private:
+  private:
     Vector2 anchorReference() const;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -27,7 +27,8 @@ WorkerThread::~WorkerThread() {
 }
 
 void WorkerThread::Join() {
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
 }
 
 std::string WorkerThread::failure() const {

@@ -17,7 +17,7 @@ namespace engine {
 // One thread running one body. No exception escapes the thread: it is logged and recorded as the failure.
 // The destructor asks the body to stop (through its stop token) and joins.
 class WorkerThread {
-public:
+  public:
     WorkerThread(std::string label, std::function<void(std::stop_token)> body);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
@@ -29,7 +29,7 @@ public:
     // The failure text when the body threw; empty otherwise. Valid once finished().
     std::string failure() const;
 
-private:
+  private:
     std::string label_;
     std::atomic<bool> finished_{false};
     mutable std::mutex mutex_;
@@ -51,17 +51,18 @@ struct BackgroundState {
 // (nullopt when the work threw; the failure is logged).
 template <class T>
 class BackgroundTask {
-public:
+  public:
     explicit BackgroundTask(std::string label, std::function<T()> work)
         : state_(std::make_shared<detail::BackgroundState<T>>()) {
         auto* state = state_.get();  // the thread never outlives the state: the state's worker joins it
-        state_->worker = std::make_unique<WorkerThread>(std::move(label), [state, work = std::move(work)](std::stop_token) {
-            struct MarkDone {
-                detail::BackgroundState<T>* s;
-                ~MarkDone() { s->done.store(true); }
-            } mark{state};
-            state->value = work();
-        });
+        state_->worker =
+            std::make_unique<WorkerThread>(std::move(label), [state, work = std::move(work)](std::stop_token) {
+                struct MarkDone {
+                    detail::BackgroundState<T>* s;
+                    ~MarkDone() { s->done.store(true); }
+                } mark{state};
+                state->value = work();
+            });
     }
     bool done() const { return state_->done.load(); }
 
@@ -76,7 +77,7 @@ public:
         return std::move(state_->value);
     }
 
-private:
+  private:
     std::shared_ptr<detail::BackgroundState<T>> state_;
 };
 

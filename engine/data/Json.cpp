@@ -11,39 +11,51 @@ constexpr int kMaxDepth = 200;
 
 // Recursive-descent reader over the whole text; the first fault stops it.
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     Result<Json> Document() {
         // A UTF-8 byte order mark is tolerated at the very start.
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+            pos_ = 3;
         SkipSpace();
         Json value;
-        if (!Value(value, 0)) return Status::Fail(error_);
+        if (!Value(value, 0))
+            return Status::Fail(error_);
         SkipSpace();
-        if (pos_ < text_.size()) return Status::Fail(Where("unexpected text after the document"));
+        if (pos_ < text_.size())
+            return Status::Fail(Where("unexpected text after the document"));
         return value;
     }
 
-private:
+  private:
     bool Value(Json& out, int depth) {
-        if (depth > kMaxDepth) return Fail("nesting is too deep");
-        if (pos_ >= text_.size()) return Fail("unexpected end of text");
+        if (depth > kMaxDepth)
+            return Fail("nesting is too deep");
+        if (pos_ >= text_.size())
+            return Fail("unexpected end of text");
         char c = text_[pos_];
         switch (c) {
-            case '{': return ObjectValue(out, depth);
-            case '[': return ArrayValue(out, depth);
+            case '{':
+                return ObjectValue(out, depth);
+            case '[':
+                return ArrayValue(out, depth);
             case '"': {
                 std::string s;
-                if (!StringValue(s)) return false;
+                if (!StringValue(s))
+                    return false;
                 out = Json(std::move(s));
                 return true;
             }
-            case 't': return Literal("true", Json(true), out);
-            case 'f': return Literal("false", Json(false), out);
-            case 'n': return Literal("null", Json(), out);
+            case 't':
+                return Literal("true", Json(true), out);
+            case 'f':
+                return Literal("false", Json(false), out);
+            case 'n':
+                return Literal("null", Json(), out);
             default:
-                if (c == '-' || (c >= '0' && c <= '9')) return NumberValue(out);
+                if (c == '-' || (c >= '0' && c <= '9'))
+                    return NumberValue(out);
                 return Fail("unexpected character");
         }
     }
@@ -59,15 +71,19 @@ private:
         }
         while (true) {
             SkipSpace();
-            if (!Peek('"')) return Fail("expected a member name in quotes");
+            if (!Peek('"'))
+                return Fail("expected a member name in quotes");
             std::string key;
-            if (!StringValue(key)) return false;
+            if (!StringValue(key))
+                return false;
             SkipSpace();
-            if (!Peek(':')) return Fail("expected ':' after a member name");
+            if (!Peek(':'))
+                return Fail("expected ':' after a member name");
             ++pos_;
             SkipSpace();
             Json value;
-            if (!Value(value, depth + 1)) return false;
+            if (!Value(value, depth + 1))
+                return false;
             members.emplace_back(std::move(key), std::move(value));
             SkipSpace();
             if (Peek(',')) {
@@ -95,7 +111,8 @@ private:
         while (true) {
             SkipSpace();
             Json value;
-            if (!Value(value, depth + 1)) return false;
+            if (!Value(value, depth + 1))
+                return false;
             items.push_back(std::move(value));
             SkipSpace();
             if (Peek(',')) {
@@ -112,7 +129,8 @@ private:
     }
 
     bool Literal(std::string_view word, Json value, Json& out) {
-        if (text_.substr(pos_, word.size()) != word) return Fail("unknown literal");
+        if (text_.substr(pos_, word.size()) != word)
+            return Fail("unknown literal");
         pos_ += word.size();
         out = std::move(value);
         return true;
@@ -121,24 +139,31 @@ private:
     // number = [ "-" ] int [ frac ] [ exp ]; checked by the grammar first, converted by from_chars.
     bool NumberValue(Json& out) {
         size_t start = pos_;
-        if (Peek('-')) ++pos_;
+        if (Peek('-'))
+            ++pos_;
         if (Peek('0')) {
             ++pos_;
         } else if (Digit()) {
-            while (Digit()) ++pos_;
+            while (Digit())
+                ++pos_;
         } else {
             return Fail("a number needs digits");
         }
         if (Peek('.')) {
             ++pos_;
-            if (!Digit()) return Fail("a fraction needs digits");
-            while (Digit()) ++pos_;
+            if (!Digit())
+                return Fail("a fraction needs digits");
+            while (Digit())
+                ++pos_;
         }
         if (Peek('e') || Peek('E')) {
             ++pos_;
-            if (Peek('+') || Peek('-')) ++pos_;
-            if (!Digit()) return Fail("an exponent needs digits");
-            while (Digit()) ++pos_;
+            if (Peek('+') || Peek('-'))
+                ++pos_;
+            if (!Digit())
+                return Fail("an exponent needs digits");
+            while (Digit())
+                ++pos_;
         }
         double value = 0;
         const char* first = text_.data() + start;
@@ -152,7 +177,8 @@ private:
                     exponent = true;
                     tiny = p[1] == '-';
                 }
-            if (!exponent) tiny = first[*first == '-' ? 1 : 0] == '0';
+            if (!exponent)
+                tiny = first[*first == '-' ? 1 : 0] == '0';
             value = tiny ? 0.0 : (*first == '-' ? -1 : 1) * std::numeric_limits<double>::max();
         } else if (ec != std::errc() || ptr != last) {
             pos_ = start;
@@ -165,40 +191,63 @@ private:
     bool StringValue(std::string& out) {
         ++pos_;  // opening quote
         while (true) {
-            if (pos_ >= text_.size()) return Fail("unterminated string");
+            if (pos_ >= text_.size())
+                return Fail("unterminated string");
             unsigned char c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"') {
                 ++pos_;
                 return true;
             }
-            if (c < 0x20) return Fail("control character in a string");
+            if (c < 0x20)
+                return Fail("control character in a string");
             if (c != '\\') {
                 out.push_back(static_cast<char>(c));
                 ++pos_;
                 continue;
             }
             ++pos_;
-            if (pos_ >= text_.size()) return Fail("unterminated escape");
+            if (pos_ >= text_.size())
+                return Fail("unterminated escape");
             char e = text_[pos_++];
             switch (e) {
-                case '"': out.push_back('"'); break;
-                case '\\': out.push_back('\\'); break;
-                case '/': out.push_back('/'); break;
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
+                case '"':
+                    out.push_back('"');
+                    break;
+                case '\\':
+                    out.push_back('\\');
+                    break;
+                case '/':
+                    out.push_back('/');
+                    break;
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
                 case 'u': {
                     unsigned code = 0;
-                    if (!Hex4(code)) return false;
+                    if (!Hex4(code))
+                        return false;
                     // A high surrogate must be followed by an escaped low surrogate.
                     if (code >= 0xD800 && code <= 0xDBFF) {
                         unsigned low = 0;
-                        if (text_.substr(pos_, 2) != "\\u") return Fail("lone high surrogate");
+                        if (text_.substr(pos_, 2) != "\\u")
+                            return Fail("lone high surrogate");
                         pos_ += 2;
-                        if (!Hex4(low)) return false;
-                        if (low < 0xDC00 || low > 0xDFFF) return Fail("bad low surrogate");
+                        if (!Hex4(low))
+                            return false;
+                        if (low < 0xDC00 || low > 0xDFFF)
+                            return Fail("bad low surrogate");
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     } else if (code >= 0xDC00 && code <= 0xDFFF) {
                         return Fail("lone low surrogate");
@@ -206,13 +255,15 @@ private:
                     AppendUtf8(out, code);
                     break;
                 }
-                default: return Fail("unknown escape");
+                default:
+                    return Fail("unknown escape");
             }
         }
     }
 
     bool Hex4(unsigned& code) {
-        if (pos_ + 4 > text_.size()) return Fail("short \\u escape");
+        if (pos_ + 4 > text_.size())
+            return Fail("short \\u escape");
         code = 0;
         for (int i = 0; i < 4; ++i) {
             char h = text_[pos_++];
@@ -250,7 +301,8 @@ private:
     void SkipSpace() {
         while (pos_ < text_.size()) {
             char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                break;
             ++pos_;
         }
     }
@@ -270,7 +322,8 @@ private:
         return std::string(what) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
     }
     bool Fail(std::string_view what) {
-        if (error_.empty()) error_ = Where(what);
+        if (error_.empty())
+            error_ = Where(what);
         return false;
     }
 
@@ -281,25 +334,33 @@ private:
 
 }  // namespace
 
-Result<Json> Json::Parse(std::string_view text) { return Reader(text).Document(); }
+Result<Json> Json::Parse(std::string_view text) {
+    return Reader(text).Document();
+}
 
 int Json::AsInt(int fallback) const {
-    if (!isNumber() || !std::isfinite(number_)) return fallback;
+    if (!isNumber() || !std::isfinite(number_))
+        return fallback;
     double rounded = std::round(number_);
-    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) return fallback;
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+        return fallback;
     return static_cast<int>(rounded);
 }
 
 size_t Json::size() const {
-    if (isArray()) return array_.size();
-    if (isObject()) return object_.size();
+    if (isArray())
+        return array_.size();
+    if (isObject())
+        return object_.size();
     return 0;
 }
 
 const Json* Json::Find(std::string_view key) const {
-    if (!isObject()) return nullptr;
+    if (!isObject())
+        return nullptr;
     for (const auto& [name, value] : object_)
-        if (name == key) return &value;
+        if (name == key)
+            return &value;
     return nullptr;
 }
 
@@ -309,7 +370,8 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 const Json& Json::operator[](size_t index) const {
-    if (!isArray() || index >= array_.size()) return NullValue();
+    if (!isArray() || index >= array_.size())
+        return NullValue();
     return array_[index];
 }
 

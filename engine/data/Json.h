@@ -12,7 +12,7 @@
 namespace engine {
 
 class Json {
-public:
+  public:
     enum class Type { Null, Bool, Number, String, Array, Object };
     using Array = std::vector<Json>;
     using Member = std::pair<std::string, Json>;
@@ -67,7 +67,7 @@ public:
     bool Bool(std::string_view key, bool fallback = false) const { return (*this)[key].AsBool(fallback); }
     std::string String(std::string_view key, std::string fallback = {}) const;
 
-private:
+  private:
     static const std::string& EmptyString();
     static const Array& EmptyArray();
     static const Object& EmptyObject();

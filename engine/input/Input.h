@@ -13,7 +13,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -18,10 +18,13 @@ bool IsPressPath(const std::string& path) {
 
 InputAction::InputAction(std::string name, InputActionType type, std::string binding, std::string interactions)
     : name_(std::move(name)), type_(type) {
-    if (!binding.empty()) AddBinding(std::move(binding), std::move(interactions));
+    if (!binding.empty())
+        AddBinding(std::move(binding), std::move(interactions));
 }
 
-InputAction::~InputAction() { Disable(); }
+InputAction::~InputAction() {
+    Disable();
+}
 
 void InputAction::AddBinding(std::string path, std::string interactions) {
     Binding b;
@@ -35,7 +38,8 @@ void InputAction::AddBinding(std::string path, std::string interactions) {
 }
 
 void InputAction::Enable() {
-    if (state_) return;
+    if (state_)
+        return;
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) {
         Log::Warning("InputAction", name_, "cannot be enabled without a running runtime");
@@ -48,7 +52,8 @@ void InputAction::Enable() {
 }
 
 void InputAction::Disable() {
-    if (!state_) return;
+    if (!state_)
+        return;
     state_->UnregisterAction(this);
     state_ = nullptr;
     phase_ = InputActionPhase::Disabled;
@@ -73,24 +78,42 @@ InputAction::Reading InputAction::Read(const InputState& input) const {
         const Pen* pen = input.pen();
         const Touchscreen* touch = input.touchscreen();
         const Pointer* pointer = input.pointer();
-        if (p == "<Mouse>/leftButton" && mouse) button(mouse->leftButton, "Mouse");
-        else if (p == "<Mouse>/rightButton" && mouse) button(mouse->rightButton, "Mouse");
-        else if (p == "<Mouse>/position" && mouse) value(mouse->position, "Mouse");
-        else if (p == "<Mouse>/delta" && mouse) value(mouse->delta, "Mouse");
-        else if (p == "<Mouse>/scroll" && mouse) value(mouse->scroll, "Mouse");
-        else if ((p == "<Pen>/press" || p == "<Pen>/tip") && pen) button(pen->tip, "Pen");
-        else if (p == "<Pen>/position" && pen) value(pen->position, "Pen");
-        else if (p == "<Pen>/delta" && pen) value(pen->delta, "Pen");
-        else if (p == "<Pen>/pressure" && pen) value({pen->pressure, 0}, "Pen");
-        else if (p == "<Touchscreen>/primaryTouch/press" && touch) button(touch->primaryTouch.press, "Touchscreen");
-        else if (p == "<Touchscreen>/primaryTouch/position" && touch) value(touch->primaryTouch.position, "Touchscreen");
-        else if (p == "<Touchscreen>/primaryTouch/delta" && touch) value(touch->primaryTouch.delta, "Touchscreen");
-        else if (p == "<Pointer>/press") button(pointer->press, pointer->deviceName.c_str());
-        else if (p == "<Pointer>/position") value(pointer->position, pointer->deviceName.c_str());
-        else if (p == "<Pointer>/delta") value(pointer->delta, pointer->deviceName.c_str());
-        else continue;
-        if (r.pressed || r.value.sqrMagnitude() > 0) return r;
-        if (none.path.empty()) none = r;
+        if (p == "<Mouse>/leftButton" && mouse)
+            button(mouse->leftButton, "Mouse");
+        else if (p == "<Mouse>/rightButton" && mouse)
+            button(mouse->rightButton, "Mouse");
+        else if (p == "<Mouse>/position" && mouse)
+            value(mouse->position, "Mouse");
+        else if (p == "<Mouse>/delta" && mouse)
+            value(mouse->delta, "Mouse");
+        else if (p == "<Mouse>/scroll" && mouse)
+            value(mouse->scroll, "Mouse");
+        else if ((p == "<Pen>/press" || p == "<Pen>/tip") && pen)
+            button(pen->tip, "Pen");
+        else if (p == "<Pen>/position" && pen)
+            value(pen->position, "Pen");
+        else if (p == "<Pen>/delta" && pen)
+            value(pen->delta, "Pen");
+        else if (p == "<Pen>/pressure" && pen)
+            value({pen->pressure, 0}, "Pen");
+        else if (p == "<Touchscreen>/primaryTouch/press" && touch)
+            button(touch->primaryTouch.press, "Touchscreen");
+        else if (p == "<Touchscreen>/primaryTouch/position" && touch)
+            value(touch->primaryTouch.position, "Touchscreen");
+        else if (p == "<Touchscreen>/primaryTouch/delta" && touch)
+            value(touch->primaryTouch.delta, "Touchscreen");
+        else if (p == "<Pointer>/press")
+            button(pointer->press, pointer->deviceName.c_str());
+        else if (p == "<Pointer>/position")
+            value(pointer->position, pointer->deviceName.c_str());
+        else if (p == "<Pointer>/delta")
+            value(pointer->delta, pointer->deviceName.c_str());
+        else
+            continue;
+        if (r.pressed || r.value.sqrMagnitude() > 0)
+            return r;
+        if (none.path.empty())
+            none = r;
     }
     none.pressed = false;
     none.value = {};
@@ -115,11 +138,13 @@ void InputAction::Raise(Event<const CallbackContext&>& event, InputActionPhase p
 void InputAction::Evaluate(const InputState& input, double now) {
     Reading r = Read(input);
     bool buttonLike = type_ == InputActionType::Button;
-    for (const Binding& b : bindings_) buttonLike = buttonLike || IsPressPath(b.path) || b.tap;
+    for (const Binding& b : bindings_)
+        buttonLike = buttonLike || IsPressPath(b.path) || b.tap;
     if (buttonLike) {
         const Binding* binding = nullptr;
         for (const Binding& b : bindings_)
-            if (b.path == r.path) binding = &b;
+            if (b.path == r.path)
+                binding = &b;
         bool tap = false;
         double duration = 0.2;
         for (const Binding& b : bindings_)
@@ -127,14 +152,16 @@ void InputAction::Evaluate(const InputState& input, double now) {
                 tap = true;
                 duration = b.tapDuration;
             }
-        if (binding && binding->tap) duration = binding->tapDuration;
+        if (binding && binding->tap)
+            duration = binding->tapDuration;
         if (r.pressed && !wasPressed_) {
             wasPressed_ = true;
             pressReading_ = r;
             pressTime_ = now;
             tapCanceled_ = false;
             Raise(started, InputActionPhase::Started, r, now, tap);
-            if (!tap) Raise(performed, InputActionPhase::Performed, r, now, false);
+            if (!tap)
+                Raise(performed, InputActionPhase::Performed, r, now, false);
         } else if (r.pressed && wasPressed_) {
             if (tap && !tapCanceled_ && now - pressTime_ > duration + 1e-9) {
                 tapCanceled_ = true;
@@ -158,7 +185,8 @@ void InputAction::Evaluate(const InputState& input, double now) {
     }
     bool active = r.value.sqrMagnitude() > 0;
     if (active) {
-        if (!valueActive_) Raise(started, InputActionPhase::Started, r, now, false);
+        if (!valueActive_)
+            Raise(started, InputActionPhase::Started, r, now, false);
         valueActive_ = true;
         Raise(performed, InputActionPhase::Performed, r, now, false);
     } else if (valueActive_) {

@@ -24,16 +24,16 @@ enum class InputActionType { Value, Button, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 
 class InputAction {
-public:
+  public:
     struct CallbackContext {
         const InputAction* action = nullptr;
         InputActionPhase phase = InputActionPhase::Waiting;
-        Vector2 value;              // 2D controls; buttons give (1, 0) pressed and (0, 0) released
-        std::string interaction;    // "Tap" for a tap interaction, else empty
-        std::string controlPath;    // the binding that drove this callback, empty when none
-        std::string deviceName;     // "Mouse", "Pen", "Touchscreen"
-        double time = 0;            // real seconds of the update
-        double startTime = 0;       // when the press began (tap)
+        Vector2 value;            // 2D controls; buttons give (1, 0) pressed and (0, 0) released
+        std::string interaction;  // "Tap" for a tap interaction, else empty
+        std::string controlPath;  // the binding that drove this callback, empty when none
+        std::string deviceName;   // "Mouse", "Pen", "Touchscreen"
+        double time = 0;          // real seconds of the update
+        double startTime = 0;     // when the press began (tap)
         double duration() const { return time - startTime; }
         bool hasControl() const { return !controlPath.empty(); }
         Vector2 ReadValueVector2() const { return value; }
@@ -65,7 +65,7 @@ public:
     void Evaluate(const InputState& input, double now);
     void Detach() { state_ = nullptr; }
 
-private:
+  private:
     struct Binding {
         std::string path;
         bool tap = false;

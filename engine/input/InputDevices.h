@@ -27,10 +27,10 @@ struct Mouse {
 struct Pen {
     Vector2 position;
     Vector2 delta;
-    Vector2 tilt;          // -1..1 on each axis; its length grows as the pen leans
-    float pressure = 0;    // 0..1
-    bool inRange = false;  // hovering or touching
-    ButtonControl tip;     // "press": the tip touches the surface
+    Vector2 tilt;                 // -1..1 on each axis; its length grows as the pen leans
+    float pressure = 0;           // 0..1
+    bool inRange = false;         // hovering or touching
+    ButtonControl tip;            // "press": the tip touches the surface
     static const Pen* current();  // nullptr when no pen is connected
 };
 

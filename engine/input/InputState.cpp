@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kPenTipKey = -100;
 
-int MouseKey(int button) { return -1 - button; }
+int MouseKey(int button) {
+    return -1 - button;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ InputState::InputState(Runtime& runtime) : runtime_(runtime) {
 
 InputState::~InputState() {
     runtime_.RemoveHook(hook_);
-    for (InputAction* a : actions_) a->Detach();
+    for (InputAction* a : actions_)
+        a->Detach();
     actions_.clear();
 }
 
@@ -54,7 +57,8 @@ void InputState::FeedMouseMove(Vector2 position) {
 }
 
 void InputState::FeedMouseButton(int button, bool down) {
-    if (button < 0 || button > 2) return;
+    if (button < 0 || button > 2)
+        return;
     Event_ e{Event_::Kind::MouseButton};
     e.id = button;
     e.down = down;
@@ -108,7 +112,9 @@ void InputState::SetButton(ButtonControl& b, bool down) {
     }
 }
 
-void InputState::ClearFrame(ButtonControl& b) { b.wasPressedThisFrame = b.wasReleasedThisFrame = false; }
+void InputState::ClearFrame(ButtonControl& b) {
+    b.wasPressedThisFrame = b.wasReleasedThisFrame = false;
+}
 
 void InputState::Notify(InputDeviceKind kind, const char* name, InputDeviceChange change) {
     InputDeviceInfo info{kind, name, static_cast<int>(kind) + 1};
@@ -145,15 +151,18 @@ void InputState::Update() {
 
     std::vector<Event_> events = std::move(deferred_);
     deferred_.clear();
-    for (auto& e : pending_) events.push_back(std::move(e));
+    for (auto& e : pending_)
+        events.push_back(std::move(e));
     pending_.clear();
     std::vector<Event_> later;
-    for (const Event_& e : events) Apply(e, later, now);
+    for (const Event_& e : events)
+        Apply(e, later, now);
     deferred_ = std::move(later);
 
     // Touches in the order the fingers went down.
     std::vector<const TouchRecord*> ordered;
-    for (auto& [id, record] : touches_) ordered.push_back(&record);
+    for (auto& [id, record] : touches_)
+        ordered.push_back(&record);
     std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->order < b->order; });
 
     // The first finger drives legacy mouse button 0.
@@ -189,7 +198,8 @@ void InputState::Update() {
     visibleTouches_.clear();
     for (const TouchRecord* r : ordered) {
         visibleTouches_.push_back(r->touch);
-        if (!multiTouch_) break;
+        if (!multiTouch_)
+            break;
     }
 
     touchscreen_.touches.fill(TouchControl{});
@@ -236,7 +246,8 @@ void InputState::Apply(const Event_& e, std::vector<Event_>& deferred, double no
     switch (e.kind) {
         case Event_::Kind::Key: {
             int k = static_cast<int>(e.key);
-            if (k <= 0 || k >= kKeyCodeCount) return;
+            if (k <= 0 || k >= kKeyCodeCount)
+                return;
             if (e.down) {
                 if (!held_[k]) {
                     held_[k] = down_[k] = true;
@@ -250,7 +261,9 @@ void InputState::Apply(const Event_& e, std::vector<Event_>& deferred, double no
             }
             return;
         }
-        case Event_::Kind::Text: text_ += e.text; return;
+        case Event_::Kind::Text:
+            text_ += e.text;
+            return;
         case Event_::Kind::MouseMove:
             if (!hasMouse_) {
                 hasMouse_ = true;
@@ -258,7 +271,8 @@ void InputState::Apply(const Event_& e, std::vector<Event_>& deferred, double no
             }
             mouse_.delta += e.position - mouse_.position;
             mouse_.position = e.position;
-            if (simulatedFinger_ < 0) legacyMouse_ = e.position;
+            if (simulatedFinger_ < 0)
+                legacyMouse_ = e.position;
             pointer_.deviceName = "Mouse";
             return;
         case Event_::Kind::MouseButton: {
@@ -322,7 +336,8 @@ void InputState::Apply(const Event_& e, std::vector<Event_>& deferred, double no
                 touches_[e.id] = r;
                 return;
             }
-            if (!live) return;
+            if (!live)
+                return;
             TouchRecord& r = it->second;
             if ((e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) && r.beganThisFrame) {
                 deferred.push_back(e);  // every touch is seen as Began for one frame
@@ -353,7 +368,8 @@ void InputState::Apply(const Event_& e, std::vector<Event_>& deferred, double no
             pen_.tilt = e.tilt;
             pen_.inRange = e.inRange;
             if (e.down) {
-                if (!pen_.tip.isPressed) pressedThisFrame_.insert(kPenTipKey);
+                if (!pen_.tip.isPressed)
+                    pressedThisFrame_.insert(kPenTipKey);
                 SetButton(pen_.tip, true);
             } else if (pen_.tip.isPressed && pressedThisFrame_.count(kPenTipKey)) {
                 Event_ release = e;
@@ -405,9 +421,15 @@ bool InputState::anyKeyDown() const {
            std::any_of(mouseDown_.begin(), mouseDown_.end(), [](bool b) { return b; });
 }
 
-bool InputState::GetMouseButton(int button) const { return button >= 0 && button < 3 && mouseHeld_[button]; }
-bool InputState::GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && mouseDown_[button]; }
-bool InputState::GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && mouseUp_[button]; }
+bool InputState::GetMouseButton(int button) const {
+    return button >= 0 && button < 3 && mouseHeld_[button];
+}
+bool InputState::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && mouseDown_[button];
+}
+bool InputState::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < 3 && mouseUp_[button];
+}
 
 void InputState::ResetInputAxes() {
     held_.fill(false);
@@ -422,18 +444,23 @@ void InputState::ResetInputAxes() {
 
 InputAction* InputState::FindAction(const std::string& name) {
     for (auto& a : ownedActions_)
-        if (a->name() == name) return a.get();
+        if (a->name() == name)
+            return a.get();
     return nullptr;
 }
 
 void InputState::AddAction(std::unique_ptr<InputAction> action) {
-    if (action) ownedActions_.push_back(std::move(action));
+    if (action)
+        ownedActions_.push_back(std::move(action));
 }
 
 void InputState::RegisterAction(InputAction* action) {
-    if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.push_back(action);
+    if (std::find(actions_.begin(), actions_.end(), action) == actions_.end())
+        actions_.push_back(action);
 }
 
-void InputState::UnregisterAction(InputAction* action) { std::erase(actions_, action); }
+void InputState::UnregisterAction(InputAction* action) {
+    std::erase(actions_, action);
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class InputAction;
 class Runtime;
 
 class InputState {
-public:
+  public:
     explicit InputState(Runtime& runtime);
     ~InputState();
     // The running game's input state; nullptr when no runtime exists.
@@ -84,7 +84,7 @@ public:
     bool enhancedTouch = false;
     long long updates() const { return updates_; }
 
-private:
+  private:
     struct Event_ {
         enum class Kind { Key, Text, MouseMove, MouseButton, Scroll, Touch, Pen, Device } kind;
         KeyCode key = KeyCode::None;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class InputSystem {
-public:
+  public:
     // Raised after every input update (once a frame, after the actions).
     static Event<>* onAfterUpdate();
     // Raised when a device is added, removed, disconnected, reconnected, enabled or disabled.

@@ -16,9 +16,9 @@ struct Touch {
     Vector2 deltaPosition;  // movement since the last frame
     float deltaTime = 0;    // seconds since the touch last moved
     int tapCount = 1;
-    float radius = 0;       // contact radius in pixels; a pen reports 0
+    float radius = 0;  // contact radius in pixels; a pen reports 0
     float radiusVariance = 0;
-    float pressure = 1;     // 0..1
+    float pressure = 1;  // 0..1
     float maximumPossiblePressure = 1;
     TouchType type = TouchType::Direct;
 };

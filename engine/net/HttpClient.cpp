@@ -29,7 +29,8 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
     auto* call = static_cast<Call*>(user);
-    if (!call->progress || !*call->progress) return 0;
+    if (!call->progress || !*call->progress)
+        return 0;
     bool goOn = (*call->progress)(static_cast<std::uint64_t>(dlNow), static_cast<std::uint64_t>(dlTotal),
                                   static_cast<std::uint64_t>(ulNow), static_cast<std::uint64_t>(ulTotal));
     return goOn ? 0 : 1;
@@ -58,7 +59,8 @@ HttpResponse Perform(const std::string& url, const std::string* formBody, const 
     char errorText[CURL_ERROR_SIZE] = {0};
     Call call{&progress, &response.body};
     curl_slist* headers = nullptr;
-    for (const auto& header : options.headers) headers = curl_slist_append(headers, header.c_str());
+    for (const auto& header : options.headers)
+        headers = curl_slist_append(headers, header.c_str());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
 
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
@@ -71,7 +73,8 @@ HttpResponse Perform(const std::string& url, const std::string* formBody, const 
     curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, options.caFile.c_str());
+    if (!options.caFile.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(h, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnData);
@@ -79,7 +82,8 @@ HttpResponse Perform(const std::string& url, const std::string* formBody, const 
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &call);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    if (headers)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
     if (formBody) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, formBody->c_str());
@@ -123,7 +127,8 @@ std::string HttpClient::EncodeForm(const FormFields& fields) {
     };
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i) out.push_back('&');
+        if (i)
+            out.push_back('&');
         encode(fields[i].first, out);
         out.push_back('=');
         encode(fields[i].second, out);
@@ -165,12 +170,14 @@ std::unique_ptr<HttpTransfer> HttpClient::StartPostForm(const std::string& url, 
 
 HttpTransfer::~HttpTransfer() {
     state_->abort.store(true);
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 float HttpTransfer::progress() const {
     std::uint64_t total = totalBytes();
-    if (total == 0) return 0;
+    if (total == 0)
+        return 0;
     return static_cast<float>(
         std::min<double>(1.0, static_cast<double>(downloadedBytes()) / static_cast<double>(total)));
 }

@@ -41,7 +41,7 @@ using HttpProgress = std::function<bool(std::uint64_t downloaded, std::uint64_t 
 class HttpTransfer;
 
 class HttpClient {
-public:
+  public:
     // Blocking calls; `progress` runs on the calling thread.
     static HttpResponse Get(const std::string& url, const HttpOptions& options = {}, const HttpProgress& progress = {});
     static HttpResponse PostForm(const std::string& url, const FormFields& fields, const HttpOptions& options = {},
@@ -56,7 +56,7 @@ public:
 
 // A call running on a worker thread. Destroying it aborts the call and waits for the thread.
 class HttpTransfer {
-public:
+  public:
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -70,7 +70,7 @@ public:
     const HttpResponse& response() const { return state_->response; }
     void Abort() { state_->abort.store(true); }
 
-private:
+  private:
     friend class HttpClient;
     struct State {
         std::atomic<bool> done{false};

@@ -13,9 +13,12 @@ namespace engine {
 NetworkReachability Reachability::Current() {
     if (Runtime* runtime = Runtime::TryCurrent()) {
         const DeviceProfile& device = runtime->device();
-        if (device.offline || device.network == "none") return NetworkReachability::NotReachable;
-        if (device.network == "wifi") return NetworkReachability::ReachableViaLocalAreaNetwork;
-        if (device.network == "cellular") return NetworkReachability::ReachableViaCarrierDataNetwork;
+        if (device.offline || device.network == "none")
+            return NetworkReachability::NotReachable;
+        if (device.network == "wifi")
+            return NetworkReachability::ReachableViaLocalAreaNetwork;
+        if (device.network == "cellular")
+            return NetworkReachability::ReachableViaCarrierDataNetwork;
     }
     return Classify(ListInterfaces());
 }
@@ -23,9 +26,11 @@ NetworkReachability Reachability::Current() {
 std::vector<NetworkInterfaceInfo> Reachability::ListInterfaces() {
     std::map<std::string, NetworkInterfaceInfo> byName;
     ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return {};
+    if (::getifaddrs(&list) != 0)
+        return {};
     for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_name) continue;
+        if (!entry->ifa_name)
+            continue;
         NetworkInterfaceInfo& info = byName[entry->ifa_name];
         info.name = entry->ifa_name;
         info.up = info.up || (entry->ifa_flags & IFF_UP);
@@ -36,21 +41,25 @@ std::vector<NetworkInterfaceInfo> Reachability::ListInterfaces() {
     }
     ::freeifaddrs(list);
     std::vector<NetworkInterfaceInfo> out;
-    for (auto& [name, info] : byName) out.push_back(info);
+    for (auto& [name, info] : byName)
+        out.push_back(info);
     return out;
 }
 
 bool Reachability::IsCarrierInterface(const std::string& name) {
     for (const char* prefix : {"wwan", "wwp", "rmnet", "ccmni", "ppp"})
-        if (name.rfind(prefix, 0) == 0) return true;
+        if (name.rfind(prefix, 0) == 0)
+            return true;
     return false;
 }
 
 NetworkReachability Reachability::Classify(const std::vector<NetworkInterfaceInfo>& interfaces) {
     bool carrier = false;
     for (const auto& i : interfaces) {
-        if (i.loopback || !i.up || !i.running || !i.hasAddress) continue;
-        if (!IsCarrierInterface(i.name)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+        if (i.loopback || !i.up || !i.running || !i.hasAddress)
+            continue;
+        if (!IsCarrierInterface(i.name))
+            return NetworkReachability::ReachableViaLocalAreaNetwork;
         carrier = true;
     }
     return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
@@ -58,9 +67,12 @@ NetworkReachability Reachability::Classify(const std::vector<NetworkInterfaceInf
 
 const char* ReachabilityName(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "none";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "carrier data";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "local network";
+        case NetworkReachability::NotReachable:
+            return "none";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "carrier data";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "local network";
     }
     return "none";
 }

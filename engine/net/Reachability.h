@@ -19,7 +19,7 @@ struct NetworkInterfaceInfo {
 };
 
 class Reachability {
-public:
+  public:
     // The running device's answer: --offline gives none, a set network flag gives its value, else the interfaces.
     static NetworkReachability Current();
     static bool IsReachable() { return Current() != NetworkReachability::NotReachable; }

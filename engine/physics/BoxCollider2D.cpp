@@ -13,7 +13,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 
 void BoxCollider2D::FitToRect() {
     const RectTransform* rect = rectTransform();
-    if (!rect) return;
+    if (!rect)
+        return;
     Rect r = rect->rect();
     SetSize(r.size());
     SetOffset(r.center());

@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size);
     // Covers the object's UI rectangle (size and offset from its rect); no change for a world object.
@@ -14,10 +14,10 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
-protected:
+  protected:
     std::vector<std::vector<Vector2>> LocalPieces() const override;
 
-private:
+  private:
     Vector2 size_{1, 1};
 };
 

@@ -17,13 +17,15 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (!world_) return;
+    if (!world_)
+        return;
     world_->RemoveCollider(*this);
     world_.reset();
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
-    if (isTrigger_ == trigger) return;
+    if (isTrigger_ == trigger)
+        return;
     isTrigger_ = trigger;
     shapeChanged_ = true;
 }
@@ -43,7 +45,9 @@ void Collider2D::SetBounciness(float bounciness) {
     shapeChanged_ = true;
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return PhysicsWorld::CarrierOf(*this); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return PhysicsWorld::CarrierOf(*this);
+}
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     PhysicsWorld* world = PhysicsWorld::Current();
@@ -52,7 +56,8 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 Rect Collider2D::bounds() const {
     PhysicsWorld* world = PhysicsWorld::Current();
-    if (!world || !world->Registered(*this)) return {};
+    if (!world || !world->Registered(*this))
+        return {};
     world->SyncTransforms();
     bool any = false;
     b2AABB box{};
@@ -65,7 +70,8 @@ Rect Collider2D::bounds() const {
             box.Combine(piece);
         any = true;
     }
-    if (!any) return {};
+    if (!any)
+        return {};
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
             box.upperBound.y - box.lowerBound.y};
 }

@@ -19,7 +19,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D();
     ~Collider2D() override;
 
@@ -44,14 +44,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // The outline in the object's local space, offset included, as convex pieces of 3 to 8 corners.
     virtual std::vector<std::vector<Vector2>> LocalPieces() const = 0;
     // Subclasses call this when their shape changes.
     void MarkShapeChanged() { shapeChanged_ = true; }
     void CopyColliderSettingsTo(Collider2D& copy) const;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     bool isTrigger_ = false;

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vector2>& p) {
     double area = 0;
@@ -22,8 +24,10 @@ float SignedArea(const std::vector<Vector2>& p) {
 std::vector<Vector2> Clean(const std::vector<Vector2>& polygon, float tolerance) {
     std::vector<Vector2> out;
     for (Vector2 p : polygon)
-        if (out.empty() || Vector2::Distance(out.back(), p) > tolerance) out.push_back(p);
-    while (out.size() > 1 && Vector2::Distance(out.front(), out.back()) <= tolerance) out.pop_back();
+        if (out.empty() || Vector2::Distance(out.back(), p) > tolerance)
+            out.push_back(p);
+    while (out.size() > 1 && Vector2::Distance(out.front(), out.back()) <= tolerance)
+        out.pop_back();
     bool removed = true;
     while (removed && out.size() >= 3) {
         removed = false;
@@ -42,7 +46,8 @@ std::vector<Vector2> Clean(const std::vector<Vector2>& polygon, float tolerance)
 
 bool IsConvex(const std::vector<Vector2>& p) {
     for (size_t i = 0, n = p.size(); i < n; ++i)
-        if (Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]) < 0) return false;
+        if (Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]) < 0)
+            return false;
     return true;
 }
 
@@ -54,14 +59,19 @@ bool InsideTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
 
 std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector2>& polygon, int maxCorners) {
     float extent = 0;
-    for (Vector2 p : polygon) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
+    for (Vector2 p : polygon)
+        extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
     float tolerance = std::max(extent, 1.0f) * 1e-6f;
     std::vector<Vector2> p = Clean(polygon, tolerance);
-    if (p.size() < 3) return {};
+    if (p.size() < 3)
+        return {};
     float area = SignedArea(p);
-    if (std::fabs(area) <= tolerance * tolerance) return {};
-    if (area < 0) std::reverse(p.begin(), p.end());
-    if (IsConvex(p) && static_cast<int>(p.size()) <= maxCorners) return {p};
+    if (std::fabs(area) <= tolerance * tolerance)
+        return {};
+    if (area < 0)
+        std::reverse(p.begin(), p.end());
+    if (IsConvex(p) && static_cast<int>(p.size()) <= maxCorners)
+        return {p};
 
     // Ear clipping: repeatedly cut off a convex corner whose triangle holds no other corner.
     std::vector<std::vector<Vector2>> pieces;
@@ -71,20 +81,26 @@ std::vector<std::vector<Vector2>> SplitIntoConvexPieces(const std::vector<Vector
         bool cut = false;
         for (size_t i = 0, n = rest.size(); i < n && !cut; ++i) {
             Vector2 a = rest[(i + n - 1) % n], b = rest[i], c = rest[(i + 1) % n];
-            if (Cross(a, b, c) <= 0) continue;
+            if (Cross(a, b, c) <= 0)
+                continue;
             bool empty = true;
             for (size_t j = 0; j < n && empty; ++j) {
-                if (j == i || j == (i + n - 1) % n || j == (i + 1) % n) continue;
-                if (InsideTriangle(a, b, c, rest[j])) empty = false;
+                if (j == i || j == (i + n - 1) % n || j == (i + 1) % n)
+                    continue;
+                if (InsideTriangle(a, b, c, rest[j]))
+                    empty = false;
             }
-            if (!empty) continue;
+            if (!empty)
+                continue;
             pieces.push_back({a, b, c});
             rest.erase(rest.begin() + static_cast<long>(i));
             cut = true;
         }
-        if (!cut) break;  // self-crossing outline: keep what was cut
+        if (!cut)
+            break;  // self-crossing outline: keep what was cut
     }
-    if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 0) pieces.push_back(rest);
+    if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 0)
+        pieces.push_back(rest);
     return pieces;
 }
 

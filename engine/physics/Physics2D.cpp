@@ -12,12 +12,15 @@ Physics2DSettings& Physics2D::settings() {
     return settings;
 }
 
-void Physics2D::ResetSettings() { settings() = Physics2DSettings{}; }
+void Physics2D::ResetSettings() {
+    settings() = Physics2DSettings{};
+}
 
 Matrix4x4 Physics2D::LocalToWorld(const Transform& transform) {
     Matrix4x4 local = transform.localToWorldMatrix();
     if (transform.asRect() && settings().uiToWorld)
-        if (auto ui = settings().uiToWorld(transform)) return *ui * local;
+        if (auto ui = settings().uiToWorld(transform))
+            return *ui * local;
     return local;
 }
 
@@ -45,16 +48,19 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
-    if (!world || direction.sqrMagnitude() < 1e-12f || !(distance >= 0)) return {};
+    if (!world || direction.sqrMagnitude() < 1e-12f || !(distance >= 0))
+        return {};
     return world->Raycast(origin, direction.normalized(), distance, layerMask);
 }
 
 void Physics2D::SyncTransforms() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->SyncTransforms();
 }
 
 void Physics2D::Simulate(float seconds) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Step(seconds);
+    if (PhysicsWorld* world = PhysicsWorld::Current())
+        world->Step(seconds);
 }
 
 }  // namespace engine

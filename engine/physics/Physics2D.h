@@ -26,13 +26,13 @@ struct Physics2DSettings {
     int maximumStepsPerFrame = 4;        // a long frame never runs more steps than this
     int velocityIterations = 8;
     int positionIterations = 3;
-    bool queriesHitTriggers = true;      // overlap tests and ray casts see trigger colliders
-    bool queriesStartInColliders = true; // a ray starting inside a collider hits it at distance 0
-    UiToWorldFunction uiToWorld;         // empty: UI objects are taken as world objects
+    bool queriesHitTriggers = true;       // overlap tests and ray casts see trigger colliders
+    bool queriesStartInColliders = true;  // a ray starting inside a collider hits it at distance 0
+    UiToWorldFunction uiToWorld;          // empty: UI objects are taken as world objects
 };
 
 class Physics2D {
-public:
+  public:
     static constexpr int kAllLayers = -1;
 
     // Settings in use; changes take effect at the next step.

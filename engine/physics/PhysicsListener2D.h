@@ -12,7 +12,7 @@ namespace engine {
 class Collider2D;
 
 class PhysicsListener2D {
-public:
+  public:
     virtual ~PhysicsListener2D() = default;
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}

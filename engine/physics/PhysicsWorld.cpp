@@ -23,8 +23,8 @@ std::weak_ptr<PhysicsWorld>& Instance() {
     return instance;
 }
 
-constexpr float kAngleTolerance = 1e-4f;     // radians
-constexpr float kShapeTolerance = 1e-5f;     // world units, relative to the size of the coordinates
+constexpr float kAngleTolerance = 1e-4f;  // radians
+constexpr float kShapeTolerance = 1e-5f;  // world units, relative to the size of the coordinates
 constexpr float kRayLengthWhenEndless = 1e5f;
 
 struct Pose {
@@ -43,12 +43,16 @@ bool Near(Vector2 a, Vector2 b) {
     return std::fabs(a.x - b.x) <= 1e-4f * scale && std::fabs(a.y - b.y) <= 1e-4f * scale;
 }
 
-bool NearAngle(float a, float b) { return std::fabs(std::remainder(a - b, 2 * kPi)) <= kAngleTolerance; }
+bool NearAngle(float a, float b) {
+    return std::fabs(std::remainder(a - b, 2 * kPi)) <= kAngleTolerance;
+}
 
 bool SamePieces(const std::vector<std::vector<Vector2>>& a, const std::vector<std::vector<Vector2>>& b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].size() != b[i].size()) return false;
+        if (a[i].size() != b[i].size())
+            return false;
         for (size_t j = 0; j < a[i].size(); ++j) {
             Vector2 p = a[i][j], q = b[i][j];
             float scale = std::max({1.0f, std::fabs(p.x), std::fabs(p.y)});
@@ -61,11 +65,13 @@ bool SamePieces(const std::vector<std::vector<Vector2>>& a, const std::vector<st
 
 // Box2D refuses pieces with corners closer than half its slop, or with no area: such pieces are skipped.
 bool UsablePiece(const std::vector<Vector2>& piece) {
-    if (piece.size() < 3 || piece.size() > b2_maxPolygonVertices) return false;
+    if (piece.size() < 3 || piece.size() > b2_maxPolygonVertices)
+        return false;
     const float weld = 0.5f * b2_linearSlop;
     for (size_t i = 0; i < piece.size(); ++i)
         for (size_t j = i + 1; j < piece.size(); ++j)
-            if ((piece[i] - piece[j]).sqrMagnitude() <= weld * weld) return false;
+            if ((piece[i] - piece[j]).sqrMagnitude() <= weld * weld)
+                return false;
     double area = 0;
     for (size_t i = 0; i < piece.size(); ++i) {
         Vector2 a = piece[i], b = piece[(i + 1) % piece.size()];
@@ -74,36 +80,46 @@ bool UsablePiece(const std::vector<Vector2>& piece) {
     return std::fabs(area / 2) > static_cast<double>(b2_linearSlop) * b2_linearSlop;
 }
 
-std::uint64_t IdOf(b2Fixture* fixture) { return static_cast<std::uint64_t>(fixture->GetUserData().pointer); }
+std::uint64_t IdOf(b2Fixture* fixture) {
+    return static_cast<std::uint64_t>(fixture->GetUserData().pointer);
+}
 
-Vector2 VelocityOf(const Rigidbody2D* body) { return body ? body->velocity() : Vector2{}; }
+Vector2 VelocityOf(const Rigidbody2D* body) {
+    return body ? body->velocity() : Vector2{};
+}
 
 }  // namespace
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::Acquire() {
-    if (auto existing = Instance().lock()) return existing;
+    if (auto existing = Instance().lock())
+        return existing;
     auto world = std::make_shared<PhysicsWorld>();
     std::weak_ptr<PhysicsWorld> weak = world;
     world->hookId_ = Runtime::Current().AddHook(FramePhase::AfterUpdate, [weak] {
-        if (auto live = weak.lock()) live->OnFrame(Runtime::Current().clock().deltaTime);
+        if (auto live = weak.lock())
+            live->OnFrame(Runtime::Current().clock().deltaTime);
     });
     Instance() = world;
     return world;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return Instance().lock().get(); }
+PhysicsWorld* PhysicsWorld::Current() {
+    return Instance().lock().get();
+}
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {}
 
 PhysicsWorld::~PhysicsWorld() {
     if (hookId_)
-        if (Runtime* runtime = Runtime::TryCurrent()) runtime->RemoveHook(hookId_);
+        if (Runtime* runtime = Runtime::TryCurrent())
+            runtime->RemoveHook(hookId_);
 }
 
 Rigidbody2D* PhysicsWorld::CarrierOf(const Collider2D& collider) {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (Rigidbody2D* body : t->gameObject().GetComponents<Rigidbody2D>())
-            if (body->body_) return body;
+            if (body->body_)
+                return body;
     return nullptr;
 }
 
@@ -120,7 +136,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     // Colliders riding on it come off; the next sync gives them a static body or another carrier.
     for (auto& [id, collider] : colliders_)
-        if (collider->body_ == body.body_) DestroyFixtures(*collider);
+        if (collider->body_ == body.body_)
+            DestroyFixtures(*collider);
     std::erase(bodies_, &body);
 }
 
@@ -162,14 +179,17 @@ bool PhysicsWorld::Registered(const Collider2D& collider) const {
 // --- keeping Box2D where the objects are ---------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody2D* body : bodies_) SyncBody(*body);
+    for (Rigidbody2D* body : bodies_)
+        SyncBody(*body);
     auto colliders = colliders_;  // a rebuild never registers anything, but stay safe
-    for (auto& [id, collider] : colliders) SyncCollider(*collider);
+    for (auto& [id, collider] : colliders)
+        SyncCollider(*collider);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     Pose pose = PoseOf(body.transform());
-    if (Near(pose.position, body.lastPosition_) && NearAngle(pose.angle, body.lastAngle_)) return;
+    if (Near(pose.position, body.lastPosition_) && NearAngle(pose.angle, body.lastAngle_))
+        return;
     // Code (or a moving parent) moved the object: the body jumps there and keeps its velocity.
     body.body_->SetTransform({pose.position.x, pose.position.y}, pose.angle);
     body.body_->SetAwake(true);
@@ -180,14 +200,17 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
 void PhysicsWorld::DestroyFixtures(Collider2D& collider) {
     Rigidbody2D* carrier = nullptr;
     for (Rigidbody2D* body : bodies_)
-        if (body->body_ == collider.body_) carrier = body;
-    for (b2Fixture* fixture : collider.fixtures_) collider.body_->DestroyFixture(fixture);
+        if (body->body_ == collider.body_)
+            carrier = body;
+    for (b2Fixture* fixture : collider.fixtures_)
+        collider.body_->DestroyFixture(fixture);
     bool had = !collider.fixtures_.empty();
     collider.fixtures_.clear();
     collider.builtPieces_.clear();
     collider.body_ = nullptr;
     collider.shapeChanged_ = true;
-    if (carrier && had) carrier->ApplyMass();
+    if (carrier && had)
+        carrier->ApplyMass();
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
@@ -230,9 +253,11 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         }
         pieces.push_back(std::move(piece));
     }
-    if (!collider.shapeChanged_ && target == collider.body_ && SamePieces(pieces, collider.builtPieces_)) return;
+    if (!collider.shapeChanged_ && target == collider.body_ && SamePieces(pieces, collider.builtPieces_))
+        return;
 
-    if (collider.body_) DestroyFixtures(collider);
+    if (collider.body_)
+        DestroyFixtures(collider);
     collider.body_ = target;
     for (const auto& piece : pieces) {
         if (!UsablePiece(piece)) {
@@ -242,7 +267,8 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
             continue;
         }
         b2Vec2 corners[b2_maxPolygonVertices];
-        for (size_t i = 0; i < piece.size(); ++i) corners[i] = {piece[i].x, piece[i].y};
+        for (size_t i = 0; i < piece.size(); ++i)
+            corners[i] = {piece[i].x, piece[i].y};
         b2PolygonShape shape;
         shape.Set(corners, static_cast<int32>(piece.size()));
         b2FixtureDef def;
@@ -256,20 +282,24 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     }
     collider.builtPieces_ = std::move(pieces);
     collider.shapeChanged_ = false;
-    if (carrier) carrier->ApplyMass();
+    if (carrier)
+        carrier->ApplyMass();
 }
 
 void PhysicsWorld::WriteBack() {
     for (Rigidbody2D* body : bodies_) {
-        if (body->type_ == RigidbodyType2D::Static) continue;
+        if (body->type_ == RigidbodyType2D::Static)
+            continue;
         b2Vec2 p = body->body_->GetPosition();
         Vector2 position{p.x, p.y};
         float angle = body->body_->GetAngle();
         bool moved = !Near(position, body->lastPosition_);
         bool turned = !NearAngle(angle, body->lastAngle_);
-        if (!moved && !turned) continue;
+        if (!moved && !turned)
+            continue;
         Transform& t = body->transform();
-        if (moved) Physics2D::SetWorldPosition(t, position);
+        if (moved)
+            Physics2D::SetWorldPosition(t, position);
         if (turned) {
             Vector3 e = t.eulerAngles();
             t.SetEulerAngles({e.x, e.y, angle * kRad2Deg});
@@ -297,7 +327,8 @@ void PhysicsWorld::OnFrame(double deltaSeconds) {
 }
 
 void PhysicsWorld::Step(float seconds) {
-    if (delivering_ || !(seconds > 0)) return;  // no nested steps from inside a callback
+    if (delivering_ || !(seconds > 0))
+        return;  // no nested steps from inside a callback
     auto keep = shared_from_this();
     const Physics2DSettings& settings = Physics2D::settings();
     SyncTransforms();
@@ -323,12 +354,14 @@ Collision2D PhysicsWorld::Describe(Collider2D& self, Collider2D& other) const {
 void PhysicsWorld::DetectTouches() {
     std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> now;
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        if (!contact->IsTouching() || !contact->IsEnabled())
+            continue;
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
         std::uint64_t ia = IdOf(fa), ib = IdOf(fb);
         auto ca = colliders_.find(ia), cb = colliders_.find(ib);
-        if (ia == ib || ca == colliders_.end() || cb == colliders_.end()) continue;
+        if (ia == ib || ca == colliders_.end() || cb == colliders_.end())
+            continue;
         bool aFirst = ia < ib;
         auto key = aFirst ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
         bool trigger = fa->IsSensor() || fb->IsSensor();
@@ -343,7 +376,8 @@ void PhysicsWorld::DetectTouches() {
                 touch.contactB = Describe(second, first);
             }
         }
-        if (trigger) continue;
+        if (trigger)
+            continue;
         // Box2D's normal points from fixture A to fixture B; each side sees it pointing at itself.
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
@@ -370,27 +404,36 @@ void PhysicsWorld::DetectTouches() {
         }
     }
     for (auto& [key, touch] : touching_) {
-        if (now.count(key)) continue;
+        if (now.count(key))
+            continue;
         auto a = colliders_.find(key.first), b = colliders_.find(key.second);
-        reports_.push_back(Report{Phase::Exit, touch.trigger, a != colliders_.end() ? a->second : nullptr,
-                                  b != colliders_.end() ? b->second : nullptr, {}, {}});
+        reports_.push_back(Report{Phase::Exit,
+                                  touch.trigger,
+                                  a != colliders_.end() ? a->second : nullptr,
+                                  b != colliders_.end() ? b->second : nullptr,
+                                  {},
+                                  {}});
     }
     touching_ = std::move(now);
 }
 
 void PhysicsWorld::Deliver() {
-    if (delivering_) return;  // the outer delivery reaches reports added meanwhile
+    if (delivering_)
+        return;  // the outer delivery reaches reports added meanwhile
     delivering_ = true;
     auto keep = shared_from_this();
     for (size_t i = 0; i < reports_.size(); ++i) {
         Report report = reports_[i];
         Collider2D* a = report.a.get();
         Collider2D* b = report.b.get();
-        if (!a || !b) continue;
+        if (!a || !b)
+            continue;
         // A touch that began or went on is stale once a callback switched either collider off.
-        if (report.phase != Phase::Exit && (!Registered(*a) || !Registered(*b))) continue;
+        if (report.phase != Phase::Exit && (!Registered(*a) || !Registered(*b)))
+            continue;
         DeliverTo(*a, *b, report, report.forA);
-        if (report.a && report.b) DeliverTo(*b, *a, report, report.forB);
+        if (report.a && report.b)
+            DeliverTo(*b, *a, report, report.forB);
     }
     reports_.clear();
     delivering_ = false;
@@ -406,27 +449,43 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const Report& 
         collision = Describe(self, other);
     }
     for (const Ref<GameObject>& target : targets) {
-        if (!target || !target->activeInHierarchy()) continue;
+        if (!target || !target->activeInHierarchy())
+            continue;
         std::vector<Ref<Component>> listeners;
         for (PhysicsListener2D* listener : target->GetComponents<PhysicsListener2D>())
-            if (auto* component = dynamic_cast<Component*>(listener)) listeners.push_back(component);
+            if (auto* component = dynamic_cast<Component*>(listener))
+                listeners.push_back(component);
         for (const Ref<Component>& ref : listeners) {
-            if (!selfRef || !otherRef) return;
+            if (!selfRef || !otherRef)
+                return;
             Component* component = ref.get();
-            if (!component) continue;
+            if (!component)
+                continue;
             auto* listener = dynamic_cast<PhysicsListener2D*>(component);
             Guarded("Physics2D", component->name(), [&] {
                 if (report.trigger) {
                     switch (report.phase) {
-                        case Phase::Enter: listener->OnTriggerEnter2D(other); break;
-                        case Phase::Stay: listener->OnTriggerStay2D(other); break;
-                        case Phase::Exit: listener->OnTriggerExit2D(other); break;
+                        case Phase::Enter:
+                            listener->OnTriggerEnter2D(other);
+                            break;
+                        case Phase::Stay:
+                            listener->OnTriggerStay2D(other);
+                            break;
+                        case Phase::Exit:
+                            listener->OnTriggerExit2D(other);
+                            break;
                     }
                 } else {
                     switch (report.phase) {
-                        case Phase::Enter: listener->OnCollisionEnter2D(collision); break;
-                        case Phase::Stay: listener->OnCollisionStay2D(collision); break;
-                        case Phase::Exit: listener->OnCollisionExit2D(collision); break;
+                        case Phase::Enter:
+                            listener->OnCollisionEnter2D(collision);
+                            break;
+                        case Phase::Stay:
+                            listener->OnCollisionStay2D(collision);
+                            break;
+                        case Phase::Exit:
+                            listener->OnCollisionExit2D(collision);
+                            break;
                     }
                 }
             });
@@ -438,7 +497,8 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const Report& 
 
 bool PhysicsWorld::Accepts(const Collider2D& collider, int layerMask) const {
     int layer = collider.gameObject().layer();
-    if (layer < 0 || layer > 31 || (static_cast<unsigned>(layerMask) & (1u << layer)) == 0) return false;
+    if (layer < 0 || layer > 31 || (static_cast<unsigned>(layerMask) & (1u << layer)) == 0)
+        return false;
     return !collider.isTrigger_ || Physics2D::settings().queriesHitTriggers;
 }
 
@@ -456,11 +516,13 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask
     world_->QueryAABB(&query, box);
     std::set<std::uint64_t> ids;
     for (b2Fixture* fixture : query.found)
-        if (fixture->TestPoint({point.x, point.y})) ids.insert(IdOf(fixture));
+        if (fixture->TestPoint({point.x, point.y}))
+            ids.insert(IdOf(fixture));
     std::vector<Collider2D*> out;
     for (std::uint64_t id : ids) {
         auto it = colliders_.find(id);
-        if (it != colliders_.end() && Accepts(*it->second, layerMask)) out.push_back(it->second);
+        if (it != colliders_.end() && Accepts(*it->second, layerMask))
+            out.push_back(it->second);
     }
     return out;
 }
@@ -472,9 +534,11 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     std::map<std::uint64_t, RaycastHit2D> nearest;
     auto keep = [&](std::uint64_t id, Vector2 point, Vector2 normal, float travelled) {
         auto it = colliders_.find(id);
-        if (it == colliders_.end() || !Accepts(*it->second, layerMask)) return;
+        if (it == colliders_.end() || !Accepts(*it->second, layerMask))
+            return;
         auto found = nearest.find(id);
-        if (found != nearest.end() && found->second.distance <= travelled) return;
+        if (found != nearest.end() && found->second.distance <= travelled)
+            return;
         RaycastHit2D hit;
         hit.collider = it->second;
         hit.rigidbody = CarrierOf(*it->second);
@@ -486,7 +550,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
         nearest[id] = hit;
     };
     if (settings.queriesStartInColliders)
-        for (Collider2D* inside : OverlapPoint(origin, layerMask)) keep(inside->id_, origin, -direction, 0);
+        for (Collider2D* inside : OverlapPoint(origin, layerMask))
+            keep(inside->id_, origin, -direction, 0);
     if (length > 0) {
         struct Cast : b2RayCastCallback {
             std::vector<std::pair<b2Fixture*, std::pair<b2Vec2, std::pair<b2Vec2, float>>>> hits;
@@ -506,17 +571,20 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
         }
     }
     std::vector<RaycastHit2D> hits;
-    for (auto& [id, hit] : nearest) hits.push_back(hit);
+    for (auto& [id, hit] : nearest)
+        hits.push_back(hit);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 
 bool PhysicsWorld::ColliderContains(const Collider2D& collider, Vector2 point) {
-    if (!Registered(collider)) return false;
+    if (!Registered(collider))
+        return false;
     SyncTransforms();
     for (b2Fixture* fixture : collider.fixtures_)
-        if (fixture->TestPoint({point.x, point.y})) return true;
+        if (fixture->TestPoint({point.x, point.y}))
+            return true;
     return false;
 }
 

@@ -25,7 +25,7 @@ class Rigidbody2D;
 class Transform;
 
 class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
-public:
+  public:
     // The world in use, made when first asked for; it lives while someone holds it.
     static std::shared_ptr<PhysicsWorld> Acquire();
     // The world in use, or nullptr when no physics component is enabled.
@@ -57,7 +57,7 @@ public:
 
     b2World& world() { return *world_; }
 
-private:
+  private:
     enum class Phase { Enter, Stay, Exit };
     struct Touch {
         bool trigger = false;
@@ -85,7 +85,7 @@ private:
     int hookId_ = 0;
     double accumulator_ = 0;
     std::uint64_t nextId_ = 1;
-    std::vector<Rigidbody2D*> bodies_;  // enabled bodies; removed when disabled
+    std::vector<Rigidbody2D*> bodies_;                // enabled bodies; removed when disabled
     std::map<std::uint64_t, Collider2D*> colliders_;  // enabled colliders by id, in registration order
     std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touching_;
     std::vector<Report> reports_;

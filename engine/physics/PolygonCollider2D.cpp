@@ -12,7 +12,8 @@ PolygonCollider2D::PolygonCollider2D() {
 
 const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
     static const std::vector<Vector2> none;
-    if (index < 0 || index >= pathCount()) return none;
+    if (index < 0 || index >= pathCount())
+        return none;
     return paths_[index];
 }
 
@@ -21,7 +22,8 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
         Log::Error("PolygonCollider2D", name(), "path index must not be negative:", index);
         return;
     }
-    if (index >= pathCount()) paths_.resize(index + 1);
+    if (index >= pathCount())
+        paths_.resize(index + 1);
     paths_[index] = std::move(points);
     MarkShapeChanged();
 }
@@ -37,8 +39,10 @@ std::vector<std::vector<Vector2>> PolygonCollider2D::LocalPieces() const {
     for (const auto& path : paths_) {
         std::vector<Vector2> moved;
         moved.reserve(path.size());
-        for (Vector2 p : path) moved.push_back(p + o);
-        for (auto& piece : SplitIntoConvexPieces(moved)) pieces.push_back(std::move(piece));
+        for (Vector2 p : path)
+            moved.push_back(p + o);
+        for (auto& piece : SplitIntoConvexPieces(moved))
+            pieces.push_back(std::move(piece));
     }
     return pieces;
 }

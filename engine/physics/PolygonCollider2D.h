@@ -7,7 +7,7 @@
 namespace engine {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     PolygonCollider2D();
 
     int pathCount() const { return static_cast<int>(paths_.size()); }
@@ -20,10 +20,10 @@ public:
 
     std::unique_ptr<Component> Clone() const override;
 
-protected:
+  protected:
     std::vector<std::vector<Vector2>> LocalPieces() const override;
 
-private:
+  private:
     std::vector<std::vector<Vector2>> paths_;
 };
 

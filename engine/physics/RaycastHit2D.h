@@ -13,10 +13,10 @@ struct RaycastHit2D {
     Collider2D* collider = nullptr;  // nullptr: nothing was hit
     Rigidbody2D* rigidbody = nullptr;
     Transform* transform = nullptr;
-    Vector2 point;          // world space
-    Vector2 normal;         // surface normal at the point; against the ray when the ray starts inside
-    float distance = 0;     // world units from the origin
-    float fraction = 0;     // distance over the cast's length
+    Vector2 point;       // world space
+    Vector2 normal;      // surface normal at the point; against the ray when the ray starts inside
+    float distance = 0;  // world units from the origin
+    float fraction = 0;  // distance over the cast's length
     explicit operator bool() const { return collider != nullptr; }
 };
 

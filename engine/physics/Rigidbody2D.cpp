@@ -13,9 +13,12 @@ namespace {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -42,7 +45,8 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (!body_) return;
+    if (!body_)
+        return;
     // Keep the motion, so that switching the body back on continues it.
     velocity_ = velocity();
     angularVelocity_ = angularVelocity();
@@ -53,7 +57,8 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::ApplyMass() {
-    if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
+    if (!body_ || type_ != RigidbodyType2D::Dynamic)
+        return;
     body_->ResetMassData();
     b2MassData data;
     body_->GetMassData(&data);
@@ -81,14 +86,16 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    if (!body_) return velocity_;
+    if (!body_)
+        return velocity_;
     b2Vec2 v = body_->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
-    if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
+    if (body_)
+        body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -98,7 +105,8 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a frozen body that is given a spin.
     angularVelocity_ = freezeRotation_ ? 0 : degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
+    if (body_)
+        body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -108,17 +116,20 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetDrag(float drag) {
     drag_ = drag;
-    if (body_) body_->SetLinearDamping(drag);
+    if (body_)
+        body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (body_) body_->SetAngularDamping(drag);
+    if (body_)
+        body_->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (freeze) angularVelocity_ = 0;
+    if (freeze)
+        angularVelocity_ = 0;
     if (body_) {
         body_->SetFixedRotation(freeze);
         ApplyMass();
@@ -127,22 +138,28 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSleepingAllowed(bool allowed) {
     sleepingAllowed_ = allowed;
-    if (body_) body_->SetSleepingAllowed(allowed);
+    if (body_)
+        body_->SetSleepingAllowed(allowed);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
+    if (body_)
+        body_->SetAwake(true);
 }
 
 Vector2 Rigidbody2D::position() const {
-    if (body_) return {body_->GetPosition().x, body_->GetPosition().y};
+    if (body_)
+        return {body_->GetPosition().x, body_->GetPosition().y};
     return Physics2D::LocalToWorld(transform()).MultiplyPoint3x4({0, 0, 0}).xy();
 }
 
 float Rigidbody2D::rotation() const {
-    if (body_) return body_->GetAngle() * kRad2Deg;
+    if (body_)
+        return body_->GetAngle() * kRad2Deg;
     return transform().eulerAngles().z;
 }
 
@@ -152,7 +169,8 @@ void Rigidbody2D::MovePosition(Vector2 position) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_)
+        return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     else
@@ -160,7 +178,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!body_) return;
+    if (!body_)
+        return;
     if (mode == ForceMode2D::Impulse)
         body_->ApplyAngularImpulse(torque, true);
     else

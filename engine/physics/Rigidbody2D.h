@@ -18,7 +18,7 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -63,7 +63,7 @@ public:
     void OnDisable() override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void ApplyMass();
 

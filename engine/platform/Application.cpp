@@ -4,8 +4,12 @@
 
 namespace engine {
 
-std::filesystem::path Application::persistentDataPath() { return Runtime::Current().dataFolder(); }
-std::filesystem::path Application::temporaryCachePath() { return Runtime::Current().temporaryFolder(); }
+std::filesystem::path Application::persistentDataPath() {
+    return Runtime::Current().dataFolder();
+}
+std::filesystem::path Application::temporaryCachePath() {
+    return Runtime::Current().temporaryFolder();
+}
 
 bool Application::isDevelopmentBuild() {
 #ifndef NDEBUG
@@ -15,6 +19,8 @@ bool Application::isDevelopmentBuild() {
 #endif
 }
 
-void Application::Quit() { Runtime::Current().RequestQuit(); }
+void Application::Quit() {
+    Runtime::Current().RequestQuit();
+}
 
 }  // namespace engine

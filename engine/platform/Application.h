@@ -6,7 +6,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     // The app's private data folder (persistent across runs).
     static std::filesystem::path persistentDataPath();
     // A folder for temporary files, emptied by nobody in particular.

@@ -30,26 +30,40 @@ bool IsPackName(const std::string& name) {
 
 std::string_view AssetDeliveryErrorName(AssetDeliveryErrorCode code) {
     switch (code) {
-        case AssetDeliveryErrorCode::NoError: return "NoError";
-        case AssetDeliveryErrorCode::AppUnavailable: return "AppUnavailable";
-        case AssetDeliveryErrorCode::BundleUnavailable: return "BundleUnavailable";
-        case AssetDeliveryErrorCode::NetworkError: return "NetworkError";
-        case AssetDeliveryErrorCode::AccessDenied: return "AccessDenied";
-        case AssetDeliveryErrorCode::InsufficientStorage: return "InsufficientStorage";
-        case AssetDeliveryErrorCode::InternalError: return "InternalError";
+        case AssetDeliveryErrorCode::NoError:
+            return "NoError";
+        case AssetDeliveryErrorCode::AppUnavailable:
+            return "AppUnavailable";
+        case AssetDeliveryErrorCode::BundleUnavailable:
+            return "BundleUnavailable";
+        case AssetDeliveryErrorCode::NetworkError:
+            return "NetworkError";
+        case AssetDeliveryErrorCode::AccessDenied:
+            return "AccessDenied";
+        case AssetDeliveryErrorCode::InsufficientStorage:
+            return "InsufficientStorage";
+        case AssetDeliveryErrorCode::InternalError:
+            return "InternalError";
     }
     return "InternalError";
 }
 
 std::string_view AssetDeliveryStatusName(AssetDeliveryStatus status) {
     switch (status) {
-        case AssetDeliveryStatus::Pending: return "Pending";
-        case AssetDeliveryStatus::Retrieving: return "Retrieving";
-        case AssetDeliveryStatus::Available: return "Available";
-        case AssetDeliveryStatus::Loading: return "Loading";
-        case AssetDeliveryStatus::Loaded: return "Loaded";
-        case AssetDeliveryStatus::Failed: return "Failed";
-        case AssetDeliveryStatus::WaitingForWifi: return "WaitingForWifi";
+        case AssetDeliveryStatus::Pending:
+            return "Pending";
+        case AssetDeliveryStatus::Retrieving:
+            return "Retrieving";
+        case AssetDeliveryStatus::Available:
+            return "Available";
+        case AssetDeliveryStatus::Loading:
+            return "Loading";
+        case AssetDeliveryStatus::Loaded:
+            return "Loaded";
+        case AssetDeliveryStatus::Failed:
+            return "Failed";
+        case AssetDeliveryStatus::WaitingForWifi:
+            return "WaitingForWifi";
     }
     return "Failed";
 }
@@ -75,7 +89,8 @@ float AssetPackRequest::DownloadProgress() {
     CatchUp();
     if (fromInstalled_ || status_ == AssetDeliveryStatus::Loaded)
         return status_ == AssetDeliveryStatus::Loaded ? 1.f : 0.f;
-    if (size_ == 0) return 0;
+    if (size_ == 0)
+        return 0;
     return static_cast<float>(static_cast<double>(bytes_.size()) / static_cast<double>(size_));
 }
 
@@ -106,7 +121,8 @@ void AssetPackRequest::StartFetch() {
     input_.close();
     input_.clear();
     input_.open(packFile_, std::ios::binary);
-    if (!input_) return Fail(AssetDeliveryErrorCode::BundleUnavailable, "cannot read " + packFile_.string());
+    if (!input_)
+        return Fail(AssetDeliveryErrorCode::BundleUnavailable, "cannot read " + packFile_.string());
     bytes_.clear();
     bytes_.reserve(static_cast<size_t>(size_));
     status_ = AssetDeliveryStatus::Retrieving;
@@ -142,7 +158,8 @@ void AssetPackRequest::Step() {
         }
         case AssetDeliveryStatus::WaitingForWifi:
             if (network == NetworkReachability::ReachableViaLocalAreaNetwork || delivery.cellularApproved_) {
-                if (bytes_.empty()) return StartFetch();
+                if (bytes_.empty())
+                    return StartFetch();
                 status_ = AssetDeliveryStatus::Retrieving;  // a paused download goes on where it stopped
             }
             return;
@@ -165,7 +182,9 @@ void AssetPackRequest::Step() {
             }
             return;
         }
-        case AssetDeliveryStatus::Available: status_ = AssetDeliveryStatus::Loading; return;
+        case AssetDeliveryStatus::Available:
+            status_ = AssetDeliveryStatus::Loading;
+            return;
         case AssetDeliveryStatus::Loading: {
             if (fromInstalled_) {
                 auto bundle = Bundle::OpenFile(installedFile_);
@@ -178,7 +197,8 @@ void AssetPackRequest::Step() {
             } else {
                 // Nothing of a pack that fails its check is installed.
                 auto bundle = Bundle::Open(bytes_, std::nullopt, name_);
-                if (!bundle) return Fail(AssetDeliveryErrorCode::InternalError, bundle.error());
+                if (!bundle)
+                    return Fail(AssetDeliveryErrorCode::InternalError, bundle.error());
                 if (engine::Status s = WriteFileAtomic(installedFile_, bytes_); !s)
                     return Fail(AssetDeliveryErrorCode::InsufficientStorage, s.error());
                 bundle_ = std::make_shared<Bundle>(std::move(bundle.value()));
@@ -191,7 +211,8 @@ void AssetPackRequest::Step() {
             return;
         }
         case AssetDeliveryStatus::Loaded:
-        case AssetDeliveryStatus::Failed: return;
+        case AssetDeliveryStatus::Failed:
+            return;
     }
 }
 
@@ -215,9 +236,11 @@ bool CellularDataConfirmation::Accepted() {
 void CellularDataConfirmation::CatchUp() {
     AssetPackDelivery& delivery = AssetPackDelivery::Instance();
     delivery.SyncWithRuntime();
-    if (done_ || CurrentFrame() < dueFrame_) return;
+    if (done_ || CurrentFrame() < dueFrame_)
+        return;
     done_ = true;
-    if (decided_) return;
+    if (decided_)
+        return;
     Runtime* runtime = Runtime::TryCurrent();
     const std::string answer = runtime ? runtime->device().cellularConfirmation : "accept";
     if (answer == "fail") {
@@ -242,7 +265,8 @@ AssetPackDelivery& AssetPackDelivery::Instance() {
 void AssetPackDelivery::SyncWithRuntime() {
     Runtime* runtime = Runtime::TryCurrent();
     unsigned long long id = runtime ? runtime->instanceId() : 0;
-    if (id == runtimeId_) return;
+    if (id == runtimeId_)
+        return;
     runtimeId_ = id;
     cellularApproved_ = false;
     requests_.clear();
@@ -254,15 +278,18 @@ bool AssetPackDelivery::cellularDataApproved() {
 }
 
 std::filesystem::path AssetPackDelivery::packsFolder() const {
-    if (!packsFolder_.empty()) return packsFolder_;
-    if (const char* env = std::getenv("COLOURING_PACKS"); env && *env) return env;
+    if (!packsFolder_.empty())
+        return packsFolder_;
+    if (const char* env = std::getenv("COLOURING_PACKS"); env && *env)
+        return env;
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
     if (n > 0) {
         exe[n] = 0;
         auto beside = std::filesystem::path(exe).parent_path() / "bundles";
         std::error_code ec;
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        if (std::filesystem::is_directory(beside, ec))
+            return beside;
     }
     return COLOURING_BUILD_BUNDLES;
 }
@@ -274,7 +301,8 @@ std::uint64_t AssetPackDelivery::bytesPerFrame(std::uint64_t packSize) const {
 }
 
 std::filesystem::path AssetPackDelivery::InstalledFolder() {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->dataFolder() / "AssetPacks";
+    if (Runtime* runtime = Runtime::TryCurrent())
+        return runtime->dataFolder() / "AssetPacks";
     return std::filesystem::temp_directory_path() / "colouring-asset-packs";
 }
 
@@ -297,7 +325,8 @@ std::shared_ptr<AssetPackRequest> AssetPackDelivery::RetrieveAssetBundleAsync(co
 
 bool AssetPackDelivery::AnyWaitingForWifi() {
     for (auto& weak : requests_)
-        if (auto r = weak.lock(); r && !r->done_ && r->status_ == AssetDeliveryStatus::WaitingForWifi) return true;
+        if (auto r = weak.lock(); r && !r->done_ && r->status_ == AssetDeliveryStatus::WaitingForWifi)
+            return true;
     return false;
 }
 
@@ -307,7 +336,8 @@ std::shared_ptr<CellularDataConfirmation> AssetPackDelivery::ShowCellularDataCon
     confirmation->dueFrame_ = CurrentFrame() + kConfirmationFrames;
     // Only a download that waits for Wi-Fi can ask; otherwise the call fails on the next frame.
     for (auto& weak : requests_)
-        if (auto r = weak.lock()) r->CatchUp();
+        if (auto r = weak.lock())
+            r->CatchUp();
     if (!AnyWaitingForWifi()) {
         confirmation->dueFrame_ = CurrentFrame() + 1;
         confirmation->decided_ = true;

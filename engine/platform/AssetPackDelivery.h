@@ -36,7 +36,7 @@ std::string_view AssetDeliveryStatusName(AssetDeliveryStatus status);
 
 // One pack retrieval. Every read first catches up with the frames run since the last read.
 class AssetPackRequest {
-public:
+  public:
     const std::string& name() const { return name_; }
     bool IsDone();
     AssetDeliveryErrorCode Error();
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<const Bundle> AssetBundle();
     std::uint64_t size() const { return size_; }
 
-private:
+  private:
     friend class AssetPackDelivery;
     void CatchUp();
     void Step();
@@ -70,12 +70,12 @@ private:
 
 // The answer to the cellular-data confirmation, given a few frames after it is shown.
 class CellularDataConfirmation {
-public:
+  public:
     bool IsDone();
     bool Error();     // it could not be shown (nothing waits for Wi-Fi) or the dialog failed
     bool Accepted();  // the user allowed downloads over carrier data
 
-private:
+  private:
     friend class AssetPackDelivery;
     void CatchUp();
     long long dueFrame_ = 0;
@@ -86,7 +86,7 @@ private:
 };
 
 class AssetPackDelivery {
-public:
+  public:
     static AssetPackDelivery& Instance();
 
     // Starts retrieving the bundle of the pack `name`.
@@ -105,7 +105,7 @@ public:
     // Where fetched packs are installed: "AssetPacks" in the data folder.
     static std::filesystem::path InstalledFolder();
 
-private:
+  private:
     friend class AssetPackRequest;
     friend class CellularDataConfirmation;
     // A new engine run starts with no approval and no requests.

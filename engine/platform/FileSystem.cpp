@@ -18,7 +18,8 @@ std::atomic<AtomicWriteFault> g_fault{AtomicWriteFault::None};
 
 AtomicWriteFault TakeFault(AtomicWriteFault at) {
     AtomicWriteFault expected = at;
-    if (g_fault.compare_exchange_strong(expected, AtomicWriteFault::None)) return at;
+    if (g_fault.compare_exchange_strong(expected, AtomicWriteFault::None))
+        return at;
     return AtomicWriteFault::None;
 }
 
@@ -35,19 +36,22 @@ fs::path TemporarySibling(const fs::path& file) {
 
 Status WriteAll(const fs::path& file, const char* data, size_t size) {
     std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path(), ec);
     const fs::path temp = TemporarySibling(file);
     if (TakeFault(AtomicWriteFault::OnOpen) != AtomicWriteFault::None)
         return Status::Fail("atomic write: injected open failure for " + file.string());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::Fail(ErrnoText("atomic write: cannot create", temp));
+    if (fd < 0)
+        return Status::Fail(ErrnoText("atomic write: cannot create", temp));
     size_t written = 0;
     bool partialFault = TakeFault(AtomicWriteFault::AfterPartialWrite) != AtomicWriteFault::None;
     size_t limit = partialFault ? size / 2 : size;
     while (written < limit) {
         ssize_t n = ::write(fd, data + written, limit - written);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             Status failure = Status::Fail(ErrnoText("atomic write: cannot write", temp));
             ::close(fd);
             fs::remove(temp, ec);
@@ -89,16 +93,19 @@ Status WriteAll(const fs::path& file, const char* data, size_t size) {
 
 std::optional<std::string> ReadFileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream out;
     out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return out.str();
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& file) {
     auto text = ReadFileText(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
@@ -110,15 +117,19 @@ Status WriteFileAtomic(const fs::path& file, const std::vector<std::uint8_t>& co
     return WriteAll(file, reinterpret_cast<const char*>(contents.data()), contents.size());
 }
 
-void InjectAtomicWriteFault(AtomicWriteFault fault) { g_fault.store(fault); }
+void InjectAtomicWriteFault(AtomicWriteFault fault) {
+    g_fault.store(fault);
+}
 
 std::vector<fs::path> ListDirectory(const fs::path& folder, ListKind kind) {
     std::vector<fs::path> entries;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         bool isFolder = it->is_directory(ec);
-        if (kind == ListKind::Files && isFolder) continue;
-        if (kind == ListKind::Folders && !isFolder) continue;
+        if (kind == ListKind::Files && isFolder)
+            continue;
+        if (kind == ListKind::Folders && !isFolder)
+            continue;
         entries.push_back(it->path());
     }
     std::sort(entries.begin(), entries.end(),

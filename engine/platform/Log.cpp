@@ -24,9 +24,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 
@@ -37,21 +40,26 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(state.mutex);
-        if (state.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+        if (state.echo)
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
         if (state.file.is_open()) {
             state.file << Prefix(level) << line << '\n';
             state.file.flush();
         }
-        for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : state.sinks)
+            sinks.push_back(sink);
     }
-    for (auto& sink : sinks) sink(level, line);
+    for (auto& sink : sinks)
+        sink(level, line);
 }
 
 void Log::SetFile(const std::filesystem::path& file) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
-    if (!file.empty()) state.file.open(file, std::ios::app);
+    if (state.file.is_open())
+        state.file.close();
+    if (!file.empty())
+        state.file.open(file, std::ios::app);
 }
 
 void Log::SetEchoToStderr(bool echo) {
@@ -81,7 +89,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard lock(mutex_);
@@ -91,7 +101,8 @@ std::vector<std::string> LogCapture::lines() const {
 bool LogCapture::Contains(std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (const auto& line : lines_)
-        if (line.find(text) != std::string::npos) return true;
+        if (line.find(text) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -14,18 +14,22 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view line)>;
 
     // Writes "label value..." (parts joined by spaces). Thread-safe.
     template <class... Parts>
-    static void Info(std::string_view label, const Parts&... parts) { Write(LogLevel::Info, Join(label, parts...)); }
+    static void Info(std::string_view label, const Parts&... parts) {
+        Write(LogLevel::Info, Join(label, parts...));
+    }
     template <class... Parts>
     static void Warning(std::string_view label, const Parts&... parts) {
         Write(LogLevel::Warning, Join(label, parts...));
     }
     template <class... Parts>
-    static void Error(std::string_view label, const Parts&... parts) { Write(LogLevel::Error, Join(label, parts...)); }
+    static void Error(std::string_view label, const Parts&... parts) {
+        Write(LogLevel::Error, Join(label, parts...));
+    }
 
     static void Write(LogLevel level, std::string_view line);
 
@@ -37,7 +41,7 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-private:
+  private:
     template <class... Parts>
     static std::string Join(std::string_view label, const Parts&... parts) {
         std::ostringstream out;
@@ -49,7 +53,7 @@ private:
 
 // Collects log lines while alive; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -57,7 +61,7 @@ public:
     bool Contains(std::string_view text) const;
     std::vector<std::string> lines() const;
 
-private:
+  private:
     int id_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

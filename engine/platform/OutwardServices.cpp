@@ -16,9 +16,7 @@
 extern char** environ;
 
 namespace engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 OutwardServices& OutwardServices::Instance() {
     static OutwardServices services;
@@ -28,7 +26,8 @@ OutwardServices& OutwardServices::Instance() {
 void OutwardServices::SyncWithRuntime() {
     Runtime* runtime = Runtime::TryCurrent();
     unsigned long long id = runtime ? runtime->instanceId() : 0;
-    if (id == runtimeId_) return;
+    if (id == runtimeId_)
+        return;
     runtimeId_ = id;
     openedURLs_.clear();
     reviewRequests_ = 0;
@@ -36,16 +35,22 @@ void OutwardServices::SyncWithRuntime() {
 }
 
 bool OutwardServices::IsAllowedURL(std::string_view url) {
-    if (url.empty() || url.size() > 8192) return false;
+    if (url.empty() || url.size() > 8192)
+        return false;
     for (unsigned char c : url)
-        if (c <= ' ' || c == 0x7f) return false;  // no spaces or control characters
+        if (c <= ' ' || c == 0x7f)
+            return false;  // no spaces or control characters
     size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return false;
+    if (colon == std::string_view::npos || colon == 0)
+        return false;
     const std::string scheme = ToLowerAscii(url.substr(0, colon));
     std::string_view rest = url.substr(colon + 1);
-    if (scheme == "market") return !rest.empty();
-    if (scheme != "http" && scheme != "https") return false;
-    if (rest.substr(0, 2) != "//") return false;
+    if (scheme == "market")
+        return !rest.empty();
+    if (scheme != "http" && scheme != "https")
+        return false;
+    if (rest.substr(0, 2) != "//")
+        return false;
     std::string_view host = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
     return !host.empty();
 }
@@ -57,7 +62,8 @@ Status OutwardServices::Spawn(const std::string& argument) {
     std::vector<char*> argv = {program.data(), const_cast<char*>(argument.c_str()), nullptr};
     pid_t pid = 0;
     int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) return Status::Fail("cannot start " + program + ": " + std::strerror(error));
+    if (error != 0)
+        return Status::Fail("cannot start " + program + ": " + std::strerror(error));
     children_.push_back(pid);
     return Status::Ok();
 }
@@ -78,19 +84,22 @@ Status OutwardServices::OpenURL(std::string_view url) {
     }
     openedURLs_.emplace_back(url);
     Log::Info("OpenURL", std::string(url));
-    if (!desktopHandoff_) return Status::Ok();
+    if (!desktopHandoff_)
+        return Status::Ok();
     Status s = Spawn(std::string(url));
-    if (!s) Log::Error("OpenURL", s.error());
+    if (!s)
+        Log::Error("OpenURL", s.error());
     return s;
 }
 
 std::filesystem::path OutwardServices::OutboxFolder() {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->dataFolder() / "Outbox";
+    if (Runtime* runtime = Runtime::TryCurrent())
+        return runtime->dataFolder() / "Outbox";
     return std::filesystem::temp_directory_path() / "colouring-outbox";
 }
 
 Result<std::filesystem::path> OutwardServices::CopyToOutbox(const std::filesystem::path& file,
-                                                           const std::string& prefix, const std::string& note) {
+                                                            const std::string& prefix, const std::string& note) {
     using R = Result<std::filesystem::path>;
     const fs::path outbox = OutboxFolder();
     std::error_code ec;
@@ -102,16 +111,21 @@ Result<std::filesystem::path> OutwardServices::CopyToOutbox(const std::filesyste
         char number[16];
         std::snprintf(number, sizeof(number), "%03d", n);
         target = outbox / (prefix + "-" + number + "-" + base);
-        if (!fs::exists(target, ec) && !fs::exists(fs::path(target.string() + ".txt"), ec)) break;
+        if (!fs::exists(target, ec) && !fs::exists(fs::path(target.string() + ".txt"), ec))
+            break;
     }
     if (!file.empty()) {
         auto bytes = ReadFileBytes(file);
-        if (!bytes) return R::Fail("cannot read " + file.string());
-        if (Status s = WriteFileAtomic(target, *bytes); !s) return R::Fail(s.error());
+        if (!bytes)
+            return R::Fail("cannot read " + file.string());
+        if (Status s = WriteFileAtomic(target, *bytes); !s)
+            return R::Fail(s.error());
     } else {
-        if (Status s = WriteFileAtomic(target, note); !s) return R::Fail(s.error());
+        if (Status s = WriteFileAtomic(target, note); !s)
+            return R::Fail(s.error());
     }
-    if (Status s = WriteFileAtomic(fs::path(target.string() + ".txt"), note); !s) return R::Fail(s.error());
+    if (Status s = WriteFileAtomic(fs::path(target.string() + ".txt"), note); !s)
+        return R::Fail(s.error());
     return target;
 }
 
@@ -126,7 +140,8 @@ Result<std::filesystem::path> OutwardServices::Share(const ShareRequest& request
     }
     Log::Info("Share", copy->string(), "subject:", request.subject, "title:", request.title);
     if (desktopHandoff_ && !request.file.empty())
-        if (Status s = Spawn(copy->string()); !s) Log::Error("Share", s.error());
+        if (Status s = Spawn(copy->string()); !s)
+            Log::Error("Share", s.error());
     return copy;
 }
 
@@ -144,7 +159,8 @@ Result<std::filesystem::path> OutwardServices::Print(const PrintRequest& request
     }
     Log::Info("Print", copy->string(), "title:", request.title, "orientation:", request.orientation);
     if (desktopHandoff_)
-        if (Status s = Spawn(copy->string()); !s) Log::Error("Print", s.error());
+        if (Status s = Spawn(copy->string()); !s)
+            Log::Error("Print", s.error());
     return copy;
 }
 

@@ -7,10 +7,10 @@
 // the copy is also handed to the desktop's opener.
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -31,7 +31,7 @@ struct PrintRequest {
 };
 
 class OutwardServices {
-public:
+  public:
     static OutwardServices& Instance();
 
     // Accepts http(s)://host... and market:... only; anything else is refused with an error and not opened.
@@ -61,7 +61,7 @@ public:
     int reviewRequests();
     int reviewLaunches();
 
-private:
+  private:
     void SyncWithRuntime();
     Status Spawn(const std::string& argument);
     Result<std::filesystem::path> CopyToOutbox(const std::filesystem::path& file, const std::string& prefix,

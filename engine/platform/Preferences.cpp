@@ -9,11 +9,14 @@
 
 namespace engine {
 
-PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void PreferencesStore::Load() {
     auto text = ReadFileText(file_);
-    if (!text) return;
+    if (!text)
+        return;
     pugi::xml_document doc;
     if (!doc.load_buffer(text->data(), text->size()) || !doc.child("preferences")) {
         auto aside = file_;
@@ -34,15 +37,19 @@ void PreferencesStore::Load() {
 
 int PreferencesStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    if (it == values_.end())
+        return fallback;
+    if (auto* v = std::get_if<int>(&it->second))
+        return *v;
     return fallback;
 }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    if (it == values_.end())
+        return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second))
+        return *v;
     return fallback;
 }
 
@@ -57,7 +64,8 @@ void PreferencesStore::SetString(const std::string& key, const std::string& valu
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key)) dirty_ = true;
+    if (values_.erase(key))
+        dirty_ = true;
 }
 
 void PreferencesStore::DeleteAll() {
@@ -88,17 +96,33 @@ Status PreferencesStore::Save() {
     return status;
 }
 
-static PreferencesStore& Store() { return Runtime::Current().preferences(); }
+static PreferencesStore& Store() {
+    return Runtime::Current().preferences();
+}
 
-int PlayerPrefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+    return Store().GetInt(key, fallback);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
     return Store().GetString(key, fallback);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-void PlayerPrefs::Save() { Store().Save(); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Store().Save();
+}
 
 }  // namespace engine

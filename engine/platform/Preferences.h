@@ -11,7 +11,7 @@
 namespace engine {
 
 class PreferencesStore {
-public:
+  public:
     // Loads the file if it exists; an unreadable file is kept aside and the store starts empty.
     explicit PreferencesStore(std::filesystem::path file);
 
@@ -26,11 +26,12 @@ public:
     // Writes the file now (atomically). Changes are also written at the end of each frame.
     Status Save();
     void SaveIfDirty() {
-        if (dirty_) Save();
+        if (dirty_)
+            Save();
     }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void Load();
     std::filesystem::path file_;
     std::map<std::string, std::variant<int, std::string>> values_;
@@ -39,7 +40,7 @@ private:
 
 // Static access to the running game's store, named as the game code expects.
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(const std::string& key, int fallback = 0);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetInt(const std::string& key, int value);

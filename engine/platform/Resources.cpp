@@ -16,13 +16,15 @@ std::mutex g_mutex;
 std::filesystem::path g_root;
 
 std::filesystem::path DetectRoot() {
-    if (const char* env = std::getenv("COLOURING_RESOURCES"); env && *env) return env;
+    if (const char* env = std::getenv("COLOURING_RESOURCES"); env && *env)
+        return env;
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
     if (n > 0) {
         exe[n] = 0;
         auto beside = std::filesystem::path(exe).parent_path() / "data";
-        if (std::filesystem::is_directory(beside)) return beside;
+        if (std::filesystem::is_directory(beside))
+            return beside;
     }
     return std::filesystem::path(COLOURING_SOURCE_ROOT) / "data";
 }
@@ -33,8 +35,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-const char* const kExtensions[] = {"", ".txt", ".csv", ".xml", ".json", ".svg", ".png", ".jpg",
-                                   ".ogg", ".wav", ".bytes", ".ttf", ".otf"};
+const char* const kExtensions[] = {"",     ".txt", ".csv", ".xml",   ".json", ".svg", ".png",
+                                   ".jpg", ".ogg", ".wav", ".bytes", ".ttf",  ".otf"};
 
 // Walks the path one part at a time, matching each part exactly or ignoring case.
 std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& root, std::string_view folderPath) {
@@ -43,7 +45,8 @@ std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& 
         size_t slash = folderPath.find('/');
         std::string_view part = folderPath.substr(0, slash);
         folderPath = slash == std::string_view::npos ? std::string_view{} : folderPath.substr(slash + 1);
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         if (std::filesystem::is_directory(current / std::string(part))) {
             current /= std::string(part);
             continue;
@@ -55,7 +58,8 @@ std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& 
                 found = true;
                 break;
             }
-        if (!found) return std::nullopt;
+        if (!found)
+            return std::nullopt;
     }
     return current;
 }
@@ -64,7 +68,8 @@ std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& 
 
 std::filesystem::path Resources::Root() {
     std::lock_guard lock(g_mutex);
-    if (g_root.empty()) g_root = DetectRoot();
+    if (g_root.empty())
+        g_root = DetectRoot();
     return g_root;
 }
 
@@ -81,28 +86,33 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePa
     std::string_view folderPart = slash == std::string_view::npos ? std::string_view{} : resourcePath.substr(0, slash);
     std::string_view namePart = slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1);
     auto folder = ResolveFolder(root, folderPart);
-    if (!folder) return std::nullopt;
+    if (!folder)
+        return std::nullopt;
     for (const char* ext : kExtensions) {
         auto candidate = *folder / (std::string(namePart) + ext);
-        if (std::filesystem::is_regular_file(candidate)) return candidate;
+        if (std::filesystem::is_regular_file(candidate))
+            return candidate;
     }
     for (auto& entry : ListDirectory(*folder, ListKind::Files)) {
         std::string file = entry.filename().string();
         for (const char* ext : kExtensions)
-            if (EqualsIgnoreCase(file, std::string(namePart) + ext)) return entry;
+            if (EqualsIgnoreCase(file, std::string(namePart) + ext))
+                return entry;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     auto file = Find(resourcePath);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return ReadFileText(*file);
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view resourcePath) {
     auto file = Find(resourcePath);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return ReadFileBytes(*file);
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     // The folder holding the built-in resources: $COLOURING_RESOURCES, else data/ beside the executable,
     // else the source tree's data/.
     static std::filesystem::path Root();

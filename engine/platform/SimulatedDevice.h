@@ -14,7 +14,7 @@
 namespace engine {
 
 class SimulatedDevice {
-public:
+  public:
     // The platform's display constants.
     static constexpr int kDefaultDisplay = 0;
     static constexpr int kDisplayTypeInternal = 1;
@@ -62,7 +62,7 @@ public:
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) const;
     void CancelVibration() const;
 
-private:
+  private:
     DeviceProfile profile_;
 };
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 std::filesystem::path Storage::ExternalStorageDirectory() {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->dataFolder();
+    if (Runtime* runtime = Runtime::TryCurrent())
+        return runtime->dataFolder();
     return std::filesystem::temp_directory_path();
 }
 
@@ -29,7 +30,8 @@ std::optional<std::uint64_t> Storage::FileSystemAvailableBytes(const std::filesy
     std::error_code ec;
     while (!probe.empty() && !std::filesystem::exists(probe, ec) && probe != probe.parent_path())
         probe = probe.parent_path();
-    if (probe.empty() || ::statvfs(probe.c_str(), &info) != 0) return std::nullopt;
+    if (probe.empty() || ::statvfs(probe.c_str(), &info) != 0)
+        return std::nullopt;
     return static_cast<std::uint64_t>(info.f_bavail) * static_cast<std::uint64_t>(info.f_frsize);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Storage {
-public:
+  public:
     // The folder standing in for the device's external storage: the runtime's data folder.
     static std::filesystem::path ExternalStorageDirectory();
     // Bytes available to the app on the file system holding `path`; nullopt when the query fails.

@@ -12,7 +12,8 @@ namespace {
 
 TextureSampler BindTexture(const Material& m, std::string_view property) {
     const Material::TextureSlot* slot = m.FindTextureSlot(property);
-    if (!slot) return TextureSampler::For(nullptr);
+    if (!slot)
+        return TextureSampler::For(nullptr);
     return TextureSampler::For(slot->texture.get(), slot->scale, slot->offset);
 }
 
@@ -32,7 +33,8 @@ struct TextProgram {
     }
     bool Shade(const Varyings& in, Color& out) const {
         out = in.color * tint;
-        if (textured) out.a *= main.Sample(in.uv0).a;
+        if (textured)
+            out.a *= main.Sample(in.uv0).a;
         return true;
     }
     Modulation modulation() const {
@@ -65,7 +67,8 @@ struct TintedTextureProgram {
     }
     bool Shade(const Varyings& in, Color& out) const {
         out = in.color * tint;
-        if (textured) out = out * main.Sample(in.uv0);
+        if (textured)
+            out = out * main.Sample(in.uv0);
         return true;
     }
     Modulation modulation() const {
@@ -86,8 +89,12 @@ struct ColorProgram {
     Modulation modulation() const { return {Modulation::Colour::Tint, color, Modulation::Texel::None, {}}; }
 };
 
-ShaderProperty TextureProperty(const char* name) { return {name, ShaderProperty::Kind::Texture}; }
-ShaderProperty ColorProperty(const char* name) { return {name, ShaderProperty::Kind::Color, 0, Color(1, 1, 1, 1)}; }
+ShaderProperty TextureProperty(const char* name) {
+    return {name, ShaderProperty::Kind::Texture};
+}
+ShaderProperty ColorProperty(const char* name) {
+    return {name, ShaderProperty::Kind::Color, 0, Color(1, 1, 1, 1)};
+}
 
 }  // namespace
 

@@ -32,11 +32,13 @@ struct DrawItem {
 }  // namespace
 
 void Camera::SetOrthographic(bool orthographic) {
-    if (!orthographic) Log::Warning("Camera", name(), "perspective projection is not supported; staying orthographic");
+    if (!orthographic)
+        Log::Warning("Camera", name(), "perspective projection is not supported; staying orthographic");
 }
 
 Vector2 Camera::targetSize() const {
-    if (target_) return {static_cast<float>(target_->width()), static_cast<float>(target_->height())};
+    if (target_)
+        return {static_cast<float>(target_->width()), static_cast<float>(target_->height())};
     if (RenderTexture* screen = Graphics::screen())
         return {static_cast<float>(screen->width()), static_cast<float>(screen->height())};
     return {0, 0};
@@ -50,7 +52,8 @@ Rect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
-    if (aspect_ > 0) return aspect_;
+    if (aspect_ > 0)
+        return aspect_;
     Rect r = pixelRect();
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
@@ -86,30 +89,40 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 void Camera::Render() {
     std::shared_ptr<RenderTexture> target = target_;
     if (!target) {
         RenderTexture* screen = Graphics::screen();
-        if (!screen) return;
+        if (!screen)
+            return;
         // The screen is shared by the frame compositor; keep it alive for the post-render hooks.
-        if (auto* compositor = Runtime::Current().FindService<FrameCompositor>()) target = compositor->framebuffer();
-        if (!target) return;
+        if (auto* compositor = Runtime::Current().FindService<FrameCompositor>())
+            target = compositor->framebuffer();
+        if (!target)
+            return;
     }
     Rect viewport = pixelRect();
     PixelRect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                    static_cast<int>(std::lround(viewport.xMax())) - static_cast<int>(std::lround(viewport.x)),
                    static_cast<int>(std::lround(viewport.yMax())) - static_cast<int>(std::lround(viewport.y))};
     clip = clip.Intersect({0, 0, target->width(), target->height()});
-    if (clip.empty()) return;
+    if (clip.empty())
+        return;
 
     std::vector<CameraRenderListener*> listeners;
     for (const auto& c : gameObject().components())
-        if (auto* l = dynamic_cast<CameraRenderListener*>(c.get()); l && c->isActiveAndEnabled()) listeners.push_back(l);
-    for (auto* l : listeners) Guarded("OnPreRender", name(), [&] { l->OnPreRender(*this); });
+        if (auto* l = dynamic_cast<CameraRenderListener*>(c.get()); l && c->isActiveAndEnabled())
+            listeners.push_back(l);
+    for (auto* l : listeners)
+        Guarded("OnPreRender", name(), [&] { l->OnPreRender(*this); });
 
     if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
         Color32 c = Color32::From(background_);
@@ -131,24 +144,32 @@ void Camera::Render() {
     long long sequence = 0;
     if (auto* compositor = Runtime::Current().FindService<FrameCompositor>()) {
         for (Renderer* r : compositor->renderers()) {
-            if (!r->isActiveAndEnabled() || !(cullingMask_ & (1 << (r->gameObject().layer() & 31)))) continue;
+            if (!r->isActiveAndEnabled() || !(cullingMask_ & (1 << (r->gameObject().layer() & 31))))
+                continue;
             Renderer::DrawData d;
             bool has = false;
             Guarded("Renderer", r->name(), [&] { has = r->GetDrawData(d); });
-            if (!has || !d.mesh || !d.material) continue;
-            items.push_back({d.mesh, d.material, d.objectToWorld, SortingLayer::GetLayerValueFromID(r->sortingLayerID()),
-                             r->sortingOrder(), distance(d.objectToWorld), sequence++});
+            if (!has || !d.mesh || !d.material)
+                continue;
+            items.push_back({d.mesh, d.material, d.objectToWorld,
+                             SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
+                             distance(d.objectToWorld), sequence++});
         }
         for (const QueuedDraw& q : compositor->frameDraws()) {
-            if (q.onlyCamera && q.camera.get() != this) continue;
-            if (!(cullingMask_ & (1 << (q.layer & 31)))) continue;
+            if (q.onlyCamera && q.camera.get() != this)
+                continue;
+            if (!(cullingMask_ & (1 << (q.layer & 31))))
+                continue;
             items.push_back({q.mesh.get(), q.material.get(), q.matrix, 0, 0, distance(q.matrix), sequence++});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.distance != b.distance) return a.distance > b.distance;  // far first
+        if (a.layerValue != b.layerValue)
+            return a.layerValue < b.layerValue;
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;  // far first
         return a.sequence < b.sequence;
     });
     const Matrix4x4 viewProjection = projectionMatrix() * worldToCameraMatrix();
@@ -158,7 +179,8 @@ void Camera::Render() {
     // Post-render hooks see this camera's target as the active one.
     std::shared_ptr<RenderTexture> previous = Graphics::explicitActiveTarget();
     Graphics::SetActiveTarget(target);
-    for (auto* l : listeners) Guarded("OnPostRender", name(), [&] { l->OnPostRender(*this); });
+    for (auto* l : listeners)
+        Guarded("OnPostRender", name(), [&] { l->OnPostRender(*this); });
     Guarded("onPostRender", name(), [&] { onPostRender.Invoke(*this); });
     Guarded("onPostRenderAny", name(), [&] { onPostRenderAny().Invoke(*this); });
     Graphics::SetActiveTarget(previous);
@@ -171,7 +193,8 @@ Event<Camera&>& Camera::onPostRenderAny() {
 
 Camera* Camera::main() {
     for (Camera* c : allCameras())
-        if (c->gameObject().tag() == "MainCamera") return c;
+        if (c->gameObject().tag() == "MainCamera")
+            return c;
     return nullptr;
 }
 
@@ -187,11 +210,15 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    if (!registered_) return;
+    if (!registered_)
+        return;
     registered_ = false;
-    if (auto* compositor = Runtime::Current().FindService<FrameCompositor>()) compositor->Unregister(this);
+    if (auto* compositor = Runtime::Current().FindService<FrameCompositor>())
+        compositor->Unregister(this);
 }
 
-void Camera::OnDestroy() { OnDisable(); }
+void Camera::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class RenderTexture;
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };  // Skybox clears like SolidColor
 
 class Camera : public Component {
-public:
+  public:
     // --- settings --------------------------------------------------------------------------------
     float orthographicSize() const { return orthographicSize_; }  // half the view height, in units
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
@@ -80,7 +80,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     float orthographicSize_ = 5;
     float aspect_ = 0;
     Rect rect_{0, 0, 1, 1};

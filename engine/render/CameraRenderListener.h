@@ -7,7 +7,7 @@ namespace engine {
 class Camera;
 
 class CameraRenderListener {
-public:
+  public:
     virtual ~CameraRenderListener() = default;
     virtual void OnPreRender(Camera& /*camera*/) {}
     virtual void OnPostRender(Camera& /*camera*/) {}

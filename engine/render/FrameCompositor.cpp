@@ -20,7 +20,8 @@ FrameCompositor::FrameCompositor(Runtime& runtime) : runtime_(runtime) {
 
 FrameCompositor::~FrameCompositor() {
     runtime_.RemoveHook(hook_);
-    if (Graphics::screen() == framebuffer_.get()) Graphics::SetScreen(nullptr);
+    if (Graphics::screen() == framebuffer_.get())
+        Graphics::SetScreen(nullptr);
     // Nothing queued may outlive the runtime that queued it.
     Graphics::TakeQueuedDraws();
     Graphics::SetActiveTarget(nullptr);
@@ -30,14 +31,19 @@ FrameCompositor::~FrameCompositor() {
 void FrameCompositor::SetScreenSize(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (width == framebuffer_->width() && height == framebuffer_->height()) return;
+    if (width == framebuffer_->width() && height == framebuffer_->height())
+        return;
     framebuffer_->Resize(width, height);
     framebuffer_->Clear({0, 0, 0, 255});
     onScreenResized.Invoke(width, height);
 }
 
-int FrameCompositor::screenWidth() const { return framebuffer_->width(); }
-int FrameCompositor::screenHeight() const { return framebuffer_->height(); }
+int FrameCompositor::screenWidth() const {
+    return framebuffer_->width();
+}
+int FrameCompositor::screenHeight() const {
+    return framebuffer_->height();
+}
 
 int FrameCompositor::AddOverlay(int order, std::function<void(RenderTexture&)> draw) {
     int id = nextOverlay_++;
@@ -45,7 +51,9 @@ int FrameCompositor::AddOverlay(int order, std::function<void(RenderTexture&)> d
     return id;
 }
 
-void FrameCompositor::RemoveOverlay(int id) { overlays_.erase(id); }
+void FrameCompositor::RemoveOverlay(int id) {
+    overlays_.erase(id);
+}
 
 void FrameCompositor::Compose() {
     composing_ = true;
@@ -54,13 +62,16 @@ void FrameCompositor::Compose() {
     for (Camera* camera : camerasInOrder()) {
         Ref<Camera> alive(camera);
         Guarded("Camera.Render", camera->name(), [&] {
-            if (alive && camera->isActiveAndEnabled()) camera->Render();
+            if (alive && camera->isActiveAndEnabled())
+                camera->Render();
         });
     }
     std::vector<std::pair<int, std::function<void(RenderTexture&)>>> overlays;
-    for (auto& [id, overlay] : overlays_) overlays.push_back(overlay);
+    for (auto& [id, overlay] : overlays_)
+        overlays.push_back(overlay);
     std::stable_sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, draw] : overlays) Guarded("Overlay", "frame", [&] { draw(*framebuffer_); });
+    for (auto& [order, draw] : overlays)
+        Guarded("Overlay", "frame", [&] { draw(*framebuffer_); });
     frameDraws_.clear();
     composing_ = false;
     Graphics::EndFrame();
@@ -69,16 +80,22 @@ void FrameCompositor::Compose() {
 }
 
 void FrameCompositor::Register(Camera* camera) {
-    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end())
+        cameras_.push_back(camera);
 }
 
-void FrameCompositor::Unregister(Camera* camera) { std::erase(cameras_, camera); }
+void FrameCompositor::Unregister(Camera* camera) {
+    std::erase(cameras_, camera);
+}
 
 void FrameCompositor::Register(Renderer* renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) renderers_.push_back(renderer);
+    if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end())
+        renderers_.push_back(renderer);
 }
 
-void FrameCompositor::Unregister(Renderer* renderer) { std::erase(renderers_, renderer); }
+void FrameCompositor::Unregister(Renderer* renderer) {
+    std::erase(renderers_, renderer);
+}
 
 std::vector<Camera*> FrameCompositor::camerasInOrder() const {
     std::vector<Camera*> ordered = cameras_;

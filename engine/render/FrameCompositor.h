@@ -20,7 +20,7 @@ class RenderTexture;
 class Runtime;
 
 class FrameCompositor {
-public:
+  public:
     explicit FrameCompositor(Runtime& runtime);
     ~FrameCompositor();
     FrameCompositor(const FrameCompositor&) = delete;
@@ -54,7 +54,7 @@ public:
     // The draws queued for the frame being composed (outside a composition: those queued so far).
     const std::vector<QueuedDraw>& frameDraws() const;
 
-private:
+  private:
     Runtime& runtime_;
     int hook_ = 0;
     std::shared_ptr<RenderTexture> framebuffer_;

@@ -36,32 +36,50 @@ void GL::LoadPixelMatrix(float left, float right, float bottom, float top) {
     s.matrices.modelview = Matrix4x4::identity();
 }
 
-void GL::LoadOrtho() { LoadPixelMatrix(0, 1, 0, 1); }
+void GL::LoadOrtho() {
+    LoadPixelMatrix(0, 1, 0, 1);
+}
 
-void GL::LoadIdentity() { GraphicsState::Get().matrices.modelview = Matrix4x4::identity(); }
+void GL::LoadIdentity() {
+    GraphicsState::Get().matrices.modelview = Matrix4x4::identity();
+}
 
-void GL::LoadProjectionMatrix(const Matrix4x4& projection) { GraphicsState::Get().matrices.projection = projection; }
+void GL::LoadProjectionMatrix(const Matrix4x4& projection) {
+    GraphicsState::Get().matrices.projection = projection;
+}
 
 void GL::MultMatrix(const Matrix4x4& matrix) {
     auto& m = GraphicsState::Get().matrices.modelview;
     m = m * matrix;
 }
 
-const Matrix4x4& GL::modelview() { return GraphicsState::Get().matrices.modelview; }
+const Matrix4x4& GL::modelview() {
+    return GraphicsState::Get().matrices.modelview;
+}
 
-const Matrix4x4& GL::projection() { return GraphicsState::Get().matrices.projection; }
+const Matrix4x4& GL::projection() {
+    return GraphicsState::Get().matrices.projection;
+}
 
-void GL::Viewport(Rect pixels) { GraphicsState::Get().viewport = pixels; }
+void GL::Viewport(Rect pixels) {
+    GraphicsState::Get().viewport = pixels;
+}
 
-void GL::ResetViewport() { GraphicsState::Get().viewport.reset(); }
+void GL::ResetViewport() {
+    GraphicsState::Get().viewport.reset();
+}
 
-std::optional<Rect> GL::viewport() { return GraphicsState::Get().viewport; }
+std::optional<Rect> GL::viewport() {
+    return GraphicsState::Get().viewport;
+}
 
 void GL::Clear(bool clearDepth, bool clearColor, Color background) {
     (void)clearDepth;
-    if (!clearColor) return;
+    if (!clearColor)
+        return;
     RenderTexture* target = Graphics::activeTarget();
-    if (!target) return;
+    if (!target)
+        return;
     auto vp = GraphicsState::Get().viewport;
     Color32 c = Color32::From(background);
     if (!vp) {
@@ -73,7 +91,8 @@ void GL::Clear(bool clearDepth, bool clearColor, Color background) {
     int y1 = std::min(target->height(), static_cast<int>(std::ceil(vp->yMax())));
     auto& data = target->mutablePixelData();
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) data[static_cast<size_t>(y) * target->width() + x] = c;
+        for (int x = x0; x < x1; ++x)
+            data[static_cast<size_t>(y) * target->width() + x] = c;
     target->PixelsChanged();
 }
 

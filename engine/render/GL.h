@@ -9,7 +9,7 @@
 namespace engine {
 
 class GL {
-public:
+  public:
     static void PushMatrix();
     // Restores the matrices saved by the matching PushMatrix (an unmatched pop logs a warning).
     static void PopMatrix();

@@ -24,7 +24,8 @@ void WritePixels(Texture& dest, F&& write) {
     auto& data = dest.mutablePixelData();
     write(data);
     if (auto* cpu = dynamic_cast<Texture2D*>(&dest); cpu && cpu->format() == TextureFormat::RGB24)
-        for (auto& p : data) p.a = 255;
+        for (auto& p : data)
+            p.a = 255;
     dest.PixelsChanged();
 }
 
@@ -42,19 +43,31 @@ RenderTexture* Graphics::activeTarget() {
     return s.active ? s.active.get() : s.screen.get();
 }
 
-void Graphics::SetActiveTarget(std::shared_ptr<RenderTexture> target) { GraphicsState::Get().active = std::move(target); }
+void Graphics::SetActiveTarget(std::shared_ptr<RenderTexture> target) {
+    GraphicsState::Get().active = std::move(target);
+}
 
-std::shared_ptr<RenderTexture> Graphics::explicitActiveTarget() { return GraphicsState::Get().active; }
+std::shared_ptr<RenderTexture> Graphics::explicitActiveTarget() {
+    return GraphicsState::Get().active;
+}
 
-void Graphics::SetScreen(std::shared_ptr<RenderTexture> screen) { GraphicsState::Get().screen = std::move(screen); }
+void Graphics::SetScreen(std::shared_ptr<RenderTexture> screen) {
+    GraphicsState::Get().screen = std::move(screen);
+}
 
-RenderTexture* Graphics::screen() { return GraphicsState::Get().screen.get(); }
+RenderTexture* Graphics::screen() {
+    return GraphicsState::Get().screen.get();
+}
 
 // --- immediate drawing -----------------------------------------------------------------------------
 
-void Graphics::SetPassMaterial(const Material* material) { GraphicsState::Get().pass = material; }
+void Graphics::SetPassMaterial(const Material* material) {
+    GraphicsState::Get().pass = material;
+}
 
-const Material* Graphics::passMaterial() { return GraphicsState::Get().pass; }
+const Material* Graphics::passMaterial() {
+    return GraphicsState::Get().pass;
+}
 
 void Graphics::DrawMeshNow(const Mesh& mesh, Vector3 position, Quaternion rotation) {
     DrawMeshNow(mesh, Matrix4x4::TRS(position, rotation, {1, 1, 1}));
@@ -71,17 +84,19 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld) {
         Log::Warning("Graphics", "DrawMeshNow without a pass material (call Material::SetPass first)");
         return;
     }
-    Rect viewport = s.viewport.value_or(Rect{0, 0, static_cast<float>(target->width()),
-                                             static_cast<float>(target->height())});
-    PixelRect clip = PixelRect{static_cast<int>(std::floor(viewport.x)), static_cast<int>(std::floor(viewport.y)),
-                               static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height))};
+    Rect viewport =
+        s.viewport.value_or(Rect{0, 0, static_cast<float>(target->width()), static_cast<float>(target->height())});
+    PixelRect clip =
+        PixelRect{static_cast<int>(std::floor(viewport.x)), static_cast<int>(std::floor(viewport.y)),
+                  static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height))};
     DrawMesh(*target, viewport, clip, mesh, s.matrices.projection * s.matrices.modelview * objectToWorld, *s.pass);
 }
 
 void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const PixelRect& clip, const Mesh& mesh,
                         const Matrix4x4& mvp, const Material& material) {
     const Shader* shader = material.shader();
-    if (!shader) return;
+    if (!shader)
+        return;
     RasterTarget raster;
     raster.samples = target.sampleData();
     raster.width = target.width();
@@ -89,7 +104,8 @@ void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const Pixel
     raster.sampleCount = target.antiAliasing();
     raster.viewport = viewport;
     raster.clip = clip.Intersect({0, 0, target.width(), target.height()});
-    if (raster.clip.empty()) return;
+    if (raster.clip.empty())
+        return;
     shader->Draw(mesh.view(), mvp, material, raster, material.blend());
     target.SamplesWritten();
 }
@@ -121,15 +137,20 @@ std::vector<QueuedDraw> Graphics::TakeQueuedDraws() {
     return out;
 }
 
-size_t Graphics::queuedDrawCount() { return GraphicsState::Get().queue.size(); }
+size_t Graphics::queuedDrawCount() {
+    return GraphicsState::Get().queue.size();
+}
 
 // --- copies and blits ------------------------------------------------------------------------------
 
 void Graphics::Blit(const Texture& source, RenderTexture* dest) {
-    if (!dest) dest = screen();
-    if (!dest || dest == &source) return;
+    if (!dest)
+        dest = screen();
+    if (!dest || dest == &source)
+        return;
     const int w = dest->width(), h = dest->height();
-    if (w == 0 || h == 0) return;
+    if (w == 0 || h == 0)
+        return;
     if (source.width() == w && source.height() == h) {
         const auto& src = source.pixelData();
         WritePixels(*dest, [&](std::vector<Color32>& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
@@ -147,15 +168,18 @@ void Graphics::Blit(const Texture& source, RenderTexture* dest) {
                 for (int x = 0; x < w; ++x)
                     row[x] = srcRow[sampler.WrapX(TextureSampler::FloorToInt((x + 0.5f) * du * sampler.width))];
             } else {
-                for (int x = 0; x < w; ++x) row[x] = Color32::From(sampler.Sample({(x + 0.5f) * du, v}));
+                for (int x = 0; x < w; ++x)
+                    row[x] = Color32::From(sampler.Sample({(x + 0.5f) * du, v}));
             }
         }
     });
 }
 
 void Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Material& material) {
-    if (!dest) dest = screen();
-    if (!dest) return;
+    if (!dest)
+        dest = screen();
+    if (!dest)
+        return;
     Material bound = material;
     bound.SetMainTexture(source);
     static const std::shared_ptr<Mesh> quad = [] {
@@ -175,19 +199,20 @@ Status Graphics::CopyTexture(const Texture& source, Texture& dest) {
         return Status::Fail("CopyTexture: sizes differ (" + std::to_string(source.width()) + "x" +
                             std::to_string(source.height()) + " to " + std::to_string(dest.width()) + "x" +
                             std::to_string(dest.height()) + ")");
-    if (&source == &dest) return Status::Ok();
+    if (&source == &dest)
+        return Status::Ok();
     const auto& src = source.pixelData();
     WritePixels(dest, [&](std::vector<Color32>& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
     return Status::Ok();
 }
 
-Status Graphics::CopyTexture(const Texture& source, int srcX, int srcY, int width, int height, Texture& dest,
-                             int destX, int destY) {
-    if (width < 0 || height < 0 || srcX < 0 || srcY < 0 || destX < 0 || destY < 0 ||
-        srcX + width > source.width() || srcY + height > source.height() || destX + width > dest.width() ||
-        destY + height > dest.height())
+Status Graphics::CopyTexture(const Texture& source, int srcX, int srcY, int width, int height, Texture& dest, int destX,
+                             int destY) {
+    if (width < 0 || height < 0 || srcX < 0 || srcY < 0 || destX < 0 || destY < 0 || srcX + width > source.width() ||
+        srcY + height > source.height() || destX + width > dest.width() || destY + height > dest.height())
         return Status::Fail("CopyTexture: the block does not fit");
-    if (&source == &dest) return Status::Fail("CopyTexture: source and destination are one texture");
+    if (&source == &dest)
+        return Status::Fail("CopyTexture: source and destination are one texture");
     const auto& src = source.pixelData();
     WritePixels(dest, [&](std::vector<Color32>& out) {
         for (int row = 0; row < height; ++row)
@@ -203,7 +228,8 @@ Status Graphics::CopyTexture(const Texture& source, int srcX, int srcY, int widt
 std::shared_ptr<RenderTexture> Graphics::AcquireTemporary(int width, int height, int depth, int antiAliasing) {
     auto& s = GraphicsState::Get();
     for (auto& t : s.temporaries) {
-        if (t.inUse || t.target->width() != width || t.target->height() != height) continue;
+        if (t.inUse || t.target->width() != width || t.target->height() != height)
+            continue;
         t.inUse = true;
         t.lastUsed = s.frame;
         t.target->SetAntiAliasing(antiAliasing);
@@ -235,6 +261,8 @@ void Graphics::EndFrame() {
     });
 }
 
-size_t Graphics::temporaryCount() { return GraphicsState::Get().temporaries.size(); }
+size_t Graphics::temporaryCount() {
+    return GraphicsState::Get().temporaries.size();
+}
 
 }  // namespace engine

@@ -26,14 +26,14 @@ struct QueuedDraw {
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 matrix;  // object to world
     std::shared_ptr<const Material> material;
-    int layer = 0;                 // drawn by cameras whose culling mask holds this layer
-    Ref<Camera> camera;            // only this camera, when onlyCamera is set
+    int layer = 0;       // drawn by cameras whose culling mask holds this layer
+    Ref<Camera> camera;  // only this camera, when onlyCamera is set
     bool onlyCamera = false;
-    long long sequence = 0;        // submission order
+    long long sequence = 0;  // submission order
 };
 
 class Graphics {
-public:
+  public:
     // --- targets -----------------------------------------------------------------------------------
     // The target immediate draws, clears and read-backs use: the one set active, else the screen
     // framebuffer (nullptr when there is neither).

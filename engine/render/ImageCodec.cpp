@@ -22,7 +22,8 @@ struct TjHandle {
     tjhandle handle;
     explicit TjHandle(tjhandle h) : handle(h) {}
     ~TjHandle() {
-        if (handle) tjDestroy(handle);
+        if (handle)
+            tjDestroy(handle);
     }
     TjHandle(const TjHandle&) = delete;
     TjHandle& operator=(const TjHandle&) = delete;
@@ -32,25 +33,34 @@ struct TjHandle {
 
 ImageCodec::Kind ImageCodec::Detect(std::span<const std::uint8_t> bytes) {
     static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return Kind::Png;
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Kind::Jpeg;
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0)
+        return Kind::Png;
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return Kind::Jpeg;
     return Kind::Unknown;
 }
 
-Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes) { return Decode(bytes, kNoLimits); }
+Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes) {
+    return Decode(bytes, kNoLimits);
+}
 
 Result<DecodedImage> ImageCodec::Decode(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
     if (bytes.size() > limits.maxBytes)
         return Status::Fail("image file of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
                             std::to_string(limits.maxBytes));
     switch (Detect(bytes)) {
-        case Kind::Png: return DecodePng(bytes, limits);
-        case Kind::Jpeg: return DecodeJpeg(bytes, limits);
-        default: return Status::Fail(bytes.empty() ? "no image data" : "not a PNG or JPEG image");
+        case Kind::Png:
+            return DecodePng(bytes, limits);
+        case Kind::Jpeg:
+            return DecodeJpeg(bytes, limits);
+        default:
+            return Status::Fail(bytes.empty() ? "no image data" : "not a PNG or JPEG image");
     }
 }
 
-Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) { return DecodePng(bytes, kNoLimits); }
+Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes) {
+    return DecodePng(bytes, kNoLimits);
+}
 
 Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes) {
     return DecodeJpeg(bytes, kNoLimits);
@@ -88,7 +98,8 @@ Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes, 
 
 Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageLimits& limits) {
     TjHandle tj(tjInitDecompress());
-    if (!tj.handle) return Status::Fail("JPEG decoder unavailable");
+    if (!tj.handle)
+        return Status::Fail("JPEG decoder unavailable");
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     auto* data = const_cast<unsigned char*>(bytes.data());
     auto size = static_cast<unsigned long>(bytes.size());
@@ -101,17 +112,17 @@ Result<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t> bytes,
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<size_t>(width) * height);
-    int rc = tjDecompress2(tj.handle, data, size, reinterpret_cast<unsigned char*>(out.pixels.data()), width, 0,
-                           height, TJPF_RGBA, TJFLAG_BOTTOMUP);
+    int rc = tjDecompress2(tj.handle, data, size, reinterpret_cast<unsigned char*>(out.pixels.data()), width, 0, height,
+                           TJPF_RGBA, TJFLAG_BOTTOMUP);
     // A warning (e.g. a few bytes missing at the end) still gives a usable picture; an error does not.
     if (rc != 0 && tjGetErrorCode(tj.handle) == TJERR_FATAL)
         return Status::Fail(std::string("bad JPEG: ") + tjGetErrorStr2(tj.handle));
     return out;
 }
 
-Result<std::vector<std::uint8_t>> ImageCodec::EncodePng(int width, int height, const Color32* pixels,
-                                                         bool withAlpha) {
-    if (width <= 0 || height <= 0 || !pixels) return Status::Fail("cannot encode an empty image");
+Result<std::vector<std::uint8_t>> ImageCodec::EncodePng(int width, int height, const Color32* pixels, bool withAlpha) {
+    if (width <= 0 || height <= 0 || !pixels)
+        return Status::Fail("cannot encode an empty image");
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -149,16 +160,19 @@ Result<std::vector<std::uint8_t>> ImageCodec::EncodePng(int width, int height, c
 }
 
 Result<std::vector<std::uint8_t>> ImageCodec::EncodeJpeg(int width, int height, const Color32* pixels, int quality) {
-    if (width <= 0 || height <= 0 || !pixels) return Status::Fail("cannot encode an empty image");
+    if (width <= 0 || height <= 0 || !pixels)
+        return Status::Fail("cannot encode an empty image");
     TjHandle tj(tjInitCompress());
-    if (!tj.handle) return Status::Fail("JPEG encoder unavailable");
+    if (!tj.handle)
+        return Status::Fail("JPEG encoder unavailable");
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     int q = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
     int rc = tjCompress2(tj.handle, reinterpret_cast<const unsigned char*>(pixels), width, 0, height, TJPF_RGBA, &jpeg,
                          &size, TJSAMP_420, q, TJFLAG_BOTTOMUP);
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(jpeg, [](unsigned char* p) { tjFree(p); });
-    if (rc != 0) return Status::Fail(std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj.handle));
+    if (rc != 0)
+        return Status::Fail(std::string("JPEG encoding failed: ") + tjGetErrorStr2(tj.handle));
     return std::vector<std::uint8_t>(jpeg, jpeg + size);
 }
 

@@ -15,8 +15,8 @@ namespace engine {
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    bool hasAlpha = false;         // the file carried an alpha channel (JPEG never does)
-    std::vector<Color32> pixels;   // width × height, row 0 is the image's bottom edge
+    bool hasAlpha = false;        // the file carried an alpha channel (JPEG never does)
+    std::vector<Color32> pixels;  // width × height, row 0 is the image's bottom edge
 };
 
 // Bounds for decoding bytes from outside the program: the file's size, and the picture's size read from its header
@@ -28,7 +28,7 @@ struct ImageLimits {
 };
 
 class ImageCodec {
-public:
+  public:
     enum class Kind { Unknown, Png, Jpeg };
     // Recognises the file by its first bytes.
     static Kind Detect(std::span<const std::uint8_t> bytes);

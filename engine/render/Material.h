@@ -17,7 +17,7 @@ namespace engine {
 class Shader;
 
 class Material {
-public:
+  public:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
         Vector2 scale{1, 1};
@@ -75,7 +75,7 @@ public:
     // until those draws are done. Returns false for a pass other than 0.
     bool SetPass(int pass) const;
 
-private:
+  private:
     const Shader* shader_;
     std::string name_;
     std::map<std::string, TextureSlot, std::less<>> textures_;

@@ -14,15 +14,23 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 void Mesh::SetColors32(std::span<const Color32> colors) {
     colors_.clear();
     colors_.reserve(colors.size());
-    for (const Color32& c : colors) colors_.push_back(c.ToColor());
+    for (const Color32& c : colors)
+        colors_.push_back(c.ToColor());
 }
 
 Status Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
     switch (channel) {
-        case 0: uv_ = std::move(uvs); return Status::Ok();
-        case 1: uv2_ = std::move(uvs); return Status::Ok();
-        case 2: uv3_ = std::move(uvs); return Status::Ok();
-        default: return Status::Fail("UV channel " + std::to_string(channel) + " is not kept (0..2)");
+        case 0:
+            uv_ = std::move(uvs);
+            return Status::Ok();
+        case 1:
+            uv2_ = std::move(uvs);
+            return Status::Ok();
+        case 2:
+            uv3_ = std::move(uvs);
+            return Status::Ok();
+        default:
+            return Status::Fail("UV channel " + std::to_string(channel) + " is not kept (0..2)");
     }
 }
 
@@ -30,16 +38,19 @@ Status Mesh::SetTriangles(std::span<const int> indices) {
     std::vector<std::uint32_t> copy;
     copy.reserve(indices.size());
     for (int i : indices) {
-        if (i < 0) return Status::Fail("negative triangle index");
+        if (i < 0)
+            return Status::Fail("negative triangle index");
         copy.push_back(static_cast<std::uint32_t>(i));
     }
     return SetTriangles(std::move(copy));
 }
 
 Status Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
-    if (indices.size() % 3 != 0) return Status::Fail("triangle index count is not a multiple of 3");
+    if (indices.size() % 3 != 0)
+        return Status::Fail("triangle index count is not a multiple of 3");
     for (std::uint32_t i : indices) {
-        if (i >= vertices_.size()) return Status::Fail("triangle index " + std::to_string(i) + " out of range");
+        if (i >= vertices_.size())
+            return Status::Fail("triangle index " + std::to_string(i) + " out of range");
         if (indexFormat_ == IndexFormat::UInt16 && i > 0xFFFF)
             return Status::Fail("index " + std::to_string(i) + " needs 32-bit indices");
     }
@@ -50,7 +61,8 @@ Status Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
 Status Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16)
         for (std::uint32_t i : indices_)
-            if (i > 0xFFFF) return Status::Fail("the mesh has indices beyond 16 bits");
+            if (i > 0xFFFF)
+                return Status::Fail("the mesh has indices beyond 16 bits");
     indexFormat_ = format;
     return Status::Ok();
 }
@@ -83,7 +95,8 @@ MeshView Mesh::view() const {
     v.positions = vertices_.data();
     v.vertexCount = vertices_.size();
     auto attr = [&](const auto& array, const char* what) -> decltype(array.data()) {
-        if (array.empty()) return nullptr;
+        if (array.empty())
+            return nullptr;
         if (array.size() < vertices_.size()) {
             Log::Warning("Mesh", name_, what, "array is shorter than the vertex array; ignored");
             return nullptr;

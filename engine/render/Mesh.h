@@ -18,7 +18,7 @@ namespace engine {
 enum class IndexFormat { UInt16, UInt32 };
 
 class Mesh {
-public:
+  public:
     Mesh() = default;
     static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
 
@@ -56,7 +56,7 @@ public:
     // The arrays as the rasterizer reads them.
     MeshView view() const;
 
-private:
+  private:
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<Color> colors_;

@@ -9,11 +9,11 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 

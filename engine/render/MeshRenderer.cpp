@@ -7,7 +7,8 @@
 namespace engine {
 
 std::shared_ptr<Mesh> MeshRenderer::mesh() const {
-    if (mesh_) return mesh_;
+    if (mesh_)
+        return mesh_;
     auto* filter = GetComponent<MeshFilter>();
     return filter ? filter->mesh() : nullptr;
 }
@@ -15,7 +16,8 @@ std::shared_ptr<Mesh> MeshRenderer::mesh() const {
 bool MeshRenderer::GetDrawData(DrawData& out) {
     auto* filter = mesh_ ? nullptr : GetComponent<MeshFilter>();
     const Mesh* m = mesh_ ? mesh_.get() : (filter ? filter->mesh().get() : nullptr);
-    if (!m || !material()) return false;
+    if (!m || !material())
+        return false;
     out.mesh = m;
     out.material = material().get();
     out.objectToWorld = transform().localToWorldMatrix();

@@ -9,12 +9,12 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Mesh> mesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     bool GetDrawData(DrawData& out) override;
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 

@@ -28,7 +28,8 @@ struct TexelTable {
     template <Modulation::Texel Use>
     const TexelTable& For(pixel::F4 c) {
         using Bits = std::array<std::uint32_t, 4>;
-        if (valid && std::bit_cast<Bits>(c) == std::bit_cast<Bits>(colour)) return *this;
+        if (valid && std::bit_cast<Bits>(c) == std::bit_cast<Bits>(colour))
+            return *this;
         colour = c;
         valid = true;
         for (int b = 0; b < 256; ++b) {
@@ -47,7 +48,7 @@ struct TexelTable {
 
 template <bool Flat, Modulation::Texel Use, TexelFetch Fetch, BlendMode B>
 class ModulatePixels {
-public:
+  public:
     static_assert((Use == Modulation::Texel::None) == (Fetch == TexelFetch::None));
     static constexpr bool kLookUp = Flat && Fetch == TexelFetch::Point;
 
@@ -57,9 +58,12 @@ public:
                    [[maybe_unused]] TexelTable& table)
         : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv) {
         tint_ = pixel::Load(m.tint);
-        if constexpr (Flat) flat_ = m.colour == Modulation::Colour::Tint ? tint_ : pixel::Load(flatColour) * tint_;
-        if constexpr (!Flat) dColour_ = F4{colour[0].dx, colour[1].dx, colour[2].dx, colour[3].dx};
-        if constexpr (kLookUp) table_ = &table.For<Use>(flat_);
+        if constexpr (Flat)
+            flat_ = m.colour == Modulation::Colour::Tint ? tint_ : pixel::Load(flatColour) * tint_;
+        if constexpr (!Flat)
+            dColour_ = F4{colour[0].dx, colour[1].dx, colour[2].dx, colour[3].dx};
+        if constexpr (kLookUp)
+            table_ = &table.For<Use>(flat_);
         if constexpr (Fetch != TexelFetch::None) {
             du_ = uv[0].dx;
             dv_ = uv[1].dx;
@@ -80,12 +84,14 @@ public:
         if constexpr (Fetch != TexelFetch::None) {
             u_ = uvPlanes_[0].At(fx, fy);
             v_ = uvPlanes_[1].At(fx, fy);
-            if (vFixed_) Rows();
+            if (vFixed_)
+                Rows();
         }
     }
 
     [[gnu::always_inline]] void Step() {
-        if constexpr (!Flat) colour_ += dColour_;
+        if constexpr (!Flat)
+            colour_ += dColour_;
         if constexpr (Fetch != TexelFetch::None) {
             u_ += du_;
             v_ += dv_;
@@ -98,18 +104,21 @@ public:
             out = pixel::ToBytes(c);
             return true;
         } else if constexpr (Fetch == TexelFetch::Point) {
-            if (!vFixed_) Rows();
+            if (!vFixed_)
+                Rows();
             const float su = (u_ * sampler_.scale.x + sampler_.offset.x) * width_;
             const Color32 t = rowA_[sampler_.WrapX(pixel::FloorToInt(su))];
             // Alpha 0 times anything finite is 0 (and NaN rounds to 0 too): nothing to blend.
-            if (B != BlendMode::Replace && t.a == 0) return false;
+            if (B != BlendMode::Replace && t.a == 0)
+                return false;
             if constexpr (kLookUp)
                 out = table_->Look(t);
             else
                 out = pixel::ToBytes(c * Expand(t));
             return true;
         } else {
-            if (!vFixed_) Rows();
+            if (!vFixed_)
+                Rows();
             float u = (u_ * sampler_.scale.x + sampler_.offset.x) * width_;
             u -= 0.5f;
             const int x0 = pixel::FloorToInt(u);
@@ -130,12 +139,14 @@ public:
                 }
             }
             // Four transparent texels blend to alpha 0 whatever the weights (or NaN, which rounds to 0).
-            if (B != BlendMode::Replace && clear_) return false;
+            if (B != BlendMode::Replace && clear_)
+                return false;
             const F4 wx = pixel::Splat(fx);
             const F4 bottom = c00_ + (c10_ - c00_) * wx;
             const F4 top = c01_ + (c11_ - c01_) * wx;
             F4 t = bottom + (top - bottom) * fy_;
-            if constexpr (Use == Modulation::Texel::AlphaOnly) t = F4{1, 1, 1, t[3]};
+            if constexpr (Use == Modulation::Texel::AlphaOnly)
+                t = F4{1, 1, 1, t[3]};
             out = pixel::ToBytes(c * t);
             return true;
         }
@@ -152,7 +163,7 @@ public:
         }
     }
 
-private:
+  private:
     using F4 = pixel::F4;
 
     // A texel as it enters the product: all channels, or only alpha (the colour's rgb times 1 stays itself).

@@ -12,8 +12,12 @@ namespace {
 
 constexpr const char* kPlatformCall = "setRequestedOrientation";
 
-int Slot(ScreenOrientation o) { return static_cast<int>(o) - 1; }
-bool IsFixed(ScreenOrientation o) { return o != ScreenOrientation::AutoRotation; }
+int Slot(ScreenOrientation o) {
+    return static_cast<int>(o) - 1;
+}
+bool IsFixed(ScreenOrientation o) {
+    return o != ScreenOrientation::AutoRotation;
+}
 
 }  // namespace
 
@@ -21,7 +25,9 @@ OrientationControl::OrientationControl(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddHook(FramePhase::BeginFrame, [this] { Enforce(); });
 }
 
-OrientationControl::~OrientationControl() { runtime_.RemoveHook(hook_); }
+OrientationControl::~OrientationControl() {
+    runtime_.RemoveHook(hook_);
+}
 
 ScreenOrientation OrientationControl::orientation() const {
     const auto& compositor = runtime_.Service<FrameCompositor>();
@@ -29,18 +35,24 @@ ScreenOrientation OrientationControl::orientation() const {
 }
 
 Status OrientationControl::SetOrientation(ScreenOrientation o) {
-    if (Status call = SimulatedDevice(runtime_.device()).Call(kPlatformCall); !call) return call;
+    if (Status call = SimulatedDevice(runtime_.device()).Call(kPlatformCall); !call)
+        return call;
     requested_ = o;
-    if (IsFixed(o)) TurnTo(o);
+    if (IsFixed(o))
+        TurnTo(o);
     Enforce();
     return Status::Ok();
 }
 
-bool OrientationControl::autorotateTo(ScreenOrientation o) const { return IsFixed(o) && allowed_[Slot(o)]; }
+bool OrientationControl::autorotateTo(ScreenOrientation o) const {
+    return IsFixed(o) && allowed_[Slot(o)];
+}
 
 Status OrientationControl::SetAutorotateTo(ScreenOrientation o, bool allowed) {
-    if (!IsFixed(o)) return Status::Fail("AutoRotation is not an orientation to allow");
-    if (Status call = SimulatedDevice(runtime_.device()).Call(kPlatformCall); !call) return call;
+    if (!IsFixed(o))
+        return Status::Fail("AutoRotation is not an orientation to allow");
+    if (Status call = SimulatedDevice(runtime_.device()).Call(kPlatformCall); !call)
+        return call;
     allowed_[Slot(o)] = allowed;
     Enforce();
     return Status::Ok();
@@ -48,14 +60,16 @@ Status OrientationControl::SetAutorotateTo(ScreenOrientation o, bool allowed) {
 
 void OrientationControl::Enforce() {
     if (IsFixed(requested_)) {
-        if (IsPortrait(requested_) != IsPortrait(orientation())) TurnTo(requested_);
+        if (IsPortrait(requested_) != IsPortrait(orientation()))
+            TurnTo(requested_);
         return;
     }
-    if (autorotateTo(orientation())) return;
+    if (autorotateTo(orientation()))
+        return;
     // The system turns to the first allowed orientation; with none allowed the screen stays as it is.
-    for (ScreenOrientation o : {lastLandscape_, lastPortrait_, ScreenOrientation::LandscapeLeft,
-                                ScreenOrientation::LandscapeRight, ScreenOrientation::Portrait,
-                                ScreenOrientation::PortraitUpsideDown})
+    for (ScreenOrientation o :
+         {lastLandscape_, lastPortrait_, ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight,
+          ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown})
         if (autorotateTo(o)) {
             TurnTo(o);
             return;

@@ -12,7 +12,7 @@ namespace engine {
 class Runtime;
 
 class OrientationControl {
-public:
+  public:
     explicit OrientationControl(Runtime& runtime);
     ~OrientationControl();
     OrientationControl(const OrientationControl&) = delete;
@@ -32,7 +32,7 @@ public:
     // Turns the screen when its shape breaks the request; run before every frame and after each change.
     void Enforce();
 
-private:
+  private:
     void TurnTo(ScreenOrientation orientation);
 
     Runtime& runtime_;

@@ -25,11 +25,19 @@ typedef std::uint32_t Word __attribute__((may_alias));
 using F4 = float __attribute__((vector_size(16)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
 
-[[gnu::always_inline]] inline F4 Load(const Color& c) { return F4{c.r, c.g, c.b, c.a}; }
-[[gnu::always_inline]] inline F4 Splat(float v) { return F4{v, v, v, v}; }
+[[gnu::always_inline]] inline F4 Load(const Color& c) {
+    return F4{c.r, c.g, c.b, c.a};
+}
+[[gnu::always_inline]] inline F4 Splat(float v) {
+    return F4{v, v, v, v};
+}
 
-inline std::uint32_t Bits(Color32 c) { return std::bit_cast<std::uint32_t>(c); }
-inline Color32 FromBits(std::uint32_t u) { return std::bit_cast<Color32>(u); }
+inline std::uint32_t Bits(Color32 c) {
+    return std::bit_cast<std::uint32_t>(c);
+}
+inline Color32 FromBits(std::uint32_t u) {
+    return std::bit_cast<Color32>(u);
+}
 
 // A texel as 0..1 floats: the same values as ToColor (the correctly rounded quotients b / 255).
 [[gnu::always_inline]] inline F4 ToF4(Color32 c) {
@@ -75,7 +83,9 @@ inline Color32 FromBits(std::uint32_t u) { return std::bit_cast<Color32>(u); }
 #endif
 }
 
-inline Color32 ToBytes(const Color& c) { return ToBytes(Load(c)); }
+inline Color32 ToBytes(const Color& c) {
+    return ToBytes(Load(c));
+}
 
 // x / 255 rounded to nearest, exact for x in 0..65535.
 inline std::uint32_t Div255(std::uint32_t x) {
@@ -128,10 +138,9 @@ inline std::uint32_t AddOver(std::uint32_t d, Color32 s) {
     const std::uint32_t a = s.a;
     auto add = [](std::uint32_t dst, std::uint32_t v) { return dst + v > 255 ? 255u : dst + v; };
     const Color32 dc = FromBits(d);
-    return Bits(Color32(static_cast<std::uint8_t>(add(dc.r, Div255(s.r * a))),
-                        static_cast<std::uint8_t>(add(dc.g, Div255(s.g * a))),
-                        static_cast<std::uint8_t>(add(dc.b, Div255(s.b * a))),
-                        static_cast<std::uint8_t>(add(dc.a, a))));
+    return Bits(Color32(
+        static_cast<std::uint8_t>(add(dc.r, Div255(s.r * a))), static_cast<std::uint8_t>(add(dc.g, Div255(s.g * a))),
+        static_cast<std::uint8_t>(add(dc.b, Div255(s.b * a))), static_cast<std::uint8_t>(add(dc.a, a))));
 }
 
 // Writes `count` samples of one colour (with wide stores: the compiler leaves this loop as it is).
@@ -141,9 +150,11 @@ inline void FillWords(Color32* px, std::size_t count, Color32 s) {
     std::size_t i = 0;
 #if COLOURING_PIXELS_SSE2
     const __m128i wide = _mm_set1_epi32(static_cast<int>(v));
-    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), wide);
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), wide);
 #endif
-    for (; i < count; ++i) out[i] = v;
+    for (; i < count; ++i)
+        out[i] = v;
 }
 
 // Blends one source colour (already in bytes) into one sample, as the blend mode says.
@@ -152,14 +163,16 @@ template <BlendMode B>
     if constexpr (B == BlendMode::Replace) {
         d = s;
     } else if constexpr (B == BlendMode::Alpha) {
-        if (s.a == 0) return;
+        if (s.a == 0)
+            return;
         if (s.a == 255) {
             d = s;
             return;
         }
         d = FromBits(AlphaSource(s).Over(Bits(d)));
     } else {
-        if (s.a == 0) return;
+        if (s.a == 0)
+            return;
         d = FromBits(AddOver(Bits(d), s));
     }
 }
@@ -170,17 +183,21 @@ template <BlendMode B, int N>
     Word* w = reinterpret_cast<Word*>(px);
     if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
         for (int i = 0; i < N; ++i)
-            if (mask & (1u << i)) w[i] = Bits(s);
+            if (mask & (1u << i))
+                w[i] = Bits(s);
         return;
     }
-    if (s.a == 0) return;
+    if (s.a == 0)
+        return;
     if constexpr (B == BlendMode::Alpha) {
         const AlphaSource src(s);
         for (int i = 0; i < N; ++i)
-            if (mask & (1u << i)) w[i] = src.Over(w[i]);
+            if (mask & (1u << i))
+                w[i] = src.Over(w[i]);
     } else {
         for (int i = 0; i < N; ++i)
-            if (mask & (1u << i)) w[i] = AddOver(w[i], s);
+            if (mask & (1u << i))
+                w[i] = AddOver(w[i], s);
     }
 }
 
@@ -193,15 +210,19 @@ template <BlendMode B, int N>
     } else {
         Word* w = reinterpret_cast<Word*>(px);
         if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
-            for (int i = 0; i < N; ++i) w[i] = Bits(s);
+            for (int i = 0; i < N; ++i)
+                w[i] = Bits(s);
             return;
         }
-        if (s.a == 0) return;
+        if (s.a == 0)
+            return;
         bool same = true;
-        for (int i = 1; i < N; ++i) same &= w[i] == w[0];
+        for (int i = 1; i < N; ++i)
+            same &= w[i] == w[0];
         if (same) {
             Blend<B>(px[0], s);
-            for (int i = 1; i < N; ++i) w[i] = w[0];
+            for (int i = 1; i < N; ++i)
+                w[i] = w[0];
         } else {
             BlendSamples<B, N>(px, s, ~0u);
         }
@@ -218,7 +239,8 @@ template <BlendMode B, int N>
 // destination alone, so runs of equal destinations (a cleared background) reuse the last result.
 template <BlendMode B>
 inline void BlendConstant(Color32* px, std::size_t count, Color32 s) {
-    if (B != BlendMode::Replace && s.a == 0) return;
+    if (B != BlendMode::Replace && s.a == 0)
+        return;
     if (B == BlendMode::Replace || (B == BlendMode::Alpha && s.a == 255)) {
         FillWords(px, count, s);
         return;

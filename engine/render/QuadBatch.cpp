@@ -12,22 +12,27 @@ namespace engine {
 
 QuadBatch::QuadBatch(RenderTexture& target) : target_(target) {}
 
-QuadBatch::~QuadBatch() { Flush(); }
+QuadBatch::~QuadBatch() {
+    Flush();
+}
 
 void QuadBatch::SetClipRect(std::optional<PixelRect> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     EndDraw();
     clip_ = clip;
 }
 
 void QuadBatch::SetTexture(std::shared_ptr<Texture> texture) {
-    if (texture == texture_) return;
+    if (texture == texture_)
+        return;
     EndDraw();
     texture_ = std::move(texture);
 }
 
 void QuadBatch::SetMaterial(std::shared_ptr<const Material> material) {
-    if (material == material_) return;
+    if (material == material_)
+        return;
     EndDraw();
     material_ = std::move(material);
     bound_.reset();
@@ -61,16 +66,18 @@ void QuadBatch::AddQuad(const Vector3 corners[4], Rect uv, Color color) {
 }
 
 void QuadBatch::AddRect(Rect rect, Color color, Rect uv) {
-    const Vector3 corners[4] = {{rect.x, rect.y, 0}, {rect.x, rect.yMax(), 0}, {rect.xMax(), rect.yMax(), 0},
-                                {rect.xMax(), rect.y, 0}};
+    const Vector3 corners[4] = {
+        {rect.x, rect.y, 0}, {rect.x, rect.yMax(), 0}, {rect.xMax(), rect.yMax(), 0}, {rect.xMax(), rect.y, 0}};
     AddQuad(corners, uv, color);
 }
 
 void QuadBatch::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     auto base = static_cast<std::uint32_t>(screen_.size());
-    for (const Vertex& v : vertices) Push(v.position, v.uv, v.color);
+    for (const Vertex& v : vertices)
+        Push(v.position, v.uv, v.color);
     for (std::uint32_t i : indices)
-        if (i < vertices.size()) indices_.push_back(base + i);
+        if (i < vertices.size())
+            indices_.push_back(base + i);
 }
 
 void QuadBatch::EndDraw() {
@@ -78,10 +85,12 @@ void QuadBatch::EndDraw() {
     const Rect bounds = openBounds_;
     openFirstIndex_ = indices_.size();
     openVertices_ = false;
-    if (indices_.size() == first) return;
+    if (indices_.size() == first)
+        return;
     const PixelRect whole{0, 0, target_.width(), target_.height()};
     const PixelRect clip = clip_ ? clip_->Intersect(whole) : whole;
-    if (clip.empty()) return;
+    if (clip.empty())
+        return;
     if (!bound_) {
         if (material_)
             bound_ = std::make_shared<Material>(*material_);
@@ -120,7 +129,8 @@ void QuadBatch::Flush() {
 }
 
 void QuadBatch::DrawAll() {
-    if (draws_.empty()) return;
+    if (draws_.empty())
+        return;
     MeshView mesh;
     mesh.vertexCount = screen_.size();
     mesh.colors = colors_.data();
@@ -143,19 +153,23 @@ void QuadBatch::DrawAll() {
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
     double samples = 0;
-    for (const Draw& d : draws_) samples += d.samples;
+    for (const Draw& d : draws_)
+        samples += d.samples;
     const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
     if (bands <= 1) {
-        for (const Draw& d : draws_) draw(d, d.clip);
+        for (const Draw& d : draws_)
+            draw(d, d.clip);
     } else {
         const int height = target_.height();
         RasterWorkers::Run(bands, [&](int band) {
             const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
             const PixelRect rows{0, y0, target_.width(), y1 - y0};
             for (const Draw& d : draws_) {
-                if (d.yMax < static_cast<float>(y0) - 1.0f || d.yMin > static_cast<float>(y1) + 1.0f) continue;
+                if (d.yMax < static_cast<float>(y0) - 1.0f || d.yMin > static_cast<float>(y1) + 1.0f)
+                    continue;
                 const PixelRect clip = d.clip.Intersect(rows);
-                if (!clip.empty()) draw(d, clip);
+                if (!clip.empty())
+                    draw(d, clip);
             }
         });
     }

@@ -36,7 +36,7 @@ class RenderTexture;
 class Texture;
 
 class QuadBatch {
-public:
+  public:
     struct Vertex {
         Vector3 position;  // in the batch's input space (see SetTransform)
         Vector2 uv;
@@ -71,7 +71,7 @@ public:
     // Draw calls made so far (a change of state with geometry before it makes one).
     int drawCalls() const { return drawCalls_; }
 
-private:
+  private:
     // One draw call: the triangles between two changes of state, with what they are drawn with.
     struct Draw {
         std::unique_ptr<BoundShader> shader;

@@ -104,7 +104,7 @@ struct EdgeWalk {
         r -= s & -carry;
     }
 
-private:
+  private:
     static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
         std::int64_t q = a / b;
         return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -115,7 +115,8 @@ private:
 // (through a double division while that is exact: it is much quicker than a 64-bit one).
 inline std::int64_t PixelsInside(std::int64_t m, std::int64_t s) {
     constexpr std::int64_t kExact = std::int64_t{1} << 51;
-    if (m < kExact && s < kExact) return static_cast<std::int64_t>(static_cast<double>(m) / static_cast<double>(s));
+    if (m < kExact && s < kExact)
+        return static_cast<std::int64_t>(static_cast<double>(m) / static_cast<double>(s));
     return m / s;
 }
 
@@ -123,12 +124,14 @@ inline std::int64_t PixelsInside(std::int64_t m, std::int64_t s) {
 // mask is read from their signs.
 template <int N>
 class SampleEdges {
-public:
+  public:
     SampleEdges(const TriangleSetup& t, const std::int64_t sx[3]) : t_(t) {
 #if COLOURING_PIXELS_SSE2
-        for (int e = 0; e < 3; ++e) step_[e] = _mm_set1_epi64x(sx[e]);
+        for (int e = 0; e < 3; ++e)
+            step_[e] = _mm_set1_epi64x(sx[e]);
 #else
-        for (int e = 0; e < 3; ++e) step_[e] = sx[e];
+        for (int e = 0; e < 3; ++e)
+            step_[e] = sx[e];
 #endif
     }
     // Values at the pixel whose centre values are `ev`.
@@ -138,15 +141,18 @@ public:
             for (int k = 0; k < N / 2; ++k)
                 v_[e][k] = _mm_set_epi64x(ev[e] + t_.sampleOff[e][2 * k + 1], ev[e] + t_.sampleOff[e][2 * k]);
 #else
-            for (int s = 0; s < N; ++s) v_[e][s] = ev[e] + t_.sampleOff[e][s];
+            for (int s = 0; s < N; ++s)
+                v_[e][s] = ev[e] + t_.sampleOff[e][s];
 #endif
     }
     [[gnu::always_inline]] void Step() {
         for (int e = 0; e < 3; ++e)
 #if COLOURING_PIXELS_SSE2
-            for (int k = 0; k < N / 2; ++k) v_[e][k] = _mm_add_epi64(v_[e][k], step_[e]);
+            for (int k = 0; k < N / 2; ++k)
+                v_[e][k] = _mm_add_epi64(v_[e][k], step_[e]);
 #else
-            for (int s = 0; s < N; ++s) v_[e][s] += step_[e];
+            for (int s = 0; s < N; ++s)
+                v_[e][s] += step_[e];
 #endif
     }
     // Bit s set when sample s is inside all three edges.
@@ -159,12 +165,13 @@ public:
             outside |= static_cast<std::uint32_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) << (2 * k);
         }
 #else
-        for (int s = 0; s < N; ++s) outside |= ((v_[0][s] | v_[1][s] | v_[2][s]) < 0 ? 1u : 0u) << s;
+        for (int s = 0; s < N; ++s)
+            outside |= ((v_[0][s] | v_[1][s] | v_[2][s]) < 0 ? 1u : 0u) << s;
 #endif
         return ~outside & ((1u << N) - 1u);
     }
 
-private:
+  private:
     const TriangleSetup& t_;
 #if COLOURING_PIXELS_SSE2
     __m128i step_[3];
@@ -190,7 +197,8 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
     {
         const std::int64_t cy = static_cast<std::int64_t>(t.py0) * kSub + kSub / 2;
         const std::int64_t cx0 = static_cast<std::int64_t>(t.px0) * kSub + kSub / 2;
-        for (int e = 0; e < 3; ++e) rowEv[e] = t.stepY[e] * (cy - t.ay[e]) + t.stepX[e] * (cx0 - t.ax[e]) + t.bias[e];
+        for (int e = 0; e < 3; ++e)
+            rowEv[e] = t.stepY[e] * (cy - t.ay[e]) + t.stepX[e] * (cx0 - t.ax[e]) + t.bias[e];
     }
     // Each slanted edge bounds the row at floor(-reach / sx) pixels from px0 (reach: the edge's best sample
     // there). That bound was always taken from a double division; it equals the exact floor (or ceiling) of
@@ -210,23 +218,27 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
         for (int e = 0; e < 3; ++e) {
             const std::int64_t reach = ev[e] + t.maxOff[e];  // best sample value at px0
             if (sx[e] == 0) {
-                if (reach < 0) empty = true;
+                if (reach < 0)
+                    empty = true;
             } else if (sx[e] > 0) {
                 lo = std::max(lo, t.px0 + (walked ? walk[e].q : FloorOfQuotient(-reach, sx[e])) - 1);
             } else {
                 hi = std::min(hi, t.px0 - (walked ? walk[e].q : FloorOfQuotient(-reach, sx[e], true)) + 1);
             }
         }
-        if (empty || lo > hi) continue;
+        if (empty || lo > hi)
+            continue;
         const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
-        for (int e = 0; e < 3; ++e) ev[e] += sx[e] * (x0 - t.px0);
+        for (int e = 0; e < 3; ++e)
+            ev[e] += sx[e] * (x0 - t.px0);
         pixels.Begin(x0, y);
         Color32* row = target.samples + static_cast<std::size_t>(y) * stride;
         auto advance = [&] {
             ev[0] += sx[0];
             ev[1] += sx[1];
             ev[2] += sx[2];
-            if constexpr (kMulti) edges.Step();
+            if constexpr (kMulti)
+                edges.Step();
             pixels.Step();
         };
 
@@ -236,34 +248,43 @@ void ScanTriangle(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) 
             edges.Start(ev);
             for (; x <= x1; ++x) {
                 const std::uint32_t mask = edges.Mask();
-                if (mask == kFull) break;
+                if (mask == kFull)
+                    break;
                 if (mask) {
                     Color32 s;
-                    if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
+                    if (pixels.Shade(s))
+                        pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
                 }
                 advance();
             }
         } else {
-            for (; x <= x1 && (ev[0] | ev[1] | ev[2]) < 0; ++x) advance();
+            for (; x <= x1 && (ev[0] | ev[1] | ev[2]) < 0; ++x)
+                advance();
         }
-        if (x > x1) continue;
+        if (x > x1)
+            continue;
 
         // The run lasts while every edge that falls along the row keeps all samples inside.
         std::int64_t last = x1;
         for (int e = 0; e < 3; ++e)
-            if (sx[e] < 0) last = std::min(last, x + PixelsInside(ev[e] + t.minOff[e], -sx[e]));
+            if (sx[e] < 0)
+                last = std::min(last, x + PixelsInside(ev[e] + t.minOff[e], -sx[e]));
         const int count = static_cast<int>(last - x + 1);
         pixels.template Run<B, N>(row + static_cast<std::size_t>(x) * n, count);
-        if constexpr (!kMulti) continue;  // a convex triangle's row of single samples ends with its run
+        if constexpr (!kMulti)
+            continue;  // a convex triangle's row of single samples ends with its run
 
         // After the run each sample's coverage only shrinks, so the row ends at the first empty pixel.
-        for (int e = 0; e < 3; ++e) ev[e] += sx[e] * count;
+        for (int e = 0; e < 3; ++e)
+            ev[e] += sx[e] * count;
         edges.Start(ev);
         for (x += count; x <= x1; ++x) {
             const std::uint32_t mask = edges.Mask();
-            if (!mask) break;
+            if (!mask)
+                break;
             Color32 s;
-            if (pixels.Shade(s)) pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
+            if (pixels.Shade(s))
+                pixel::BlendMasked<B, N>(row + static_cast<std::size_t>(x) * n, s, mask);
             advance();
         }
     }
@@ -274,7 +295,8 @@ template <BlendMode B, int N, class Pixels>
 [[gnu::always_inline]] inline void RunEach(Pixels& pixels, Color32* px, int count) {
     for (int i = 0; i < count; ++i, px += N) {
         Color32 s;
-        if (pixels.Shade(s)) pixel::BlendPixel<B, N>(px, s);
+        if (pixels.Shade(s))
+            pixel::BlendPixel<B, N>(px, s);
         pixels.Step();
     }
 }

@@ -65,9 +65,9 @@ struct MeshView {
 struct RasterTarget {
     Color32* samples = nullptr;  // width × height × sampleCount, the samples of one pixel side by side
     int width = 0, height = 0;
-    int sampleCount = 1;         // 1, 2, 4 or 8
-    Rect viewport;               // clip space (-1..1) maps onto this pixel rectangle
-    PixelRect clip;              // inside the target
+    int sampleCount = 1;  // 1, 2, 4 or 8
+    Rect viewport;        // clip space (-1..1) maps onto this pixel rectangle
+    PixelRect clip;       // inside the target
 };
 
 }  // namespace engine

@@ -20,10 +20,11 @@ struct InsideTask {
 };
 
 class Pool {
-public:
+  public:
     Pool() {
         int threads = static_cast<int>(std::thread::hardware_concurrency());
-        if (const char* env = std::getenv("COLOURING_RENDER_THREADS")) threads = std::atoi(env);
+        if (const char* env = std::getenv("COLOURING_RENDER_THREADS"))
+            threads = std::atoi(env);
         wanted_ = std::clamp(threads, 1, 8);
     }
     ~Pool() { Stop(); }
@@ -36,15 +37,18 @@ public:
     }
 
     void Run(int count, const std::function<void(int)>& task) {
-        if (count <= 0) return;
+        if (count <= 0)
+            return;
         InsideTask inside;
         if (inside.before || count == 1) {
-            for (int i = 0; i < count; ++i) task(i);
+            for (int i = 0; i < count; ++i)
+                task(i);
             return;
         }
         std::lock_guard run(runMutex_);
         if (wanted_ <= 1) {
-            for (int i = 0; i < count; ++i) task(i);
+            for (int i = 0; i < count; ++i)
+                task(i);
             return;
         }
         Start();
@@ -63,11 +67,13 @@ public:
         task_ = nullptr;
     }
 
-private:
+  private:
     void Start() {
-        if (!workers_.empty()) return;
+        if (!workers_.empty())
+            return;
         stopping_ = false;
-        for (int i = 1; i < wanted_; ++i) workers_.emplace_back([this] { Loop(); });
+        for (int i = 1; i < wanted_; ++i)
+            workers_.emplace_back([this] { Loop(); });
     }
     void Stop() {
         {
@@ -75,7 +81,8 @@ private:
             stopping_ = true;
         }
         wake_.notify_all();
-        for (auto& t : workers_) t.join();
+        for (auto& t : workers_)
+            t.join();
         workers_.clear();
     }
     void Loop() {
@@ -85,7 +92,8 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-                if (stopping_) return;
+                if (stopping_)
+                    return;
                 seen = generation_;
             }
             Work();
@@ -99,13 +107,15 @@ private:
             {
                 // The index is taken with the task, so it always belongs to the job still running.
                 std::lock_guard lock(mutex_);
-                if (!task_ || next_ >= count_) return;
+                if (!task_ || next_ >= count_)
+                    return;
                 task = task_;
                 i = next_++;
             }
             (*task)(i);
             std::lock_guard lock(mutex_);
-            if (--pending_ == 0) done_.notify_all();
+            if (--pending_ == 0)
+                done_.notify_all();
         }
     }
 
@@ -129,12 +139,20 @@ Pool& ThePool() {
 
 }  // namespace
 
-void RasterWorkers::Run(int count, const std::function<void(int)>& task) { ThePool().Run(count, task); }
+void RasterWorkers::Run(int count, const std::function<void(int)>& task) {
+    ThePool().Run(count, task);
+}
 
-int RasterWorkers::threadCount() { return ThePool().threads(); }
+int RasterWorkers::threadCount() {
+    return ThePool().threads();
+}
 
-bool RasterWorkers::insideTask() { return tInsideTask; }
+bool RasterWorkers::insideTask() {
+    return tInsideTask;
+}
 
-void RasterWorkers::SetThreadCount(int threads) { ThePool().SetThreads(threads); }
+void RasterWorkers::SetThreadCount(int threads) {
+    ThePool().SetThreads(threads);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class RasterWorkers {
-public:
+  public:
     // Runs task(0) .. task(count - 1), spread over the pool and the calling thread; returns when all are done.
     // Called from inside a task, it runs the tasks there, one after another.
     static void Run(int count, const std::function<void(int)>& task);

@@ -25,12 +25,14 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
     Plane colour[4], uv[2];
     TexelTable table;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
-        if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri)) continue;
+        if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri))
+            continue;
         bool flat = true;
         Color flatColour{1, 1, 1, 1};
         if (vertexColour) {
             Color c[3];
-            for (int i = 0; i < 3; ++i) c[i] = mesh.colors ? mesh.colors[tri.idx[i]] : Color(1, 1, 1, 1);
+            for (int i = 0; i < 3; ++i)
+                c[i] = mesh.colors ? mesh.colors[tri.idx[i]] : Color(1, 1, 1, 1);
             colour[0] = tri.MakePlane(c[0].r, c[1].r, c[2].r);
             colour[1] = tri.MakePlane(c[0].g, c[1].g, c[2].g);
             colour[2] = tri.MakePlane(c[0].b, c[1].b, c[2].b);
@@ -41,7 +43,8 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
         }
         if constexpr (Fetch != TexelFetch::None) {
             Vector2 u[3];
-            for (int i = 0; i < 3; ++i) u[i] = mesh.uv0 ? mesh.uv0[tri.idx[i]] : Vector2{};
+            for (int i = 0; i < 3; ++i)
+                u[i] = mesh.uv0 ? mesh.uv0[tri.idx[i]] : Vector2{};
             uv[0] = tri.MakePlane(u[0].x, u[1].x, u[2].x);
             uv[1] = tri.MakePlane(u[0].y, u[1].y, u[2].y);
         }
@@ -74,10 +77,14 @@ void DrawModulatedTexel(const MeshView& mesh, const Vector2* screen, RasterTarge
 template <BlendMode B>
 void DrawModulatedSamples(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Modulation& m) {
     switch (target.sampleCount) {
-        case 2: return DrawModulatedTexel<B, 2>(mesh, screen, target, m);
-        case 4: return DrawModulatedTexel<B, 4>(mesh, screen, target, m);
-        case 8: return DrawModulatedTexel<B, 8>(mesh, screen, target, m);
-        default: return DrawModulatedTexel<B, 1>(mesh, screen, target, m);
+        case 2:
+            return DrawModulatedTexel<B, 2>(mesh, screen, target, m);
+        case 4:
+            return DrawModulatedTexel<B, 4>(mesh, screen, target, m);
+        case 8:
+            return DrawModulatedTexel<B, 8>(mesh, screen, target, m);
+        default:
+            return DrawModulatedTexel<B, 1>(mesh, screen, target, m);
     }
 }
 
@@ -89,15 +96,18 @@ bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t firs
     idx[0] = mesh.indices[first];
     idx[1] = mesh.indices[first + 1];
     idx[2] = mesh.indices[first + 2];
-    if (idx[0] >= mesh.vertexCount || idx[1] >= mesh.vertexCount || idx[2] >= mesh.vertexCount) return false;
+    if (idx[0] >= mesh.vertexCount || idx[1] >= mesh.vertexCount || idx[2] >= mesh.vertexCount)
+        return false;
     Vector2 p[3] = {screen[idx[0]], screen[idx[1]], screen[idx[2]]};
     {
         // Cheap rejection of triangles outside this band's rows.
         float lowY = std::min({p[0].y, p[1].y, p[2].y}), highY = std::max({p[0].y, p[1].y, p[2].y});
-        if (highY < static_cast<float>(clip.y) - 1.0f || lowY > static_cast<float>(clip.yMax()) + 1.0f) return false;
+        if (highY < static_cast<float>(clip.y) - 1.0f || lowY > static_cast<float>(clip.yMax()) + 1.0f)
+            return false;
     }
     for (auto& v : p)
-        if (!(std::fabs(v.x) < kCoordLimit) || !(std::fabs(v.y) < kCoordLimit)) return false;
+        if (!(std::fabs(v.x) < kCoordLimit) || !(std::fabs(v.y) < kCoordLimit))
+            return false;
 
     // Snap to the fixed-point grid; the float copies used for attributes are the snapped ones.
     std::int64_t X[3], Y[3];
@@ -106,7 +116,8 @@ bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t firs
         Y[i] = std::llround(p[i].y * static_cast<float>(kSub));
     }
     std::int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0) return false;
+    if (area == 0)
+        return false;
     if (area < 0) {  // make the winding counter-clockwise (y up); no culling
         std::swap(X[1], X[2]);
         std::swap(Y[1], Y[2]);
@@ -140,7 +151,8 @@ bool SetUpTriangle(const MeshView& mesh, const Vector2* screen, std::size_t firs
     out.px1 = static_cast<int>(std::min<std::int64_t>(FloorDiv(maxX, kSub), clip.xMax() - 1));
     out.py0 = static_cast<int>(std::max<std::int64_t>(FloorDiv(minY, kSub) - 1, clip.y));
     out.py1 = static_cast<int>(std::min<std::int64_t>(FloorDiv(maxY, kSub), clip.yMax() - 1));
-    if (out.px0 > out.px1 || out.py0 > out.py1) return false;
+    if (out.px0 > out.px1 || out.py0 > out.py1)
+        return false;
 
     out.invArea = static_cast<float>(kSub * kSub) / static_cast<float>(area < 0 ? -area : area);
     for (int i = 0; i < 3; ++i)
@@ -157,16 +169,21 @@ const Rasterizer::SamplePattern& Rasterizer::Pattern(int sampleCount) {
     static const SamplePattern k4{4, {{-2, -6}, {6, -2}, {-6, 2}, {2, 6}}};
     static const SamplePattern k8{8, {{1, -3}, {-1, 3}, {5, 1}, {-3, -5}, {-5, 5}, {-7, -1}, {3, 7}, {7, -7}}};
     switch (sampleCount) {
-        case 2: return k2;
-        case 4: return k4;
-        case 8: return k8;
-        default: return k1;
+        case 2:
+            return k2;
+        case 4:
+            return k4;
+        case 8:
+            return k8;
+        default:
+            return k1;
     }
 }
 
 int Rasterizer::BandsForArea(double samples, int rows) {
     const int threads = RasterWorkers::threadCount();
-    if (threads <= 1 || rows < 32) return 1;
+    if (threads <= 1 || rows < 32)
+        return 1;
     // Enough bands for the threads to even out uneven ones, none so thin that setting up triangles dominates.
     constexpr double kSamplesPerBand = 32768;
     const double bands = std::clamp(samples / kSamplesPerBand, 1.0, static_cast<double>(threads * 4));
@@ -175,26 +192,30 @@ int Rasterizer::BandsForArea(double samples, int rows) {
 
 int Rasterizer::BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target) {
     const int threads = RasterWorkers::threadCount();
-    if (threads <= 1 || target.clip.height < 32) return 1;
+    if (threads <= 1 || target.clip.height < 32)
+        return 1;
     // Estimate the covered area from the triangles' bounding boxes, clipped to the target.
     const float cx0 = static_cast<float>(target.clip.x), cx1 = static_cast<float>(target.clip.xMax());
     const float cy0 = static_cast<float>(target.clip.y), cy1 = static_cast<float>(target.clip.yMax());
     double area = 0;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
         std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        if (a >= mesh.vertexCount || b >= mesh.vertexCount || c >= mesh.vertexCount) continue;
+        if (a >= mesh.vertexCount || b >= mesh.vertexCount || c >= mesh.vertexCount)
+            continue;
         float x0 = std::max(cx0, std::min({screen[a].x, screen[b].x, screen[c].x}));
         float x1 = std::min(cx1, std::max({screen[a].x, screen[b].x, screen[c].x}));
         float y0 = std::max(cy0, std::min({screen[a].y, screen[b].y, screen[c].y}));
         float y1 = std::min(cy1, std::max({screen[a].y, screen[b].y, screen[c].y}));
-        if (x1 > x0 && y1 > y0) area += 0.5 * (x1 - x0) * (y1 - y0) * target.sampleCount;
+        if (x1 > x0 && y1 > y0)
+            area += 0.5 * (x1 - x0) * (y1 - y0) * target.sampleCount;
     }
     return BandsForArea(area, target.clip.height);
 }
 
 void Rasterizer::DrawModulated(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
                                const Modulation& modulation, BlendMode blend) {
-    if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples) return;
+    if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples)
+        return;
     InBands(mesh, screen, target,
             [&](RasterTarget& band) { DrawModulatedBand(mesh, screen, band, modulation, blend); });
 }
@@ -202,11 +223,15 @@ void Rasterizer::DrawModulated(const MeshView& mesh, const Vector2* screen, Rast
 void Rasterizer::DrawModulatedBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
                                    const Modulation& m, BlendMode blend) {
     using namespace raster_detail;
-    if (target.clip.empty()) return;
+    if (target.clip.empty())
+        return;
     switch (blend) {
-        case BlendMode::Alpha: return DrawModulatedSamples<BlendMode::Alpha>(mesh, screen, target, m);
-        case BlendMode::Additive: return DrawModulatedSamples<BlendMode::Additive>(mesh, screen, target, m);
-        case BlendMode::Replace: return DrawModulatedSamples<BlendMode::Replace>(mesh, screen, target, m);
+        case BlendMode::Alpha:
+            return DrawModulatedSamples<BlendMode::Alpha>(mesh, screen, target, m);
+        case BlendMode::Additive:
+            return DrawModulatedSamples<BlendMode::Additive>(mesh, screen, target, m);
+        case BlendMode::Replace:
+            return DrawModulatedSamples<BlendMode::Replace>(mesh, screen, target, m);
     }
 }
 

@@ -24,7 +24,7 @@
 namespace engine {
 
 class Rasterizer {
-public:
+  public:
     using SamplePattern = raster_detail::SamplePattern;
     static const SamplePattern& Pattern(int sampleCount);
 
@@ -48,7 +48,7 @@ public:
     // How many bands of rows to split work of about `samples` samples over `rows` rows into (1 for small work).
     static int BandsForArea(double samples, int rows);
 
-private:
+  private:
     // How many bands of rows to split a draw into (1 for small ones).
     static int BandsFor(const MeshView& mesh, const Vector2* screen, const RasterTarget& target);
     // Runs draw(band) for each band of rows of `target` (one band: on this thread).
@@ -76,7 +76,7 @@ namespace raster_detail {
 // row, and a call of Shade per pixel (inlined: the program is a template argument).
 template <class Program>
 class ProgramPixels {
-public:
+  public:
     static constexpr unsigned kIn = Program::kInputs;
     static constexpr bool kColor = (kIn & kInputColor) != 0;
     static constexpr bool kUV0 = (kIn & kInputUV0) != 0;
@@ -86,7 +86,8 @@ public:
     ProgramPixels(const Program& program, const TriangleSetup& t, const MeshView& mesh) : program_(program) {
         if constexpr (kColor) {
             Color c[3];
-            for (int i = 0; i < 3; ++i) c[i] = mesh.colors ? mesh.colors[t.idx[i]] : Color(1, 1, 1, 1);
+            for (int i = 0; i < 3; ++i)
+                c[i] = mesh.colors ? mesh.colors[t.idx[i]] : Color(1, 1, 1, 1);
             col_[0] = t.MakePlane(c[0].r, c[1].r, c[2].r);
             col_[1] = t.MakePlane(c[0].g, c[1].g, c[2].g);
             col_[2] = t.MakePlane(c[0].b, c[1].b, c[2].b);
@@ -94,13 +95,17 @@ public:
         }
         auto uvPlanes = [&](const Vector2* uv, Plane* out) {
             Vector2 u[3];
-            for (int i = 0; i < 3; ++i) u[i] = uv ? uv[t.idx[i]] : Vector2{};
+            for (int i = 0; i < 3; ++i)
+                u[i] = uv ? uv[t.idx[i]] : Vector2{};
             out[0] = t.MakePlane(u[0].x, u[1].x, u[2].x);
             out[1] = t.MakePlane(u[0].y, u[1].y, u[2].y);
         };
-        if constexpr (kUV0) uvPlanes(mesh.uv0, uv0_);
-        if constexpr (kUV2) uvPlanes(mesh.uv2, uv2_);
-        if constexpr (kUV3) uvPlanes(mesh.uv3, uv3_);
+        if constexpr (kUV0)
+            uvPlanes(mesh.uv0, uv0_);
+        if constexpr (kUV2)
+            uvPlanes(mesh.uv2, uv2_);
+        if constexpr (kUV3)
+            uvPlanes(mesh.uv3, uv3_);
     }
 
     void Begin(int x, int y) {
@@ -110,9 +115,12 @@ public:
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         if constexpr (kColor)
             in_.color = {col_[0].At(fx, fy), col_[1].At(fx, fy), col_[2].At(fx, fy), col_[3].At(fx, fy)};
-        if constexpr (kUV0) in_.uv0 = {uv0_[0].At(fx, fy), uv0_[1].At(fx, fy)};
-        if constexpr (kUV2) in_.uv2 = {uv2_[0].At(fx, fy), uv2_[1].At(fx, fy)};
-        if constexpr (kUV3) in_.uv3 = {uv3_[0].At(fx, fy), uv3_[1].At(fx, fy)};
+        if constexpr (kUV0)
+            in_.uv0 = {uv0_[0].At(fx, fy), uv0_[1].At(fx, fy)};
+        if constexpr (kUV2)
+            in_.uv2 = {uv2_[0].At(fx, fy), uv2_[1].At(fx, fy)};
+        if constexpr (kUV3)
+            in_.uv3 = {uv3_[0].At(fx, fy), uv3_[1].At(fx, fy)};
     }
 
     [[gnu::always_inline]] void Step() {
@@ -123,15 +131,19 @@ public:
             in_.color.b += col_[2].dx;
             in_.color.a += col_[3].dx;
         }
-        if constexpr (kUV0) in_.uv0 += Vector2{uv0_[0].dx, uv0_[1].dx};
-        if constexpr (kUV2) in_.uv2 += Vector2{uv2_[0].dx, uv2_[1].dx};
-        if constexpr (kUV3) in_.uv3 += Vector2{uv3_[0].dx, uv3_[1].dx};
+        if constexpr (kUV0)
+            in_.uv0 += Vector2{uv0_[0].dx, uv0_[1].dx};
+        if constexpr (kUV2)
+            in_.uv2 += Vector2{uv2_[0].dx, uv2_[1].dx};
+        if constexpr (kUV3)
+            in_.uv3 += Vector2{uv3_[0].dx, uv3_[1].dx};
     }
 
     [[gnu::always_inline]] bool Shade(Color32& out) {
         in_.x = x_;
         Color c;
-        if (!program_.Shade(in_, c)) return false;
+        if (!program_.Shade(in_, c))
+            return false;
         out = pixel::ToBytes(c);
         return true;
     }
@@ -141,7 +153,7 @@ public:
         RunEach<B, N>(*this, px, count);
     }
 
-private:
+  private:
     const Program& program_;
     Plane col_[4], uv0_[2], uv2_[2], uv3_[2];
     Varyings in_;
@@ -153,7 +165,8 @@ private:
 template <class Program>
 void Rasterizer::Draw(const MeshView& mesh, const Matrix4x4& mvp, RasterTarget& target, const Program& program,
                       BlendMode blend) {
-    if (!mesh.positions || !mesh.indices || mesh.indexCount < 3 || target.clip.empty()) return;
+    if (!mesh.positions || !mesh.indices || mesh.indexCount < 3 || target.clip.empty())
+        return;
     const Vector2* screen = Project(mesh, mvp, target.viewport);
     DrawScreen(mesh, screen, target, program, blend);
 }
@@ -179,7 +192,8 @@ void Rasterizer::InBands(const MeshView& mesh, const Vector2* screen, RasterTarg
 template <class Program>
 void Rasterizer::DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
                             BlendMode blend) {
-    if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples) return;
+    if (!screen || !mesh.indices || mesh.indexCount < 3 || target.clip.empty() || !target.samples)
+        return;
     if constexpr (DescribesModulation<Program>) {
         DrawModulated(mesh, screen, target, program.modulation(), blend);
     } else {
@@ -190,11 +204,15 @@ void Rasterizer::DrawScreen(const MeshView& mesh, const Vector2* screen, RasterT
 template <class Program>
 void Rasterizer::DrawBand(const MeshView& mesh, const Vector2* screen, RasterTarget& target, const Program& program,
                           BlendMode blend) {
-    if (target.clip.empty()) return;
+    if (target.clip.empty())
+        return;
     switch (blend) {
-        case BlendMode::Alpha: return DrawBlended<Program, BlendMode::Alpha>(mesh, screen, target, program);
-        case BlendMode::Additive: return DrawBlended<Program, BlendMode::Additive>(mesh, screen, target, program);
-        case BlendMode::Replace: return DrawBlended<Program, BlendMode::Replace>(mesh, screen, target, program);
+        case BlendMode::Alpha:
+            return DrawBlended<Program, BlendMode::Alpha>(mesh, screen, target, program);
+        case BlendMode::Additive:
+            return DrawBlended<Program, BlendMode::Additive>(mesh, screen, target, program);
+        case BlendMode::Replace:
+            return DrawBlended<Program, BlendMode::Replace>(mesh, screen, target, program);
     }
 }
 
@@ -202,10 +220,14 @@ template <class Program, BlendMode B>
 void Rasterizer::DrawBlended(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
                              const Program& program) {
     switch (target.sampleCount) {
-        case 2: return DrawAll<Program, B, 2>(mesh, screen, target, program);
-        case 4: return DrawAll<Program, B, 4>(mesh, screen, target, program);
-        case 8: return DrawAll<Program, B, 8>(mesh, screen, target, program);
-        default: return DrawAll<Program, B, 1>(mesh, screen, target, program);
+        case 2:
+            return DrawAll<Program, B, 2>(mesh, screen, target, program);
+        case 4:
+            return DrawAll<Program, B, 4>(mesh, screen, target, program);
+        case 8:
+            return DrawAll<Program, B, 8>(mesh, screen, target, program);
+        default:
+            return DrawAll<Program, B, 1>(mesh, screen, target, program);
     }
 }
 
@@ -215,7 +237,8 @@ void Rasterizer::DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarg
     const SamplePattern& pattern = Pattern(N);
     TriangleSetup tri;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
-        if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri)) continue;
+        if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri))
+            continue;
         ProgramPixels<Program> pixels(program, tri, mesh);
         ScanTriangle<B, N>(tri, target, pixels);
     }

@@ -63,8 +63,10 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& targe
 
 void RenderTexture::SetAntiAliasing(int samples) {
     int valid = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1;
-    if (valid != samples) Log::Warning("RenderTexture", "unsupported sample count", samples, "using", valid);
-    if (valid == samples_) return;
+    if (valid != samples)
+        Log::Warning("RenderTexture", "unsupported sample count", samples, "using", valid);
+    if (valid == samples_)
+        return;
     PrepareForRead();
     samples_ = valid;
     sampleBuffer_.clear();
@@ -75,47 +77,57 @@ void RenderTexture::SetAntiAliasing(int samples) {
 void RenderTexture::Resize(int width, int height) {
     ResizeStorage(width, height);
     resolveNeeded_ = false;
-    if (samples_ > 1) sampleBuffer_.assign(static_cast<size_t>(this->width()) * this->height() * samples_, Color32{});
+    if (samples_ > 1)
+        sampleBuffer_.assign(static_cast<size_t>(this->width()) * this->height() * samples_, Color32{});
 }
 
 void RenderTexture::Clear(Color32 color) {
     pixel::FillWords(storage().data(), storage().size(), color);
     const size_t samples = static_cast<size_t>(width()) * height() * samples_;
     if (samples_ > 1) {
-        if (sampleBuffer_.size() != samples) sampleBuffer_.resize(samples);
+        if (sampleBuffer_.size() != samples)
+            sampleBuffer_.resize(samples);
         pixel::FillWords(sampleBuffer_.data(), samples, color);
     }
     resolveNeeded_ = false;
 }
 
 Color32* RenderTexture::sampleData() {
-    if (samples_ == 1) return storage().data();
+    if (samples_ == 1)
+        return storage().data();
     size_t want = static_cast<size_t>(width()) * height() * samples_;
-    if (sampleBuffer_.size() != want) PixelsChanged();
+    if (sampleBuffer_.size() != want)
+        PixelsChanged();
     return sampleBuffer_.data();
 }
 
 void RenderTexture::PixelsChanged() {
     resolveNeeded_ = false;
-    if (samples_ == 1) return;
+    if (samples_ == 1)
+        return;
     const auto& pixels = storage();
     sampleBuffer_.resize(pixels.size() * samples_);
     Color32* out = sampleBuffer_.data();
     for (const Color32& p : pixels)
-        for (int s = 0; s < samples_; ++s) *out++ = p;
+        for (int s = 0; s < samples_; ++s)
+            *out++ = p;
 }
 
 void RenderTexture::PrepareForRead() const {
-    if (!resolveNeeded_) return;
+    if (!resolveNeeded_)
+        return;
     resolveNeeded_ = false;
     auto& pixels = storage();
     const Color32* in = sampleBuffer_.data();
     Color32* out = pixels.data();
     auto resolve = [&](std::size_t begin, std::size_t end) {
         switch (samples_) {
-            case 2: return Resolve<2>(in, out, begin, end);
-            case 4: return Resolve<4>(in, out, begin, end);
-            default: return Resolve<8>(in, out, begin, end);
+            case 2:
+                return Resolve<2>(in, out, begin, end);
+            case 4:
+                return Resolve<4>(in, out, begin, end);
+            default:
+                return Resolve<8>(in, out, begin, end);
         }
     };
     // Large targets resolve in bands of rows side by side.
@@ -125,9 +137,7 @@ void RenderTexture::PrepareForRead() const {
         resolve(0, total);
         return;
     }
-    RasterWorkers::Run(bands, [&](int band) {
-        resolve(total * band / bands, total * (band + 1) / bands);
-    });
+    RasterWorkers::Run(bands, [&](int band) { resolve(total * band / bands, total * (band + 1) / bands); });
 }
 
 }  // namespace engine

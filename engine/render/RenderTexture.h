@@ -12,7 +12,7 @@ namespace engine {
 enum class RenderTextureFormat { ARGB32, Default };
 
 class RenderTexture : public Texture {
-public:
+  public:
     // `depth` is accepted for callers written for a GPU engine; this renderer keeps no depth buffer.
     RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
     ~RenderTexture() override = default;
@@ -49,10 +49,10 @@ public:
     // After a direct write into the colour buffer: copies each pixel into all of its samples.
     void PixelsChanged() override;
 
-protected:
+  protected:
     void PrepareForRead() const override;
 
-private:
+  private:
     int depth_;
     RenderTextureFormat format_;
     int samples_ = 1;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
-void Renderer::SetSortingLayerName(const std::string& name) { sortingLayerID_ = SortingLayer::NameToID(name); }
+void Renderer::SetSortingLayerName(const std::string& name) {
+    sortingLayerID_ = SortingLayer::NameToID(name);
+}
 
 void Renderer::OnEnable() {
     Runtime::Current().Service<FrameCompositor>().Register(this);
@@ -16,11 +20,15 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    if (!registered_) return;
+    if (!registered_)
+        return;
     registered_ = false;
-    if (auto* compositor = Runtime::Current().FindService<FrameCompositor>()) compositor->Unregister(this);
+    if (auto* compositor = Runtime::Current().FindService<FrameCompositor>())
+        compositor->Unregister(this);
 }
 
-void Renderer::OnDestroy() { OnDisable(); }
+void Renderer::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace engine

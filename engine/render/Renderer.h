@@ -15,7 +15,7 @@ class Material;
 class Mesh;
 
 class Renderer : public Component {
-public:
+  public:
     // What a renderer hands to a camera for one frame; the pointers stay valid until the camera has drawn.
     struct DrawData {
         const Mesh* mesh = nullptr;
@@ -39,7 +39,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::shared_ptr<Material> material_;
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;

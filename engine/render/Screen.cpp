@@ -18,13 +18,18 @@ int Screen::height() {
 }
 
 void Screen::SetResolution(int width, int height) {
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->Service<FrameCompositor>().SetScreenSize(width, height);
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->Service<FrameCompositor>().SetScreenSize(width, height);
 }
 
-Rect Screen::safeArea() { return SimulatedDevice::Current().safeArea(width(), height()); }
+Rect Screen::safeArea() {
+    return SimulatedDevice::Current().safeArea(width(), height());
+}
 
 namespace {
-Status NoRuntime() { return Status::Fail("no runtime"); }
+Status NoRuntime() {
+    return Status::Fail("no runtime");
+}
 }  // namespace
 
 ScreenOrientation Screen::orientation() {

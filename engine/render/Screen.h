@@ -8,7 +8,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     // Framebuffer size in pixels; 0 when no runtime is running.
     static int width();
     static int height();

@@ -31,13 +31,13 @@ namespace {
 
 // Binding by copy, for shaders that do not bind their own way.
 class CopiedMaterial final : public BoundShader {
-public:
+  public:
     CopiedMaterial(const Shader& shader, const Material& material) : shader_(shader), material_(material) {}
     void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target, BlendMode blend) const override {
         shader_.DrawScreen(mesh, screen, material_, target, blend);
     }
 
-private:
+  private:
     const Shader& shader_;
     const Material material_;
 };
@@ -48,11 +48,14 @@ std::unique_ptr<BoundShader> Shader::Bind(const Material& material) const {
     return std::make_unique<CopiedMaterial>(*this, material);
 }
 
-bool Shader::HasProperty(std::string_view property) const { return FindProperty(property) != nullptr; }
+bool Shader::HasProperty(std::string_view property) const {
+    return FindProperty(property) != nullptr;
+}
 
 const ShaderProperty* Shader::FindProperty(std::string_view property) const {
     for (const ShaderProperty& p : info_.properties)
-        if (p.name == property) return &p;
+        if (p.name == property)
+            return &p;
     return nullptr;
 }
 
@@ -65,7 +68,8 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 const Shader* Shader::Register(std::unique_ptr<Shader> shader) {
-    if (!shader) return nullptr;
+    if (!shader)
+        return nullptr;
     Registry& r = Storage();
     std::lock_guard lock(r.mutex);
     const Shader* stored = shader.get();

@@ -31,7 +31,7 @@ class Shader;
 // any thread, without looking at the material again. The textures it reads must stay alive and unchanged
 // meanwhile.
 class BoundShader {
-public:
+  public:
     virtual ~BoundShader() = default;
     // Draws triangles already in target pixels (see Shader::DrawScreen).
     virtual void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target,
@@ -52,7 +52,7 @@ struct ShaderInfo {
 };
 
 class Shader {
-public:
+  public:
     Shader(std::string name, ShaderInfo info) : name_(std::move(name)), info_(std::move(info)) {}
     virtual ~Shader() = default;
     Shader(const Shader&) = delete;
@@ -68,8 +68,8 @@ public:
     virtual void Draw(const MeshView& mesh, const Matrix4x4& mvp, const Material& material, RasterTarget& target,
                       BlendMode blend) const = 0;
     // The same for vertices already in target pixels (2D batches).
-    virtual void DrawScreen(const MeshView& mesh, const Vector2* screen, const Material& material,
-                            RasterTarget& target, BlendMode blend) const = 0;
+    virtual void DrawScreen(const MeshView& mesh, const Vector2* screen, const Material& material, RasterTarget& target,
+                            BlendMode blend) const = 0;
     // This shader bound to `material` as it is now (the default keeps a copy of the material).
     virtual std::unique_ptr<BoundShader> Bind(const Material& material) const;
 
@@ -82,7 +82,7 @@ public:
     // Adds or replaces a shader (game shaders register themselves at start-up). Returns the stored shader.
     static const Shader* Register(std::unique_ptr<Shader> shader);
 
-private:
+  private:
     std::string name_;
     ShaderInfo info_;
 };
@@ -90,7 +90,7 @@ private:
 // A shader made from a fragment program type (see the top of this file).
 template <class Program>
 class ShaderProgram final : public Shader {
-public:
+  public:
     using Shader::Shader;
     void Draw(const MeshView& mesh, const Matrix4x4& mvp, const Material& material, RasterTarget& target,
               BlendMode blend) const override {
@@ -106,7 +106,7 @@ public:
         return std::make_unique<Bound>(Program::Bind(material));
     }
 
-private:
+  private:
     struct Bound final : BoundShader {
         explicit Bound(Program p) : program(std::move(p)) {}
         void DrawScreen(const MeshView& mesh, const Vector2* screen, RasterTarget& target,

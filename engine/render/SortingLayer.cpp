@@ -29,13 +29,17 @@ void SortingLayer::SetLayers(const std::vector<std::string>& namesInOrder) {
     std::vector<Layer> next;
     auto idOf = [&](const std::string& name) {
         for (const Layer& old : l.ordered)
-            if (old.name == name) return old.id;
+            if (old.name == name)
+                return old.id;
         return l.nextId++;
     };
     bool hasDefault = false;
-    for (const std::string& name : namesInOrder) hasDefault = hasDefault || name == "Default";
-    if (!hasDefault) next.push_back({0, "Default"});
-    for (const std::string& name : namesInOrder) next.push_back({name == "Default" ? 0 : idOf(name), name});
+    for (const std::string& name : namesInOrder)
+        hasDefault = hasDefault || name == "Default";
+    if (!hasDefault)
+        next.push_back({0, "Default"});
+    for (const std::string& name : namesInOrder)
+        next.push_back({name == "Default" ? 0 : idOf(name), name});
     l.ordered = std::move(next);
 }
 
@@ -43,7 +47,8 @@ int SortingLayer::Add(const std::string& name) {
     Layers& l = TheLayers();
     std::lock_guard lock(l.mutex);
     for (const Layer& layer : l.ordered)
-        if (layer.name == name) return layer.id;
+        if (layer.name == name)
+            return layer.id;
     l.ordered.push_back({l.nextId, name});
     return l.nextId++;
 }
@@ -52,7 +57,8 @@ int SortingLayer::NameToID(std::string_view name) {
     Layers& l = TheLayers();
     std::lock_guard lock(l.mutex);
     for (const Layer& layer : l.ordered)
-        if (layer.name == name) return layer.id;
+        if (layer.name == name)
+            return layer.id;
     return 0;
 }
 
@@ -60,7 +66,8 @@ std::string SortingLayer::IDToName(int id) {
     Layers& l = TheLayers();
     std::lock_guard lock(l.mutex);
     for (const Layer& layer : l.ordered)
-        if (layer.id == id) return layer.name;
+        if (layer.id == id)
+            return layer.name;
     return {};
 }
 
@@ -69,9 +76,11 @@ int SortingLayer::GetLayerValueFromID(int id) {
     std::lock_guard lock(l.mutex);
     int defaultIndex = 0;
     for (size_t i = 0; i < l.ordered.size(); ++i)
-        if (l.ordered[i].id == 0) defaultIndex = static_cast<int>(i);
+        if (l.ordered[i].id == 0)
+            defaultIndex = static_cast<int>(i);
     for (size_t i = 0; i < l.ordered.size(); ++i)
-        if (l.ordered[i].id == id) return static_cast<int>(i) - defaultIndex;
+        if (l.ordered[i].id == id)
+            return static_cast<int>(i) - defaultIndex;
     return 0;
 }
 

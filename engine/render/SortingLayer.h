@@ -9,7 +9,7 @@
 namespace engine {
 
 class SortingLayer {
-public:
+  public:
     // Replaces the layers with these names, first drawn first; "Default" is added at the front when missing.
     // Ids of names that existed before are kept.
     static void SetLayers(const std::vector<std::string>& namesInOrder);

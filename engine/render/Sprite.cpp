@@ -8,7 +8,8 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, flo
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
       border_(border) {
-    if (texture_) name_ = texture_->name();
+    if (texture_)
+        name_ = texture_->name();
 }
 
 Bounds Sprite::bounds() const {
@@ -18,7 +19,8 @@ Bounds Sprite::bounds() const {
 }
 
 Rect Sprite::uvRect() const {
-    if (!texture_ || texture_->width() == 0 || texture_->height() == 0) return {0, 0, 1, 1};
+    if (!texture_ || texture_->width() == 0 || texture_->height() == 0)
+        return {0, 0, 1, 1};
     float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
     return {rect_.x / tw, rect_.y / th, rect_.width / tw, rect_.height / th};
 }

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Sprite {
-public:
+  public:
     // `rect` in texture pixels, `pivot` normalised within the rect ((0.5, 0.5) is the centre).
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100,
            Vector4 border = {});
@@ -36,7 +36,7 @@ public:
     // Texture coordinates of the rect: x, y of the bottom-left corner and the width and height (0..1).
     Rect uvRect() const;
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;

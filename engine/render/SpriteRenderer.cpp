@@ -8,13 +8,16 @@ namespace engine {
 void SpriteRenderer::RebuildQuad() {
     dirty_ = false;
     quad_.Clear();
-    if (!sprite_) return;
+    if (!sprite_)
+        return;
     Bounds b = sprite_->bounds();
     Vector3 lo = b.min(), hi = b.max();
     Rect uv = sprite_->uvRect();
     float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(v0, v1);
+    if (flipX_)
+        std::swap(u0, u1);
+    if (flipY_)
+        std::swap(v0, v1);
     quad_.SetVertices({{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}});
     quad_.SetUVs(0, {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     quad_.SetColors({color_, color_, color_, color_});
@@ -22,8 +25,10 @@ void SpriteRenderer::RebuildQuad() {
 }
 
 bool SpriteRenderer::GetDrawData(DrawData& out) {
-    if (!sprite_ || !sprite_->texture()) return false;
-    if (dirty_) RebuildQuad();
+    if (!sprite_ || !sprite_->texture())
+        return false;
+    if (dirty_)
+        RebuildQuad();
     if (material()) {
         bound_ = std::make_unique<Material>(*material());
     } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {

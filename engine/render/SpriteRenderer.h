@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::shared_ptr<Sprite> sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite) {
         sprite_ = std::move(sprite);
@@ -37,7 +37,7 @@ public:
     bool GetDrawData(DrawData& out) override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void RebuildQuad();
 
     std::shared_ptr<Sprite> sprite_;

@@ -14,7 +14,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };  // trilinear samples as b
 enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
-public:
+  public:
     Texture() = default;
     Texture(int width, int height) { ResizeStorage(width, height); }
     virtual ~Texture() = default;
@@ -43,7 +43,7 @@ public:
     // Tells the texture that its colour buffer was written directly.
     virtual void PixelsChanged() {}
 
-protected:
+  protected:
     // A render target resolves its samples here.
     virtual void PrepareForRead() const {}
     void ResizeStorage(int width, int height, Color32 fill = {}) {
@@ -53,7 +53,7 @@ protected:
     }
     std::vector<Color32>& storage() const { return pixels_; }
 
-private:
+  private:
     std::string name_;
     int width_ = 0;
     int height_ = 0;

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-Color32 Quantize(Color c) { return Color32::From(c); }
+Color32 Quantize(Color c) {
+    return Color32::From(c);
+}
 
 }  // namespace
 
@@ -19,15 +21,19 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
     : Texture(width, height), format_(format) {
     (void)mipChain;
     (void)linear;
-    if (format_ == TextureFormat::RGB24) Fill({0, 0, 0, 255});
+    if (format_ == TextureFormat::RGB24)
+        Fill({0, 0, 0, 255});
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (width() == 0 || height() == 0) return {};
+    if (width() == 0 || height() == 0)
+        return {};
     return TextureSampler::For(this).Texel(x, y);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return GetPixel32(x, y).ToColor();
+}
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     TextureSampler s = TextureSampler::For(this);
@@ -38,7 +44,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 std::vector<Color> Texture2D::GetPixels() const {
     const auto& data = pixelData();
     std::vector<Color> out(data.size());
-    for (size_t i = 0; i < data.size(); ++i) out[i] = data[i].ToColor();
+    for (size_t i = 0; i < data.size(); ++i)
+        out[i] = data[i].ToColor();
     return out;
 }
 
@@ -55,20 +62,28 @@ Result<std::vector<Color>> Texture2D::GetPixels(int x, int y, int blockWidth, in
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return;
     mutablePixelData()[static_cast<size_t>(y) * width() + x] = Fit(color);
 }
 
-void Texture2D::SetPixel(int x, int y, Color color) { SetPixel32(x, y, Quantize(color)); }
+void Texture2D::SetPixel(int x, int y, Color color) {
+    SetPixel32(x, y, Quantize(color));
+}
 
-Status Texture2D::SetPixels(std::span<const Color> colors) { return SetPixels(0, 0, width(), height(), colors); }
+Status Texture2D::SetPixels(std::span<const Color> colors) {
+    return SetPixels(0, 0, width(), height(), colors);
+}
 
-Status Texture2D::SetPixels32(std::span<const Color32> colors) { return SetPixels32(0, 0, width(), height(), colors); }
+Status Texture2D::SetPixels32(std::span<const Color32> colors) {
+    return SetPixels32(0, 0, width(), height(), colors);
+}
 
 Status Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
     if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width() || y + blockHeight > height())
         return Status::Fail("block outside the texture");
-    if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight) return Status::Fail("too few colours");
+    if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight)
+        return Status::Fail("too few colours");
     auto& data = mutablePixelData();
     for (int row = 0; row < blockHeight; ++row)
         for (int col = 0; col < blockWidth; ++col)
@@ -80,7 +95,8 @@ Status Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::
 Status Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors) {
     if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width() || y + blockHeight > height())
         return Status::Fail("block outside the texture");
-    if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight) return Status::Fail("too few colours");
+    if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight)
+        return Status::Fail("too few colours");
     auto& data = mutablePixelData();
     for (int row = 0; row < blockHeight; ++row)
         for (int col = 0; col < blockWidth; ++col)
@@ -94,7 +110,9 @@ void Texture2D::Fill(Color32 color) {
     std::fill(data.begin(), data.end(), Fit(color));
 }
 
-void Texture2D::Reinitialize(int width, int height) { Reinitialize(width, height, format_); }
+void Texture2D::Reinitialize(int width, int height) {
+    Reinitialize(width, height, format_);
+}
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     format_ = format;
@@ -103,12 +121,15 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
 
 Status Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     auto decoded = ImageCodec::Decode(bytes);
-    if (!decoded) return Status::Fail(decoded.error());
-    if (decoded->hasAlpha && format_ == TextureFormat::RGB24) format_ = TextureFormat::RGBA32;
+    if (!decoded)
+        return Status::Fail(decoded.error());
+    if (decoded->hasAlpha && format_ == TextureFormat::RGB24)
+        format_ = TextureFormat::RGBA32;
     ResizeStorage(decoded->width, decoded->height);
     storage() = std::move(decoded->pixels);
     if (format_ == TextureFormat::RGB24)
-        for (auto& p : storage()) p.a = 255;
+        for (auto& p : storage())
+            p.a = 255;
     return Status::Ok();
 }
 
@@ -127,9 +148,15 @@ std::vector<std::uint8_t> Texture2D::GetRawTextureData() const {
     out.reserve(data.size() * channels);
     for (const Color32& p : data) {
         switch (format_) {
-            case TextureFormat::RGBA32: out.insert(out.end(), {p.r, p.g, p.b, p.a}); break;
-            case TextureFormat::ARGB32: out.insert(out.end(), {p.a, p.r, p.g, p.b}); break;
-            case TextureFormat::RGB24: out.insert(out.end(), {p.r, p.g, p.b}); break;
+            case TextureFormat::RGBA32:
+                out.insert(out.end(), {p.r, p.g, p.b, p.a});
+                break;
+            case TextureFormat::ARGB32:
+                out.insert(out.end(), {p.a, p.r, p.g, p.b});
+                break;
+            case TextureFormat::RGB24:
+                out.insert(out.end(), {p.r, p.g, p.b});
+                break;
         }
     }
     return out;
@@ -138,14 +165,21 @@ std::vector<std::uint8_t> Texture2D::GetRawTextureData() const {
 Status Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
     size_t channels = format_ == TextureFormat::RGB24 ? 3 : 4;
     size_t count = static_cast<size_t>(width()) * height();
-    if (bytes.size() != count * channels) return Status::Fail("raw data size does not match the texture");
+    if (bytes.size() != count * channels)
+        return Status::Fail("raw data size does not match the texture");
     auto& data = mutablePixelData();
     for (size_t i = 0; i < count; ++i) {
         const std::uint8_t* b = bytes.data() + i * channels;
         switch (format_) {
-            case TextureFormat::RGBA32: data[i] = {b[0], b[1], b[2], b[3]}; break;
-            case TextureFormat::ARGB32: data[i] = {b[1], b[2], b[3], b[0]}; break;
-            case TextureFormat::RGB24: data[i] = {b[0], b[1], b[2], 255}; break;
+            case TextureFormat::RGBA32:
+                data[i] = {b[0], b[1], b[2], b[3]};
+                break;
+            case TextureFormat::ARGB32:
+                data[i] = {b[1], b[2], b[3], b[0]};
+                break;
+            case TextureFormat::RGB24:
+                data[i] = {b[0], b[1], b[2], 255};
+                break;
         }
     }
     return Status::Ok();
@@ -166,10 +200,12 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     auto& dst = mutablePixelData();
     for (int row = 0; row < h; ++row) {
         int ys = sy + row, yd = destY + row;
-        if (ys < 0 || ys >= active->height() || yd < 0 || yd >= height()) continue;
+        if (ys < 0 || ys >= active->height() || yd < 0 || yd >= height())
+            continue;
         for (int col = 0; col < w; ++col) {
             int xs = sx + col, xd = destX + col;
-            if (xs < 0 || xs >= active->width() || xd < 0 || xd >= width()) continue;
+            if (xs < 0 || xs >= active->width() || xd < 0 || xd >= width())
+                continue;
             dst[static_cast<size_t>(yd) * width() + xd] = Fit(src[static_cast<size_t>(ys) * active->width() + xs]);
         }
     }

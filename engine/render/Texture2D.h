@@ -16,7 +16,7 @@ namespace engine {
 enum class TextureFormat { RGBA32, ARGB32, RGB24 };
 
 class Texture2D : public Texture {
-public:
+  public:
     // A texture of the given size, every pixel (0, 0, 0, 0) (RGB24: opaque black). Mip levels are not kept.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
               bool linear = false);
@@ -71,9 +71,10 @@ public:
     // Parts outside either image are skipped with a logged warning.
     void ReadPixels(Rect source, int destX, int destY);
 
-private:
+  private:
     Color32 Fit(Color32 c) const {
-        if (format_ == TextureFormat::RGB24) c.a = 255;
+        if (format_ == TextureFormat::RGB24)
+            c.a = 255;
         return c;
     }
 

@@ -14,7 +14,8 @@ namespace engine {
 struct ByteToFloat {
     float values[256];
     constexpr ByteToFloat() : values() {
-        for (int i = 0; i < 256; ++i) values[i] = static_cast<float>(i) / 255.0f;
+        for (int i = 0; i < 256; ++i)
+            values[i] = static_cast<float>(i) / 255.0f;
     }
 };
 inline constexpr ByteToFloat kByteToFloat{};
@@ -53,11 +54,13 @@ struct TextureSampler {
     }
 
     int WrapX(int x) const {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(width)) return x;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width))
+            return x;
         return repeat ? Wrap(x, width) : (x < 0 ? 0 : width - 1);
     }
     int WrapY(int y) const {
-        if (static_cast<unsigned>(y) < static_cast<unsigned>(height)) return y;
+        if (static_cast<unsigned>(y) < static_cast<unsigned>(height))
+            return y;
         return repeat ? Wrap(y, height) : (y < 0 ? 0 : height - 1);
     }
     Color32 Texel(int x, int y) const { return data[static_cast<size_t>(WrapY(y)) * width + WrapX(x)]; }
@@ -66,7 +69,8 @@ struct TextureSampler {
     [[gnu::always_inline]] Color Sample(Vector2 uv) const {
         float u = (uv.x * scale.x + offset.x) * width;
         float v = (uv.y * scale.y + offset.y) * height;
-        if (!bilinear) return ToColor(Texel(FloorToInt(u), FloorToInt(v)));
+        if (!bilinear)
+            return ToColor(Texel(FloorToInt(u), FloorToInt(v)));
         u -= 0.5f;
         v -= 0.5f;
         int x0 = FloorToInt(u), y0 = FloorToInt(v);

@@ -24,16 +24,20 @@ float Fraction(const std::vector<Key>& keys, int i, float time) {
 
 Vector2 BoneValue(const std::vector<Animation::BoneKey>& keys, float time) {
     int i = KeyBefore(keys, time);
-    if (i < 0) return {keys.front().x, keys.front().y};
-    if (i + 1 >= static_cast<int>(keys.size())) return {keys.back().x, keys.back().y};
+    if (i < 0)
+        return {keys.front().x, keys.front().y};
+    if (i + 1 >= static_cast<int>(keys.size()))
+        return {keys.back().x, keys.back().y};
     float f = Fraction(keys, i, time);
     return {Lerp(keys[i].x, keys[i + 1].x, f), Lerp(keys[i].y, keys[i + 1].y, f)};
 }
 
 Color ColorValue(const std::vector<Animation::ColorKey>& keys, float time) {
     int i = KeyBefore(keys, time);
-    if (i < 0) return keys.front().color;
-    if (i + 1 >= static_cast<int>(keys.size())) return keys.back().color;
+    if (i < 0)
+        return keys.front().color;
+    if (i + 1 >= static_cast<int>(keys.size()))
+        return keys.back().color;
     return Color::Lerp(keys[i].color, keys[i + 1].color, Fraction(keys, i, time));
 }
 
@@ -44,7 +48,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
     auto& skeletonBones = skeleton.bones();
     auto& skeletonSlots = skeleton.slots();
     for (const BoneTimeline& timeline : bones) {
-        if (timeline.keys.empty()) continue;
+        if (timeline.keys.empty())
+            continue;
         Skeleton::Bone& bone = skeletonBones[timeline.bone];
         const BoneData& setup = *bone.data;
         Vector2 v = BoneValue(timeline.keys, time);
@@ -63,7 +68,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
         }
     }
     for (const ColorTimeline& timeline : colors) {
-        if (timeline.keys.empty()) continue;
+        if (timeline.keys.empty())
+            continue;
         Skeleton::Slot& slot = skeletonSlots[timeline.slot];
         Color target = ColorValue(timeline.keys, time);
         if (timeline.alphaOnly)
@@ -73,7 +79,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
     }
     if (alpha >= 0.5f) {
         for (const AttachmentTimeline& timeline : attachments) {
-            if (timeline.keys.empty()) continue;
+            if (timeline.keys.empty())
+                continue;
             int i = std::max(0, KeyBefore(timeline.keys, time));
             const std::string& name = timeline.keys[i].attachment;
             skeletonSlots[timeline.slot].attachment =
@@ -92,7 +99,9 @@ void Animation::ResetKeyedToSetup(Skeleton& skeleton, bool includeAttachments) c
                 bone.x = bone.data->x;
                 bone.y = bone.data->y;
                 break;
-            case BoneTimeline::Property::Rotate: bone.rotation = bone.data->rotation; break;
+            case BoneTimeline::Property::Rotate:
+                bone.rotation = bone.data->rotation;
+                break;
             case BoneTimeline::Property::Scale:
                 bone.scaleX = bone.data->scaleX;
                 bone.scaleY = bone.data->scaleY;
@@ -106,7 +115,8 @@ void Animation::ResetKeyedToSetup(Skeleton& skeleton, bool includeAttachments) c
         else
             slot.color = slot.data->color;
     }
-    if (!includeAttachments) return;
+    if (!includeAttachments)
+        return;
     for (const AttachmentTimeline& timeline : attachments) {
         Skeleton::Slot& slot = skeletonSlots[timeline.slot];
         slot.attachment =

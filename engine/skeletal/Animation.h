@@ -13,7 +13,7 @@ namespace engine {
 class Skeleton;
 
 class Animation {
-public:
+  public:
     // A bone key. Translate: (x, y) added to the setup position. Rotate: x degrees added to the setup
     // rotation (counter-clockwise). Scale: (x, y) multiplying the setup scale.
     struct BoneKey {

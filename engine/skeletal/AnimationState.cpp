@@ -14,29 +14,37 @@ constexpr double kReachEpsilon = 1e-5;
 // A single update raises the keys of at most this many loops (a long stall of a very short animation).
 constexpr long long kMaxLoopsPerUpdate = 1000;
 
-bool Reached(double when, double now) { return when <= now + kReachEpsilon; }
+bool Reached(double when, double now) {
+    return when <= now + kReachEpsilon;
+}
 
 }  // namespace
 
 double TrackEntry::animationTime() const {
     double d = animation_->duration;
-    if (d <= 0) return 0;
-    if (!loop_) return std::min(trackTime_, d);
+    if (d <= 0)
+        return 0;
+    if (!loop_)
+        return std::min(trackTime_, d);
     double t = std::fmod(trackTime_, d);
     return t < 0 ? t + d : t;
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
-    if (!data_) data_ = std::make_shared<const SkeletonData>();
+    if (!data_)
+        data_ = std::make_shared<const SkeletonData>();
 }
 
 AnimationState::~AnimationState() {
     // Entries still held by callers' handles read as gone from here on.
     for (auto& track : tracks_) {
-        if (track->current) track->current->MarkDisposed();
-        for (auto& queued : track->queue) queued->MarkDisposed();
+        if (track->current)
+            track->current->MarkDisposed();
+        for (auto& queued : track->queue)
+            queued->MarkDisposed();
     }
-    for (auto& p : pending_) p.entry->MarkDisposed();
+    for (auto& p : pending_)
+        p.entry->MarkDisposed();
 }
 
 AnimationState::Track* AnimationState::TrackAt(int index) {
@@ -44,7 +52,8 @@ AnimationState::Track* AnimationState::TrackAt(int index) {
         Log::Error("Skeleton", data_->name, "track index must not be negative:", index);
         return nullptr;
     }
-    while (static_cast<int>(tracks_.size()) <= index) tracks_.push_back(std::make_unique<Track>());
+    while (static_cast<int>(tracks_.size()) <= index)
+        tracks_.push_back(std::make_unique<Track>());
     return tracks_[index].get();
 }
 
@@ -55,7 +64,8 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(std::string_view animation,
         return nullptr;
     }
     auto entry = std::shared_ptr<TrackEntry>(new TrackEntry(*found, track, loop));
-    if (updating_) entry->bornInUpdate_ = updateSerial_;  // set from a callback: first advanced next update
+    if (updating_)
+        entry->bornInUpdate_ = updateSerial_;  // set from a callback: first advanced next update
     return entry;
 }
 
@@ -67,10 +77,12 @@ void AnimationState::Begin(Track& track, std::shared_ptr<TrackEntry> entry) {
 }
 
 void AnimationState::Finish(const std::shared_ptr<TrackEntry>& entry, bool interrupted) {
-    if (entry->ended_) return;
+    if (entry->ended_)
+        return;
     entry->ended_ = true;
     if (entry->started_) {
-        if (interrupted) Post(Notice::Interrupt, entry);
+        if (interrupted)
+            Post(Notice::Interrupt, entry);
         Post(Notice::End, entry);
         toRestore_.push_back(entry->animation_);
     }
@@ -78,18 +90,22 @@ void AnimationState::Finish(const std::shared_ptr<TrackEntry>& entry, bool inter
 }
 
 void AnimationState::DropQueue(Track& track) {
-    for (auto& queued : track.queue) Finish(queued, false);
+    for (auto& queued : track.queue)
+        Finish(queued, false);
     track.queue.clear();
     track.waited = 0;
 }
 
 TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animation, bool loop) {
     Track* track = TrackAt(trackIndex);
-    if (!track) return nullptr;
+    if (!track)
+        return nullptr;
     auto entry = NewEntry(animation, trackIndex, loop);
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     DropQueue(*track);
-    if (track->current) Finish(track->current, true);
+    if (track->current)
+        Finish(track->current, true);
     track->current.reset();
     Begin(*track, entry);
     Drain();
@@ -99,9 +115,11 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animat
 
 TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animation, bool loop, float delay) {
     Track* track = TrackAt(trackIndex);
-    if (!track) return nullptr;
+    if (!track)
+        return nullptr;
     auto entry = NewEntry(animation, trackIndex, loop);
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     const TrackEntry* last = !track->queue.empty() ? track->queue.back().get() : track->current.get();
     if (!last) {
         if (delay <= 0) {
@@ -132,10 +150,12 @@ TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animat
 }
 
 void AnimationState::ClearTrack(int trackIndex) {
-    if (trackIndex < 0 || trackIndex >= static_cast<int>(tracks_.size())) return;
+    if (trackIndex < 0 || trackIndex >= static_cast<int>(tracks_.size()))
+        return;
     Track& track = *tracks_[trackIndex];
     DropQueue(track);
-    if (track.current) Finish(track.current, false);
+    if (track.current)
+        Finish(track.current, false);
     track.current.reset();
     Drain();
 }
@@ -143,14 +163,16 @@ void AnimationState::ClearTrack(int trackIndex) {
 void AnimationState::ClearTracks() {
     for (auto& track : tracks_) {
         DropQueue(*track);
-        if (track->current) Finish(track->current, false);
+        if (track->current)
+            Finish(track->current, false);
         track->current.reset();
     }
     Drain();
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || track >= static_cast<int>(tracks_.size())) return nullptr;
+    if (track < 0 || track >= static_cast<int>(tracks_.size()))
+        return nullptr;
     return tracks_[track]->current.get();
 }
 
@@ -158,18 +180,21 @@ void AnimationState::Update(double seconds) {
     ++updateSerial_;
     updating_ = true;
     double delta = std::max(0.0, seconds * timeScale_);
-    for (size_t i = 0; i < tracks_.size(); ++i) Advance(i, delta);
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        Advance(i, delta);
     updating_ = false;
 }
 
 void AnimationState::Advance(size_t trackIndex, double delta) {
     Track& track = *tracks_[trackIndex];
     if (!track.current) {
-        if (track.queue.empty()) return;
+        if (track.queue.empty())
+            return;
         // An entry queued on an empty track waits for its delay.
         track.waited += delta;
         auto head = track.queue.front();
-        if (!Reached(head->delay_, track.waited)) return;
+        if (!Reached(head->delay_, track.waited))
+            return;
         delta = std::max(0.0, track.waited - head->delay_);
         track.queue.pop_front();
         Begin(track, head);
@@ -208,7 +233,8 @@ void AnimationState::RaiseDue(const std::shared_ptr<TrackEntry>& entry, double f
     auto due = [&](double when) { return Reached(when, to) && (first || !Reached(when, from)); };
     auto raiseEvents = [&](double loopStart) {
         for (const Animation::EventKey& key : animation.events) {
-            if (!due(loopStart + key.time)) continue;
+            if (!due(loopStart + key.time))
+                continue;
             SkeletonEvent event;
             event.data = &data_->events[key.event];
             event.time = key.time;
@@ -221,7 +247,8 @@ void AnimationState::RaiseDue(const std::shared_ptr<TrackEntry>& entry, double f
     double length = animation.duration;
     if (length <= 0) {
         // A zero-length animation completes on its first step, and on every step when looping.
-        if (first) raiseEvents(0);
+        if (first)
+            raiseEvents(0);
         if (first || entry->loop_) {
             entry->completedLoops_++;
             Post(Notice::Complete, entry);
@@ -254,7 +281,8 @@ void AnimationState::Post(Notice notice, const std::shared_ptr<TrackEntry>& entr
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;  // the outer drain delivers what callbacks add
+    if (draining_)
+        return;  // the outer drain delivers what callbacks add
     draining_ = true;
     const std::string& who = data_->name;
     while (!pending_.empty()) {
@@ -294,19 +322,23 @@ void AnimationState::Drain() {
 
 void AnimationState::Apply(Skeleton& skeleton) {
     if (skeleton.sharedData() != data_) {
-        if (!mismatchLogged_) Log::Error("Skeleton", data_->name, "state applied to a skeleton of other data");
+        if (!mismatchLogged_)
+            Log::Error("Skeleton", data_->name, "state applied to a skeleton of other data");
         mismatchLogged_ = true;
         return;
     }
     // Stopped animations give back what they keyed; playing ones start from the setup pose, so that
     // a partly covering track mixes with the pose of the tracks below it and never drifts.
-    for (const Animation* stopped : toRestore_) stopped->ResetKeyedToSetup(skeleton, true);
+    for (const Animation* stopped : toRestore_)
+        stopped->ResetKeyedToSetup(skeleton, true);
     toRestore_.clear();
     for (auto& track : tracks_)
-        if (track->current) track->current->animation_->ResetKeyedToSetup(skeleton, false);
+        if (track->current)
+            track->current->animation_->ResetKeyedToSetup(skeleton, false);
     for (auto& track : tracks_) {
         const TrackEntry* entry = track->current.get();
-        if (!entry || entry->alpha_ <= 0) continue;
+        if (!entry || entry->alpha_ <= 0)
+            continue;
         entry->animation_->Apply(skeleton, static_cast<float>(entry->animationTime()), std::min(1.0f, entry->alpha_));
     }
 }

@@ -28,7 +28,7 @@
 namespace engine {
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
     ~AnimationState();
     AnimationState(const AnimationState&) = delete;
@@ -65,7 +65,7 @@ public:
     Event<TrackEntry&> onStart, onInterrupt, onEnd, onComplete, onDispose;
     Event<TrackEntry&, const SkeletonEvent&> onEvent;
 
-private:
+  private:
     struct Track {
         std::shared_ptr<TrackEntry> current;
         std::deque<std::shared_ptr<TrackEntry>> queue;

@@ -30,15 +30,19 @@ KeyCurve KeyCurve::Bezier(float cx1, float cy1, float cx2, float cy2) {
 float KeyCurve::Apply(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (kind_) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case Kind::Bezier: break;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1.0f : 0.0f;
+        case Kind::Bezier:
+            break;
     }
     // Find s with x(s) = t: Newton steps, falling back to bisection where the slope is flat.
     float lo = 0, hi = 1, s = t;
     for (int i = 0; i < 24; ++i) {
         float x = Cubic(cx1_, cx2_, s) - t;
-        if (std::fabs(x) < 1e-6f) break;
+        if (std::fabs(x) < 1e-6f)
+            break;
         if (x > 0)
             hi = s;
         else

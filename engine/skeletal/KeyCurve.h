@@ -5,7 +5,7 @@
 namespace engine {
 
 class KeyCurve {
-public:
+  public:
     enum class Kind { Linear, Stepped, Bezier };
 
     static KeyCurve Linear() { return KeyCurve(Kind::Linear); }
@@ -17,7 +17,7 @@ public:
     // The eased fraction for `t`, the fraction of time between two keys (0 to 1).
     float Apply(float t) const;
 
-private:
+  private:
     explicit KeyCurve(Kind kind) : kind_(kind) {}
     Kind kind_ = Kind::Linear;
     float cx1_ = 0, cy1_ = 0, cx2_ = 1, cy2_ = 1;

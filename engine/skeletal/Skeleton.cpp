@@ -6,16 +6,25 @@
 
 namespace engine {
 
-float Skeleton::Bone::WorldRotation() const { return std::atan2(c, a) * kRad2Deg; }
-float Skeleton::Bone::WorldScaleX() const { return std::sqrt(a * a + c * c); }
-float Skeleton::Bone::WorldScaleY() const { return std::sqrt(b * b + d * d); }
+float Skeleton::Bone::WorldRotation() const {
+    return std::atan2(c, a) * kRad2Deg;
+}
+float Skeleton::Bone::WorldScaleX() const {
+    return std::sqrt(a * a + c * c);
+}
+float Skeleton::Bone::WorldScaleY() const {
+    return std::sqrt(b * b + d * d);
+}
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
-    if (!data_) data_ = std::make_shared<const SkeletonData>();
+    if (!data_)
+        data_ = std::make_shared<const SkeletonData>();
     bones_.resize(data_->bones.size());
-    for (size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data_->bones[i];
+    for (size_t i = 0; i < bones_.size(); ++i)
+        bones_[i].data = &data_->bones[i];
     slots_.resize(data_->slots.size());
-    for (size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data_->slots[i];
+    for (size_t i = 0; i < slots_.size(); ++i)
+        slots_[i].data = &data_->slots[i];
     skin_ = data_->defaultSkin();
     SetToSetupPose();
     UpdateWorldTransform();
@@ -39,15 +48,18 @@ bool Skeleton::SetSkin(std::string_view name) {
     }
     skin_ = skin;
     for (Slot& slot : slots_)
-        if (slot.attachment) slot.attachment = GetAttachment(slot.data->index, slot.attachment->name);
+        if (slot.attachment)
+            slot.attachment = GetAttachment(slot.data->index, slot.attachment->name);
     return true;
 }
 
 const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view name) const {
     std::string key(name);
     if (skin_)
-        if (const RegionAttachment* found = skin_->Find(slot, key)) return found;
-    if (const Skin* fallback = data_->defaultSkin(); fallback && fallback != skin_) return fallback->Find(slot, key);
+        if (const RegionAttachment* found = skin_->Find(slot, key))
+            return found;
+    if (const Skin* fallback = data_->defaultSkin(); fallback && fallback != skin_)
+        return fallback->Find(slot, key);
     return nullptr;
 }
 
@@ -122,16 +134,20 @@ std::vector<PosedQuad> Skeleton::PosedQuads() const {
     std::vector<PosedQuad> quads;
     quads.reserve(slots_.size());
     for (int index : drawOrder_) {
-        if (index < 0 || index >= static_cast<int>(slots_.size())) continue;
+        if (index < 0 || index >= static_cast<int>(slots_.size()))
+            continue;
         const Slot& slot = slots_[index];
-        if (!slot.attachment) continue;
+        if (!slot.attachment)
+            continue;
         Color tint = color * slot.color * slot.attachment->color;
-        if (tint.a <= 0) continue;
+        if (tint.a <= 0)
+            continue;
         const Bone& bone = bones_[slot.data->bone];
         PosedQuad quad;
         quad.slot = slot.data;
         quad.attachment = slot.attachment;
-        for (int i = 0; i < 4; ++i) quad.corners[i] = bone.LocalToWorld(slot.attachment->corners[i]);
+        for (int i = 0; i < 4; ++i)
+            quad.corners[i] = bone.LocalToWorld(slot.attachment->corners[i]);
         quad.color = tint;
         quad.blend = slot.data->blend;
         quads.push_back(quad);
@@ -141,7 +157,8 @@ std::vector<PosedQuad> Skeleton::PosedQuads() const {
 
 Rect Skeleton::Bounds() const {
     auto quads = PosedQuads();
-    if (quads.empty()) return {};
+    if (quads.empty())
+        return {};
     float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
     for (const PosedQuad& q : quads)
         for (Vector2 p : q.corners) {

@@ -25,7 +25,7 @@ struct PosedQuad {
 };
 
 class Skeleton {
-public:
+  public:
     struct Bone {
         const BoneData* data = nullptr;
         // Local pose, relative to the parent bone.
@@ -91,7 +91,7 @@ public:
     // The box around every posed quad (empty at the origin when nothing shows).
     Rect Bounds() const;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;

@@ -62,7 +62,7 @@ struct EventData {
 };
 
 class SkeletonData {
-public:
+  public:
     std::string name;
     float width = 0, height = 0;  // authoring size, for placing the skeleton
     std::filesystem::path imagesFolder;

@@ -11,33 +11,36 @@ namespace {
 
 // Builds skeleton data from a parsed document; stops at the first fault, which names where it is.
 class Builder {
-public:
-  Builder(const std::filesystem::path& folder, SkeletonJson::Options options)
-      : folder_(folder), scale_(options.scale) {}
+  public:
+    Builder(const std::filesystem::path& folder, SkeletonJson::Options options)
+        : folder_(folder), scale_(options.scale) {}
 
-  Status Build(const Json& root, SkeletonData& out) {
-      if (!root.isObject())
-          return Status::Fail("the document is not an object");
-      const Json& info = root["skeleton"];
-      out.name = info.String("name");
-      out.width = info.Float("width") * scale_;
-      out.height = info.Float("height") * scale_;
-      out.imagesFolder = imagesFolder_ = folder_ / info.String("images");
-      if (!Bones(root["bones"], out) || !Slots(root["slots"], out) || !Skins(root["skins"], out) ||
-          !Events(root["events"], out) || !Animations(root["animations"], out))
-          return Status::Fail(error_);
-      return Status::Ok();
+    Status Build(const Json& root, SkeletonData& out) {
+        if (!root.isObject())
+            return Status::Fail("the document is not an object");
+        const Json& info = root["skeleton"];
+        out.name = info.String("name");
+        out.width = info.Float("width") * scale_;
+        out.height = info.Float("height") * scale_;
+        out.imagesFolder = imagesFolder_ = folder_ / info.String("images");
+        if (!Bones(root["bones"], out) || !Slots(root["slots"], out) || !Skins(root["skins"], out) ||
+            !Events(root["events"], out) || !Animations(root["animations"], out))
+            return Status::Fail(error_);
+        return Status::Ok();
     }
 
-private:
+  private:
     bool Bones(const Json& list, SkeletonData& out) {
-        if (!list.isArray() || list.size() == 0) return Fail("\"bones\" must be a list with at least one bone");
+        if (!list.isArray() || list.size() == 0)
+            return Fail("\"bones\" must be a list with at least one bone");
         for (const Json& item : list.items()) {
             BoneData bone;
             bone.index = static_cast<int>(out.bones.size());
             bone.name = item.String("name");
-            if (bone.name.empty()) return Fail("a bone has no name");
-            if (out.FindBone(bone.name)) return Fail("bone \"" + bone.name + "\" is declared twice");
+            if (bone.name.empty())
+                return Fail("a bone has no name");
+            if (out.FindBone(bone.name))
+                return Fail("bone \"" + bone.name + "\" is declared twice");
             if (const Json* parent = item.Find("parent")) {
                 bone.parent = out.FindBoneIndex(parent->AsString());
                 if (bone.parent < 0)
@@ -58,16 +61,20 @@ private:
     }
 
     bool Slots(const Json& list, SkeletonData& out) {
-        if (!list.isNull() && !list.isArray()) return Fail("\"slots\" must be a list");
+        if (!list.isNull() && !list.isArray())
+            return Fail("\"slots\" must be a list");
         for (const Json& item : list.items()) {
             SlotData slot;
             slot.index = static_cast<int>(out.slots.size());
             slot.name = item.String("name");
-            if (slot.name.empty()) return Fail("a slot has no name");
-            if (out.FindSlot(slot.name)) return Fail("slot \"" + slot.name + "\" is declared twice");
+            if (slot.name.empty())
+                return Fail("a slot has no name");
+            if (out.FindSlot(slot.name))
+                return Fail("slot \"" + slot.name + "\" is declared twice");
             std::string bone = item.String("bone");
             slot.bone = out.FindBoneIndex(bone);
-            if (slot.bone < 0) return Fail("slot \"" + slot.name + "\": unknown bone \"" + bone + "\"");
+            if (slot.bone < 0)
+                return Fail("slot \"" + slot.name + "\": unknown bone \"" + bone + "\"");
             slot.attachment = item.String("attachment");
             if (!ColorOf(item["color"], Color::white(), slot.color))
                 return Fail("slot \"" + slot.name + "\": " + error_);
@@ -88,19 +95,22 @@ private:
     }
 
     bool Skins(const Json& skins, SkeletonData& out) {
-        if (!skins.isNull() && !skins.isObject()) return Fail("\"skins\" must be an object of skins by name");
+        if (!skins.isNull() && !skins.isObject())
+            return Fail("\"skins\" must be an object of skins by name");
         // The default skin always exists and comes first.
         out.skins.push_back(Skin{"default", {}});
         for (const auto& [skinName, slots] : skins.members()) {
             Skin* skin = skinName == "default" ? &out.skins.front() : nullptr;
             if (!skin) {
-                if (out.FindSkin(skinName)) return Fail("skin \"" + skinName + "\" is declared twice");
+                if (out.FindSkin(skinName))
+                    return Fail("skin \"" + skinName + "\" is declared twice");
                 out.skins.push_back(Skin{skinName, {}});
                 skin = &out.skins.back();
             }
             for (const auto& [slotName, attachments] : slots.members()) {
                 int slot = out.FindSlotIndex(slotName);
-                if (slot < 0) return Fail("skin \"" + skinName + "\": unknown slot \"" + slotName + "\"");
+                if (slot < 0)
+                    return Fail("skin \"" + skinName + "\": unknown slot \"" + slotName + "\"");
                 for (const auto& [name, item] : attachments.members()) {
                     RegionAttachment a;
                     if (!Region(name, item, a))
@@ -155,10 +165,13 @@ private:
     }
 
     bool Events(const Json& events, SkeletonData& out) {
-        if (!events.isNull() && !events.isObject()) return Fail("\"events\" must be an object of events by name");
+        if (!events.isNull() && !events.isObject())
+            return Fail("\"events\" must be an object of events by name");
         for (const auto& [name, item] : events.members()) {
-            if (name.empty()) return Fail("an event has no name");
-            if (out.FindEvent(name)) return Fail("event \"" + name + "\" is declared twice");
+            if (name.empty())
+                return Fail("an event has no name");
+            if (out.FindEvent(name))
+                return Fail("event \"" + name + "\" is declared twice");
             out.events.push_back(EventData{name, item.Int("int"), item.Float("float"), item.String("string")});
         }
         return true;
@@ -168,10 +181,12 @@ private:
         if (!animations.isNull() && !animations.isObject())
             return Fail("\"animations\" must be an object of animations by name");
         for (const auto& [name, item] : animations.members()) {
-            if (out.FindAnimation(name)) return Fail("animation \"" + name + "\" is declared twice");
+            if (out.FindAnimation(name))
+                return Fail("animation \"" + name + "\" is declared twice");
             Animation animation;
             animation.name = name;
-            if (!AnimationBody(item, out, animation)) return Fail("animation \"" + name + "\": " + error_);
+            if (!AnimationBody(item, out, animation))
+                return Fail("animation \"" + name + "\": " + error_);
             out.animations.push_back(std::move(animation));
         }
         return true;
@@ -182,7 +197,8 @@ private:
         float last = 0;
         for (const auto& [boneName, timelines] : item["bones"].members()) {
             int bone = data.FindBoneIndex(boneName);
-            if (bone < 0) return Error("unknown bone \"" + boneName + "\"");
+            if (bone < 0)
+                return Error("unknown bone \"" + boneName + "\"");
             for (const auto& [property, keys] : timelines.members()) {
                 Animation::BoneTimeline timeline;
                 timeline.bone = bone;
@@ -211,28 +227,32 @@ private:
                     }
                     timeline.keys.push_back(key);
                 }
-                if (timeline.keys.empty()) return Error("bone \"" + boneName + "\" " + property + ": no keys");
+                if (timeline.keys.empty())
+                    return Error("bone \"" + boneName + "\" " + property + ": no keys");
                 last = std::max(last, timeline.keys.back().time);
                 animation.bones.push_back(std::move(timeline));
             }
         }
         for (const auto& [slotName, timelines] : item["slots"].members()) {
             int slot = data.FindSlotIndex(slotName);
-            if (slot < 0) return Error("unknown slot \"" + slotName + "\"");
+            if (slot < 0)
+                return Error("unknown slot \"" + slotName + "\"");
             for (const auto& [property, keys] : timelines.members()) {
                 if (property == "attachment") {
                     Animation::AttachmentTimeline timeline;
                     timeline.slot = slot;
                     for (const Json& k : keys.items()) {
                         Animation::AttachmentKey key;
-                        if (!KeyTime(k, timeline.keys, key.time)) return Where("slot", slotName, property);
+                        if (!KeyTime(k, timeline.keys, key.time))
+                            return Where("slot", slotName, property);
                         key.attachment = k["name"].AsString();
                         if (!key.attachment.empty() && !AnySkinHas(data, slot, key.attachment))
                             return Error("slot \"" + slotName + "\": no skin has attachment \"" + key.attachment +
                                          "\"");
                         timeline.keys.push_back(std::move(key));
                     }
-                    if (timeline.keys.empty()) return Error("slot \"" + slotName + "\" attachment: no keys");
+                    if (timeline.keys.empty())
+                        return Error("slot \"" + slotName + "\" attachment: no keys");
                     last = std::max(last, timeline.keys.back().time);
                     animation.attachments.push_back(std::move(timeline));
                 } else if (property == "color" || property == "alpha") {
@@ -250,7 +270,8 @@ private:
                         }
                         timeline.keys.push_back(key);
                     }
-                    if (timeline.keys.empty()) return Error("slot \"" + slotName + "\" " + property + ": no keys");
+                    if (timeline.keys.empty())
+                        return Error("slot \"" + slotName + "\" " + property + ": no keys");
                     last = std::max(last, timeline.keys.back().time);
                     animation.colors.push_back(std::move(timeline));
                 } else {
@@ -263,7 +284,8 @@ private:
                          [](const auto& a, const auto& b) { return !a.alphaOnly && b.alphaOnly; });
         for (const Json& k : item["events"].items()) {
             Animation::EventKey key;
-            if (!KeyTime(k, animation.events, key.time)) return Where("events", "", "");
+            if (!KeyTime(k, animation.events, key.time))
+                return Where("events", "", "");
             std::string name = k.String("name");
             key.event = data.FindEventIndex(name);
             if (key.event < 0)
@@ -274,26 +296,33 @@ private:
             key.stringValue = k.String("string", declared.stringValue);
             animation.events.push_back(std::move(key));
         }
-        if (!animation.events.empty()) last = std::max(last, animation.events.back().time);
+        if (!animation.events.empty())
+            last = std::max(last, animation.events.back().time);
         animation.duration = item.Float("duration", last);
-        if (!(animation.duration >= 0)) return Error("the duration must not be negative");
-        if (animation.duration < last) return Error("the duration ends before its last key");
+        if (!(animation.duration >= 0))
+            return Error("the duration must not be negative");
+        if (animation.duration < last)
+            return Error("the duration ends before its last key");
         return true;
     }
 
     static bool AnySkinHas(const SkeletonData& data, int slot, const std::string& name) {
         for (const Skin& skin : data.skins)
-            if (skin.Find(slot, name)) return true;
+            if (skin.Find(slot, name))
+                return true;
         return false;
     }
 
     // Reads "time" (default 0); keys of a timeline must not go back in time.
     template <class Key>
     bool KeyTime(const Json& k, const std::vector<Key>& previous, float& time) {
-        if (!k.isObject()) return Error("a key must be an object");
+        if (!k.isObject())
+            return Error("a key must be an object");
         time = k.Float("time", 0);
-        if (!(time >= 0) || !std::isfinite(time)) return Error("a key time must be zero or more");
-        if (!previous.empty() && time < previous.back().time) return Error("key times must not go down");
+        if (!(time >= 0) || !std::isfinite(time))
+            return Error("a key time must be zero or more");
+        if (!previous.empty() && time < previous.back().time)
+            return Error("key times must not go down");
         return true;
     }
 
@@ -319,7 +348,8 @@ private:
             return true;
         }
         const std::string& s = value.AsString();
-        if (s.size() != 6 && s.size() != 8) return Error("a colour is \"rrggbb\" or \"rrggbbaa\"");
+        if (s.size() != 6 && s.size() != 8)
+            return Error("a colour is \"rrggbb\" or \"rrggbbaa\"");
         float channels[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < s.size() / 2; ++i) {
             int v = 0;
@@ -342,8 +372,10 @@ private:
 
     bool Where(const std::string& kind, const std::string& name, const std::string& property) {
         std::string where = kind;
-        if (!name.empty()) where += " \"" + name + "\"";
-        if (!property.empty()) where += " " + property;
+        if (!name.empty())
+            where += " \"" + name + "\"";
+        if (!property.empty())
+            where += " " + property;
         error_ = where + ": " + error_;
         return false;
     }
@@ -365,19 +397,24 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonJson::ReadText(std::string_v
                                                                    const std::filesystem::path& folder,
                                                                    Options options) {
     auto json = Json::Parse(text);
-    if (!json) return Status::Fail(json.error());
-    if (!(options.scale > 0)) return Status::Fail("the scale must be positive");
+    if (!json)
+        return Status::Fail(json.error());
+    if (!(options.scale > 0))
+        return Status::Fail("the scale must be positive");
     Builder builder(folder, options);
     auto data = std::make_shared<SkeletonData>();
-    if (Status status = builder.Build(*json, *data); !status) return status;
+    if (Status status = builder.Build(*json, *data); !status)
+        return status;
     return std::shared_ptr<const SkeletonData>(std::move(data));
 }
 
 Result<std::shared_ptr<const SkeletonData>> SkeletonJson::ReadFile(const std::filesystem::path& file, Options options) {
     auto text = ReadFileText(file);
-    if (!text) return Status::Fail("skeleton " + file.string() + ": cannot be read");
+    if (!text)
+        return Status::Fail("skeleton " + file.string() + ": cannot be read");
     auto data = ReadText(*text, file.parent_path(), options);
-    if (!data) return Status::Fail("skeleton " + file.string() + ": " + data.error());
+    if (!data)
+        return Status::Fail("skeleton " + file.string() + ": " + data.error());
     return data;
 }
 

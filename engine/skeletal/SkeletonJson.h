@@ -11,7 +11,7 @@
 namespace engine {
 
 class SkeletonJson {
-public:
+  public:
     struct Options {
         float scale = 1;  // multiplies every length (positions, sizes), as when one skeleton serves two sizes
     };

@@ -24,7 +24,7 @@ struct SkeletonEvent {
 // Owned by its animation state. A pointer to an entry stays valid until the entry's dispose callback has
 // run (after its end, or when it is dropped from a queue); keep a Ref<TrackEntry> to hold one longer.
 class TrackEntry : public Trackable {
-public:
+  public:
     const Animation& animation() const { return *animation_; }
     const std::string& animationName() const { return animation_->name; }
     int trackIndex() const { return track_; }
@@ -53,7 +53,7 @@ public:
     Event<TrackEntry&> onStart, onInterrupt, onEnd, onComplete, onDispose;
     Event<TrackEntry&, const SkeletonEvent&> onEvent;
 
-private:
+  private:
     friend class AnimationState;
     TrackEntry(const Animation& animation, int track, bool loop) : animation_(&animation), track_(track), loop_(loop) {}
     void MarkDisposed() { MarkDestroyed(); }

@@ -8,8 +8,9 @@ namespace engine {
 const std::vector<Font::Fallback>& Font::Fallbacks() {
     static const std::vector<Fallback> kFallbacks = {
         {"NotoSans-Regular.ttf", 0, {{0x0000, 0x058F}, {0x1E00, 0x1FFF}, {0x2000, 0x20CF}}},
-        {"NotoSansArabic-Regular.ttf", 0, {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF},
-                                           {0xFE70, 0xFEFF}}},
+        {"NotoSansArabic-Regular.ttf",
+         0,
+         {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}}},
         {"NotoSansHebrew-Regular.ttf", 0, {{0x0590, 0x05FF}, {0xFB1D, 0xFB4F}}},
         {"NotoSansDevanagari-Regular.ttf", 0, {{0x0900, 0x097F}, {0xA8E0, 0xA8FF}}},
         {"NotoSansBengali-Regular.ttf", 0, {{0x0980, 0x09FF}}},
@@ -27,8 +28,14 @@ const std::vector<Font::Fallback>& Font::Fallbacks() {
         {"NotoSansGeorgian-Regular.ttf", 0, {{0x10A0, 0x10FF}, {0x2D00, 0x2D2F}, {0x1C90, 0x1CBF}}},
         {"NotoSansArmenian-Regular.ttf", 0, {{0x0530, 0x058F}, {0xFB13, 0xFB17}}},
         {"NotoSansEthiopic-Regular.ttf", 0, {{0x1200, 0x139F}, {0x2D80, 0x2DDF}, {0xAB00, 0xAB2F}}},
-        {"NotoSansCJK-Regular.ttc", 0, {{0x1100, 0x11FF}, {0x2E80, 0x9FFF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
-                                        {0xFF00, 0xFFEF}, {0x20000, 0x2FFFF}}},
+        {"NotoSansCJK-Regular.ttc",
+         0,
+         {{0x1100, 0x11FF},
+          {0x2E80, 0x9FFF},
+          {0xAC00, 0xD7AF},
+          {0xF900, 0xFAFF},
+          {0xFF00, 0xFFEF},
+          {0x20000, 0x2FFFF}}},
     };
     return kFallbacks;
 }
@@ -40,7 +47,8 @@ std::shared_ptr<Font> Font::Default() {
         f->opened_.assign(Fallbacks().size(), nullptr);
         f->tried_.assign(Fallbacks().size(), false);
         f->primary_ = f->FallbackFace(0);
-        if (!f->primary_) Log::Error("Fonts:", "the default font Noto Sans is not installed");
+        if (!f->primary_)
+            Log::Error("Fonts:", "the default font Noto Sans is not installed");
         return f;
     }();
     return font;
@@ -48,7 +56,8 @@ std::shared_ptr<Font> Font::Default() {
 
 Result<std::shared_ptr<Font>> Font::Load(const std::filesystem::path& file, int faceIndex) {
     FontFace* face = FontLibrary::Instance().Face(file, faceIndex);
-    if (!face) return Status::Fail("cannot open font " + file.string());
+    if (!face)
+        return Status::Fail("cannot open font " + file.string());
     auto f = std::shared_ptr<Font>(new Font());
     f->name_ = face->familyName();
     f->primary_ = face;
@@ -71,22 +80,27 @@ FontFace* Font::FallbackFace(size_t index) {
 }
 
 FontFace* Font::FaceFor(char32_t cp) {
-    if (auto it = cache_.find(cp); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(cp); it != cache_.end())
+        return it->second;
     FontFace* found = nullptr;
-    if (primary_ && primary_->HasGlyph(cp)) found = primary_;
+    if (primary_ && primary_->HasGlyph(cp))
+        found = primary_;
     const auto& fallbacks = Fallbacks();
     // Faces made for the code point's block first, then every other face.
     for (size_t i = 0; !found && i < fallbacks.size(); ++i)
         for (auto [lo, hi] : fallbacks[i].ranges)
             if (cp >= lo && cp <= hi) {
-                if (FontFace* f = FallbackFace(i); f && f->HasGlyph(cp)) found = f;
+                if (FontFace* f = FallbackFace(i); f && f->HasGlyph(cp))
+                    found = f;
                 break;
             }
     // Control and space characters never pull in every fallback face.
     if (!found && cp > 0x20 && cp != 0xFEFF && !(cp >= 0x200B && cp <= 0x200F))
         for (size_t i = 0; !found && i < fallbacks.size(); ++i)
-            if (FontFace* f = FallbackFace(i); f && f->HasGlyph(cp)) found = f;
-    if (!found) found = primary_;
+            if (FontFace* f = FallbackFace(i); f && f->HasGlyph(cp))
+                found = f;
+    if (!found)
+        found = primary_;
     cache_[cp] = found;
     return found;
 }

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Font {
-public:
+  public:
     // Noto Sans with the Noto fallbacks of every supported script. Shared; never null, but its faces may be
     // missing when the fonts are not installed (text then draws nothing, with a logged error).
     static std::shared_ptr<Font> Default();
@@ -28,7 +28,7 @@ public:
     FontFace* FaceFor(char32_t cp);
     FontFace* primary() const { return primary_; }
 
-private:
+  private:
     struct Fallback {
         std::string file;
         int faceIndex;

@@ -12,8 +12,7 @@
 
 namespace engine {
 
-Result<std::unique_ptr<FontFace>> FontFace::Load(FT_Library library, const std::filesystem::path& file,
-                                                 int faceIndex) {
+Result<std::unique_ptr<FontFace>> FontFace::Load(FT_Library library, const std::filesystem::path& file, int faceIndex) {
     std::unique_ptr<FontFace> face(new FontFace());
     face->file_ = file;
     if (FT_New_Face(library, file.c_str(), faceIndex, &face->face_) != 0) {
@@ -21,7 +20,8 @@ Result<std::unique_ptr<FontFace>> FontFace::Load(FT_Library library, const std::
         return Status::Fail("cannot open font " + file.string());
     }
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
-    if (!blob) return Status::Fail("cannot read font " + file.string());
+    if (!blob)
+        return Status::Fail("cannot read font " + file.string());
     hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
     hb_blob_destroy(blob);
     face->hbFont_ = hb_font_create(hbFace);
@@ -47,8 +47,10 @@ Result<std::unique_ptr<FontFace>> FontFace::Load(FT_Library library, const std::
 }
 
 FontFace::~FontFace() {
-    if (hbFont_) hb_font_destroy(hbFont_);
-    if (face_) FT_Done_Face(face_);
+    if (hbFont_)
+        hb_font_destroy(hbFont_);
+    if (face_)
+        FT_Done_Face(face_);
 }
 
 std::string FontFace::familyName() const {
@@ -65,19 +67,24 @@ int FontFace::GlyphAdvance(std::uint32_t glyph) const {
 
 bool FontFace::Render(std::uint32_t glyph, int pixelSize, bool bold, bool italic, GlyphBitmap& out) const {
     out = GlyphBitmap{};
-    if (!face_ || pixelSize <= 0) return false;
-    if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+    if (!face_ || pixelSize <= 0)
+        return false;
+    if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0)
+        return false;
     // Unhinted outlines keep the shapes and advances that layout measured at font units.
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return false;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        if (bold) FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(32, pixelSize * 64 / 24));
+        if (bold)
+            FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(32, pixelSize * 64 / 24));
         if (italic) {
             FT_Matrix shear{0x10000, 0x3333, 0, 0x10000};  // slant of 0.2
             FT_Outline_Transform(&slot->outline, &shear);
         }
     }
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return false;
     const FT_Bitmap& bitmap = slot->bitmap;
     out.width = static_cast<int>(bitmap.width);
     out.height = static_cast<int>(bitmap.rows);
@@ -86,7 +93,8 @@ bool FontFace::Render(std::uint32_t glyph, int pixelSize, bool bold, bool italic
     out.coverage.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        if (out.width > 0) std::memcpy(&out.coverage[static_cast<size_t>(y) * out.width], row, out.width);
+        if (out.width > 0)
+            std::memcpy(&out.coverage[static_cast<size_t>(y) * out.width], row, out.width);
     }
     return true;
 }

@@ -25,7 +25,7 @@ struct GlyphBitmap {
 };
 
 class FontFace {
-public:
+  public:
     // Opens face `faceIndex` of the file (collections hold several); an error text when it cannot be read.
     static Result<std::unique_ptr<FontFace>> Load(FT_Library library, const std::filesystem::path& file,
                                                   int faceIndex = 0);
@@ -53,7 +53,7 @@ public:
     // False (with an empty bitmap) when FreeType cannot render it.
     bool Render(std::uint32_t glyph, int pixelSize, bool bold, bool italic, GlyphBitmap& out) const;
 
-private:
+  private:
     FontFace() = default;
 
     std::filesystem::path file_;

@@ -21,13 +21,16 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     faces_.clear();
-    if (library_) FT_Done_FreeType(library_);
+    if (library_)
+        FT_Done_FreeType(library_);
 }
 
 FontFace* FontLibrary::Face(const std::filesystem::path& file, int faceIndex) {
     auto key = std::make_pair(file.string(), faceIndex);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
-    if (failed_.count(key) || !library_) return nullptr;
+    if (auto it = faces_.find(key); it != faces_.end())
+        return it->second.get();
+    if (failed_.count(key) || !library_)
+        return nullptr;
     auto loaded = FontFace::Load(library_, file, faceIndex);
     if (!loaded) {
         Log::Error("Fonts:", loaded.error());
@@ -44,7 +47,8 @@ std::filesystem::path FontLibrary::FindSystemFont(const std::string& fileName) {
     for (const char* folder : kFolders) {
         std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
         std::error_code ec;
-        if (std::filesystem::exists(candidate, ec)) return candidate;
+        if (std::filesystem::exists(candidate, ec))
+            return candidate;
     }
     return {};
 }

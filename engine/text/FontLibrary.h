@@ -13,7 +13,7 @@
 namespace engine {
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& Instance();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -24,7 +24,7 @@ public:
     // Finds a file by name in the system's Noto folders (TrueType, then OpenType); empty when absent.
     static std::filesystem::path FindSystemFont(const std::string& fileName);
 
-private:
+  private:
     FontLibrary();
     FT_Library library_ = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;

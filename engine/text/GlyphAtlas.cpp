@@ -19,7 +19,8 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 std::uint8_t GlyphAtlas::CoverageAt(int page, int x, int y) const {
-    if (page < 0 || page >= pageCount() || x < 0 || y < 0 || x >= kPageSize || y >= kPageSize) return 0;
+    if (page < 0 || page >= pageCount() || x < 0 || y < 0 || x >= kPageSize || y >= kPageSize)
+        return 0;
     return pages_[page].texture->pixelData()[static_cast<size_t>(y) * kPageSize + x].a;
 }
 
@@ -37,7 +38,8 @@ int GlyphAtlas::AddPage() {
     page.texture->Fill(Color32(255, 255, 255, 0));
     auto& pixels = page.texture->mutablePixelData();
     for (int y = 0; y < kSolidBlock; ++y)
-        for (int x = 0; x < kSolidBlock; ++x) pixels[static_cast<size_t>(y) * kPageSize + x].a = 255;
+        for (int x = 0; x < kSolidBlock; ++x)
+            pixels[static_cast<size_t>(y) * kPageSize + x].a = 255;
     page.texture->PixelsChanged();
     page.shelves.push_back({0, kSolidBlock + kPadding, kSolidBlock + kPadding});
     page.nextShelfY = kSolidBlock + kPadding;
@@ -47,8 +49,10 @@ int GlyphAtlas::AddPage() {
 
 bool GlyphAtlas::Place(int width, int height, int& pageIndex, int& x, int& y) {
     const int w = width + kPadding, h = height + kPadding;
-    if (w > kPageSize || h > kPageSize) return false;
-    if (pages_.empty()) AddPage();
+    if (w > kPageSize || h > kPageSize)
+        return false;
+    if (pages_.empty())
+        AddPage();
     for (int attempt = 0; attempt < 2; ++attempt) {
         Page& page = pages_.back();
         pageIndex = static_cast<int>(pages_.size()) - 1;
@@ -74,7 +78,8 @@ bool GlyphAtlas::Place(int width, int height, int& pageIndex, int& x, int& y) {
 const AtlasGlyph& GlyphAtlas::Get(FontFace* face, std::uint32_t glyph, int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     Key key{face, glyph, pixelSize, bold, italic};
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end())
+        return it->second;
     AtlasGlyph entry;
     GlyphBitmap bitmap;
     if (face && face->Render(glyph, pixelSize, bold, italic, bitmap) && bitmap.width > 0 && bitmap.height > 0) {
@@ -85,7 +90,8 @@ const AtlasGlyph& GlyphAtlas::Get(FontFace* face, std::uint32_t glyph, int pixel
             for (int row = 0; row < bitmap.height; ++row) {
                 const std::uint8_t* src = &bitmap.coverage[static_cast<size_t>(row) * bitmap.width];
                 Color32* dst = &pixels[static_cast<size_t>(y + bitmap.height - 1 - row) * kPageSize + x];
-                for (int i = 0; i < bitmap.width; ++i) dst[i].a = src[i];
+                for (int i = 0; i < bitmap.width; ++i)
+                    dst[i].a = src[i];
             }
             pages_[page].texture->PixelsChanged();
             entry = {page, x, y, bitmap.width, bitmap.height, bitmap.bearingX, bitmap.bearingY};

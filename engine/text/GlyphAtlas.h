@@ -17,15 +17,15 @@ class FontFace;
 class Texture2D;
 
 struct AtlasGlyph {
-    int page = -1;           // -1: nothing to draw (a space, or a glyph that could not be rendered)
-    int x = 0, y = 0;        // bottom-left pixel in the page
+    int page = -1;     // -1: nothing to draw (a space, or a glyph that could not be rendered)
+    int x = 0, y = 0;  // bottom-left pixel in the page
     int width = 0, height = 0;
-    int bearingX = 0;        // pixels from the pen to the left edge
-    int bearingY = 0;        // pixels from the baseline to the top edge
+    int bearingX = 0;  // pixels from the pen to the left edge
+    int bearingY = 0;  // pixels from the baseline to the top edge
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPixelSize = 400;  // larger glyphs are drawn from this size, scaled
 
@@ -45,7 +45,7 @@ public:
     void Clear();
     std::uint64_t generation() const { return generation_; }
 
-private:
+  private:
     GlyphAtlas() = default;
     struct Shelf {
         int y, height, x;

@@ -29,7 +29,7 @@ struct StyledChar {
 };
 
 class RichText {
-public:
+  public:
     // Splits `text` into styled characters; with `markup` false every character is plain text.
     static std::vector<StyledChar> Parse(std::string_view text, bool markup, const TextStyle& base = {});
     // Reads a colour value as tags write it; false when it is not one.

@@ -12,29 +12,35 @@ class Font;
 
 // Nine-way alignment of text in its rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct TextGenerationSettings {
-    std::shared_ptr<Font> font;           // null: the default font
-    float fontSize = 14;                  // units of the element's space
+    std::shared_ptr<Font> font;  // null: the default font
+    float fontSize = 14;         // units of the element's space
     FontStyle fontStyle = FontStyle::Normal;
-    float lineSpacing = 1;                // multiple of the font's line height
+    float lineSpacing = 1;  // multiple of the font's line height
     bool richText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
-    bool resizeTextForBestFit = false;    // largest whole size in [min, max] at which the text fits
+    bool resizeTextForBestFit = false;  // largest whole size in [min, max] at which the text fits
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
-    Rect rect{0, 0, 100, 100};            // the layout rectangle in the element's local space
+    Rect rect{0, 0, 100, 100};  // the layout rectangle in the element's local space
     Color color = Color::white();
-    float pixelsPerUnit = 1;              // window pixels per unit: glyphs are rasterised at this density
+    float pixelsPerUnit = 1;  // window pixels per unit: glyphs are rasterised at this density
     // Runs of scripts written left to right go through HarfBuzz shaping (ligatures, marks, Indic reordering).
     // Right-to-left text is always taken as already shaped and in display order, and is never reordered.
     bool complexShaping = true;

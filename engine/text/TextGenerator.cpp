@@ -20,7 +20,9 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;  // a no-break space is not a break
 }
 
-bool IsNewline(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028; }
+bool IsNewline(char32_t c) {
+    return c == '\n' || c == '\r' || c == 0x2028;
+}
 
 // Characters between which a line may break without a space (CJK ideographs, kana, hangul, fullwidth forms).
 bool IsWideBreakable(char32_t c) {
@@ -33,7 +35,9 @@ bool IsRightToLeftScript(hb_script_t s) {
            s == HB_SCRIPT_NKO;
 }
 
-hb_script_t ScriptOf(char32_t c) { return hb_unicode_script(hb_unicode_funcs_get_default(), c); }
+hb_script_t ScriptOf(char32_t c) {
+    return hb_unicode_script(hb_unicode_funcs_get_default(), c);
+}
 
 bool IsNeutralScript(hb_script_t s) {
     return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
@@ -104,9 +108,8 @@ void TextGenerator::Shape(const TextGenerationSettings& settings) {
         }
         // A run: one face, one script, one bold flag, no newline.
         int end = start + 1;
-        while (end < n && !IsNewline(chars_[end].cp) && faces[end] == faces[start] &&
-               scripts[end] == scripts[start] && chars_[end].style.bold == c0.style.bold &&
-               chars_[end].style.italic == c0.style.italic)
+        while (end < n && !IsNewline(chars_[end].cp) && faces[end] == faces[start] && scripts[end] == scripts[start] &&
+               chars_[end].style.bold == c0.style.bold && chars_[end].style.italic == c0.style.italic)
             ++end;
         FontFace* face = faces[start];
         const float upem = face ? static_cast<float>(face->unitsPerEm()) : 1000.0f;
@@ -119,7 +122,8 @@ void TextGenerator::Shape(const TextGenerationSettings& settings) {
                 cl.firstChar = i;
                 std::uint32_t g = face ? face->GlyphIndex(chars_[i].cp) : 0;
                 float adv = face ? face->GlyphAdvance(g) / upem : 0.5f;
-                if (adv > 0) adv += boldExtra;
+                if (adv > 0)
+                    adv += boldExtra;
                 cl.glyphs.push_back({face, g, adv, 0, 0});
                 cl.advanceEm = adv;
                 cl.space = IsSpace(chars_[i].cp);
@@ -127,7 +131,8 @@ void TextGenerator::Shape(const TextGenerationSettings& settings) {
             }
         } else {
             utf32.clear();
-            for (int i = start; i < end; ++i) utf32.push_back(chars_[i].cp);
+            for (int i = start; i < end; ++i)
+                utf32.push_back(chars_[i].cp);
             hb_buffer_clear_contents(buffer);
             hb_buffer_add_utf32(buffer, utf32.data(), static_cast<int>(utf32.size()), 0,
                                 static_cast<int>(utf32.size()));
@@ -149,7 +154,8 @@ void TextGenerator::Shape(const TextGenerationSettings& settings) {
                 }
                 Cluster& cl = clusters_.back();
                 float adv = pos[g].x_advance / upem;
-                if (adv > 0) adv += boldExtra;
+                if (adv > 0)
+                    adv += boldExtra;
                 cl.glyphs.push_back({face, info[g].codepoint, adv, pos[g].x_offset / upem, pos[g].y_offset / upem});
                 cl.advanceEm += adv;
             }
@@ -201,7 +207,8 @@ std::vector<TextGenerator::Line> TextGenerator::BreakLines(float baseSize, float
                 ++k;
                 continue;
             }
-            if (cl.breakBefore && k > line.firstCluster) lastBreak = k;
+            if (cl.breakBefore && k > line.firstCluster)
+                lastBreak = k;
             if (wrap && ink && x + w > maxWidth + kFitSlack) {
                 k = lastBreak > line.firstCluster ? lastBreak : k;
                 break;
@@ -218,12 +225,14 @@ std::vector<TextGenerator::Line> TextGenerator::BreakLines(float baseSize, float
             const Cluster& cl = clusters_[c];
             float size = CharSize(cl.firstChar, baseSize);
             maxSize = std::max(maxSize, size);
-            if (cl.newline) continue;
+            if (cl.newline)
+                continue;
             w += width(c);
-            if (!cl.space) inkEnd = w;
+            if (!cl.space)
+                inkEnd = w;
         }
-        if (maxSize <= 0) maxSize = line.firstCluster < count ? CharSize(clusters_[line.firstCluster].firstChar, baseSize)
-                                                                : baseSize;
+        if (maxSize <= 0)
+            maxSize = line.firstCluster < count ? CharSize(clusters_[line.firstCluster].firstChar, baseSize) : baseSize;
         line.width = inkEnd;
         const float upem = metricsFace_ ? static_cast<float>(metricsFace_->unitsPerEm()) : 1000.0f;
         const float asc = metricsFace_ ? metricsFace_->ascender() / upem : 0.8f;
@@ -251,7 +260,8 @@ std::vector<TextGenerator::Line> TextGenerator::BreakLines(float baseSize, float
 
 float TextGenerator::TotalHeight(const std::vector<Line>& lines, float lineSpacing) const {
     float h = 0;
-    for (size_t i = 0; i < lines.size(); ++i) h += i + 1 < lines.size() ? lines[i].height * lineSpacing : lines[i].height;
+    for (size_t i = 0; i < lines.size(); ++i)
+        h += i + 1 < lines.size() ? lines[i].height * lineSpacing : lines[i].height;
     return h;
 }
 
@@ -290,7 +300,8 @@ void TextGenerator::Emit(const std::vector<Line>& lines, float baseSize, const T
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) / 2 : r.xMax() - line.width;
         for (int c = line.firstCluster; visible && c < line.endCluster; ++c) {
             const Cluster& cl = clusters_[c];
-            if (cl.newline) continue;
+            if (cl.newline)
+                continue;
             const StyledChar& sc = chars_[cl.firstChar];
             const float size = CharSize(cl.firstChar, baseSize);
             Color color = sc.style.hasColor ? Color(sc.style.color.r, sc.style.color.g, sc.style.color.b,
@@ -329,8 +340,10 @@ void TextGenerator::Emit(const std::vector<Line>& lines, float baseSize, const T
                 quads_.push_back(q);
             };
             if (atlas.pageCount() > 0) {
-                if (sc.style.underline) bar(baseline - 0.1f * size, std::max(0.06f * size, 1.0f / ppu));
-                if (sc.style.strikethrough) bar(baseline + 0.28f * size, std::max(0.06f * size, 1.0f / ppu));
+                if (sc.style.underline)
+                    bar(baseline - 0.1f * size, std::max(0.06f * size, 1.0f / ppu));
+                if (sc.style.strikethrough)
+                    bar(baseline + 0.28f * size, std::max(0.06f * size, 1.0f / ppu));
             }
             x = pen;
         }
@@ -354,9 +367,11 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     if (settings.resizeTextForBestFit) {
         auto fits = [&](float s, std::vector<Line>& out) {
             out = BreakLines(s, maxWidth, wrap);
-            if (TotalHeight(out, settings.lineSpacing) > settings.rect.height + kFitSlack) return false;
+            if (TotalHeight(out, settings.lineSpacing) > settings.rect.height + kFitSlack)
+                return false;
             for (const Line& l : out)
-                if (l.width > maxWidth + kFitSlack) return false;
+                if (l.width > maxWidth + kFitSlack)
+                    return false;
             return true;
         };
         int lo = std::max(1, settings.resizeTextMinSize), hi = std::max(lo, settings.resizeTextMaxSize);
@@ -382,23 +397,27 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     fontSizeUsed_ = size;
     textHeight_ = TotalHeight(lines, settings.lineSpacing);
     textWidth_ = 0;
-    for (const Line& l : lines) textWidth_ = std::max(textWidth_, l.width);
+    for (const Line& l : lines)
+        textWidth_ = std::max(textWidth_, l.width);
     Emit(lines, size, settings);
 }
 
 float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
     Prepare(text, settings);
     baseSizeOfTags_ = settings.fontSize > 0 ? settings.fontSize : 1;
-    if (chars_.empty()) return 0;
+    if (chars_.empty())
+        return 0;
     float w = 0;
-    for (const Line& l : BreakLines(settings.fontSize, 0, false)) w = std::max(w, l.width);
+    for (const Line& l : BreakLines(settings.fontSize, 0, false))
+        w = std::max(w, l.width);
     return w;
 }
 
 float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
     Prepare(text, settings);
     baseSizeOfTags_ = settings.fontSize > 0 ? settings.fontSize : 1;
-    if (chars_.empty()) return 0;
+    if (chars_.empty())
+        return 0;
     bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     return TotalHeight(BreakLines(settings.fontSize, settings.rect.width, wrap), settings.lineSpacing);
 }

@@ -34,7 +34,7 @@ struct TextGlyphQuad {
 };
 
 class TextGenerator {
-public:
+  public:
     // Lays `text` out; the results below stay until the next call.
     void Populate(std::string_view text, const TextGenerationSettings& settings);
 
@@ -42,7 +42,7 @@ public:
     const std::vector<TextLineInfo>& lines() const { return lines_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     int characterCount() const { return characterCount_; }  // visible characters, tags excluded
-    float fontSizeUsed() const { return fontSizeUsed_; }  // the best-fit size, else the font size
+    float fontSizeUsed() const { return fontSizeUsed_; }    // the best-fit size, else the font size
     float textHeight() const { return textHeight_; }
     float textWidth() const { return textWidth_; }  // widest line
 
@@ -50,7 +50,7 @@ public:
     float GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings);
     float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
-private:
+  private:
     struct ShapedGlyph {
         FontFace* face = nullptr;
         std::uint32_t glyph = 0;

@@ -26,7 +26,8 @@ int DecodeOne(std::string_view s, size_t i, char32_t& out) {
         ++taken;
     }
     static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (taken < length || cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (taken < length || cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
     out = cp;
     return taken;
 }
@@ -96,7 +97,8 @@ std::u32string DecodeUtf8(std::string_view text) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (char32_t cp : text) Utf8::Append(result, cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) ? 0xFFFD : cp);
+    for (char32_t cp : text)
+        Utf8::Append(result, cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) ? 0xFFFD : cp);
     return result;
 }
 

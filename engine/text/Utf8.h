@@ -13,7 +13,7 @@ struct CodePoint {
 };
 
 class Utf8 {
-public:
+  public:
     // Decodes `text`; a malformed byte reads as U+FFFD and decoding goes on with the next byte.
     static std::vector<CodePoint> Decode(std::string_view text);
     // Appends the UTF-8 form of `cp` to `out`.

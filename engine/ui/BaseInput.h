@@ -11,7 +11,7 @@
 namespace engine {
 
 class BaseInput {
-public:
+  public:
     virtual ~BaseInput() = default;
     virtual bool mousePresent() const;
     virtual Vector2 mousePosition() const;  // window pixels, origin bottom left

@@ -8,7 +8,7 @@
 namespace engine {
 
 class BaseMeshEffect : public Component {
-public:
+  public:
     virtual void ModifyMesh(VertexHelper& mesh) = 0;
 };
 

@@ -5,18 +5,21 @@
 namespace engine {
 
 void Button::Press() {
-    if (!IsActive() || !IsInteractable()) return;
+    if (!IsActive() || !IsInteractable())
+        return;
     onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left) return;
+    if (eventData.button != InputButton::Left)
+        return;
     Press();
 }
 
 void Button::OnSubmit(BaseEventData&) {
     Press();
-    if (!IsActive() || !IsInteractable()) return;
+    if (!IsActive() || !IsInteractable())
+        return;
     DoStateTransition(SelectionState::Pressed, false);
     submitFlash_ = colors().fadeDuration;
 }
@@ -24,7 +27,8 @@ void Button::OnSubmit(BaseEventData&) {
 void Button::Update() {
     if (submitFlash_ > 0) {
         submitFlash_ -= Time::unscaledDeltaTime();
-        if (submitFlash_ <= 0) EvaluateAndTransition(false);
+        if (submitFlash_ <= 0)
+            EvaluateAndTransition(false);
         return;
     }
     Selectable::Update();

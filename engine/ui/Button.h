@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     using ButtonClickedEvent = UIEvent<>;
     ButtonClickedEvent onClick;
 
@@ -15,7 +15,7 @@ public:
     void OnSubmit(BaseEventData& eventData) override;
     void Update() override;
 
-private:
+  private:
     void Press();
     float submitFlash_ = 0;  // real seconds the pressed colour still shows after a submit
 };

@@ -15,20 +15,29 @@ std::vector<Canvas*>& Registry() {
 }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
-
-void Canvas::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-    UISystem::Ensure();
-    if (isRootCanvas()) FitRootToScreen();
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return Registry();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
+    UISystem::Ensure();
+    if (isRootCanvas())
+        FitRootToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+void Canvas::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 float Canvas::scaleFactor() const {
     if (const Transform* p = transform().parent())
-        if (Canvas* parent = Of(p->gameObject()); parent && parent != this) return parent->rootCanvas()->scaleFactor_;
+        if (Canvas* parent = Of(p->gameObject()); parent && parent != this)
+            return parent->rootCanvas()->scaleFactor_;
     return scaleFactor_;
 }
 
@@ -47,13 +56,15 @@ bool Canvas::isRootCanvas() const {
 
 Canvas* Canvas::rootCanvas() {
     Canvas* c = this;
-    while (!c->isRootCanvas()) c = Of(c->transform().parent()->gameObject());
+    while (!c->isRootCanvas())
+        c = Of(c->transform().parent()->gameObject());
     return c;
 }
 
 Canvas* Canvas::sortingCanvas() {
     Canvas* c = this;
-    while (!c->isRootCanvas() && !c->overrideSorting_) c = Of(c->transform().parent()->gameObject());
+    while (!c->isRootCanvas() && !c->overrideSorting_)
+        c = Of(c->transform().parent()->gameObject());
     return c;
 }
 
@@ -63,7 +74,8 @@ Rect Canvas::pixelRect() const {
 
 void Canvas::FitRootToScreen() {
     RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     const float s = scaleFactor_;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     rt->SetAnchors({0, 0}, {0, 0});
@@ -74,6 +86,8 @@ void Canvas::FitRootToScreen() {
     rt->SetLocalScale({s, s, s});
 }
 
-void Canvas::ForceUpdateCanvases() { UISystem::Ensure().UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UISystem::Ensure().UpdateCanvases();
+}
 
 }  // namespace engine

@@ -11,11 +11,15 @@ void ForGroups(const GameObject& object, F&& visit) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!visit(*g)) return;
-            if (g->ignoreParentGroups()) stop = true;
+            if (!g->enabled())
+                continue;
+            if (!visit(*g))
+                return;
+            if (g->ignoreParentGroups())
+                stop = true;
         }
-        if (stop) return;
+        if (stop)
+            return;
     }
 }
 }  // namespace
@@ -32,7 +36,8 @@ float CanvasGroup::AlphaOf(const GameObject& object) {
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     bool allowed = true;
     ForGroups(object, [&](const CanvasGroup& g) {
-        if (!g.interactable()) allowed = false;
+        if (!g.interactable())
+            allowed = false;
         return allowed;
     });
     return allowed;
@@ -41,7 +46,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     bool allowed = true;
     ForGroups(object, [&](const CanvasGroup& g) {
-        if (!g.blocksRaycasts()) allowed = false;
+        if (!g.blocksRaycasts())
+            allowed = false;
         return allowed;
     });
     return allowed;

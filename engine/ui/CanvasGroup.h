@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool interactable() const { return interactable_; }
@@ -24,7 +24,7 @@ public:
     // False when an enabled group on the object or its ancestors does not block raycasts.
     static bool AllowsRaycasts(const GameObject& object);
 
-private:
+  private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -15,26 +15,33 @@ void CanvasScaler::SetReferenceResolution(Vector2 r) {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     switch (scaleMode_) {
-        case ScaleMode::ConstantPixelSize: return constantScale_;
-        case ScaleMode::ConstantPhysicalSize: return 1.0f;  // the desktop's pixels are the layout's
-        case ScaleMode::ScaleWithScreenSize: break;
+        case ScaleMode::ConstantPixelSize:
+            return constantScale_;
+        case ScaleMode::ConstantPhysicalSize:
+            return 1.0f;  // the desktop's pixels are the layout's
+        case ScaleMode::ScaleWithScreenSize:
+            break;
     }
-    if (screen.x <= 0 || screen.y <= 0) return 1;
+    if (screen.x <= 0 || screen.y <= 0)
+        return 1;
     const float w = screen.x / reference_.x, h = screen.y / reference_.y;
     switch (matchMode_) {
         case ScreenMatchMode::MatchWidthOrHeight: {
             float logW = std::log2(w), logH = std::log2(h);
             return std::pow(2.0f, Lerp(logW, logH, match_));
         }
-        case ScreenMatchMode::Expand: return std::min(w, h);
-        case ScreenMatchMode::Shrink: return std::max(w, h);
+        case ScreenMatchMode::Expand:
+            return std::min(w, h);
+        case ScreenMatchMode::Shrink:
+            return std::max(w, h);
     }
     return 1;
 }
 
 void CanvasScaler::Handle() {
     Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isRootCanvas()) return;
+    if (!canvas || !canvas->isRootCanvas())
+        return;
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     canvas->SetScaleFactor(ComputeScaleFactor(screen));
     canvas->SetReferencePixelsPerUnit(referencePixelsPerUnit_);

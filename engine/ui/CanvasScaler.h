@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
@@ -34,7 +34,7 @@ public:
     void OnEnable() override { Handle(); }
     void Update() override { Handle(); }
 
-private:
+  private:
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 reference_{1136, 640};
     ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

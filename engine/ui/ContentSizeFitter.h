@@ -7,7 +7,7 @@
 namespace engine {
 
 class ContentSizeFitter : public Component, public ILayoutController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return horizontal_; }
@@ -18,7 +18,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
-private:
+  private:
     void Fit(int axis);
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;

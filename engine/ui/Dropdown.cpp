@@ -31,7 +31,8 @@ void Dropdown::SetOptions(std::vector<OptionData> options) {
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options_.push_back({t, nullptr});
+    for (const auto& t : texts)
+        options_.push_back({t, nullptr});
     RefreshShownValue();
 }
 
@@ -47,20 +48,24 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::Set(int v, bool notify) {
-    if (options_.empty()) v = 0;
-    else v = std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
+    if (options_.empty())
+        v = 0;
+    else
+        v = std::clamp(v, 0, static_cast<int>(options_.size()) - 1);
     if (v == value_) {
         RefreshShownValue();
         return;
     }
     value_ = v;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify)
+        onValueChanged.Invoke(value_);
 }
 
 void Dropdown::RefreshShownValue() {
     const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[value_] : nullptr;
-    if (Text* t = captionText_.get()) t->SetText(shown ? shown->text : "");
+    if (Text* t = captionText_.get())
+        t->SetText(shown ? shown->text : "");
     if (Image* i = captionImage_.get()) {
         i->SetSprite(shown ? shown->image : nullptr);
         i->SetEnabled(shown && shown->image);
@@ -95,10 +100,12 @@ Toggle& Dropdown::DefaultItem(Transform& content, const OptionData& option, int 
 }
 
 void Dropdown::Show() {
-    if (!IsActive() || !IsInteractable() || list_) return;
+    if (!IsActive() || !IsInteractable() || list_)
+        return;
     Canvas* canvas = Canvas::Of(gameObject());
     Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    if (!root) return;
+    if (!root)
+        return;
     ConstructionScope scope;
 
     // The list, next to the dropdown, drawn above the whole canvas.
@@ -150,7 +157,8 @@ void Dropdown::Show() {
         toggle.SetIsOnWithoutNotify(i == value_);
         Ref<Dropdown> self(this);
         toggle.onValueChanged.AddListener([self, i](bool on) {
-            if (!on || !self) return;
+            if (!on || !self)
+                return;
             self->SetValue(i);
             self->Hide();
         });
@@ -176,7 +184,8 @@ void Dropdown::Show() {
     blocker.AddComponent<Image>().SetColor({0, 0, 0, 0});
     Ref<Dropdown> self(this);
     blocker.AddComponent<Button>().onClick.AddListener([self] {
-        if (self) self->Hide();
+        if (self)
+            self->Hide();
     });
 
     list_ = &list;
@@ -187,21 +196,30 @@ void Dropdown::Show() {
 void Dropdown::Hide() {
     GameObject* list = list_.get();
     GameObject* blocker = blocker_.get();
-    if (!list && !blocker) return;
+    if (!list && !blocker)
+        return;
     list_ = nullptr;
     blocker_ = nullptr;
-    if (list) Destroy(list);  // the blocker goes with it
-    if (blocker && (!list || !blocker->transform().IsChildOf(list->transform()))) Destroy(blocker);
+    if (list)
+        Destroy(list);  // the blocker goes with it
+    if (blocker && (!list || !blocker->transform().IsChildOf(list->transform())))
+        Destroy(blocker);
     onHide.Invoke();
-    if (isActiveAndEnabled()) Select();
+    if (isActiveAndEnabled())
+        Select();
 }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button == InputButton::Left) Show();
+    if (eventData.button == InputButton::Left)
+        Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnSubmit(BaseEventData&) {
+    Show();
+}
+void Dropdown::OnCancel(BaseEventData&) {
+    Hide();
+}
 
 void Dropdown::OnDisable() {
     Hide();

@@ -22,7 +22,7 @@ class Text;
 class Toggle;
 
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
-public:
+  public:
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
@@ -75,7 +75,7 @@ public:
     void OnCancel(BaseEventData& eventData) override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(int v, bool notify);
     Toggle& DefaultItem(Transform& content, const OptionData& option, int index);
 

@@ -14,7 +14,7 @@ namespace engine {
 class EventSystem;
 
 class BaseEventData {
-public:
+  public:
     explicit BaseEventData(EventSystem* eventSystem = nullptr) : eventSystem_(eventSystem) {}
     virtual ~BaseEventData() = default;
     bool used() const { return used_; }
@@ -25,7 +25,7 @@ public:
     // Selects `object` through the event system.
     void SetSelectedObject(GameObject* object);
 
-private:
+  private:
     EventSystem* eventSystem_;
     bool used_ = false;
 };
@@ -33,7 +33,7 @@ private:
 enum class InputButton { Left, Right, Middle };
 
 class PointerEventData : public BaseEventData {
-public:
+  public:
     using BaseEventData::BaseEventData;
 
     int pointerId = -1;  // mouse buttons -1, -2, -3; touches their finger id
@@ -43,7 +43,7 @@ public:
     Vector2 scrollDelta;
     InputButton button = InputButton::Left;
     Ref<GameObject> pointerEnter;
-    Ref<GameObject> pointerPress;     // the object that got the press (a down or click handler)
+    Ref<GameObject> pointerPress;  // the object that got the press (a down or click handler)
     Ref<GameObject> lastPress;
     Ref<GameObject> rawPointerPress;  // the object under the pointer at the press
     Ref<GameObject> pointerDrag;      // the drag handler found at the press
@@ -64,7 +64,7 @@ public:
 enum class MoveDirection { Left, Up, Right, Down, None };
 
 class AxisEventData : public BaseEventData {
-public:
+  public:
     using BaseEventData::BaseEventData;
     Vector2 moveVector;
     MoveDirection moveDir = MoveDirection::None;

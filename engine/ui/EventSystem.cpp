@@ -23,16 +23,24 @@ GameObject* BaseEventData::selectedObject() const {
 }
 
 void BaseEventData::SetSelectedObject(GameObject* object) {
-    if (eventSystem_) eventSystem_->SetSelectedGameObject(object, this);
+    if (eventSystem_)
+        eventSystem_->SetSelectedGameObject(object, this);
 }
 
-EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().front(); }
+EventSystem* EventSystem::current() {
+    return Systems().empty() ? nullptr : Systems().front();
+}
 
 void EventSystem::OnEnable() {
-    if (std::find(Systems().begin(), Systems().end(), this) == Systems().end()) Systems().push_back(this);
+    if (std::find(Systems().begin(), Systems().end(), this) == Systems().end())
+        Systems().push_back(this);
 }
-void EventSystem::OnDisable() { std::erase(Systems(), this); }
-void EventSystem::OnDestroy() { std::erase(Systems(), this); }
+void EventSystem::OnDisable() {
+    std::erase(Systems(), this);
+}
+void EventSystem::OnDestroy() {
+    std::erase(Systems(), this);
+}
 
 StandaloneInputModule* EventSystem::currentInputModule() const {
     auto* module = GetComponent<StandaloneInputModule>();
@@ -44,7 +52,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData* event
         Log::Error("EventSystem:", "Attempting to select while already selecting an object.");
         return;
     }
-    if (object == selected_.get()) return;
+    if (object == selected_.get())
+        return;
     selecting_ = true;
     BaseEventData fallback(this);
     BaseEventData& data = eventData ? *eventData : fallback;
@@ -57,7 +66,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData* event
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     for (GraphicRaycaster* raycaster : GraphicRaycaster::all())
-        if (raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, results);
+        if (raycaster->isActiveAndEnabled())
+            raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
 }
@@ -68,9 +78,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::Update() {
-    if (current() != this) return;
+    if (current() != this)
+        return;
     UISystem::Ensure().UpdateCanvases();
-    if (StandaloneInputModule* module = currentInputModule()) module->Process();
+    if (StandaloneInputModule* module = currentInputModule())
+        module->Process();
 }
 
 }  // namespace engine

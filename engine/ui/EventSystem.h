@@ -17,7 +17,7 @@ namespace engine {
 class StandaloneInputModule;
 
 class EventSystem : public Component {
-public:
+  public:
     static EventSystem* current();
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
@@ -44,7 +44,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     Ref<GameObject> selected_;
     Ref<GameObject> firstSelected_;
     bool selecting_ = false;

@@ -16,14 +16,16 @@
 namespace engine {
 
 class ExecuteEvents {
-public:
+  public:
     // Calls every handler of kind H on `target`; true when there was one.
     template <class H, class F>
     static bool Execute(GameObject* target, F&& call) {
-        if (!target || !target->alive()) return false;
+        if (!target || !target->alive())
+            return false;
         std::vector<Ref<Component>> handlers;
         for (const auto& c : target->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) handlers.push_back(c.get());
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled())
+                handlers.push_back(c.get());
         for (auto& ref : handlers)
             if (Component* c = ref.get(); c && c->isActiveAndEnabled())
                 Guarded("UI event", c->name(), [&] { call(*dynamic_cast<H*>(c)); });
@@ -33,21 +35,25 @@ public:
     template <class H, class F>
     static GameObject* ExecuteHierarchy(GameObject* root, F&& call) {
         GameObject* handler = GetEventHandler<H>(root);
-        if (handler) Execute<H>(handler, call);
+        if (handler)
+            Execute<H>(handler, call);
         return handler;
     }
     template <class H>
     static bool CanHandle(const GameObject* object) {
-        if (!object || !object->alive()) return false;
+        if (!object || !object->alive())
+            return false;
         for (const auto& c : object->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled())
+                return true;
         return false;
     }
     // The first object from `root` upwards with an active handler of kind H.
     template <class H>
     static GameObject* GetEventHandler(GameObject* root) {
         for (Transform* t = root ? &root->transform() : nullptr; t; t = t->parent())
-            if (CanHandle<H>(&t->gameObject())) return &t->gameObject();
+            if (CanHandle<H>(&t->gameObject()))
+                return &t->gameObject();
         return nullptr;
     }
 };

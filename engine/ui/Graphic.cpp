@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
 
 Rect Graphic::GetPixelAdjustedRect() const {
     const RectTransform* rt = rectTransform();
@@ -36,10 +38,13 @@ void Graphic::PopulateSections(std::vector<MeshSection>& out) {
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
-    if (!useRGB && !useAlpha) return;
+    if (!useRGB && !useAlpha)
+        return;
     Color to = tint_;
-    if (useRGB) to = {target.r, target.g, target.b, to.a};
-    if (useAlpha) to.a = target.a;
+    if (useRGB)
+        to = {target.r, target.g, target.b, to.a};
+    if (useAlpha)
+        to.a = target.a;
     if (duration <= 0 || !isActiveAndEnabled()) {
         SetTint(to);
         return;
@@ -57,25 +62,32 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::Update() {
-    if (!fading_) return;
+    if (!fading_)
+        return;
     fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
     float t = Clamp01(fadeElapsed_ / fadeDuration_);
     tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
-    if (t >= 1) fading_ = false;
+    if (t >= 1)
+        fading_ = false;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
-    if (!isActiveAndEnabled()) return false;
+    if (!isActiveAndEnabled())
+        return false;
     // Ancestors' filters (masks, alpha tests) may refuse; a canvas that overrides sorting ends the walk.
     for (const Transform* t = &transform(); t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject().components()) {
-            if (!c->enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting()) stop = true;
+            if (!c->enabled())
+                continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting())
+                stop = true;
             if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get()))
-                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera))
+                    return false;
         }
-        if (stop) break;
+        if (stop)
+            break;
     }
     return true;
 }

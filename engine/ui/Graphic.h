@@ -18,7 +18,7 @@ class Material;
 class Texture;
 
 class Graphic : public Component {
-public:
+  public:
     // One textured part of a graphic's mesh (text spreads over several atlas pages).
     struct MeshSection {
         std::shared_ptr<Texture> texture;  // nullptr: plain colour
@@ -70,12 +70,12 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     // Fills `mesh` in local space; the default is the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& mesh);
     void ApplyMeshEffects(VertexHelper& mesh) const;
 
-private:
+  private:
     friend class UISystem;
     Color color_ = Color::white();
     bool raycastTarget_ = true;

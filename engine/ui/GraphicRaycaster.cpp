@@ -17,31 +17,42 @@ std::vector<GraphicRaycaster*>& Registry() {
 }
 }  // namespace
 
-const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() { return Registry(); }
+const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() {
+    return Registry();
+}
 
 void GraphicRaycaster::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
+        Registry().push_back(this);
 }
-void GraphicRaycaster::OnDisable() { std::erase(Registry(), this); }
-void GraphicRaycaster::OnDestroy() { std::erase(Registry(), this); }
+void GraphicRaycaster::OnDisable() {
+    std::erase(Registry(), this);
+}
+void GraphicRaycaster::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isActiveAndEnabled()) return;
+    if (!canvas || !canvas->isActiveAndEnabled())
+        return;
     const Vector2 point = eventData.position;
     std::vector<RaycastResult> hits;
     for (const UISystem::Item& item : UISystem::Ensure().items()) {
         Graphic* g = item.graphic.get();
-        if (!g || item.canvas != canvas || !g->raycastTarget() || !g->isActiveAndEnabled() || g->depth() < 0) continue;
+        if (!g || item.canvas != canvas || !g->raycastTarget() || !g->isActiveAndEnabled() || g->depth() < 0)
+            continue;
         const RectTransform* rt = g->rectTransform();
         if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, point, nullptr, g->raycastPadding()))
             continue;
         if (ignoreReversedGraphics_) {
             // A graphic turned away from the viewer (its z axis reversed) is not hit.
             Vector3 forward = g->transform().rotation() * Vector3{0, 0, 1};
-            if (forward.z < 0) continue;
+            if (forward.z < 0)
+                continue;
         }
-        if (!CanvasGroup::AllowsRaycasts(g->gameObject()) || !g->Raycast(point, nullptr)) continue;
+        if (!CanvasGroup::AllowsRaycasts(g->gameObject()) || !g->Raycast(point, nullptr))
+            continue;
         RaycastResult r;
         r.gameObject = &g->gameObject();
         r.module = const_cast<GraphicRaycaster*>(this);
@@ -50,7 +61,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.screenPosition = point;
         hits.push_back(r);
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     results.insert(results.end(), hits.begin(), hits.end());
 }
 

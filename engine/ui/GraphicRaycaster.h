@@ -14,7 +14,7 @@ namespace engine {
 class Canvas;
 
 class GraphicRaycaster : public Component {
-public:
+  public:
     bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }
     void SetIgnoreReversedGraphics(bool v) { ignoreReversedGraphics_ = v; }
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool ignoreReversedGraphics_ = true;
 };
 

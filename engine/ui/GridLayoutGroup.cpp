@@ -14,7 +14,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint_ == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount_;
     } else if (constraint_ == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(count / static_cast<float>(constraintCount_) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(count / static_cast<float>(constraintCount_) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -52,15 +53,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         return;
     }
     RectTransform* rt = rectTransform();
-    if (!rt || count == 0) return;
+    if (!rt || count == 0)
+        return;
     const float width = rt->rect().width, height = rt->rect().height;
     int cellsX = 1, cellsY = 1;
     if (constraint_ == Constraint::FixedColumnCount) {
         cellsX = constraintCount_;
-        if (count > cellsX) cellsY = count / cellsX + (count % cellsX > 0 ? 1 : 0);
+        if (count > cellsX)
+            cellsY = count / cellsX + (count % cellsX > 0 ? 1 : 0);
     } else if (constraint_ == Constraint::FixedRowCount) {
         cellsY = constraintCount_;
-        if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
+        if (count > cellsY)
+            cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
     } else {
         cellsX = cellSize_.x + spacing_.x <= 0
                      ? INT_MAX
@@ -82,7 +86,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, static_cast<int>(std::ceil(count / static_cast<float>(perMainAxis))));
     }
-    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y};
+    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x,
+                     actualY * cellSize_.y + (actualY - 1) * spacing_.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x, y;
@@ -93,8 +98,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
             x = i / perMainAxis;
             y = i % perMainAxis;
         }
-        if (cornerX == 1) x = actualX - 1 - x;
-        if (cornerY == 1) y = actualY - 1 - y;
+        if (cornerX == 1)
+            x = actualX - 1 - x;
+        if (cornerY == 1)
+            y = actualY - 1 - y;
         SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
         SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
     }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -30,7 +30,7 @@ public:
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{};

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, false); }
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }

@@ -18,7 +18,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
         preferred = LayoutUtility::GetPreferredSize(child, axis);
         flexible = LayoutUtility::GetFlexibleSize(child, axis);
     }
-    if (forceExpand_[axis]) flexible = std::max(flexible, 1.0f);
+    if (forceExpand_[axis])
+        flexible = std::max(flexible, 1.0f);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -49,12 +50,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     const float size = axis == 0 ? rt->rect().width : rt->rect().height;
     const bool alongOther = isVertical ^ (axis == 1);
     const float alignment = GetAlignmentOnAxis(axis);
     auto children = rectChildren();
-    if (reverse_) std::reverse(children.begin(), children.end());
+    if (reverse_)
+        std::reverse(children.begin(), children.end());
     if (alongOther) {
         const float inner = size - (axis == 0 ? padding().horizontal() : padding().vertical());
         for (RectTransform* child : children) {
@@ -76,7 +79,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - totalPreferred_[axis];
     if (surplus > 0) {
         if (totalFlexible_[axis] == 0)
-            pos = GetStartOffset(axis, totalPreferred_[axis] - (axis == 0 ? padding().horizontal() : padding().vertical()));
+            pos = GetStartOffset(axis,
+                                 totalPreferred_[axis] - (axis == 0 ? padding().horizontal() : padding().vertical()));
         else if (totalFlexible_[axis] > 0)
             flexibleMultiplier = surplus / totalFlexible_[axis];
     }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     bool childForceExpandWidth() const { return forceExpand_[0]; }
@@ -21,11 +21,11 @@ public:
     bool reverseArrangement() const { return reverse_; }
     void SetReverseArrangement(bool v) { reverse_ = v; }
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
+  private:
     void GetChildSizes(RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
     float spacing_ = 0;
     bool forceExpand_[2] = {true, true};

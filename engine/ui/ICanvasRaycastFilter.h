@@ -8,7 +8,7 @@ namespace engine {
 class Camera;
 
 class ICanvasRaycastFilter {
-public:
+  public:
     virtual ~ICanvasRaycastFilter() = default;
     // True when a hit at `screenPoint` (window pixels, origin bottom left) may go through this component.
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const = 0;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called before the sizes of an axis are read, so the element can measure itself.
     virtual void CalculateLayoutInputHorizontal() {}
@@ -21,7 +21,7 @@ public:
 
 // Layout groups and fitters: they set the rectangles of their children or of themselves.
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;

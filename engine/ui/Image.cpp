@@ -15,17 +15,25 @@ namespace {
 // Where a ray from `c` at `degrees` leaves rectangle `r` (c inside or on its edge).
 Vector2 RayExit(Rect r, Vector2 c, float degrees) {
     float dx = std::cos(degrees * kDeg2Rad), dy = std::sin(degrees * kDeg2Rad);
-    if (std::fabs(dx) < 1e-6f) dx = 0;
-    if (std::fabs(dy) < 1e-6f) dy = 0;
+    if (std::fabs(dx) < 1e-6f)
+        dx = 0;
+    if (std::fabs(dy) < 1e-6f)
+        dy = 0;
     float t = 1e30f;
     auto consider = [&](float candidate) {
-        if (candidate > 1e-6f) t = std::min(t, candidate);
+        if (candidate > 1e-6f)
+            t = std::min(t, candidate);
     };
-    if (dx > 0) consider((r.xMax() - c.x) / dx);
-    if (dx < 0) consider((r.xMin() - c.x) / dx);
-    if (dy > 0) consider((r.yMax() - c.y) / dy);
-    if (dy < 0) consider((r.yMin() - c.y) / dy);
-    if (t > 1e29f) return c;
+    if (dx > 0)
+        consider((r.xMax() - c.x) / dx);
+    if (dx < 0)
+        consider((r.xMin() - c.x) / dx);
+    if (dy > 0)
+        consider((r.yMax() - c.y) / dy);
+    if (dy < 0)
+        consider((r.yMin() - c.y) / dy);
+    if (t > 1e29f)
+        return c;
     return {c.x + dx * t, c.y + dy * t};
 }
 
@@ -38,16 +46,19 @@ Vector2 MapUV(Rect r, Rect uv, Vector2 p) {
 
 bool Image::hasBorder() const {
     const auto& s = overrideSprite();
-    if (!s) return false;
+    if (!s)
+        return false;
     Vector4 b = s->border();
     return b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
 }
 
 float Image::pixelsPerUnit() const {
     float spritePpu = 100;
-    if (const auto& s = overrideSprite()) spritePpu = s->pixelsPerUnit();
+    if (const auto& s = overrideSprite())
+        spritePpu = s->pixelsPerUnit();
     float reference = 100;
-    if (Canvas* c = canvas()) reference = c->referencePixelsPerUnit();
+    if (Canvas* c = canvas())
+        reference = c->referencePixelsPerUnit();
     return spritePpu / (reference > 0 ? reference : 100);
 }
 
@@ -64,7 +75,8 @@ Rect Image::SpriteUV() const {
 void Image::SetNativeSize() {
     const auto& s = overrideSprite();
     RectTransform* rt = rectTransform();
-    if (!s || !rt) return;
+    if (!s || !rt)
+        return;
     float ppu = pixelsPerUnit();
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({s->rect().width / ppu, s->rect().height / ppu});
@@ -73,7 +85,8 @@ void Image::SetNativeSize() {
 Rect Image::DrawingRect() const {
     Rect r = GetPixelAdjustedRect();
     const auto& s = overrideSprite();
-    if (!preserveAspect_ || !s || s->rect().height <= 0 || r.height <= 0) return r;
+    if (!preserveAspect_ || !s || s->rect().height <= 0 || r.height <= 0)
+        return r;
     const float ratio = s->rect().width / s->rect().height, rectRatio = r.width / r.height;
     Vector2 pivot = rectTransform() ? rectTransform()->pivot() : Vector2{0.5f, 0.5f};
     if (ratio > rectRatio) {
@@ -98,9 +111,15 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
             }
             GenerateSimple(mesh, GetPixelAdjustedRect(), uv);
             return;
-        case Type::Filled: GenerateFilled(mesh, DrawingRect(), uv); return;
-        case Type::Tiled: GenerateSimple(mesh, GetPixelAdjustedRect(), uv); return;
-        case Type::Simple: GenerateSimple(mesh, DrawingRect(), uv); return;
+        case Type::Filled:
+            GenerateFilled(mesh, DrawingRect(), uv);
+            return;
+        case Type::Tiled:
+            GenerateSimple(mesh, GetPixelAdjustedRect(), uv);
+            return;
+        case Type::Simple:
+            GenerateSimple(mesh, DrawingRect(), uv);
+            return;
     }
 }
 
@@ -133,22 +152,27 @@ void Image::GenerateSliced(VertexHelper& mesh, Rect r) const {
     const float vs[4] = {sr.y / th, (sr.y + b.y) / th, (sr.yMax() - b.w) / th, sr.yMax() / th};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
-            if (!fillCenter_ && x == 1 && y == 1) continue;
-            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
+            if (!fillCenter_ && x == 1 && y == 1)
+                continue;
+            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0)
+                continue;
             mesh.AddRect({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, color(), {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
         }
 }
 
 void Image::GenerateFilled(VertexHelper& mesh, Rect r, Rect uv) const {
-    if (fillAmount_ <= 0.001f || r.width <= 0 || r.height <= 0) return;
+    if (fillAmount_ <= 0.001f || r.width <= 0 || r.height <= 0)
+        return;
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
         Rect part = r;
         if (fillMethod_ == FillMethod::Horizontal) {
             part.width = r.width * fillAmount_;
-            if (fillOrigin_ == 1) part.x = r.xMax() - part.width;
+            if (fillOrigin_ == 1)
+                part.x = r.xMax() - part.width;
         } else {
             part.height = r.height * fillAmount_;
-            if (fillOrigin_ == 1) part.y = r.yMax() - part.height;
+            if (fillOrigin_ == 1)
+                part.y = r.yMax() - part.height;
         }
         Vector2 a = MapUV(r, uv, part.position()), b = MapUV(r, uv, {part.xMax(), part.yMax()});
         mesh.AddRect({part.xMin(), part.yMin()}, {part.xMax(), part.yMax()}, color(), a, b);
@@ -166,15 +190,15 @@ void Image::GenerateFilled(VertexHelper& mesh, Rect r, Rect uv) const {
     } else if (fillMethod_ == FillMethod::Radial180) {
         total = 180;
         static const float kNormal[4] = {90, 0, -90, 180};  // bottom, left, top, right edge: inward normal
-        const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
-                                 {r.xMax(), r.center().y}};
+        const Vector2 mids[4] = {
+            {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
         centre = mids[o];
         clockwiseStart = kNormal[o] + 90;
     } else {
         total = 90;
         static const float kDiagonal[4] = {45, -45, -135, 135};  // bottom left, top left, top right, bottom right
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                                    {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         centre = corners[o];
         clockwiseStart = kDiagonal[o] + 45;
     }
@@ -189,41 +213,51 @@ void Image::GenerateFilled(VertexHelper& mesh, Rect r, Rect uv) const {
     };
     std::vector<std::pair<float, Vector2>> rim;
     rim.push_back({0, RayExit(r, centre, start)});
-    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                                {r.xMax(), r.yMin()}};
+    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     for (const Vector2& c : corners) {
         Vector2 d = c - centre;
-        if (d.sqrMagnitude() < 1e-8f) continue;
+        if (d.sqrMagnitude() < 1e-8f)
+            continue;
         float s = swept(std::atan2(d.y, d.x) * kRad2Deg);
-        if (s > 1e-3f && s < sweep - 1e-3f) rim.push_back({s, c});
+        if (s > 1e-3f && s < sweep - 1e-3f)
+            rim.push_back({s, c});
     }
     rim.push_back({sweep, RayExit(r, centre, start + direction * sweep)});
     std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const int base = mesh.currentVertCount();
     mesh.AddVert({centre.x, centre.y}, color(), MapUV(r, uv, centre));
-    for (const auto& [s, p] : rim) mesh.AddVert({p.x, p.y}, color(), MapUV(r, uv, p));
-    for (int i = 0; i + 1 < static_cast<int>(rim.size()); ++i) mesh.AddTriangle(base, base + 1 + i, base + 2 + i);
+    for (const auto& [s, p] : rim)
+        mesh.AddVert({p.x, p.y}, color(), MapUV(r, uv, p));
+    for (int i = 0; i + 1 < static_cast<int>(rim.size()); ++i)
+        mesh.AddTriangle(base, base + 1 + i, base + 2 + i);
 }
 
 float Image::preferredWidth() const {
     const auto& s = overrideSprite();
-    if (!s) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().x + s->border().z) / pixelsPerUnit();
+    if (!s)
+        return 0;
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (s->border().x + s->border().z) / pixelsPerUnit();
     return s->rect().width / pixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
     const auto& s = overrideSprite();
-    if (!s) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().y + s->border().w) / pixelsPerUnit();
+    if (!s)
+        return 0;
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (s->border().y + s->border().w) / pixelsPerUnit();
     return s->rect().height / pixelsPerUnit();
 }
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const {
-    if (alphaThreshold_ <= 0) return true;
+    if (alphaThreshold_ <= 0)
+        return true;
     const auto& s = overrideSprite();
-    if (!s || !s->texture() || !rectTransform()) return true;
-    if (alphaThreshold_ > 1) return false;
+    if (!s || !s->texture() || !rectTransform())
+        return true;
+    if (alphaThreshold_ > 1)
+        return false;
     Vector2 local;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform(), screenPoint, eventCamera, local);
     Rect r = DrawingRect();

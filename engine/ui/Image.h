@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 
 class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins by method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; Radial90 BottomLeft 0,
@@ -63,10 +63,10 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 
-private:
+  private:
     Rect DrawingRect() const;
     Rect SpriteUV() const;
     void GenerateSimple(VertexHelper& mesh, Rect r, Rect uv) const;

@@ -11,8 +11,12 @@
 namespace engine {
 
 namespace {
-bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 void InputField::SetTextComponent(Text* t) {
@@ -29,15 +33,28 @@ void InputField::SetContentType(ContentType t) {
     contentType_ = t;
     switch (t) {
         case ContentType::IntegerNumber:
-        case ContentType::Pin: validation_ = CharacterValidation::Integer; break;
-        case ContentType::DecimalNumber: validation_ = CharacterValidation::Decimal; break;
-        case ContentType::Alphanumeric: validation_ = CharacterValidation::Alphanumeric; break;
-        case ContentType::Name: validation_ = CharacterValidation::Name; break;
-        case ContentType::EmailAddress: validation_ = CharacterValidation::EmailAddress; break;
+        case ContentType::Pin:
+            validation_ = CharacterValidation::Integer;
+            break;
+        case ContentType::DecimalNumber:
+            validation_ = CharacterValidation::Decimal;
+            break;
+        case ContentType::Alphanumeric:
+            validation_ = CharacterValidation::Alphanumeric;
+            break;
+        case ContentType::Name:
+            validation_ = CharacterValidation::Name;
+            break;
+        case ContentType::EmailAddress:
+            validation_ = CharacterValidation::EmailAddress;
+            break;
         case ContentType::Standard:
         case ContentType::Autocorrected:
-        case ContentType::Password: validation_ = CharacterValidation::None; break;
-        case ContentType::Custom: break;
+        case ContentType::Password:
+            validation_ = CharacterValidation::None;
+            break;
+        case ContentType::Custom:
+            break;
     }
     if (t != ContentType::Custom && t != ContentType::Standard && t != ContentType::Autocorrected &&
         t != ContentType::Password)
@@ -45,66 +62,85 @@ void InputField::SetContentType(ContentType t) {
     UpdateLabel();
 }
 
-int InputField::length() const { return Utf8::Length(text_); }
+int InputField::length() const {
+    return Utf8::Length(text_);
+}
 
-void InputField::SetCaretPosition(int p) { caret_ = std::clamp(p, 0, length()); }
+void InputField::SetCaretPosition(int p) {
+    caret_ = std::clamp(p, 0, length());
+}
 
 void InputField::SetTextInternal(std::string text, bool notify) {
     if (characterLimit_ > 0 && Utf8::Length(text) > characterLimit_)
         text = text.substr(0, Utf8::ByteOffsetOf(text, characterLimit_));
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     caret_ = std::min(caret_, length());
     UpdateLabel();
-    if (notify) onValueChanged.Invoke(text_);
+    if (notify)
+        onValueChanged.Invoke(text_);
 }
 
 void InputField::UpdateLabel() {
     if (Text* label = textComponent_.get()) {
         if (contentType_ == ContentType::Password) {
             std::string masked;
-            for (int i = 0; i < length(); ++i) Utf8::Append(masked, asterisk_);
+            for (int i = 0; i < length(); ++i)
+                Utf8::Append(masked, asterisk_);
             label->SetText(masked);
         } else {
             label->SetText(text_);
         }
     }
-    if (Graphic* p = placeholder_.get()) p->gameObject().SetActive(text_.empty());
+    if (Graphic* p = placeholder_.get())
+        p->gameObject().SetActive(text_.empty());
 }
 
 char32_t InputField::Validate(const std::string& text, int pos, char32_t ch) const {
     switch (validation_) {
-        case CharacterValidation::None: return ch;
+        case CharacterValidation::None:
+            return ch;
         case CharacterValidation::Integer:
         case CharacterValidation::Decimal: {
-            if (IsDigit(ch)) return ch;
+            if (IsDigit(ch))
+                return ch;
             const bool hasMinus = !text.empty() && text[0] == '-';
-            if (ch == '-' && pos == 0 && !hasMinus) return ch;
+            if (ch == '-' && pos == 0 && !hasMinus)
+                return ch;
             if (validation_ == CharacterValidation::Decimal && (ch == '.' || ch == ',') &&
                 text.find('.') == std::string::npos && text.find(',') == std::string::npos)
                 return ch;
             return 0;
         }
-        case CharacterValidation::Alphanumeric: return IsAsciiLetter(ch) || IsDigit(ch) ? ch : 0;
+        case CharacterValidation::Alphanumeric:
+            return IsAsciiLetter(ch) || IsDigit(ch) ? ch : 0;
         case CharacterValidation::Name: {
             auto cps = Utf8::Decode(text);
             char32_t before = pos > 0 && pos <= static_cast<int>(cps.size()) ? cps[pos - 1].value : 0;
-            if (ch == ' ') return before != 0 && before != ' ' ? ch : 0;
-            if (ch == '\'') return before != '\'' && before != ' ' && before != 0 ? ch : 0;
+            if (ch == ' ')
+                return before != 0 && before != ' ' ? ch : 0;
+            if (ch == '\'')
+                return before != '\'' && before != ' ' && before != 0 ? ch : 0;
             if (IsAsciiLetter(ch) || ch > 0x7F) {
                 // Words start with a capital.
-                if ((before == 0 || before == ' ') && ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
-                if (before != 0 && before != ' ' && ch >= 'A' && ch <= 'Z') return ch - 'A' + 'a';
+                if ((before == 0 || before == ' ') && ch >= 'a' && ch <= 'z')
+                    return ch - 'a' + 'A';
+                if (before != 0 && before != ' ' && ch >= 'A' && ch <= 'Z')
+                    return ch - 'A' + 'a';
                 return ch;
             }
             return 0;
         }
         case CharacterValidation::EmailAddress: {
-            if (IsAsciiLetter(ch) || IsDigit(ch)) return ch;
-            if (ch == '@') return text.find('@') == std::string::npos ? ch : 0;
+            if (IsAsciiLetter(ch) || IsDigit(ch))
+                return ch;
+            if (ch == '@')
+                return text.find('@') == std::string::npos ? ch : 0;
             static const std::u32string kAllowed = U"!#$%&'*+-/=?^_`{|}~.";
             if (kAllowed.find(ch) != std::u32string::npos) {
-                if (ch == '.' && pos > 0 && pos <= static_cast<int>(text.size()) && text[pos - 1] == '.') return 0;
+                if (ch == '.' && pos > 0 && pos <= static_cast<int>(text.size()) && text[pos - 1] == '.')
+                    return 0;
                 return ch;
             }
             return 0;
@@ -114,11 +150,15 @@ char32_t InputField::Validate(const std::string& text, int pos, char32_t ch) con
 }
 
 void InputField::Insert(char32_t c) {
-    if (readOnly_) return;
-    if (characterLimit_ > 0 && length() >= characterLimit_) return;
-    char32_t accepted = onValidateInput ? onValidateInput(text_, caret_, c)
-                                        : validation_ != CharacterValidation::None ? Validate(text_, caret_, c) : c;
-    if (accepted == 0) return;
+    if (readOnly_)
+        return;
+    if (characterLimit_ > 0 && length() >= characterLimit_)
+        return;
+    char32_t accepted = onValidateInput                            ? onValidateInput(text_, caret_, c)
+                        : validation_ != CharacterValidation::None ? Validate(text_, caret_, c)
+                                                                   : c;
+    if (accepted == 0)
+        return;
     std::string next = text_;
     next.insert(Utf8::ByteOffsetOf(text_, caret_), Utf8::Encode(accepted));
     ++caret_;
@@ -129,7 +169,8 @@ void InputField::Append(const std::string& typed) {
     for (const CodePoint& cp : Utf8::Decode(typed)) {
         char32_t c = cp.value;
         if (c == '\r' || c == '\n') {
-            if (lineType_ != LineType::MultiLineNewline) continue;
+            if (lineType_ != LineType::MultiLineNewline)
+                continue;
             c = '\n';
         } else if (c < 0x20 || c == 0x7F) {
             continue;  // control characters are never text
@@ -139,7 +180,8 @@ void InputField::Append(const std::string& typed) {
 }
 
 void InputField::ActivateInputField() {
-    if (!textComponent_ || !isActiveAndEnabled() || focused_) return;
+    if (!textComponent_ || !isActiveAndEnabled() || focused_)
+        return;
     focused_ = true;
     wasCanceled_ = false;
     original_ = text_;
@@ -151,24 +193,29 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (!focused_) return;
+    if (!focused_)
+        return;
     focused_ = false;
     onEndEdit.Invoke(text_);
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left) return;
+    if (eventData.button != InputButton::Left)
+        return;
     ActivateInputField();
 }
 
 void InputField::OnSubmit(BaseEventData&) {
-    if (!IsActive() || !IsInteractable()) return;
-    if (!focused_) ActivateInputField();
+    if (!IsActive() || !IsInteractable())
+        return;
+    if (!focused_)
+        ActivateInputField();
 }
 
 void InputField::OnSelect(BaseEventData& eventData) {
     Selectable::OnSelect(eventData);
-    if (IsInteractable()) ActivateInputField();
+    if (IsInteractable())
+        ActivateInputField();
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {
@@ -187,10 +234,12 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
-    if (!focused_) return;
+    if (!focused_)
+        return;
     EventSystem* es = eventData.eventSystem();
     StandaloneInputModule* module = es ? es->currentInputModule() : nullptr;
-    if (!module) return;
+    if (!module)
+        return;
     BaseInput& input = module->input();
     if (input.GetKeyDown(KeyCode::Escape)) {
         wasCanceled_ = true;
@@ -221,12 +270,17 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
         next.erase(from, to - from);
         SetTextInternal(std::move(next), true);
     }
-    if (input.GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(caret_ - 1);
-    if (input.GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(caret_ + 1);
-    if (input.GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
-    if (input.GetKeyDown(KeyCode::End)) SetCaretPosition(length());
+    if (input.GetKeyDown(KeyCode::LeftArrow))
+        SetCaretPosition(caret_ - 1);
+    if (input.GetKeyDown(KeyCode::RightArrow))
+        SetCaretPosition(caret_ + 1);
+    if (input.GetKeyDown(KeyCode::Home))
+        SetCaretPosition(0);
+    if (input.GetKeyDown(KeyCode::End))
+        SetCaretPosition(length());
     std::string typed = input.inputString();
-    if (!typed.empty()) Append(typed);
+    if (!typed.empty())
+        Append(typed);
     eventData.Use();  // typing never navigates
 }
 

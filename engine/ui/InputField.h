@@ -14,10 +14,23 @@ namespace engine {
 
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
-public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
-                             Password, Pin, Custom };
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
+  public:
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name, EmailAddress };
     // (text so far, insertion index in code points, character) -> the character to insert, 0 to refuse it.
@@ -68,7 +81,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void SetTextInternal(std::string text, bool notify);
     void Insert(char32_t c);
     void UpdateLabel();

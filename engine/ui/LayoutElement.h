@@ -8,7 +8,7 @@
 namespace engine {
 
 class LayoutElement : public Component, public ILayoutElement {
-public:
+  public:
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
     void SetMinWidth(float v) { minWidth_ = v; }
@@ -27,7 +27,7 @@ public:
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return priority_; }
 
-private:
+  private:
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1, preferredWidth_ = -1, preferredHeight_ = -1;
     float flexibleWidth_ = -1, flexibleHeight_ = -1;

@@ -9,11 +9,14 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform().children()) {
         RectTransform* rt = child->asRect();
-        if (!rt || !child->gameObject().activeInHierarchy()) continue;
+        if (!rt || !child->gameObject().activeInHierarchy())
+            continue;
         bool ignored = false;
         for (LayoutElement* e : child->gameObject().GetComponents<LayoutElement>())
-            if (e->enabled() && e->ignoreLayout()) ignored = true;
-        if (!ignored) out.push_back(rt);
+            if (e->enabled() && e->ignoreLayout())
+                ignored = true;
+        if (!ignored)
+            out.push_back(rt);
     }
     return out;
 }
@@ -25,7 +28,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
-    float available = rectTransform() ? (axis == 0 ? rectTransform()->rect().width : rectTransform()->rect().height) : 0;
+    float available =
+        rectTransform() ? (axis == 0 ? rectTransform()->rect().width : rectTransform()->rect().height) : 0;
     float surplus = available - required;
     return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }

@@ -20,7 +20,7 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -36,7 +36,7 @@ public:
     // Places a child `inset` from its parent's left (axis 0) or top (axis 1) edge with `size`.
     static void SetInsetAndSizeFromParentEdge(RectTransform& child, int axis, float inset, float size);
 
-protected:
+  protected:
     // Children that take part, in sibling order.
     std::vector<RectTransform*> rectChildren() const;
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -47,7 +47,7 @@ protected:
 
     float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 };

@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 
 void Calculate(Transform& node, int axis) {
-    if (!node.gameObject().activeInHierarchy()) return;
-    for (Transform* child : node.children()) Calculate(*child, axis);
+    if (!node.gameObject().activeInHierarchy())
+        return;
+    for (Transform* child : node.children())
+        Calculate(*child, axis);
     for (const auto& c : node.gameObject().components())
         if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->enabled()) {
             if (axis == 0)
@@ -21,12 +23,15 @@ void Calculate(Transform& node, int axis) {
 }
 
 void Control(Transform& node, int axis) {
-    if (!node.gameObject().activeInHierarchy()) return;
+    if (!node.gameObject().activeInHierarchy())
+        return;
     auto run = [&](bool selfControllers) {
         for (const auto& c : node.gameObject().components()) {
             auto* controller = dynamic_cast<ILayoutController*>(c.get());
-            if (!controller || !c->enabled()) continue;
-            if ((dynamic_cast<ContentSizeFitter*>(c.get()) != nullptr) != selfControllers) continue;
+            if (!controller || !c->enabled())
+                continue;
+            if ((dynamic_cast<ContentSizeFitter*>(c.get()) != nullptr) != selfControllers)
+                continue;
             if (axis == 0)
                 controller->SetLayoutHorizontal();
             else
@@ -35,7 +40,8 @@ void Control(Transform& node, int axis) {
     };
     run(true);
     run(false);
-    for (Transform* child : node.children()) Control(*child, axis);
+    for (Transform* child : node.children())
+        Control(*child, axis);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     static void Rebuild(RectTransform& root);
     // Lays out `root`'s tree at once (the canvases are also laid out every frame).
     static void ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root); }

@@ -15,9 +15,11 @@ float Property(const RectTransform& rect, float fallback, Getter get) {
     int best = INT_MIN;
     for (const auto& c : rect.gameObject().components()) {
         auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (!element || !c->enabled()) continue;
+        if (!element || !c->enabled())
+            continue;
         float v = get(*element);
-        if (v < 0) continue;
+        if (v < 0)
+            continue;
         int priority = element->layoutPriority();
         if (priority > best) {
             best = priority;

@@ -6,7 +6,8 @@
 namespace engine {
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const {
-    if (!isActiveAndEnabled() || !rectTransform()) return true;
+    if (!isActiveAndEnabled() || !rectTransform())
+        return true;
     return RectTransformUtility::RectangleContainsScreenPoint(*rectTransform(), screenPoint, eventCamera);
 }
 

@@ -8,12 +8,12 @@
 namespace engine {
 
 class Mask : public Component, public ICanvasRaycastFilter {
-public:
+  public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 
-private:
+  private:
     bool showMaskGraphic_ = true;
 };
 

@@ -6,11 +6,11 @@
 namespace engine {
 
 class MaskableGraphic : public Graphic {
-public:
+  public:
     bool maskable() const { return maskable_; }
     void SetMaskable(bool v) { maskable_ = v; }
 
-private:
+  private:
     bool maskable_ = true;
 };
 

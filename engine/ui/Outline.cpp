@@ -3,7 +3,8 @@
 namespace engine {
 
 void Outline::ModifyMesh(VertexHelper& mesh) {
-    if (mesh.currentVertCount() == 0) return;
+    if (mesh.currentVertCount() == 0)
+        return;
     const std::vector<UIVertex> original = mesh.vertices();
     const std::vector<std::uint32_t> originalIndices = mesh.indices();
     const Vector2 d = effectDistance_;
@@ -24,7 +25,8 @@ void Outline::ModifyMesh(VertexHelper& mesh) {
             }
             vertices.push_back(v);
         }
-        for (std::uint32_t i : originalIndices) indices.push_back(base + i);
+        for (std::uint32_t i : originalIndices)
+            indices.push_back(base + i);
     }
     mesh.vertices() = std::move(vertices);
     mesh.indices() = std::move(indices);

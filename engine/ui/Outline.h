@@ -7,7 +7,7 @@
 namespace engine {
 
 class Outline : public BaseMeshEffect {
-public:
+  public:
     Color effectColor() const { return effectColor_; }
     void SetEffectColor(Color c) { effectColor_ = c; }
     // Offset in local units (x right, y up).
@@ -19,7 +19,7 @@ public:
 
     void ModifyMesh(VertexHelper& mesh) override;
 
-private:
+  private:
     Color effectColor_{0, 0, 0, 0.5f};
     Vector2 effectDistance_{1, -1};
     bool useGraphicAlpha_ = true;

@@ -9,7 +9,8 @@ namespace engine {
 
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!texture_ || !rt) return;
+    if (!texture_ || !rt)
+        return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({std::round(texture_->width() * uvRect_.width), std::round(texture_->height() * uvRect_.height)});
 }

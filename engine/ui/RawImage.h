@@ -8,7 +8,7 @@
 namespace engine {
 
 class RawImage : public MaskableGraphic {
-public:
+  public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
     // x, y, width, height in texture coordinates; (0, 0, 1, 1) shows the whole texture.
@@ -18,10 +18,10 @@ public:
     std::shared_ptr<Texture> mainTexture() const override { return texture_; }
     void SetNativeSize() override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

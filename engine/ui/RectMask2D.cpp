@@ -6,7 +6,8 @@
 namespace engine {
 
 Rect RectMask2D::canvasRect() const {
-    if (!rectTransform()) return {};
+    if (!rectTransform())
+        return {};
     Rect r = RectTransformUtility::ScreenRect(*rectTransform());
     Vector3 scale = transform().lossyScale();
     r.x += padding_.x * scale.x;
@@ -17,7 +18,8 @@ Rect RectMask2D::canvasRect() const {
 }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const {
-    if (!isActiveAndEnabled() || !rectTransform()) return true;
+    if (!isActiveAndEnabled() || !rectTransform())
+        return true;
     return RectTransformUtility::RectangleContainsScreenPoint(*rectTransform(), screenPoint, eventCamera, padding_);
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class RectMask2D : public Component, public ICanvasRaycastFilter {
-public:
+  public:
     // Left, bottom, right, top, in local units.
     Vector4 padding() const { return padding_; }
     void SetPadding(Vector4 p) { padding_ = p; }
@@ -16,7 +16,7 @@ public:
     Rect canvasRect() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 
-private:
+  private:
     Vector4 padding_{};
 };
 

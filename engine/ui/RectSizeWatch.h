@@ -10,18 +10,19 @@
 namespace engine {
 
 class RectSizeWatch {
-public:
+  public:
     // True on the first look and whenever the size differs from the last look.
     bool Changed(const RectTransform& rect) {
         const Vector2 size = rect.rect().size();
-        if (last_ && *last_ == size) return false;
+        if (last_ && *last_ == size)
+            return false;
         last_ = size;
         return true;
     }
     // Takes the present size as seen, without reporting it.
     void Accept(const RectTransform& rect) { last_ = rect.rect().size(); }
 
-private:
+  private:
     std::optional<Vector2> last_;
 };
 

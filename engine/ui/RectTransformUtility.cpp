@@ -6,24 +6,27 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              Camera*, Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Camera*,
+                                                              Vector2& localPoint) {
     Matrix4x4 inv = rect.worldToLocalMatrix();
     Vector3 p = inv.MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
     localPoint = {p.x, p.y};
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        Camera* camera, Vector4 padding) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
+                                                        Vector4 padding) {
     Vector2 local;
-    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local))
+        return false;
     Rect r = rect.rect();
     return local.x >= r.xMin() + padding.x && local.x <= r.xMax() - padding.z && local.y >= r.yMin() + padding.y &&
            local.y <= r.yMax() - padding.w;
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(Camera*, Vector3 world) { return {world.x, world.y}; }
+Vector2 RectTransformUtility::WorldToScreenPoint(Camera*, Vector3 world) {
+    return {world.x, world.y};
+}
 
 Rect RectTransformUtility::ScreenRect(const RectTransform& rect) {
     Vector3 c[4];

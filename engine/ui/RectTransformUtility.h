@@ -9,7 +9,7 @@ class Camera;
 class RectTransform;
 
 class RectTransformUtility {
-public:
+  public:
     // True when the screen point lies inside the rectangle (grown by `padding`: left, bottom, right, top).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, Camera* camera = nullptr,
                                              Vector4 padding = {});

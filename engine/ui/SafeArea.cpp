@@ -8,9 +8,11 @@ namespace engine {
 void SafeArea::Refresh() {
     RectTransform* rect = rectTransform();
     const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (!rect || screen.x <= 0 || screen.y <= 0) return;
+    if (!rect || screen.x <= 0 || screen.y <= 0)
+        return;
     const Rect safe = Screen::safeArea();
-    if (safe == lastSafeArea_ && screen == lastScreen_) return;
+    if (safe == lastSafeArea_ && screen == lastScreen_)
+        return;
     lastSafeArea_ = safe;
     lastScreen_ = screen;
     rect->SetAnchors({safe.x / screen.x, safe.y / screen.y}, {safe.xMax() / screen.x, safe.yMax() / screen.y});

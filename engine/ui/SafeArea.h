@@ -8,14 +8,14 @@
 namespace engine {
 
 class SafeArea : public Component {
-public:
+  public:
     // Fits now; also done when enabled and whenever the screen or its safe area changes.
     void Refresh();
 
     void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
 
-private:
+  private:
     Rect lastSafeArea_{-1, -1, -1, -1};
     Vector2 lastScreen_{-1, -1};
 };

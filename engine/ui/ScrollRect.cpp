@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    if (viewSize <= 0)
+        return 0;
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring towards `target`, as engines smooth values.
@@ -36,26 +38,38 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
-RectTransform* ScrollRect::viewRect() const { return viewport_ ? viewport_.get() : rectTransform(); }
+RectTransform* ScrollRect::viewRect() const {
+    return viewport_ ? viewport_.get() : rectTransform();
+}
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
-    if (Scrollbar* old = horizontalScrollbar_.get()) old->onValueChanged.RemoveListener(hListener_);
+    if (Scrollbar* old = horizontalScrollbar_.get())
+        old->onValueChanged.RemoveListener(hListener_);
     horizontalScrollbar_ = s;
-    if (s) hListener_ = s->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 0); });
+    if (s)
+        hListener_ = s->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 0); });
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
-    if (Scrollbar* old = verticalScrollbar_.get()) old->onValueChanged.RemoveListener(vListener_);
+    if (Scrollbar* old = verticalScrollbar_.get())
+        old->onValueChanged.RemoveListener(vListener_);
     verticalScrollbar_ = s;
-    if (s) vListener_ = s->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 1); });
+    if (s)
+        vListener_ = s->onValueChanged.AddListener([this](float v) { SetNormalizedPosition(v, 1); });
 }
 
-void ScrollRect::OnEnable() { velocity_ = {}; }
+void ScrollRect::OnEnable() {
+    velocity_ = {};
+}
 void ScrollRect::OnDisable() {
     dragging_ = false;
     scrolling_ = false;
@@ -64,7 +78,8 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::UpdateBounds() const {
     RectTransform* view = viewRect();
-    if (!view) return;
+    if (!view)
+        return;
     Rect vr = view->rect();
     viewBounds_ = {vr.position(), {vr.xMax(), vr.yMax()}};
     RectTransform* content = content_.get();
@@ -99,7 +114,8 @@ void ScrollRect::UpdateBounds() const {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) return offset;
+    if (movementType_ == MovementType::Unrestricted)
+        return offset;
     Vector2 mn = contentBounds_.min, mx = contentBounds_.max;
     if (horizontal_) {
         mn.x += delta.x;
@@ -124,9 +140,12 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* content = content_.get();
-    if (!content) return;
-    if (!horizontal_) position.x = content->anchoredPosition().x;
-    if (!vertical_) position.y = content->anchoredPosition().y;
+    if (!content)
+        return;
+    if (!horizontal_)
+        position.x = content->anchoredPosition().x;
+    if (!vertical_)
+        position.y = content->anchoredPosition().y;
     if (!(position == content->anchoredPosition())) {
         content->SetAnchoredPosition(position);
         UpdateBounds();
@@ -149,7 +168,8 @@ float ScrollRect::verticalNormalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
     RectTransform* content = content_.get();
-    if (!content) return;
+    if (!content)
+        return;
     UpdateBounds();
     float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     float contentMin = At(viewBounds_.min, axis) - value * hidden;
@@ -164,12 +184,14 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left) return;
+    if (eventData.button != InputButton::Left)
+        return;
     velocity_ = {};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left || !isActiveAndEnabled() || !viewRect() || !content_) return;
+    if (eventData.button != InputButton::Left || !isActiveAndEnabled() || !viewRect() || !content_)
+        return;
     UpdateBounds();
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, nullptr,
                                                              pointerStartLocal_);
@@ -178,7 +200,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != InputButton::Left || !isActiveAndEnabled() || !content_) return;
+    if (!dragging_ || eventData.button != InputButton::Left || !isActiveAndEnabled() || !content_)
+        return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position, nullptr, local))
         return;
@@ -187,33 +210,41 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
     if (movementType_ == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds_.size().x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds_.size().y);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, viewBounds_.size().x);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, viewBounds_.size().y);
     }
     SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left) return;
+    if (eventData.button != InputButton::Left)
+        return;
     dragging_ = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
-    if (!isActiveAndEnabled() || !content_) return;
+    if (!isActiveAndEnabled() || !content_)
+        return;
     UpdateBounds();
     Vector2 delta = eventData.scrollDelta;
     delta.y *= -1;  // the wheel's up moves the content down
     if (vertical_ && !horizontal_) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        if (std::fabs(delta.x) > std::fabs(delta.y))
+            delta.y = delta.x;
         delta.x = 0;
     }
     if (horizontal_ && !vertical_) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        if (std::fabs(delta.y) > std::fabs(delta.x))
+            delta.x = delta.y;
         delta.y = 0;
     }
-    if (eventData.IsScrolling()) scrolling_ = true;
+    if (eventData.IsScrolling())
+        scrolling_ = true;
     Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -237,7 +268,8 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.get();
-    if (!content) return;
+    if (!content)
+        return;
     UpdateBounds();
     const float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
@@ -248,20 +280,23 @@ void ScrollRect::LateUpdate() {
                 if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocity_, axis);
                     float smooth = scrolling_ ? elasticity_ * 3 : elasticity_;
-                    At(position, axis) = SmoothDamp(At(content->anchoredPosition(), axis),
-                                                    At(content->anchoredPosition(), axis) + At(offset, axis), speed,
-                                                    smooth, dt);
-                    if (std::fabs(speed) < 1) speed = 0;
+                    At(position, axis) =
+                        SmoothDamp(At(content->anchoredPosition(), axis),
+                                   At(content->anchoredPosition(), axis) + At(offset, axis), speed, smooth, dt);
+                    if (std::fabs(speed) < 1)
+                        speed = 0;
                     At(velocity_, axis) = speed;
                 } else if (inertia_) {
                     At(velocity_, axis) *= std::pow(decelerationRate_, dt);
-                    if (std::fabs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
+                    if (std::fabs(At(velocity_, axis)) < 1)
+                        At(velocity_, axis) = 0;
                     At(position, axis) += At(velocity_, axis) * dt;
                 } else {
                     At(velocity_, axis) = 0;
                 }
             }
-            if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+            if (movementType_ == MovementType::Clamped)
+                position += CalculateOffset(position - content->anchoredPosition());
             SetContentAnchoredPosition(position);
         }
         if (dragging_ && inertia_) {

@@ -18,7 +18,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     UIEvent<Vector2> onValueChanged;
 
@@ -72,7 +72,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-protected:
+  protected:
     struct Box {
         Vector2 min, max;
         Vector2 size() const { return max - min; }
@@ -87,7 +87,7 @@ protected:
 
     mutable Box viewBounds_, contentBounds_;
 
-private:
+  private:
     Ref<RectTransform> content_, viewport_;
     bool horizontal_ = true, vertical_ = true;
     MovementType movementType_ = MovementType::Elastic;

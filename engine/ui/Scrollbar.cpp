@@ -9,7 +9,8 @@ namespace engine {
 
 float Scrollbar::value() const {
     float v = value_;
-    if (steps_ > 1) v = std::round(v * (steps_ - 1)) / (steps_ - 1);
+    if (steps_ > 1)
+        v = std::round(v * (steps_ - 1)) / (steps_ - 1);
     return v;
 }
 
@@ -17,7 +18,8 @@ void Scrollbar::Set(float v, bool notify) {
     float old = value();
     value_ = Clamp01(v);
     UpdateVisuals();
-    if (notify && old != value()) onValueChanged.Invoke(value());
+    if (notify && old != value())
+        onValueChanged.Invoke(value());
 }
 
 void Scrollbar::OnEnable() {
@@ -27,7 +29,8 @@ void Scrollbar::OnEnable() {
 
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect_.get();
-    if (!handle) return;
+    if (!handle)
+        return;
     float start = value() * (1 - size_), end = start + size_;
     if (reverse()) {
         float s = 1 - end;
@@ -43,7 +46,8 @@ void Scrollbar::UpdateVisuals() {
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
     RectTransform* container = handle && handle->parent() ? handle->parent()->asRect() : nullptr;
-    if (!container) return;
+    if (!container)
+        return;
     Vector2 local;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position, nullptr, local);
     const Rect cr = container->rect();
@@ -51,13 +55,15 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     Vector2 corner = handleCentre - (handle->rect().size() - handle->sizeDelta()) * 0.5f;
     const float parentSize = axis() == 0 ? cr.width : cr.height;
     const float remaining = parentSize * (1 - size_);
-    if (remaining <= 0) return;
+    if (remaining <= 0)
+        return;
     float v = Clamp01((axis() == 0 ? corner.x : corner.y) / remaining);
     SetValue(reverse() ? 1 - v : v);
 }
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
-    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left || !handleRect_) return;
+    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left || !handleRect_)
+        return;
     offset_ = {};
     if (RectTransformUtility::RectangleContainsScreenPoint(*handleRect_, eventData.pressPosition)) {
         Vector2 local;
@@ -67,7 +73,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left) return;
+    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left)
+        return;
     UpdateDrag(eventData);
 }
 
@@ -80,7 +87,8 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     Vector2 local;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, nullptr, local);
     float towards = axis() == 0 ? local.x : local.y;
-    if (reverse()) towards = -towards;
+    if (reverse())
+        towards = -towards;
     SetValue(value() + (towards > 0 ? size_ : -size_));
 }
 

@@ -7,9 +7,11 @@
 
 namespace engine {
 
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler,
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
                   public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     UIEvent<float> onValueChanged;
 
@@ -19,15 +21,24 @@ public:
         UpdateVisuals();
     }
     Direction direction() const { return direction_; }
-    void SetDirection(Direction d) { direction_ = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
     float value() const;
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float size() const { return size_; }
-    void SetSize(float s) { size_ = Clamp01(s); UpdateVisuals(); }
+    void SetSize(float s) {
+        size_ = Clamp01(s);
+        UpdateVisuals();
+    }
     // 0 or 1: continuous; otherwise the value snaps to this many steps.
     int numberOfSteps() const { return steps_; }
-    void SetNumberOfSteps(int n) { steps_ = n; Set(value_, true); }
+    void SetNumberOfSteps(int n) {
+        steps_ = n;
+        Set(value_, true);
+    }
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -35,7 +46,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
     void OnEnable() override;
 
-private:
+  private:
     int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
     bool reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
     void Set(float v, bool notify);

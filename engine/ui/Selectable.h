@@ -15,7 +15,6 @@
 
 namespace engine {
 
-
 class Image;
 class Sprite;
 
@@ -31,7 +30,7 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler,
                    public IMoveHandler {
-public:
+  public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -80,13 +79,13 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-protected:
+  protected:
     void Navigate(AxisEventData& eventData, Selectable* target);
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
     bool isPointerInside_ = false, isPointerDown_ = false, hasSelection_ = false;
 
-private:
+  private:
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;
     Transition transition_ = Transition::ColorTint;

@@ -14,14 +14,19 @@ float Slider::ClampValue(float v) const {
     return wholeNumbers_ ? std::round(v) : v;
 }
 
-float Slider::value() const { return wholeNumbers_ ? std::round(value_) : value_; }
+float Slider::value() const {
+    return wholeNumbers_ ? std::round(value_) : value_;
+}
 
 float Slider::normalizedValue() const {
-    if (Approximately(min_, max_)) return 0;
+    if (Approximately(min_, max_))
+        return 0;
     return Clamp01((value() - min_) / (max_ - min_));
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Lerp(min_, max_, Clamp01(v))); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Lerp(min_, max_, Clamp01(v)));
+}
 
 void Slider::Set(float v, bool notify) {
     float clamped = ClampValue(v);
@@ -31,7 +36,8 @@ void Slider::Set(float v, bool notify) {
     }
     value_ = clamped;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify)
+        onValueChanged.Invoke(value_);
 }
 
 void Slider::OnEnable() {
@@ -64,11 +70,15 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
-    RectTransform* click = handleRect_ ? handleRect_->parent()->asRect() : fillRect_ ? fillRect_->parent()->asRect() : nullptr;
-    if (!click) return;
+    RectTransform* click = handleRect_ ? handleRect_->parent()->asRect()
+                           : fillRect_ ? fillRect_->parent()->asRect()
+                                       : nullptr;
+    if (!click)
+        return;
     const Rect r = click->rect();
     const float size = axis() == 0 ? r.width : r.height;
-    if (size <= 0) return;
+    if (size <= 0)
+        return;
     Vector2 local;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*click, eventData.position, nullptr, local);
     local = local - r.position() - offset_;
@@ -77,7 +87,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left) return;
+    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left)
+        return;
     Selectable::OnPointerDown(eventData);
     offset_ = {};
     RectTransform* handle = handleRect_.get();
@@ -91,7 +102,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left) return;
+    if (!IsActive() || !IsInteractable() || eventData.button != InputButton::Left)
+        return;
     UpdateDrag(eventData);
 }
 
@@ -105,18 +117,31 @@ void Slider::OnMove(AxisEventData& eventData) {
     auto nudge = [&](float sign) { SetValue(value() + (reverse() ? -sign : sign) * step); };
     switch (eventData.moveDir) {
         case MoveDirection::Left:
-            if (horizontal && FindSelectableOnLeft() == nullptr) nudge(-1); else Selectable::OnMove(eventData);
+            if (horizontal && FindSelectableOnLeft() == nullptr)
+                nudge(-1);
+            else
+                Selectable::OnMove(eventData);
             break;
         case MoveDirection::Right:
-            if (horizontal && FindSelectableOnRight() == nullptr) nudge(1); else Selectable::OnMove(eventData);
+            if (horizontal && FindSelectableOnRight() == nullptr)
+                nudge(1);
+            else
+                Selectable::OnMove(eventData);
             break;
         case MoveDirection::Up:
-            if (!horizontal && FindSelectableOnUp() == nullptr) nudge(1); else Selectable::OnMove(eventData);
+            if (!horizontal && FindSelectableOnUp() == nullptr)
+                nudge(1);
+            else
+                Selectable::OnMove(eventData);
             break;
         case MoveDirection::Down:
-            if (!horizontal && FindSelectableOnDown() == nullptr) nudge(-1); else Selectable::OnMove(eventData);
+            if (!horizontal && FindSelectableOnDown() == nullptr)
+                nudge(-1);
+            else
+                Selectable::OnMove(eventData);
             break;
-        case MoveDirection::None: break;
+        case MoveDirection::None:
+            break;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     UIEvent<float> onValueChanged;
 
@@ -23,13 +23,25 @@ public:
         UpdateVisuals();
     }
     Direction direction() const { return direction_; }
-    void SetDirection(Direction d) { direction_ = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
-    void SetMinValue(float v) { min_ = v; Set(value_, true); }
-    void SetMaxValue(float v) { max_ = v; Set(value_, true); }
+    void SetMinValue(float v) {
+        min_ = v;
+        Set(value_, true);
+    }
+    void SetMaxValue(float v) {
+        max_ = v;
+        Set(value_, true);
+    }
     bool wholeNumbers() const { return wholeNumbers_; }
-    void SetWholeNumbers(bool v) { wholeNumbers_ = v; Set(value_, true); }
+    void SetWholeNumbers(bool v) {
+        wholeNumbers_ = v;
+        Set(value_, true);
+    }
     float value() const;
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
@@ -42,7 +54,7 @@ public:
     void OnMove(AxisEventData& eventData) override;
     void OnEnable() override;
 
-private:
+  private:
     int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
     bool reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
     float ClampValue(float v) const;

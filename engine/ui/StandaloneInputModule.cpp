@@ -12,16 +12,19 @@ namespace engine {
 namespace {
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
-    if (!a || !b) return nullptr;
+    if (!a || !b)
+        return nullptr;
     for (Transform* ta = &a->transform(); ta; ta = ta->parent())
         for (Transform* tb = &b->transform(); tb; tb = tb->parent())
-            if (ta == tb) return &ta->gameObject();
+            if (ta == tb)
+                return &ta->gameObject();
     return nullptr;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& list, GameObject* object) {
     for (const auto& r : list)
-        if (r.get() == object) return true;
+        if (r.get() == object)
+            return true;
     return false;
 }
 
@@ -33,9 +36,13 @@ void StandaloneInputModule::SetInputOverride(std::unique_ptr<BaseInput> input) {
     input_ = input ? std::move(input) : std::make_unique<BaseInput>();
 }
 
-EventSystem* StandaloneInputModule::eventSystem() const { return GetComponent<EventSystem>(); }
+EventSystem* StandaloneInputModule::eventSystem() const {
+    return GetComponent<EventSystem>();
+}
 
-void StandaloneInputModule::OnEnable() { activated_ = false; }
+void StandaloneInputModule::OnEnable() {
+    activated_ = false;
+}
 
 PointerEventData& StandaloneInputModule::GetPointerData(int id, bool& created) {
     auto it = pointers_.find(id);
@@ -62,25 +69,29 @@ bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
 
 void StandaloneInputModule::Raycast(PointerEventData& data) {
     std::vector<RaycastResult> results;
-    if (EventSystem* es = eventSystem()) es->RaycastAll(data, results);
+    if (EventSystem* es = eventSystem())
+        es->RaycastAll(data, results);
     data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
 }
 
 void StandaloneInputModule::Process() {
     EventSystem* es = eventSystem();
-    if (!es) return;
+    if (!es)
+        return;
     if (!activated_) {
         // On activation the first selected object takes the selection.
         activated_ = true;
-        GameObject* toSelect = es->currentSelectedGameObject() ? es->currentSelectedGameObject()
-                                                               : es->firstSelectedGameObject();
+        GameObject* toSelect =
+            es->currentSelectedGameObject() ? es->currentSelectedGameObject() : es->firstSelectedGameObject();
         BaseEventData data(es);
         es->SetSelectedGameObject(toSelect, &data);
     }
     bool used = SendUpdateEventToSelectedObject();
     if (es->sendNavigationEvents()) {
-        if (!used) used |= SendMoveEventToSelectedObject();
-        if (!used) SendSubmitEventToSelectedObject();
+        if (!used)
+            used |= SendMoveEventToSelectedObject();
+        if (!used)
+            SendSubmitEventToSelectedObject();
     }
     if (input_->touchCount() > 0)
         ProcessTouches();
@@ -91,17 +102,20 @@ void StandaloneInputModule::Process() {
 bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     EventSystem* es = eventSystem();
     GameObject* selected = es->currentSelectedGameObject();
-    if (!selected) return false;
+    if (!selected)
+        return false;
     BaseEventData data(es);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected,
+                                                   [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     return data.used();
 }
 
 bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     EventSystem* es = eventSystem();
     const double now = Time::unscaledTime();
-    Vector2 move{(input_->GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) - (input_->GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f),
-                 (input_->GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f) - (input_->GetKey(KeyCode::DownArrow) ? 1.0f : 0.0f)};
+    Vector2 move{
+        (input_->GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) - (input_->GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f),
+        (input_->GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f) - (input_->GetKey(KeyCode::DownArrow) ? 1.0f : 0.0f)};
     const bool newPress = input_->GetKeyDown(KeyCode::RightArrow) || input_->GetKeyDown(KeyCode::LeftArrow) ||
                           input_->GetKeyDown(KeyCode::UpArrow) || input_->GetKeyDown(KeyCode::DownArrow);
     if (move.x == 0 && move.y == 0) {
@@ -112,7 +126,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     if (!newPress) {
         // A held key repeats after the repeat delay, then at the action rate.
         if (similar && consecutiveMoves_ == 1) {
-            if (now <= prevActionTime_ + repeatDelay_) return false;
+            if (now <= prevActionTime_ + repeatDelay_)
+                return false;
         } else if (now <= prevActionTime_ + 1.0 / actionsPerSecond_) {
             return false;
         }
@@ -124,7 +139,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     else
         data.moveDir = move.y > 0 ? MoveDirection::Up : MoveDirection::Down;
     ExecuteEvents::Execute<IMoveHandler>(es->currentSelectedGameObject(), [&](IMoveHandler& h) { h.OnMove(data); });
-    if (!similar || newPress) consecutiveMoves_ = 0;
+    if (!similar || newPress)
+        consecutiveMoves_ = 0;
     ++consecutiveMoves_;
     prevActionTime_ = now;
     lastMove_ = move;
@@ -134,7 +150,8 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
 bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     EventSystem* es = eventSystem();
     GameObject* selected = es->currentSelectedGameObject();
-    if (!selected) return false;
+    if (!selected)
+        return false;
     BaseEventData data(es);
     if (input_->GetKeyDown(KeyCode::Return) || input_->GetKeyDown(KeyCode::KeypadEnter) ||
         input_->GetKeyDown(KeyCode::Space))
@@ -148,7 +165,8 @@ void StandaloneInputModule::ProcessMouse() {
     bool created = false;
     PointerEventData& left = GetPointerData(kMouseLeftId, created);
     const Vector2 pos = input_->mousePosition();
-    if (created) left.position = pos;
+    if (created)
+        left.position = pos;
     left.Reset();
     left.delta = pos - left.position;
     left.position = pos;
@@ -169,7 +187,8 @@ void StandaloneInputModule::ProcessMouse() {
             data.button = b == 1 ? InputButton::Right : InputButton::Middle;
         }
         ProcessPress(data, input_->GetMouseButtonDown(b), input_->GetMouseButtonUp(b), false);
-        if (b == 0) ProcessMove(data);
+        if (b == 0)
+            ProcessMove(data);
         ProcessDrag(data);
     }
     if (left.scrollDelta.sqrMagnitude() > 0) {
@@ -181,13 +200,15 @@ void StandaloneInputModule::ProcessMouse() {
 void StandaloneInputModule::ProcessTouches() {
     for (int i = 0; i < input_->touchCount(); ++i) {
         Touch touch = input_->GetTouch(i);
-        if (touch.type == TouchType::Indirect) continue;
+        if (touch.type == TouchType::Indirect)
+            continue;
         bool created = false;
         PointerEventData& data = GetPointerData(touch.fingerId, created);
         data.Reset();
         const bool pressed = created || touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Canceled || touch.phase == TouchPhase::Ended;
-        if (created) data.position = touch.position;
+        if (created)
+            data.position = touch.position;
         data.delta = pressed ? Vector2{} : touch.position - data.position;
         data.position = touch.position;
         data.button = InputButton::Left;
@@ -208,7 +229,8 @@ void StandaloneInputModule::ProcessTouches() {
 void StandaloneInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data) {
     EventSystem* es = eventSystem();
     GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-    if (selectHandler != es->currentSelectedGameObject()) es->SetSelectedGameObject(nullptr, &data);
+    if (selectHandler != es->currentSelectedGameObject())
+        es->SetSelectedGameObject(nullptr, &data);
 }
 
 void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released, bool isTouch) {
@@ -225,10 +247,11 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
             HandlePointerExitAndEnter(data, over);
             data.pointerEnter = over;
         }
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
         GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (!newPressed) newPressed = newClick;
+        if (!newPressed)
+            newPressed = newClick;
         const float now = Time::unscaledTime();
         if (newPressed && newPressed == data.lastPress.get()) {
             data.clickCount = now - data.clickTime < 0.3f ? data.clickCount + 1 : 1;
@@ -246,7 +269,8 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
                 drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
     if (released) {
-        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (data.pointerPress.get() && data.pointerPress.get() == clickHandler && data.eligibleForClick)
             ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.get(),
@@ -258,7 +282,8 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
         data.rawPointerPress = nullptr;
         data.pointerClick = nullptr;
         if (data.pointerDrag.get() && data.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(),
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         data.dragging = false;
         data.pointerDrag = nullptr;
         if (isTouch) {
@@ -277,18 +302,21 @@ void StandaloneInputModule::ProcessMove(PointerEventData& data) {
 }
 
 void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
-    if (!data.IsPointerMoving() || !data.pointerDrag.get()) return;
+    if (!data.IsPointerMoving() || !data.pointerDrag.get())
+        return;
     EventSystem* es = eventSystem();
     if (!data.dragging) {
         const float threshold = static_cast<float>(es ? es->pixelDragThreshold() : 10);
         if (!data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(),
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
             data.dragging = true;
         }
     }
     if (data.dragging) {
         if (data.pointerPress.get() != data.pointerDrag.get()) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
@@ -301,18 +329,21 @@ void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data, Ga
     if (!newEnter || !data.pointerEnter.get()) {
         auto hovered = data.hovered;
         for (auto& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(h.get(),
+                                                        [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         data.hovered.clear();
         if (!newEnter) {
             data.pointerEnter = nullptr;
             return;
         }
     }
-    if (data.pointerEnter.get() == newEnter) return;
+    if (data.pointerEnter.get() == newEnter)
+        return;
     GameObject* common = FindCommonRoot(data.pointerEnter.get(), newEnter);
     if (GameObject* old = data.pointerEnter.get()) {
         for (Transform* t = &old->transform(); t; t = t->parent()) {
-            if (common && &common->transform() == t) break;
+            if (common && &common->transform() == t)
+                break;
             GameObject* g = &t->gameObject();
             ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
             std::erase_if(data.hovered, [&](const Ref<GameObject>& r) { return r.get() == g || !r.get(); });
@@ -322,7 +353,8 @@ void StandaloneInputModule::HandlePointerExitAndEnter(PointerEventData& data, Ga
     for (Transform* t = &newEnter->transform(); t && &t->gameObject() != common; t = t->parent()) {
         GameObject* g = &t->gameObject();
         ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
-        if (!Contains(data.hovered, g)) data.hovered.push_back(g);
+        if (!Contains(data.hovered, g))
+            data.hovered.push_back(g);
     }
 }
 

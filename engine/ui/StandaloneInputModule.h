@@ -17,7 +17,7 @@ namespace engine {
 class EventSystem;
 
 class StandaloneInputModule : public Component {
-public:
+  public:
     static constexpr int kMouseLeftId = -1;
     static constexpr int kMouseRightId = -2;
     static constexpr int kMouseMiddleId = -3;
@@ -44,7 +44,7 @@ public:
     void Process();
     void OnEnable() override;
 
-private:
+  private:
     EventSystem* eventSystem() const;
     PointerEventData& GetPointerData(int id, bool& created);
     void ProcessMouse();

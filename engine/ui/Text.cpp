@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -46,7 +46,8 @@ void Text::Layout() {
     Rect r = GetPixelAdjustedRect();
     TextGenerationSettings s = GetGenerationSettings(r.size());
     s.rect = r;
-    if (LayoutIsCurrent(s) && GlyphAtlas::Instance().generation() == atlasGeneration_) return;
+    if (LayoutIsCurrent(s) && GlyphAtlas::Instance().generation() == atlasGeneration_)
+        return;
     generator_.Populate(text_, s);
     laidText_ = text_;
     laidSettings_ = s;
@@ -54,7 +55,9 @@ void Text::Layout() {
     atlasGeneration_ = GlyphAtlas::Instance().generation();
 }
 
-void Text::ForceMeshUpdate() { Layout(); }
+void Text::ForceMeshUpdate() {
+    Layout();
+}
 
 float Text::preferredWidth() const {
     TextGenerationSettings s = GetGenerationSettings({0, 0});
@@ -77,8 +80,10 @@ void Text::PopulateSections(std::vector<MeshSection>& out) {
     const size_t first = out.size();
     std::vector<int> sectionOfPage;
     for (const TextGlyphQuad& q : generator_.quads()) {
-        if (q.page < 0 || q.page >= atlas.pageCount()) continue;
-        if (q.page >= static_cast<int>(sectionOfPage.size())) sectionOfPage.resize(q.page + 1, -1);
+        if (q.page < 0 || q.page >= atlas.pageCount())
+            continue;
+        if (q.page >= static_cast<int>(sectionOfPage.size()))
+            sectionOfPage.resize(q.page + 1, -1);
         if (sectionOfPage[q.page] < 0) {
             sectionOfPage[q.page] = static_cast<int>(out.size());
             MeshSection section;
@@ -87,7 +92,8 @@ void Text::PopulateSections(std::vector<MeshSection>& out) {
         }
         out[sectionOfPage[q.page]].mesh.AddRect(q.min, q.max, q.color, q.uvMin, q.uvMax);
     }
-    for (size_t i = first; i < out.size(); ++i) ApplyMeshEffects(out[i].mesh);
+    for (size_t i = first; i < out.size(); ++i)
+        ApplyMeshEffects(out[i].mesh);
 }
 
 }  // namespace engine

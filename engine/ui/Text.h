@@ -19,7 +19,7 @@ namespace engine {
 class Font;
 
 class Text : public MaskableGraphic, public ILayoutElement {
-public:
+  public:
     Text();
 
     const std::string& text() const { return text_; }
@@ -69,7 +69,7 @@ public:
 
     void PopulateSections(std::vector<MeshSection>& out) override;
 
-private:
+  private:
     bool LayoutIsCurrent(const TextGenerationSettings& s) const;
     void Layout();
 

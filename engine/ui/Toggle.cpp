@@ -11,14 +11,18 @@ void Toggle::SetGraphic(Graphic* g) {
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.get()) old->UnregisterToggle(this);
+    if (ToggleGroup* old = group_.get())
+        old->UnregisterToggle(this);
     group_ = group;
-    if (group && isActiveAndEnabled()) group->RegisterToggle(this);
-    if (group && isOn_ && isActiveAndEnabled()) group->NotifyToggleOn(this);
+    if (group && isActiveAndEnabled())
+        group->RegisterToggle(this);
+    if (group && isOn_ && isActiveAndEnabled())
+        group->NotifyToggleOn(this);
 }
 
 void Toggle::Set(bool value, bool notify) {
-    if (isOn_ == value) return;
+    if (isOn_ == value)
+        return;
     isOn_ = value;
     if (ToggleGroup* g = group_.get(); g && isActiveAndEnabled()) {
         // A group that may not be all off keeps this one on.
@@ -28,43 +32,52 @@ void Toggle::Set(bool value, bool notify) {
         }
     }
     PlayEffect(toggleTransition_ == ToggleTransition::None);
-    if (notify) onValueChanged.Invoke(isOn_);
+    if (notify)
+        onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::PlayEffect(bool instant) {
     Graphic* g = graphic_.get();
-    if (!g) return;
+    if (!g)
+        return;
     g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0.0f : 0.1f, true);
 }
 
 void Toggle::InternalToggle() {
-    if (!IsActive() || !IsInteractable()) return;
+    if (!IsActive() || !IsInteractable())
+        return;
     SetIsOn(!isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left) return;
+    if (eventData.button != InputButton::Left)
+        return;
     InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     if (ToggleGroup* g = group_.get()) {
         g->RegisterToggle(this);
-        if (isOn_) g->NotifyToggleOn(this, false);
+        if (isOn_)
+            g->NotifyToggleOn(this, false);
     }
     PlayEffect(true);
 }
 
 void Toggle::OnDisable() {
-    if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
+    if (ToggleGroup* g = group_.get())
+        g->UnregisterToggle(this);
     Selectable::OnDisable();
 }
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
+    if (ToggleGroup* g = group_.get())
+        g->UnregisterToggle(this);
     Selectable::OnDestroy();
 }
 

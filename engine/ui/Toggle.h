@@ -8,10 +8,8 @@
 
 namespace engine {
 
-
-
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     enum class ToggleTransition { None, Fade };
     using ToggleEvent = UIEvent<bool>;
 
@@ -35,7 +33,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
     void PlayEffect(bool instant);

@@ -9,7 +9,8 @@ namespace engine {
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     auto toggles = toggles_;
     for (Toggle* t : toggles) {
-        if (t == toggle || !t->alive()) continue;
+        if (t == toggle || !t->alive())
+            continue;
         if (notify)
             t->SetIsOn(false);
         else
@@ -18,10 +19,13 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end())
+        toggles_.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, toggle); }
+void ToggleGroup::UnregisterToggle(Toggle* toggle) {
+    std::erase(toggles_, toggle);
+}
 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(toggles_.begin(), toggles_.end(), [](Toggle* t) { return t->isOn(); });
@@ -30,13 +34,15 @@ bool ToggleGroup::AnyTogglesOn() const {
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (Toggle* t : toggles_)
-        if (t->isOn()) out.push_back(t);
+        if (t->isOn())
+            out.push_back(t);
     return out;
 }
 
 Toggle* ToggleGroup::GetFirstActiveToggle() const {
     for (Toggle* t : toggles_)
-        if (t->isOn()) return t;
+        if (t->isOn())
+            return t;
     return nullptr;
 }
 

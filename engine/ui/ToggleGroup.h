@@ -10,7 +10,7 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
 
@@ -27,7 +27,7 @@ public:
 
     void Start() override { EnsureValidState(); }
 
-private:
+  private:
     bool allowSwitchOff_ = false;
     std::vector<Toggle*> toggles_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = unsigned long long;
 
@@ -23,13 +23,15 @@ public:
     }
     void RemoveListener(ListenerId id) {
         std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
-            if (e->id != id) return false;
+            if (e->id != id)
+                return false;
             e->active = false;
             return true;
         });
     }
     void RemoveAllListeners() {
-        for (auto& e : entries_) e->active = false;
+        for (auto& e : entries_)
+            e->active = false;
         entries_.clear();
     }
     int listenerCount() const { return static_cast<int>(entries_.size()); }
@@ -37,10 +39,11 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = entries_;
         for (const auto& e : snapshot)
-            if (e->active) e->listener(args...);
+            if (e->active)
+                e->listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener listener;

@@ -6,7 +6,8 @@ namespace engine {
 
 void Place(GameObject& object, const Placement& p) {
     RectTransform* rt = object.rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     rt->SetAnchors(p.anchorMin, p.anchorMax);
     rt->SetPivot(p.pivot);
     rt->SetSizeDelta(p.size);

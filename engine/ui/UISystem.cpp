@@ -24,7 +24,8 @@ namespace {
 constexpr int kOverlayOrder = 1000;  // after the cameras and their overlays of lower order
 
 std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
-    if (!a) return b;
+    if (!a)
+        return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
     float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
@@ -43,17 +44,22 @@ UISystem::UISystem(Runtime& runtime) : runtime_(runtime) {
 }
 
 UISystem::~UISystem() {
-    if (auto* compositor = runtime_.FindService<FrameCompositor>()) compositor->RemoveOverlay(overlay_);
+    if (auto* compositor = runtime_.FindService<FrameCompositor>())
+        compositor->RemoveOverlay(overlay_);
 }
 
-UISystem& UISystem::Ensure() { return Runtime::Current().Service<UISystem>(); }
+UISystem& UISystem::Ensure() {
+    return Runtime::Current().Service<UISystem>();
+}
 
 void UISystem::Collect(Transform& node, Batch& batch, float alpha, std::optional<Rect> clip, std::vector<Batch>& out,
                        bool isBatchRoot) {
     GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy() || object.pendingDestroy()) return;
+    if (!object.activeInHierarchy() || object.pendingDestroy())
+        return;
     Canvas* own = object.GetComponent<Canvas>();
-    if (own && !own->enabled()) return;  // a switched-off canvas hides its whole tree
+    if (own && !own->enabled())
+        return;  // a switched-off canvas hides its whole tree
     if (own && !isBatchRoot && own->overrideSorting()) {
         Batch nested;
         nested.canvas = own;
@@ -64,19 +70,24 @@ void UISystem::Collect(Transform& node, Batch& batch, float alpha, std::optional
         return;
     }
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->enabled()) alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        if (group->enabled())
+            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
 
     Mask* mask = object.GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
+    if (mask && !mask->enabled())
+        mask = nullptr;
     std::optional<Rect> childClip = clip;
     if (RectMask2D* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->enabled())
         childClip = Intersect(childClip, rectMask->canvasRect());
-    if (mask && node.asRect()) childClip = Intersect(childClip, RectTransformUtility::ScreenRect(*node.asRect()));
+    if (mask && node.asRect())
+        childClip = Intersect(childClip, RectTransformUtility::ScreenRect(*node.asRect()));
 
     Canvas* nearest = own ? own : nullptr;
     for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
-        if (!nearest) nearest = Canvas::Of(object);
+        if (!g->enabled())
+            continue;
+        if (!nearest)
+            nearest = Canvas::Of(object);
         Item item;
         item.graphic = g;
         item.canvas = nearest;
@@ -86,20 +97,23 @@ void UISystem::Collect(Transform& node, Batch& batch, float alpha, std::optional
         item.visible = !(mask && !mask->showMaskGraphic());
         batch.items.push_back(std::move(item));
     }
-    for (Transform* child : node.children()) Collect(*child, batch, alpha, childClip, out, false);
+    for (Transform* child : node.children())
+        Collect(*child, batch, alpha, childClip, out, false);
 }
 
 void UISystem::UpdateCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::allCanvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            roots.push_back(c);
     for (Canvas* root : roots) {
         Guarded("UI layout", root->name(), [&] {
             if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
                 scaler->Handle();
             else
                 root->FitRootToScreen();
-            if (root->rectTransform()) LayoutRebuilder::Rebuild(*root->rectTransform());
+            if (root->rectTransform())
+                LayoutRebuilder::Rebuild(*root->rectTransform());
         });
     }
     std::vector<Batch> batches;
@@ -110,7 +124,8 @@ void UISystem::UpdateCanvases() {
         Collect(root->transform(), batch, 1, std::nullopt, batches, true);
         batches.push_back(std::move(batch));
     }
-    for (size_t i = 0; i < batches.size(); ++i) batches[i].sequence = static_cast<int>(i);
+    for (size_t i = 0; i < batches.size(); ++i)
+        batches[i].sequence = static_cast<int>(i);
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.sortingOrder < b.sortingOrder; });
     items_.clear();
@@ -131,10 +146,13 @@ void UISystem::Draw(RenderTexture& target) {
     std::vector<QuadBatch::Vertex> vertices;
     for (const Item& item : items_) {
         Graphic* g = item.graphic.get();
-        if (!g || !item.visible) continue;
-        if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+        if (!g || !item.visible)
+            continue;
+        if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0))
+            continue;
         const Color tint = g->tint();
-        if (item.alpha * tint.a <= 0) continue;
+        if (item.alpha * tint.a <= 0)
+            continue;
         sections.clear();
         Guarded("UI mesh", g->name(), [&] { g->PopulateSections(sections); });
         if (item.clip) {
@@ -149,10 +167,12 @@ void UISystem::Draw(RenderTexture& target) {
         batch.SetMaterial(g->material());
         batch.SetTransform(g->transform().localToWorldMatrix());
         for (Graphic::MeshSection& section : sections) {
-            if (section.mesh.currentIndexCount() == 0) continue;
+            if (section.mesh.currentIndexCount() == 0)
+                continue;
             batch.SetTexture(section.texture);
             vertices.clear();
-            for (const UIVertex& v : section.mesh.vertices()) vertices.push_back({v.position, v.uv0, v.color * tint});
+            for (const UIVertex& v : section.mesh.vertices())
+                vertices.push_back({v.position, v.uv0, v.color * tint});
             batch.AddTriangles(vertices, section.mesh.indices());
         }
     }

@@ -20,7 +20,7 @@ class RenderTexture;
 class Runtime;
 
 class UISystem {
-public:
+  public:
     // One graphic as the last update listed it.
     struct Item {
         Ref<Graphic> graphic;
@@ -47,7 +47,7 @@ public:
     void Draw(RenderTexture& target);
     int lastDrawCalls() const { return drawCalls_; }
 
-private:
+  private:
     struct Batch;
     void Collect(Transform& node, Batch& batch, float alpha, std::optional<Rect> clip, std::vector<Batch>& out,
                  bool isBatchRoot);

@@ -15,7 +15,7 @@ struct UIVertex {
 };
 
 class VertexHelper {
-public:
+  public:
     void Clear() {
         vertices_.clear();
         indices_.clear();
@@ -32,7 +32,8 @@ public:
     // Four corners in order around the quad (bottom left, top left, top right, bottom right).
     void AddUIVertexQuad(const UIVertex quad[4]) {
         int start = currentVertCount();
-        for (int i = 0; i < 4; ++i) AddVert(quad[i]);
+        for (int i = 0; i < 4; ++i)
+            AddVert(quad[i]);
         AddTriangle(start, start + 1, start + 2);
         AddTriangle(start + 2, start + 3, start);
     }
@@ -52,7 +53,7 @@ public:
     std::vector<std::uint32_t>& indices() { return indices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
-private:
+  private:
     std::vector<UIVertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

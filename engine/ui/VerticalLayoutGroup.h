@@ -6,7 +6,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, true); }
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }

@@ -5,17 +5,28 @@
 
 const char* MyAssetBundleStatusName(MyAssetBundleStatus status) {
     switch (status) {
-        case MyAssetBundleStatus::NoError: return "NoError";
-        case MyAssetBundleStatus::NoVersionCached: return "NoVersionCached";
-        case MyAssetBundleStatus::HashNull: return "HashNull";
-        case MyAssetBundleStatus::NetworkError: return "NetworkError";
-        case MyAssetBundleStatus::Error: return "Error";
-        case MyAssetBundleStatus::Downloaded: return "Downloaded";
-        case MyAssetBundleStatus::Waiting: return "Waiting";
+        case MyAssetBundleStatus::NoError:
+            return "NoError";
+        case MyAssetBundleStatus::NoVersionCached:
+            return "NoVersionCached";
+        case MyAssetBundleStatus::HashNull:
+            return "HashNull";
+        case MyAssetBundleStatus::NetworkError:
+            return "NetworkError";
+        case MyAssetBundleStatus::Error:
+            return "Error";
+        case MyAssetBundleStatus::Downloaded:
+            return "Downloaded";
+        case MyAssetBundleStatus::Waiting:
+            return "Waiting";
     }
     return "Unknown";
 }
 
-AssetCategory AssetInfo::Category() const { return AssetBundleManager::GetCategoryFromAssetBundleName(Name); }
+AssetCategory AssetInfo::Category() const {
+    return AssetBundleManager::GetCategoryFromAssetBundleName(Name);
+}
 
-std::string AssetInfo::URL() const { return URLManager::getAWSURLByAssetCategory(*this); }
+std::string AssetInfo::URL() const {
+    return URLManager::getAWSURLByAssetCategory(*this);
+}

@@ -45,7 +45,7 @@ enum class AssetCategory : std::int32_t {
 const char* MyAssetBundleStatusName(MyAssetBundleStatus status);
 
 class AssetInfo {
-public:
+  public:
     AssetInfo() = default;
     explicit AssetInfo(std::string name) : Name(std::move(name)) {}
     AssetInfo(const AssetInfo&) = delete;
@@ -57,8 +57,8 @@ public:
     float DownloadTotalSize = 0;                    // bytes, from the bundle's text manifest (HTTP source)
     float Progress = 0;                             // whole percent, 0 to 100
     MyAssetBundleStatus Status = MyAssetBundleStatus::Waiting;
-    engine::Hash128 hashString;  // the bundle's version; all zero (invalid) until known
-    std::string ErrorDesc;       // why an asset-pack fetch failed
+    engine::Hash128 hashString;         // the bundle's version; all zero (invalid) until known
+    std::string ErrorDesc;              // why an asset-pack fetch failed
     bool isBackgroundDownload = false;  // nobody waits on it: a lost connection is not reported
 
     // Carried for the record's other users; no request of the game sets them.

@@ -133,8 +133,8 @@ void BuildMainScene() {
     central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
     central.ExitToast = &BuildExitToast(canvas);
     central.gameplayCloseTransform_UI = &gameplayClose;
-    if (engine::GameObject* toast = engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast",
-                                                                          &canvas.transform())) {
+    if (engine::GameObject* toast =
+            engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast", &canvas.transform())) {
         toast->SetActive(false);
         central.ReportTranslationToast = toast;
     }
@@ -152,9 +152,8 @@ void BuildMainScene() {
 
     engine::GameObject& sequencer = engine::GameObject::Create("InitController");
     auto& init = sequencer.AddComponent<InitController>();
-    init.AllController = {&central.gameObject(), &profiles.gameObject(), &audio.gameObject(),
-                          &music.gameObject(),   &input.gameObject(),    &stack.gameObject(),
-                          &animation.gameObject()};
+    init.AllController = {&central.gameObject(), &profiles.gameObject(), &audio.gameObject(),    &music.gameObject(),
+                          &input.gameObject(),   &stack.gameObject(),    &animation.gameObject()};
 
     // The content managers of this scene: the bundle registry (which makes sure the download queue and the
     // start-up loader exist) and the room loader.

@@ -2,7 +2,7 @@
 #pragma once
 
 class BundleImageHandler {
-public:
+  public:
     // Pictures in the packs of each mode family.
     static inline int imagesInBundleFunPaintAndColorFill = 193;
     static inline int imagesInBundleColorbyNumbers = 25;

@@ -43,12 +43,20 @@ TEST(CommandLineDeviceFlags, CutoutsAndFailingCalls) {
 
 TEST(CommandLineDeviceFlags, BadValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--network", "lte"},        {"--network"},           {"--cellular-confirm", "maybe"},
-        {"--free-storage-mb", "-1"}, {"--free-storage-mb", "lots"}, {"--free-storage-mb", "nan"},
-        {"--smallest-width-dp", "0"}, {"--sdk-level", "x"}, {"--cutout", "top"}, {"--cutout-depth", "-3"},
+        {"--network", "lte"},
+        {"--network"},
+        {"--cellular-confirm", "maybe"},
+        {"--free-storage-mb", "-1"},
+        {"--free-storage-mb", "lots"},
+        {"--free-storage-mb", "nan"},
+        {"--smallest-width-dp", "0"},
+        {"--sdk-level", "x"},
+        {"--cutout", "top"},
+        {"--cutout-depth", "-3"},
         {"--fail-call"},
     };
-    for (const auto& args : bad) EXPECT_FALSE(app::ParseCommandLine(args)) << args[0];
+    for (const auto& args : bad)
+        EXPECT_FALSE(app::ParseCommandLine(args)) << args[0];
     for (const char* flag : {"--network", "--cellular-confirm", "--free-storage-mb", "--multi-window",
                              "--smallest-width-dp", "--sdk-level", "--cutout", "--cutout-depth", "--fail-call"})
         EXPECT_NE(app::UsageText().find(flag), std::string::npos) << flag;

@@ -20,9 +20,11 @@ RunResult RunGame(const std::string& args) {
     std::string command = std::string(COLOURING_EXECUTABLE) + " " + args + " 2>&1";
     RunResult result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
+    if (!pipe)
+        return result;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe))
+        result.output += buffer;
     int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
@@ -45,8 +47,9 @@ TEST(HeadlessRun, BadOptionsAndScriptLinesExitTwo) {
 }
 
 TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
-    auto ok = app::ParseScript("# comment\nwait 3\ntap 1 2\ndown 3 4\nmove 5 6\nup 7 8\nkey Escape\n"
-                               "text hello world\nshot menu\nexpect-screen MainScreen\nquit\n");
+    auto ok = app::ParseScript(
+        "# comment\nwait 3\ntap 1 2\ndown 3 4\nmove 5 6\nup 7 8\nkey Escape\n"
+        "text hello world\nshot menu\nexpect-screen MainScreen\nquit\n");
     ASSERT_TRUE(ok) << ok.error();
     ASSERT_EQ(ok->size(), 10u);
     EXPECT_EQ((*ok)[6].text, "hello world");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestRuntime.h"
 #include "app/HeadlessTarget.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -8,6 +7,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "support/TestRuntime.h"
 
 TEST(HeadlessTarget, ScriptPixelsBecomeBottomLeftTouchesAndKeys) {
     engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});

@@ -28,7 +28,7 @@ int RunCommand(const std::string& command) {
 
 // A virtual X display for as long as it lives; display() is empty when none could start.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() {
         const char* xvfb = "/usr/bin/Xvfb";
         if (!fs::exists(xvfb)) {
@@ -38,11 +38,13 @@ public:
         for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) {
             int number = 90 + static_cast<int>(getpid() % 50) + attempt * 53;
             std::string name = ":" + std::to_string(number);
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+                continue;
             std::string screen = "640x480x24";
             const char* argv[] = {xvfb, name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
             pid_t pid = 0;
-            if (posix_spawn(&pid, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) continue;
+            if (posix_spawn(&pid, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+                continue;
             for (int i = 0; i < 50; ++i) {
                 if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
                     pid_ = pid;
@@ -50,20 +52,24 @@ public:
                     break;
                 }
                 int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up
+                if (waitpid(pid, &status, WNOHANG) == pid)
+                    break;  // it gave up
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-            if (display_.empty()) Stop(pid);
+            if (display_.empty())
+                Stop(pid);
         }
-        if (display_.empty()) why_ = "Xvfb did not start";
+        if (display_.empty())
+            why_ = "Xvfb did not start";
     }
     ~VirtualDisplay() {
-        if (pid_ > 0) Stop(pid_);
+        if (pid_ > 0)
+            Stop(pid_);
     }
     const std::string& display() const { return display_; }
     const std::string& why() const { return why_; }
 
-private:
+  private:
     static void Stop(pid_t pid) {
         kill(pid, SIGTERM);
         int status = 0;
@@ -98,7 +104,8 @@ TEST(GameRun, HeadlessRunWritesAFramePng) {
 
 TEST(GameRun, WindowOpensUnderAVirtualDisplayWithSoundOrSoftlyWithout) {
     VirtualDisplay display;
-    if (display.display().empty()) GTEST_SKIP() << "no virtual display: " << display.why();
+    if (display.display().empty())
+        GTEST_SKIP() << "no virtual display: " << display.why();
     struct Case {
         const char* name;
         const char* audioDriver;
@@ -112,10 +119,10 @@ TEST(GameRun, WindowOpensUnderAVirtualDisplayWithSoundOrSoftlyWithout) {
         fs::path dir = fs::path(testing::TempDir()) / (std::string("run-window-") + c.name);
         fs::remove_all(dir);
         // The desktop libraries SDL loads keep a few allocations to the end; in a sanitizer build that is not ours.
-        std::string command = "env DISPLAY=" + display.display() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=" +
-                              c.audioDriver + " ASAN_OPTIONS=detect_leaks=0 " + COLOURING_EXECUTABLE +
-                              " --frames 20 --size 320x240 --data-dir " + (dir / "data").string() + " 2>" +
-                              (dir / "stderr.txt").string();
+        std::string command =
+            "env DISPLAY=" + display.display() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=" + c.audioDriver +
+            " ASAN_OPTIONS=detect_leaks=0 " + COLOURING_EXECUTABLE + " --frames 20 --size 320x240 --data-dir " +
+            (dir / "data").string() + " 2>" + (dir / "stderr.txt").string();
         fs::create_directories(dir);
         int rc = RunCommand(command);
         auto err = engine::ReadFileText(dir / "stderr.txt");

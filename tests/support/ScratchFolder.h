@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace testsupport {
 
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& label = "scratch") {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::path(testing::TempDir()) /
@@ -29,7 +29,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& part) const { return path_ / part; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -18,7 +18,8 @@ inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
     for (char& c : name)
-        if (c == '/') c = '_';
+        if (c == '/')
+            c = '_';
     // The process id keeps runs of the same test in other build folders (or other checkouts) apart.
     auto folder = std::filesystem::path(testing::TempDir()) / ("colouring-tests-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(folder);
@@ -28,9 +29,10 @@ inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
 
 // Owns a runtime whose data folder is fresh for the test.
 class TestRuntime {
-public:
+  public:
     explicit TestRuntime(engine::RuntimeOptions options = {}) {
-        if (options.dataFolder.empty()) options.dataFolder = FreshFolder();
+        if (options.dataFolder.empty())
+            options.dataFolder = FreshFolder();
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
     }
     engine::Runtime& operator*() { return *runtime_; }
@@ -42,7 +44,7 @@ public:
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
     }
 
-private:
+  private:
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

@@ -33,7 +33,8 @@ struct ReporterStop {
     std::shared_ptr<bool> active = std::make_shared<bool>(true);
     ~ReporterStop() {
         *active = false;
-        if (AWSBundleManager* source = owner.get()) source->isBreakProgress = true;
+        if (AWSBundleManager* source = owner.get())
+            source->isBreakProgress = true;
     }
 };
 
@@ -51,28 +52,33 @@ void Fail(AssetInfo& request, MyAssetBundleStatus status, const std::string& why
 }  // namespace
 
 void AWSBundleManager::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
     gameObject().DontDestroyOnLoad();
 }
 
 float AWSBundleManager::ProgressPercent(std::uint64_t downloadedBytes, float totalSize) {
-    if (totalSize <= 0) return 0;
+    if (totalSize <= 0)
+        return 0;
     const double kilobytes = static_cast<double>(downloadedBytes / 1024);
     return WholePercent(kilobytes / (static_cast<double>(totalSize) / 1024.0) * 100.0);
 }
 
 void AWSBundleManager::FireProgress(const std::shared_ptr<AssetInfo>& request) {
-    if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get()) queue->FireDownloadProgressEvent(request);
+    if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
+        queue->FireDownloadProgressEvent(request);
 }
 
 std::string AWSBundleManager::IsAssetBundleExistsInCached(const std::string& name) const {
     const engine::BundleCache cache = engine::BundleCache::ForCurrentRuntime();
     const std::vector<std::filesystem::path> roots = cache.cachePaths();
-    if (roots.empty()) return "";
+    if (roots.empty())
+        return "";
     const std::string suffix = Lower(name);
     std::string version;
     for (const std::filesystem::path& folder : engine::ListDirectory(roots.front(), engine::ListKind::Folders)) {
-        if (!EndsWith(Lower(folder.string()), suffix)) continue;
+        if (!EndsWith(Lower(folder.string()), suffix))
+            continue;
         const auto versions = engine::ListDirectory(folder, engine::ListKind::Folders);
         version = versions.empty() ? "" : versions.front().filename().string();
     }
@@ -84,7 +90,8 @@ std::string AWSBundleManager::ReadManifest(AssetInfo& request, const std::string
     const auto version = BundleTextManifest::LineValue(text, BundleTextManifest::kVersionLine);
     const auto parsed = version ? engine::Hash128::Parse(*version) : std::nullopt;
     request.hashString = parsed.value_or(engine::Hash128());
-    if (!parsed) engine::Log::Warning("Asset Flow:", request.Name, "manifest line 6 holds no version");
+    if (!parsed)
+        engine::Log::Warning("Asset Flow:", request.Name, "manifest line 6 holds no version");
 
     std::uint64_t size = 0;
     const auto sizeText = BundleTextManifest::LineValue(text, BundleTextManifest::kSizeLine).value_or("");
@@ -103,10 +110,12 @@ void AWSBundleManager::DropOtherVersions(const engine::BundleCache& cache, const
     const std::string keep = version.ToString();
     for (const auto& folder :
          engine::ListDirectory(cache.root() / engine::BundleCache::AddressKey(address), engine::ListKind::Folders)) {
-        if (folder.filename().string() == keep) continue;
+        if (folder.filename().string() == keep)
+            continue;
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
-        if (ec) engine::Log::Warning("Asset Flow:", "cannot remove the old cached version", folder.string());
+        if (ec)
+            engine::Log::Warning("Asset Flow:", "cannot remove the old cached version", folder.string());
     }
 }
 
@@ -127,15 +136,15 @@ engine::Routine AWSBundleManager::ReportProgress(std::shared_ptr<AssetInfo> requ
     }
 }
 
-engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<AssetInfo> request,
-                                                             std::string fullURL) {
+engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<AssetInfo> request, std::string fullURL) {
     const engine::BundleCache cache = engine::BundleCache::ForCurrentRuntime();
     const std::string cachedVersion = IsAssetBundleExistsInCached(request->Name);
     request->Progress = 0;
     FireProgress(request);
 
     if (!cachedVersion.empty()) {
-        while (!cache.ready()) co_await engine::NextFrame{};
+        while (!cache.ready())
+            co_await engine::NextFrame{};
         const auto version = engine::Hash128::Parse(cachedVersion);
         if (version && cache.IsVersionCached(fullURL, *version)) {
             // The cache checks the copy against its asset hashes again (and drops a damaged one).
@@ -162,7 +171,8 @@ engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
     std::string expectedSha256;
     {
         std::unique_ptr<engine::HttpTransfer> call = engine::HttpClient::StartGet(fullURL + ".manifest", httpOptions);
-        while (!call->isDone()) co_await engine::NextFrame{};
+        while (!call->isDone())
+            co_await engine::NextFrame{};
         const engine::HttpResponse& answer = call->response();
         const std::string text = answer.ok() ? answer.text() : "";
         if (!answer.ok())
@@ -187,7 +197,8 @@ engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
     ReporterStop reporter{this};
     isBreakProgress = false;
     StartCoroutine(ReportProgress(request, download, reporter.active));
-    while (!download->isDone()) co_await engine::NextFrame{};
+    while (!download->isDone())
+        co_await engine::NextFrame{};
     isBreakProgress = true;
 
     const engine::HttpResponse& answer = download->response();

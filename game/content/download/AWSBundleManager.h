@@ -15,7 +15,7 @@
 #include "game/content/download/ITypeBundleManager.h"
 
 class AWSBundleManager : public engine::Component, public ITypeBundleManager {
-public:
+  public:
     static inline engine::Ref<AWSBundleManager> Instance;
 
     // Set when a download's response has arrived: stops its progress reporter.
@@ -35,7 +35,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     // At once and then every 0.1 s while the download runs.
     engine::Routine ReportProgress(std::shared_ptr<AssetInfo> request,
                                    std::shared_ptr<const engine::HttpTransfer> download,

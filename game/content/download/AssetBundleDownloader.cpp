@@ -17,7 +17,8 @@ constexpr float kPauseAfterRequest = 0.1f;
 }  // namespace
 
 void AssetBundleDownloader::Awake() {
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
     gameObject().DontDestroyOnLoad();
 }
 
@@ -26,7 +27,8 @@ void AssetBundleDownloader::SetAssetPackInQueueForDownload(std::shared_ptr<Asset
         engine::Log::Error("Asset Flow:", "a bundle request without a record is skipped");
         return;
     }
-    if (request->Name.empty()) return;
+    if (request->Name.empty())
+        return;
 
     auto registered = AssetBundleManager::dictDownloadedBundles.find(request->Name);
     if (registered != AssetBundleManager::dictDownloadedBundles.end() && registered->second &&
@@ -35,7 +37,8 @@ void AssetBundleDownloader::SetAssetPackInQueueForDownload(std::shared_ptr<Asset
         request->myAsset = registered->second->myAsset;
         engine::Log::Info("Asset Flow:", request->Name, "is loaded already");
         RaiseFinished(request);
-        if (currentDownloadingBundle.empty() && !lstAssetPackDownloadQueue.empty()) StartNext();
+        if (currentDownloadingBundle.empty() && !lstAssetPackDownloadQueue.empty())
+            StartNext();
         return;
     }
 
@@ -48,23 +51,27 @@ void AssetBundleDownloader::SetAssetPackInQueueForDownload(std::shared_ptr<Asset
 
     lstAssetPackDownloadQueue.push_back(request);
     engine::Log::Info("Asset Flow:", request->Name, "queued with priority", request->downloadPriority);
-    if (lstAssetPackDownloadQueue.size() == 1) StartCoroutine(CacheOrDownloadAssetBundle(request));
+    if (lstAssetPackDownloadQueue.size() == 1)
+        StartCoroutine(CacheOrDownloadAssetBundle(request));
 }
 
 void AssetBundleDownloader::FireDownloadProgressEvent(const std::shared_ptr<AssetInfo>& request) {
-    if (!request || AssetDownloadProgress.empty()) return;
+    if (!request || AssetDownloadProgress.empty())
+        return;
     AssetDownloadProgress.Invoke(request);
 }
 
 std::shared_ptr<AssetInfo> AssetBundleDownloader::NextRequest() const {
     std::shared_ptr<AssetInfo> next;
     for (const auto& request : lstAssetPackDownloadQueue)
-        if (!next || request->downloadPriority > next->downloadPriority) next = request;
+        if (!next || request->downloadPriority > next->downloadPriority)
+            next = request;
     return next;
 }
 
 void AssetBundleDownloader::StartNext() {
-    if (std::shared_ptr<AssetInfo> next = NextRequest()) StartCoroutine(CacheOrDownloadAssetBundle(next));
+    if (std::shared_ptr<AssetInfo> next = NextRequest())
+        StartCoroutine(CacheOrDownloadAssetBundle(next));
 }
 
 void AssetBundleDownloader::RaiseFinished(const std::shared_ptr<AssetInfo>& request) {
@@ -97,7 +104,8 @@ engine::Routine AssetBundleDownloader::CacheOrDownloadAssetBundle(std::shared_pt
     }
 
     auto& registry = AssetBundleManager::dictDownloadedBundles;
-    if (request->myAsset && !registry.count(request->Name)) registry[request->Name] = request;
+    if (request->myAsset && !registry.count(request->Name))
+        registry[request->Name] = request;
     if (request->Status == MyAssetBundleStatus::Downloaded && request->Category() == AssetCategory::LanguagePack &&
         request->myAsset) {
         engine::PlayerPrefs::SetString("OtherLanguageName", request->Name);
@@ -110,5 +118,6 @@ engine::Routine AssetBundleDownloader::CacheOrDownloadAssetBundle(std::shared_pt
 
     std::erase(lstAssetPackDownloadQueue, request);
     currentDownloadingBundle.clear();
-    if (!lstAssetPackDownloadQueue.empty()) StartNext();
+    if (!lstAssetPackDownloadQueue.empty())
+        StartNext();
 }

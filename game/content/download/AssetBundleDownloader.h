@@ -15,7 +15,7 @@
 #include "game/content/AssetInfo.h"
 
 class AssetBundleDownloader : public engine::Component {
-public:
+  public:
     static inline engine::Ref<AssetBundleDownloader> Instance;
 
     // A request has ended, whatever its status, or was found loaded already. Carries the queued record.
@@ -44,7 +44,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     // The first queued request of the highest priority present; null when the queue is empty.
     std::shared_ptr<AssetInfo> NextRequest() const;
     void StartNext();

@@ -10,10 +10,10 @@
 #include "engine/platform/AssetPackDelivery.h"
 
 class AssetPackService {
-public:
+  public:
     // One pack retrieval, read from the main thread.
     class Retrieval {
-    public:
+      public:
         virtual ~Retrieval() = default;
         virtual bool IsDone() = 0;
         virtual engine::AssetDeliveryErrorCode Error() = 0;
@@ -26,7 +26,7 @@ public:
 
     // The user's answer to the cellular-data confirmation.
     class Confirmation {
-    public:
+      public:
         virtual ~Confirmation() = default;
         virtual bool IsDone() = 0;
         virtual bool Error() = 0;     // the dialog could not be shown or failed

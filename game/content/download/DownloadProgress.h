@@ -8,6 +8,7 @@
 inline float WholePercent(double percent) {
     double whole = std::floor(percent);
     const double rest = percent - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
     return static_cast<float>(std::clamp(whole, 0.0, 100.0));
 }

@@ -9,7 +9,7 @@
 #include "game/content/AssetInfo.h"
 
 class ITypeBundleManager {
-public:
+  public:
     virtual ~ITypeBundleManager() = default;
     // A timed routine; `fullURL` is the address of the bundle for sources that fetch by address.
     virtual engine::Routine CacheOrDownloadAssetBundle(std::shared_ptr<AssetInfo> request, std::string fullURL) = 0;

@@ -2,9 +2,12 @@
 
 #include "engine/net/Reachability.h"
 
-bool InternetConnectionController::IsInternetAvailable() const { return engine::Reachability::IsReachable(); }
+bool InternetConnectionController::IsInternetAvailable() const {
+    return engine::Reachability::IsReachable();
+}
 
 void InternetConnectionController::Awake() {
     Singleton<InternetConnectionController>::Awake();
-    if (instance.get() == this) gameObject().DontDestroyOnLoad();
+    if (instance.get() == this)
+        gameObject().DontDestroyOnLoad();
 }

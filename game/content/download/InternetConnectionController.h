@@ -5,11 +5,11 @@
 #include "game/core/startup/Singleton.h"
 
 class InternetConnectionController : public Singleton<InternetConnectionController> {
-public:
+  public:
     // True when the device reports carrier data or a local network (Wi-Fi, Ethernet); false offline.
     bool IsInternetAvailable() const;
 
-protected:
+  protected:
     // Kept across scene loads.
     void Awake() override;
 };

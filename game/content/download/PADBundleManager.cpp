@@ -19,12 +19,16 @@ struct ReporterStop {
 }  // namespace
 
 void PADBundleManager::Awake() {
-    if (!Instance) Instance = this;
-    if (!service) service = std::make_shared<PlayAssetPackService>();
+    if (!Instance)
+        Instance = this;
+    if (!service)
+        service = std::make_shared<PlayAssetPackService>();
     gameObject().DontDestroyOnLoad();
 }
 
-float PADBundleManager::ProgressPercent(float progress) { return WholePercent(static_cast<double>(progress) * 100.0); }
+float PADBundleManager::ProgressPercent(float progress) {
+    return WholePercent(static_cast<double>(progress) * 100.0);
+}
 
 engine::Routine PADBundleManager::ReportProgress(std::shared_ptr<AssetInfo> request,
                                                  std::shared_ptr<AssetPackService::Retrieval> retrieval,
@@ -55,9 +59,9 @@ engine::Routine PADBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
                 co_await engine::NextFrame{};
                 co_return;
             }
-            const engine::AssetDeliveryErrorCode code =
-                error == engine::AssetDeliveryErrorCode::NoError ? engine::AssetDeliveryErrorCode::InternalError
-                                                                 : error;
+            const engine::AssetDeliveryErrorCode code = error == engine::AssetDeliveryErrorCode::NoError
+                                                            ? engine::AssetDeliveryErrorCode::InternalError
+                                                            : error;
             request->ErrorDesc = std::string(engine::AssetDeliveryErrorName(code));
             request->Status = MyAssetBundleStatus::Error;
             engine::Log::Warning("Asset Flow:", "asset pack", request->Name, "failed:", request->ErrorDesc);
@@ -68,7 +72,8 @@ engine::Routine PADBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
         if (retrieval->Status() == engine::AssetDeliveryStatus::WaitingForWifi) {
             engine::Log::Info("Asset Flow:", "asset pack", request->Name, "waits for Wi-Fi; asking for carrier data");
             std::shared_ptr<AssetPackService::Confirmation> confirmation = packs->ShowCellularDataConfirmation();
-            while (!confirmation->IsDone()) co_await engine::NextFrame{};
+            while (!confirmation->IsDone())
+                co_await engine::NextFrame{};
             if (confirmation->Error() || !confirmation->Accepted()) {
                 // Waiting on for Wi-Fi would hold the whole queue; the asking screen may ask again later.
                 request->ErrorDesc = confirmation->Error() ? kCellularFailed : kCellularDeclined;

@@ -13,7 +13,7 @@
 #include "game/content/download/ITypeBundleManager.h"
 
 class PADBundleManager : public engine::Component, public ITypeBundleManager {
-public:
+  public:
     static inline engine::Ref<PADBundleManager> Instance;
 
     // The error texts of a request whose cellular-data confirmation did not allow the download.
@@ -31,7 +31,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     // At once and then every 0.1 s until the retrieval is done or `active` is cleared.
     engine::Routine ReportProgress(std::shared_ptr<AssetInfo> request,
                                    std::shared_ptr<AssetPackService::Retrieval> retrieval,

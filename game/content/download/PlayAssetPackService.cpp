@@ -3,7 +3,7 @@
 namespace {
 
 class DeliveryRetrieval : public AssetPackService::Retrieval {
-public:
+  public:
     explicit DeliveryRetrieval(std::shared_ptr<engine::AssetPackRequest> request) : request_(std::move(request)) {}
     bool IsDone() override { return request_->IsDone(); }
     engine::AssetDeliveryErrorCode Error() override { return request_->Error(); }
@@ -11,19 +11,19 @@ public:
     float DownloadProgress() override { return request_->DownloadProgress(); }
     std::shared_ptr<const engine::Bundle> AssetBundle() override { return request_->AssetBundle(); }
 
-private:
+  private:
     std::shared_ptr<engine::AssetPackRequest> request_;
 };
 
 class DeliveryConfirmation : public AssetPackService::Confirmation {
-public:
+  public:
     explicit DeliveryConfirmation(std::shared_ptr<engine::CellularDataConfirmation> confirmation)
         : confirmation_(std::move(confirmation)) {}
     bool IsDone() override { return confirmation_->IsDone(); }
     bool Error() override { return confirmation_->Error(); }
     bool Accepted() override { return confirmation_->Accepted(); }
 
-private:
+  private:
     std::shared_ptr<engine::CellularDataConfirmation> confirmation_;
 };
 

@@ -4,7 +4,7 @@
 #include "game/content/download/AssetPackService.h"
 
 class PlayAssetPackService : public AssetPackService {
-public:
+  public:
     std::shared_ptr<Retrieval> RetrieveAssetBundleAsync(const std::string& name) override;
     std::shared_ptr<Confirmation> ShowCellularDataConfirmation() override;
 };

@@ -14,32 +14,41 @@ std::string URLManager::getAWSURLByAssetCategory(const AssetInfo& request) {
         case AssetCategory::NewModesImages:
         case AssetCategory::NewModes:
         case AssetCategory::CharacterConnection:
-        case AssetCategory::Worksheets: return kPlayAssetTag;
-        default: return "";
+        case AssetCategory::Worksheets:
+            return kPlayAssetTag;
+        default:
+            return "";
     }
 }
 
 bool URLManager::IsHttpsAddress(std::string_view address) {
     constexpr std::string_view scheme = "https://";
-    if (address.size() <= scheme.size()) return false;
+    if (address.size() <= scheme.size())
+        return false;
     for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i])
+            return false;
     return true;
 }
 
 std::string URLManager::JoinPath(std::string_view first, std::string_view second) {
-    while (!first.empty() && first.back() == '/') first.remove_suffix(1);
-    while (!second.empty() && second.front() == '/') second.remove_prefix(1);
-    if (first.empty()) return std::string(second);
-    if (second.empty()) return std::string(first);
+    while (!first.empty() && first.back() == '/')
+        first.remove_suffix(1);
+    while (!second.empty() && second.front() == '/')
+        second.remove_prefix(1);
+    if (first.empty())
+        return std::string(second);
+    if (second.empty())
+        return std::string(first);
     return std::string(first) + "/" + std::string(second);
 }
 
 std::string URLManager::BaseURL() const {
-    if (bundleServerURL.empty()) return "";
+    if (bundleServerURL.empty())
+        return "";
     if (!IsHttpsAddress(bundleServerURL)) {
-        engine::Log::Warning("Asset Flow:", "the bundle server address is not an https address; ignored:",
-                             bundleServerURL);
+        engine::Log::Warning(
+            "Asset Flow:", "the bundle server address is not an https address; ignored:", bundleServerURL);
         return "";
     }
     return bundleServerURL;
@@ -51,5 +60,6 @@ std::string URLManager::GetFullURL(const AssetInfo& request) const {
 
 void URLManager::Awake() {
     Singleton<URLManager>::Awake();
-    if (const char* server = std::getenv("COLOURING_BUNDLE_SERVER"); server && *server) bundleServerURL = server;
+    if (const char* server = std::getenv("COLOURING_BUNDLE_SERVER"); server && *server)
+        bundleServerURL = server;
 }

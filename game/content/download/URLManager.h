@@ -10,7 +10,7 @@
 #include "game/core/startup/Singleton.h"
 
 class URLManager : public Singleton<URLManager> {
-public:
+  public:
     static inline const std::string kPlayAssetTag = "PlayAsset";
 
     // The bundle server's base address; only an https address is used. Read from $COLOURING_BUNDLE_SERVER when
@@ -28,6 +28,6 @@ public:
     // Joins two address parts with one "/" between them; an empty part adds nothing.
     static std::string JoinPath(std::string_view first, std::string_view second);
 
-protected:
+  protected:
     void Awake() override;
 };

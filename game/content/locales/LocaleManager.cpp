@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Application.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"

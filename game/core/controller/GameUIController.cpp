@@ -7,11 +7,9 @@
 #include <filesystem>
 
 #include "engine/core/Math.h"
-#include "engine/input/Input.h"
-#include "game/grownups/ShopController.h"
-#include "game/menu/IOSEventManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -22,15 +20,19 @@
 #include "game/core/animation/PressBounce.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
+#include "game/grownups/ShopController.h"
+#include "game/menu/IOSEventManager.h"
 
 namespace {
 
 // Adds `T` to the object named `holderName` unless an instance or an object named `ownName` exists.
 template <class T>
 void EnsureService(const char* ownName, const char* holderName) {
-    if (T::Instance || engine::GameObject::Find(ownName)) return;
+    if (T::Instance || engine::GameObject::Find(ownName))
+        return;
     engine::GameObject* holder = engine::GameObject::Find(holderName);
-    if (!holder) holder = &engine::GameObject::Create(holderName);
+    if (!holder)
+        holder = &engine::GameObject::Create(holderName);
     holder->AddComponent<T>();
 }
 
@@ -39,7 +41,8 @@ void EnsureService(const char* ownName, const char* holderName) {
 void GameUIController::Awake() {
     RebuildPackIdLists();
     engine::Input::SetMultiTouchEnabled(true);
-    if (!Instance) Instance = this;
+    if (!Instance)
+        Instance = this;
     RegisterMessage("SetFullCompletedImageLast", [this] { SetFullCompletedImageLast(); });
     if (!unixNow)
         unixNow = [] {

@@ -122,7 +122,7 @@ class GameUIController : public engine::Component {
     static inline const Themes ActiveTheme = Themes::Other;
 
     engine::Ref<engine::GameObject> GamePlayCanvas;
-    engine::Ref<engine::GameObject> ToastMessage;  // a toast with a text child "Text"
+    engine::Ref<engine::GameObject> ToastMessage;            // a toast with a text child "Text"
     engine::Ref<engine::GameObject> ReportTranslationToast;  // the screen stack's short toast, a text child "Text"
     engine::Ref<engine::GameObject> mainCamera;
     engine::Ref<engine::GameObject> OtherCamera;

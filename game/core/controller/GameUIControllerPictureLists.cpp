@@ -14,13 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DataFolder(const std::string& name) { return fs::path(GameUIController::PersistentPath()) / name; }
+fs::path DataFolder(const std::string& name) {
+    return fs::path(GameUIController::PersistentPath()) / name;
+}
 
 // Picture names of the files of a data sub-folder, in listing order (the name is the file name up to the first ".").
 std::vector<std::string> PictureNamesIn(const std::string& folderName, const char* onlyExtension = nullptr) {
     std::vector<std::string> names;
     for (const auto& file : engine::ListDirectory(DataFolder(folderName), engine::ListKind::Files)) {
-        if (onlyExtension && file.extension() != onlyExtension) continue;
+        if (onlyExtension && file.extension() != onlyExtension)
+            continue;
         std::string name = file.filename().string();
         names.push_back(name.substr(0, name.find('.')));
     }
@@ -45,18 +48,22 @@ int PictureNumber(const std::string& name) {
 void SetPackFlag(std::vector<ImageData>& list, const std::vector<std::string>& packIds, bool status,
                  bool (*inPack)(int)) {
     for (auto& record : list) {
-        if (std::find(packIds.begin(), packIds.end(), record.ImageName) == packIds.end()) continue;
-        if (inPack(PictureNumber(record.ImageName))) record.isDownloaded = status;
+        if (std::find(packIds.begin(), packIds.end(), record.ImageName) == packIds.end())
+            continue;
+        if (inPack(PictureNumber(record.ImageName)))
+            record.isDownloaded = status;
     }
 }
 
 // The built-in id list; empty entries (a trailing comma) are skipped, not made into nameless pictures.
 std::vector<std::string> BuiltInIds(const char* resource) {
     auto text = engine::Resources::LoadText(resource);
-    if (!text) return {};
+    if (!text)
+        return {};
     std::string cleaned;
     for (char c : *text)
-        if (c != '\r' && c != '\n') cleaned += c;
+        if (c != '\r' && c != '\n')
+            cleaned += c;
     return GameUIController::StringToListConvert(cleaned, ',');
 }
 
@@ -65,7 +72,8 @@ std::vector<std::string> BuiltInIds(const char* resource) {
 void GameUIController::RebuildPackIdLists() {
     auto ids = [](int count) {
         std::vector<std::string> list;
-        for (int i = 1; i <= count; ++i) list.push_back(std::to_string(i));
+        for (int i = 1; i <= count; ++i)
+            list.push_back(std::to_string(i));
         return list;
     };
     FunPaintAndColorFillBundleList = ids(BundleImageHandler::imagesInBundleFunPaintAndColorFill);
@@ -79,8 +87,10 @@ void GameUIController::AddImageDataInList() {
 
     for (auto& name : PictureNamesIn(colorBynumberDirectoryname))
         colorByNumberImageDataList.push_back(ImageData::Started(name));
-    for (auto& name : PictureNamesIn(playedImageDirectoryname)) imageDataList.push_back(ImageData::Started(name));
-    for (auto& name : PictureNamesIn(waterWowDirectoryname)) waterWowimageDataList.push_back(ImageData::Started(name));
+    for (auto& name : PictureNamesIn(playedImageDirectoryname))
+        imageDataList.push_back(ImageData::Started(name));
+    for (auto& name : PictureNamesIn(waterWowDirectoryname))
+        waterWowimageDataList.push_back(ImageData::Started(name));
     for (auto& name : PictureNamesIn(waterWowCompletedDirectoryname))
         waterWowimageDataList.push_back(ImageData::FinishedWaterWow(name));
 
@@ -103,26 +113,33 @@ void GameUIController::LoadImageFromPath(const std::string& /*Path*/, bool Iscol
     }
     auto& list = IscolorByNumber ? colorByNumberImageDataList : imageDataList;
     for (auto& id : BuiltInIds(IscolorByNumber ? "Csv/ColorByNumber" : "Csv/OtherMode"))
-        if (!FindRecord(list, id)) list.push_back(ImageData::Untouched(id));
+        if (!FindRecord(list, id))
+            list.push_back(ImageData::Untouched(id));
 }
 
 void GameUIController::AddLevelCompleteData(std::vector<ImageData>& DataList, const std::string& FileName) {
     ImageData* record = FindRecord(DataList, FileName);
-    if (!record || record->ishalfcompleted) return;  // a saved unfinished picture wins
+    if (!record || record->ishalfcompleted)
+        return;  // a saved unfinished picture wins
     record->isfullcompleted = true;
     record->SequenceNumber = 3;
 }
 
 void GameUIController::AddOtherModeData(const std::string& Dir, std::vector<ImageData>& DataList) {
-    for (auto& name : PictureNamesIn(Dir)) DataList.push_back(ImageData::Started(name));
+    for (auto& name : PictureNamesIn(Dir))
+        DataList.push_back(ImageData::Started(name));
 }
 
-void GameUIController::AddColorPagesImageDataInList() { LoadColorPagesDataFromCSV(); }
+void GameUIController::AddColorPagesImageDataInList() {
+    LoadColorPagesDataFromCSV();
+}
 
 void GameUIController::LoadColorPagesDataFromCSV() {
-    for (auto& id : BuiltInIds("csv/ColorPages")) colorPagesImageDataList.push_back(ImageData::Untouched(id));
+    for (auto& id : BuiltInIds("csv/ColorPages"))
+        colorPagesImageDataList.push_back(ImageData::Untouched(id));
     std::error_code ec;
-    if (!fs::is_directory(DataFolder(colorPagesDirectoryName), ec)) return;
+    if (!fs::is_directory(DataFolder(colorPagesDirectoryName), ec))
+        return;
     for (auto& name : PictureNamesIn(colorPagesDirectoryName, ".png")) {
         auto finishedPages =
             StringToListConvert(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages", ""), ',');
@@ -141,25 +158,30 @@ void GameUIController::UpdateFunPaintAndColorFillImageData(bool status, int defa
         [](int n) { return n >= 77 && n <= 97; },
         [](int n) { return n >= 98 && n <= 107; },
     };
-    if (defaultValue < 1 || defaultValue > 4) return;
+    if (defaultValue < 1 || defaultValue > 4)
+        return;
     SetPackFlag(imageDataList, FunPaintAndColorFillBundleList, status, kPacks[defaultValue - 1]);
 }
 
 void GameUIController::UpdateColorbyNumbersImageData(bool status, int defaultValue) {
-    if (defaultValue != 1) return;
+    if (defaultValue != 1)
+        return;
     SetPackFlag(colorByNumberImageDataList, ColorsbyNumbersBundleList, status, [](int n) { return n >= 1 && n <= 30; });
 }
 
 void GameUIController::UpdateWaterWowImageData(bool status, int defaultValue) {
-    if (defaultValue != 1) return;
+    if (defaultValue != 1)
+        return;
     SetPackFlag(waterWowimageDataList, WaterWowBundleList, status, [](int n) { return n >= 1 && n <= 63; });
 }
 
 bool GameUIController::CheckIfAnyimageCompleted() {
-    if (!completedImageData.empty()) return true;
+    if (!completedImageData.empty())
+        return true;
     auto gallery = PictureNamesIn(CompletedImageDirectoryname);
     if (!gallery.empty()) {
-        for (auto& name : gallery) AddImageCompletedDataInXml(name, false);
+        for (auto& name : gallery)
+            AddImageCompletedDataInXml(name, false);
         return true;
     }
     return std::any_of(colorPagesImageDataList.begin(), colorPagesImageDataList.end(),

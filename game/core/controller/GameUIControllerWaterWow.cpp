@@ -24,7 +24,8 @@ const char* const kTemplate = "DataFiles/WaterWowImageData";
 
 std::string Trim(const std::string& text) {
     size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos) return "";
+    if (start == std::string::npos)
+        return "";
     size_t end = text.find_last_not_of(" \t\r\n");
     return text.substr(start, end - start + 1);
 }
@@ -53,7 +54,8 @@ void SaveDocument(const engine::XmlDocument& doc) {
 
 bool DeleteIfPresent(const fs::path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
+    if (!fs::is_regular_file(file, ec))
+        return false;
     fs::remove(file, ec);
     return true;
 }
@@ -61,12 +63,13 @@ bool DeleteIfPresent(const fs::path& file) {
 }  // namespace
 
 std::string GameUIController::GetStringafterSplit(const std::string& time) {
-    static const char* const kSeparators[] = {",", ".", "-", "_", "#", "/", "@", "?", ":", ";", "*",
+    static const char* const kSeparators[] = {",", ".", "-", "_",      "#", "/", "@",      "?", ":", ";", "*",
                                               "=", "$", "!", "\u201D", "%", "&", "\u2019", "(", ")", "+", "<",
-                                              ">", "[", "]", "^", "`", "{", "|", "}", "~"};
+                                              ">", "[", "]", "^",      "`", "{", "|",      "}", "~"};
     for (const char* separator : kSeparators) {
         size_t at = time.find(separator);
-        if (at != std::string::npos) return Trim(time.substr(0, at));
+        if (at != std::string::npos)
+            return Trim(time.substr(0, at));
     }
     return Trim(time);
 }
@@ -77,7 +80,8 @@ std::string GameUIController::GetCurrentTime() const {
 
 std::optional<std::int64_t> GameUIController::UnixTimeStampToDateTime(const std::string& str_unixTimeStamp) {
     str = GetStringafterSplit(str_unixTimeStamp);
-    if (!AllDigits(str) && !(str.size() > 1 && str[0] == '-' && AllDigits(str.substr(1)))) return std::nullopt;
+    if (!AllDigits(str) && !(str.size() > 1 && str[0] == '-' && AllDigits(str.substr(1))))
+        return std::nullopt;
     try {
         return std::stoll(str);
     } catch (...) {
@@ -87,20 +91,23 @@ std::optional<std::int64_t> GameUIController::UnixTimeStampToDateTime(const std:
 
 std::optional<std::int64_t> GameUIController::ParseLegacyDateTime(const std::string& text) {
     // Whole digits are seconds since 1970, never a date text.
-    if (AllDigits(Trim(text))) return std::nullopt;
-    static const char* const kFormats[] = {"%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %H:%M:%S", "%Y-%m-%d %H:%M:%S",
-                                           "%Y-%m-%dT%H:%M:%S",    "%d.%m.%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S",
-                                           "%m/%d/%Y"};
+    if (AllDigits(Trim(text)))
+        return std::nullopt;
+    static const char* const kFormats[] = {
+        "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S",
+        "%d.%m.%Y %H:%M:%S",    "%d/%m/%Y %H:%M:%S", "%m/%d/%Y"};
     for (const char* format : kFormats) {
         std::tm tm{};
         std::istringstream in(Trim(text));
         in.imbue(std::locale::classic());
         in >> std::get_time(&tm, format);
-        if (in.fail()) continue;
+        if (in.fail())
+            continue;
         in >> std::ws;
-        if (!in.eof()) continue;
-        std::int64_t days = DaysFromCivil(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1),
-                                          static_cast<unsigned>(tm.tm_mday));
+        if (!in.eof())
+            continue;
+        std::int64_t days =
+            DaysFromCivil(tm.tm_year + 1900, static_cast<unsigned>(tm.tm_mon + 1), static_cast<unsigned>(tm.tm_mday));
         return days * 86400 + tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
     }
     return std::nullopt;
@@ -112,16 +119,20 @@ void GameUIController::ReadXmlAndAddDatatolist() {
         if (xdoc_OtherModeData) {
             static const std::pair<int, int> kRanges[] = {{1, 4},   {5, 9},   {10, 14}, {15, 27},
                                                           {28, 37}, {38, 50}, {51, 63}};
-            for (auto [start, end] : kRanges) AddDataToWaterWowXML(start, end);
+            for (auto [start, end] : kRanges)
+                AddDataToWaterWowXML(start, end);
         }
     }
-    if (!xdoc_OtherModeData) xdoc_OtherModeData = game::XMLParser::ParseXML(kTemplate, Location::ApplicationResource, false);
-    if (!xdoc_OtherModeData) return;
+    if (!xdoc_OtherModeData)
+        xdoc_OtherModeData = game::XMLParser::ParseXML(kTemplate, Location::ApplicationResource, false);
+    if (!xdoc_OtherModeData)
+        return;
     for (pugi::xml_node element : xdoc_OtherModeData->Root().children("ImageData")) {
         std::string name = element.attribute("ImageName").value();
         bool listed = std::any_of(waterWowimageDataList.begin(), waterWowimageDataList.end(),
                                   [&](const ImageData& d) { return d.ImageName == name; });
-        if (listed) continue;
+        if (listed)
+            continue;
         if (std::string_view(element.attribute("StartDate").value()) == "None")
             waterWowimageDataList.push_back(ImageData::Untouched(name));
         else
@@ -131,7 +142,8 @@ void GameUIController::ReadXmlAndAddDatatolist() {
 }
 
 void GameUIController::AddDataToWaterWowXML(int start, int end) {
-    if (!xdoc_OtherModeData) return;
+    if (!xdoc_OtherModeData)
+        return;
     pugi::xml_node root = xdoc_OtherModeData->Root();
     for (int i = start; i <= end; ++i) {
         std::string id = std::to_string(i);
@@ -151,7 +163,8 @@ void GameUIController::UpdateWaterWowModeDateInxml(const std::string& SelectedIm
         }
         SaveDocument(*fromTemplate);
         doc = LoadDocument();
-        if (!doc) return;
+        if (!doc)
+            return;
     }
     pugi::xml_node element = engine::FindDescendant(doc->Root(), "ImageData", "ImageName", SelectedImageName);
     if (element && std::string_view(element.attribute("StartDate").value()) == "None")
@@ -161,16 +174,19 @@ void GameUIController::UpdateWaterWowModeDateInxml(const std::string& SelectedIm
 }
 
 void GameUIController::ClearImageAfterSomeTimes() {
-    if (!game::XMLParser::fileExists(WaterWowMode_XML_Name, Location::PersistantResource)) return;
+    if (!game::XMLParser::fileExists(WaterWowMode_XML_Name, Location::PersistantResource))
+        return;
     auto doc = LoadDocument();
-    if (!doc) return;
+    if (!doc)
+        return;
     const std::int64_t now = UnixTimeStampToDateTime(GetCurrentTime()).value_or(0);
     const bool secondsUnderstood = engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow", 0) == 1;
     const fs::path folder = PersistentPath();
     bool changed = false;
     for (pugi::xml_node element : doc->Root().children("ImageData")) {
         std::string start = element.attribute("StartDate").value();
-        if (start == "None") continue;
+        if (start == "None")
+            continue;
         bool expired;
         if (auto legacy = ParseLegacyDateTime(start)) {
             expired = now - *legacy >= kExpirySeconds;
@@ -180,27 +196,31 @@ void GameUIController::ClearImageAfterSomeTimes() {
         } else {
             expired = true;  // a seconds text from before the first full start: reset once
         }
-        if (!expired) continue;
+        if (!expired)
+            continue;
         std::string png = std::string(element.attribute("ImageName").value()) + ".png";
         if (DeleteIfPresent(folder / waterWowDirectoryname / png) ||
             DeleteIfPresent(folder / waterWowCompletedDirectoryname / png))
             engine::SetAttribute(element, "StartDate", "None");
         changed = true;
     }
-    if (changed) SaveDocument(*doc);
+    if (changed)
+        SaveDocument(*doc);
 }
 
 void GameUIController::SetFullCompletedImageLast() {
     engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 1);
     const fs::path folder = fs::path(PersistentPath()) / waterWowCompletedDirectoryname;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return;
+    if (!fs::is_directory(folder, ec))
+        return;
     for (const auto& file : engine::ListDirectory(folder, engine::ListKind::Files)) {
         std::string name = file.filename().string();
         name = name.substr(0, name.find('.'));
         auto it = std::find_if(waterWowimageDataList.begin(), waterWowimageDataList.end(),
                                [&](const ImageData& d) { return d.ImageName == name; });
-        if (it != waterWowimageDataList.end()) waterWowimageDataList.erase(it);
+        if (it != waterWowimageDataList.end())
+            waterWowimageDataList.erase(it);
         waterWowimageDataList.push_back(ImageData::FinishedWaterWow(name));
     }
 }

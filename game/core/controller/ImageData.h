@@ -4,10 +4,10 @@
 #include <string>
 
 class ImageData {
-public:
+  public:
     ImageData() = default;
-    ImageData(std::string _ImageName, bool _isfullcompleted, bool _ishalfcompleted, int _SequenceNumber,
-              bool _isReset, bool _isDownloaded)
+    ImageData(std::string _ImageName, bool _isfullcompleted, bool _ishalfcompleted, int _SequenceNumber, bool _isReset,
+              bool _isDownloaded)
         : ImageName(std::move(_ImageName)),
           isfullcompleted(_isfullcompleted),
           ishalfcompleted(_ishalfcompleted),

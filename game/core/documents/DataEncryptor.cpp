@@ -28,11 +28,14 @@ std::string DataEncryptor::Encrypt(const std::string& toEncrypt) {
 }
 
 std::optional<std::string> DataEncryptor::TryDecrypt(const std::string& toDecrypt) {
-    if (!engine::Base64::Decode(toDecrypt)) return toDecrypt;  // not Base64: plain text
+    if (!engine::Base64::Decode(toDecrypt))
+        return toDecrypt;  // not Base64: plain text
     auto cipher = Cipher();
-    if (!cipher) return std::nullopt;
+    if (!cipher)
+        return std::nullopt;
     auto plain = cipher->DecryptFromBase64(toDecrypt);
-    if (!plain) return std::nullopt;
+    if (!plain)
+        return std::nullopt;
     return *plain;
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class DataEncryptor {
-public:
+  public:
     // The Base64 text of the encrypted UTF-8 bytes of `toEncrypt`.
     static std::string Encrypt(const std::string& toEncrypt);
     // The plain text. Text that is not Base64 (white space ignored) comes back unchanged, so plain XML reads as

@@ -38,13 +38,15 @@ std::filesystem::path SettingsFile() {
 std::string Resolve() {
     if (const char* env = std::getenv("COLOURING_DOCUMENT_KEY"); env && *env) {
         std::string key = Trim(env);
-        if (DocumentKey::IsValid(key)) return key;
+        if (DocumentKey::IsValid(key))
+            return key;
         engine::Log::Error("DocumentKey", "COLOURING_DOCUMENT_KEY is not 32 decimal digits; using the built-in key");
     }
     if (auto file = SettingsFile(); !file.empty()) {
         if (auto text = engine::ReadFileText(file)) {
             std::string key = Trim(*text);
-            if (DocumentKey::IsValid(key)) return key;
+            if (DocumentKey::IsValid(key))
+                return key;
             engine::Log::Error("DocumentKey", "the key in", file.string(),
                                "is not 32 decimal digits; using the built-in key");
         }
@@ -61,7 +63,8 @@ bool DocumentKey::IsValid(const std::string& key) {
 
 const std::string& DocumentKey::Get() {
     std::lock_guard lock(g_mutex);
-    if (!g_key) g_key = Resolve();
+    if (!g_key)
+        g_key = Resolve();
     return *g_key;
 }
 

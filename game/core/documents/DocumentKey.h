@@ -12,7 +12,7 @@
 namespace game {
 
 class DocumentKey {
-public:
+  public:
     // The key in force: the environment value, else the settings file, else the built-in default.
     // A replacement that is not 32 decimal digits is refused with a log line and the default is used.
     static const std::string& Get();

@@ -15,11 +15,14 @@ namespace fs = std::filesystem;
 
 // Document names come from callers (child names among them): keep them inside the data folder.
 bool IsConfined(const std::string& relative) {
-    if (relative.empty()) return false;
+    if (relative.empty())
+        return false;
     fs::path p(relative);
-    if (p.is_absolute()) return false;
+    if (p.is_absolute())
+        return false;
     for (const auto& part : p)
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     return true;
 }
 
@@ -29,7 +32,8 @@ std::optional<fs::path> StoredPath(const std::string& path, const std::string& d
         return std::nullopt;
     }
     fs::path folder = XMLParser::persistant_path();
-    if (directoryName != XMLParser::kNoDirectory) folder /= DataEncryptor::GetEncryptedString(directoryName);
+    if (directoryName != XMLParser::kNoDirectory)
+        folder /= DataEncryptor::GetEncryptedString(directoryName);
     return folder / path;
 }
 
@@ -44,31 +48,40 @@ void KeepAside(const fs::path& file, const std::string& why) {
 
 engine::Status Save(const engine::XmlDocument& xDoc, const fs::path& file, bool doEncrypt) {
     std::string text = xDoc.ToText();
-    if (doEncrypt) text = DataEncryptor::Encrypt(text);
+    if (doEncrypt)
+        text = DataEncryptor::Encrypt(text);
     engine::Status status = engine::WriteFileAtomic(file, text);
-    if (!status) engine::Log::Error("XMLParser", "save failed:", status.error());
+    if (!status)
+        engine::Log::Error("XMLParser", "save failed:", status.error());
     return status;
 }
 
 }  // namespace
 
-std::string XMLParser::persistant_path() { return engine::Application::persistentDataPath().generic_string(); }
+std::string XMLParser::persistant_path() {
+    return engine::Application::persistentDataPath().generic_string();
+}
 
-std::optional<engine::XmlDocument> XMLParser::ParseXML(const std::string& path, FileLocation location,
-                                                       bool isEncrypted, const std::string& directoryName) {
+std::optional<engine::XmlDocument> XMLParser::ParseXML(const std::string& path, FileLocation location, bool isEncrypted,
+                                                       const std::string& directoryName) {
     if (location == FileLocation::ApplicationResource) {
         auto doc = engine::XmlDocument::LoadResource(path);
-        if (!doc) return std::nullopt;
+        if (!doc)
+            return std::nullopt;
         return std::move(doc.value());
     }
-    if (location != FileLocation::PersistantResource) return std::nullopt;
-    bool exists = directoryName == kNoDirectory ? fileExists(path, location)
-                                                : FileExistsInDirectory(path, directoryName, true);
-    if (!exists) return std::nullopt;
+    if (location != FileLocation::PersistantResource)
+        return std::nullopt;
+    bool exists =
+        directoryName == kNoDirectory ? fileExists(path, location) : FileExistsInDirectory(path, directoryName, true);
+    if (!exists)
+        return std::nullopt;
     auto file = StoredPath(path, directoryName);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     auto text = engine::ReadFileText(*file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     if (isEncrypted) {
         auto plain = DataEncryptor::TryDecrypt(*text);
         if (!plain) {
@@ -86,26 +99,32 @@ std::optional<engine::XmlDocument> XMLParser::ParseXML(const std::string& path, 
 }
 
 bool XMLParser::fileExists(const std::string& path, FileLocation location) {
-    if (location == FileLocation::ApplicationResource) return true;
-    if (location != FileLocation::PersistantResource) return false;
+    if (location == FileLocation::ApplicationResource)
+        return true;
+    if (location != FileLocation::PersistantResource)
+        return false;
     auto file = StoredPath(path, kNoDirectory);
     std::error_code ec;
     return file && fs::is_regular_file(*file, ec);
 }
 
 bool XMLParser::FileExistsInDirectory(const std::string& fileName, const std::string& directoryName, bool doEncrypt) {
-    if (!IsConfined(fileName)) return false;
+    if (!IsConfined(fileName))
+        return false;
     std::string folderName = doEncrypt ? DataEncryptor::GetEncryptedString(directoryName) : directoryName;
-    if (!IsConfined(folderName)) return false;
+    if (!IsConfined(folderName))
+        return false;
     fs::path folder = fs::path(persistant_path()) / folderName;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return false;
+    if (!fs::is_directory(folder, ec))
+        return false;
     return fs::is_regular_file(folder / fileName, ec);
 }
 
 engine::Status XMLParser::SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt) {
     auto file = StoredPath(fileName, kNoDirectory);
-    if (!file) return engine::Status::Fail("document path outside the data folder: " + fileName);
+    if (!file)
+        return engine::Status::Fail("document path outside the data folder: " + fileName);
     if (file->has_parent_path() && !fs::is_directory(file->parent_path()))
         return engine::Status::Fail("no folder for " + fileName);
     return Save(xDoc, *file, doEncrypt);
@@ -114,17 +133,20 @@ engine::Status XMLParser::SaveXML(const engine::XmlDocument& xDoc, const std::st
 engine::Status XMLParser::SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,
                                         const std::string& directoryName, bool doEncrypt) {
     auto file = StoredPath(fileName, directoryName);
-    if (!file) return engine::Status::Fail("document path outside the data folder: " + fileName);
+    if (!file)
+        return engine::Status::Fail("document path outside the data folder: " + fileName);
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
     return Save(xDoc, *file, doEncrypt);
 }
 
 void XMLParser::deleteFile(const std::string& path, FileLocation location) {
-    if (location != FileLocation::PersistantResource) return;
+    if (location != FileLocation::PersistantResource)
+        return;
     auto file = StoredPath(path, kNoDirectory);
     std::error_code ec;
-    if (file && fs::is_regular_file(*file, ec)) fs::remove(*file, ec);
+    if (file && fs::is_regular_file(*file, ec))
+        fs::remove(*file, ec);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 class XMLParser {
-public:
+  public:
     enum class FileLocation { ApplicationResource = 1, PersistantResource = 2 };
     enum class PersistantDirectory { CommonLevels = 0, SpecialLevels = 1, Episodelevels = 2, None = 3 };
     static constexpr const char* kNoDirectory = "None";
@@ -20,8 +20,8 @@ public:
     // `directoryName` unless that is "None") or from a built-in resource. None when missing or unparsable.
     // A stored file that exists but does not decrypt or parse is moved aside (its name gains ".unreadable-"
     // and a time stamp) and logged, so no later save overwrites what might still be recovered.
-    static std::optional<engine::XmlDocument> ParseXML(const std::string& path, FileLocation location,
-                                                       bool isEncrypted, const std::string& directoryName = kNoDirectory);
+    static std::optional<engine::XmlDocument> ParseXML(const std::string& path, FileLocation location, bool isEncrypted,
+                                                       const std::string& directoryName = kNoDirectory);
     // Built-in resources always "exist" (they are not looked up); stored files are tested.
     static bool fileExists(const std::string& path, FileLocation location);
     static bool FileExistsInDirectory(const std::string& fileName, const std::string& directoryName, bool doEncrypt);

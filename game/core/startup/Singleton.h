@@ -41,10 +41,12 @@ class Singleton : public engine::Component {
     // The registered instance, else the first active T in the loaded scenes; nullptr when there is none (nothing is
     // made: for callers that only act when the controller exists).
     static T* Existing() {
-        if (T* registered = instance.get()) return registered;
-        auto* found = singleton_detail::FindFirstActive(
-            [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
-        if (found) instance = static_cast<T*>(found);
+        if (T* registered = instance.get())
+            return registered;
+        auto* found =
+            singleton_detail::FindFirstActive([](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        if (found)
+            instance = static_cast<T*>(found);
         return static_cast<T*>(found);
     }
 

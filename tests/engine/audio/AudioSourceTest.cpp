@@ -1,5 +1,5 @@
-#include "support/TestRuntime.h"
 #include "engine/audio/AudioSource.h"
+#include "support/TestRuntime.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

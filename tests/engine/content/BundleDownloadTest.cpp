@@ -17,7 +17,7 @@ using testsupport::LoopbackRequest;
 using testsupport::LoopbackResponse;
 
 class BundleDownloadTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_CONTENT) / "sample_test");
         ASSERT_TRUE(packed) << packed.error();
@@ -28,8 +28,10 @@ protected:
     }
 
     LoopbackResponse Serve(const LoopbackRequest& request) {
-        if (request.target == "/bundles/sample_test.manifest") return {200, packed_.textManifest};
-        if (request.target == "/bundles/sample_test") return {.body = served_, .chunkBytes = 128};
+        if (request.target == "/bundles/sample_test.manifest")
+            return {200, packed_.textManifest};
+        if (request.target == "/bundles/sample_test")
+            return {.body = served_, .chunkBytes = 128};
         return {404, "no such file"};
     }
 

@@ -25,7 +25,7 @@ struct SampleLabel : engine::Component {
 };
 
 class TemplateRegistryTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registry_.RegisterComponent("SampleLabel",
                                     [](engine::GameObject& object, const engine::TemplateComponentInfo& info,

@@ -39,7 +39,8 @@ std::vector<std::uint8_t> Rewrite(const std::vector<std::uint8_t>& original, con
     zip_source_open(source);
     std::uint8_t buffer[4096];
     zip_int64_t n;
-    while ((n = zip_source_read(source, buffer, sizeof(buffer))) > 0) out.insert(out.end(), buffer, buffer + n);
+    while ((n = zip_source_read(source, buffer, sizeof(buffer))) > 0)
+        out.insert(out.end(), buffer, buffer + n);
     zip_source_close(source);
     zip_source_free(source);
     zip_error_fini(&error);
@@ -55,12 +56,13 @@ void Put(zip_t* archive, const std::string& name, const std::string& text) {
 
 std::string Entry(const std::vector<std::uint8_t>& bundle, const std::string& name) {
     auto opened = engine::Bundle::Open(bundle);  // the untampered bundle gives its manifest back
-    if (name == std::string(engine::BundleManifest::kEntryName)) return opened->manifest().Serialize();
+    if (name == std::string(engine::BundleManifest::kEntryName))
+        return opened->manifest().Serialize();
     return std::string(opened->Find(name)->text());
 }
 
 class BundleTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto packed = engine::BundlePacker::Pack(kSampleFolder);
         ASSERT_TRUE(packed) << packed.error();
@@ -263,9 +265,11 @@ TEST_F(BundleTest, CacheKeepsBundlesByAddressAndVersion) {
 
 TEST(BundleManifestTest, RefusesUnsafePaths) {
     const char* unsafe[] = {"", "/etc/passwd", "../up.txt", "a/../../b", "a//b", "a/./b", "dir/", "back\\slash"};
-    for (const char* path : unsafe) EXPECT_FALSE(engine::BundleManifest::IsSafePath(path)) << path;
+    for (const char* path : unsafe)
+        EXPECT_FALSE(engine::BundleManifest::IsSafePath(path)) << path;
     const char* safe[] = {"a.txt", "pictures/dot.png", "Intro/15 One two three.ogg", "x.svg.txt"};
-    for (const char* path : safe) EXPECT_TRUE(engine::BundleManifest::IsSafePath(path)) << path;
+    for (const char* path : safe)
+        EXPECT_TRUE(engine::BundleManifest::IsSafePath(path)) << path;
 }
 
 TEST(AssetTypeTest, TypesFollowTheFileName) {
@@ -274,14 +278,20 @@ TEST(AssetTypeTest, TypesFollowTheFileName) {
         engine::AssetType type;
     };
     const Case cases[] = {
-        {"room.template", engine::AssetType::Template}, {"a.png", engine::AssetType::Texture},
-        {"A.JPG", engine::AssetType::Texture},          {"sprites/star.png", engine::AssetType::Sprite},
-        {"ui/Sprites/b.jpeg", engine::AssetType::Sprite}, {"Good Job.ogg", engine::AssetType::AudioClip},
-        {"pop.wav", engine::AssetType::AudioClip},      {"page.svg.txt", engine::AssetType::Text},
-        {"table.csv", engine::AssetType::Text},         {"pic.bytes", engine::AssetType::Bytes},
+        {"room.template", engine::AssetType::Template},
+        {"a.png", engine::AssetType::Texture},
+        {"A.JPG", engine::AssetType::Texture},
+        {"sprites/star.png", engine::AssetType::Sprite},
+        {"ui/Sprites/b.jpeg", engine::AssetType::Sprite},
+        {"Good Job.ogg", engine::AssetType::AudioClip},
+        {"pop.wav", engine::AssetType::AudioClip},
+        {"page.svg.txt", engine::AssetType::Text},
+        {"table.csv", engine::AssetType::Text},
+        {"pic.bytes", engine::AssetType::Bytes},
         {"noextension", engine::AssetType::Bytes},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::AssetTypeForPath(c.path), c.type) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::AssetTypeForPath(c.path), c.type) << c.path;
 }
 
 }  // namespace

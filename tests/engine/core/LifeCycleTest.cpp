@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/platform/Log.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -13,20 +13,21 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::string tag = "") : tag_(std::move(tag)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
-        if (!updated_) Note("Update");
+        if (!updated_)
+            Note("Update");
         updated_ = true;
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     int field = 0;
 
-private:
+  private:
     void Note(const char* what) { g_calls.push_back((tag_.empty() ? name() : tag_) + "." + what); }
     std::string tag_;
     bool updated_ = false;
@@ -35,7 +36,7 @@ private:
 using Calls = std::vector<std::string>;
 
 class LifeCycle : public testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     testsupport::TestRuntime runtime;
 };

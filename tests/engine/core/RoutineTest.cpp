@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Worker.h"
+#include "engine/platform/Log.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -15,7 +15,9 @@ using engine::Routine;
 
 struct Host : engine::Component {};
 
-long long Frame() { return engine::Runtime::Current().clock().frameCount; }
+long long Frame() {
+    return engine::Runtime::Current().clock().frameCount;
+}
 
 Routine Record(std::vector<long long>& frames, Routine (*step)()) {
     frames.push_back(Frame());
@@ -23,9 +25,15 @@ Routine Record(std::vector<long long>& frames, Routine (*step)()) {
     frames.push_back(Frame());
 }
 
-Routine WaitHalfSecond() { co_await engine::WaitForSeconds(0.5f); }
-Routine WaitRealHalfSecond() { co_await engine::WaitForSecondsRealtime(0.5f); }
-Routine WaitNextFrame() { co_await engine::NextFrame{}; }
+Routine WaitHalfSecond() {
+    co_await engine::WaitForSeconds(0.5f);
+}
+Routine WaitRealHalfSecond() {
+    co_await engine::WaitForSecondsRealtime(0.5f);
+}
+Routine WaitNextFrame() {
+    co_await engine::NextFrame{};
+}
 
 TEST(Routines, EachWaitResumesOnTheRightFrame) {
     struct Case {
@@ -164,7 +172,8 @@ TEST(Workers, CooperativeStop) {
     std::atomic<bool> sawStop{false};
     {
         engine::WorkerThread worker("loop", [&](std::stop_token stop) {
-            while (!stop.stop_requested()) std::this_thread::yield();
+            while (!stop.stop_requested())
+                std::this_thread::yield();
             sawStop = true;
         });
     }  // the destructor asks for the stop and joins

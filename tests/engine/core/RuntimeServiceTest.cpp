@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/TestRuntime.h"
 
 namespace engine {
 namespace {

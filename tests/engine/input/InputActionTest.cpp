@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TestRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
+#include "support/TestRuntime.h"
 
 using engine::InputAction;
 using engine::InputActionType;
@@ -13,7 +13,7 @@ using engine::TouchPhase;
 namespace {
 
 class InputActionTest : public testing::Test {
-protected:
+  protected:
     engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     engine::InputState& input = runtime.Service<engine::InputState>();
 };
@@ -21,7 +21,8 @@ protected:
 struct Recorder {
     std::vector<std::string> calls;
     explicit Recorder(InputAction& a) {
-        a.started.Subscribe([this](const InputAction::CallbackContext& c) { calls.push_back("started " + c.deviceName); });
+        a.started.Subscribe(
+            [this](const InputAction::CallbackContext& c) { calls.push_back("started " + c.deviceName); });
         a.performed.Subscribe([this](const InputAction::CallbackContext& c) {
             calls.push_back("performed " + c.deviceName + (c.interaction.empty() ? "" : " " + c.interaction));
         });
@@ -33,7 +34,8 @@ struct Recorder {
 
 TEST_F(InputActionTest, TapPerformsOnAQuickReleaseAndCancelsALongHold) {
     InputAction tap("Tap", InputActionType::Value);
-    for (const char* path : {"<Mouse>/leftButton", "<Touchscreen>/primaryTouch/press", "<Pointer>/press", "<Pen>/press"})
+    for (const char* path :
+         {"<Mouse>/leftButton", "<Touchscreen>/primaryTouch/press", "<Pointer>/press", "<Pen>/press"})
         tap.AddBinding(path, "tap(duration=0.8)");
     tap.Enable();
     Recorder r(tap);

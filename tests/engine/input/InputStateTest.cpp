@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TestRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
+#include "support/TestRuntime.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -14,7 +14,7 @@ using engine::Vector2;
 namespace {
 
 class InputTest : public testing::Test {
-protected:
+  protected:
     engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
     engine::InputState& input = runtime.Service<engine::InputState>();
 };
@@ -126,7 +126,8 @@ TEST_F(InputTest, PinchReadsTwoTouchSlotsAfterEachUpdate) {
     float change = 0;
     engine::InputSystem::onAfterUpdate()->Subscribe([&] {
         const engine::Touchscreen* ts = engine::Touchscreen::current();
-        if (!ts || !ts->touches[0].press.isPressed || !ts->touches[1].press.isPressed) return;
+        if (!ts || !ts->touches[0].press.isPressed || !ts->touches[1].press.isPressed)
+            return;
         const auto& a = ts->touches[0];
         const auto& b = ts->touches[1];
         float now = Vector2::Distance(a.position, b.position);
@@ -146,11 +147,18 @@ TEST_F(InputTest, KeyNames) {
     struct Case {
         const char* name;
         KeyCode key;
-    } cases[] = {{"Escape", KeyCode::Escape}, {"Back", KeyCode::Escape},    {"Return", KeyCode::Return},
-                 {"KeypadEnter", KeyCode::KeypadEnter}, {"10", KeyCode::LineFeed}, {"a", KeyCode::A},
-                 {"Z", KeyCode::Z}, {"7", KeyCode::Alpha7}, {"RightShift", KeyCode::RightShift},
+    } cases[] = {{"Escape", KeyCode::Escape},
+                 {"Back", KeyCode::Escape},
+                 {"Return", KeyCode::Return},
+                 {"KeypadEnter", KeyCode::KeypadEnter},
+                 {"10", KeyCode::LineFeed},
+                 {"a", KeyCode::A},
+                 {"Z", KeyCode::Z},
+                 {"7", KeyCode::Alpha7},
+                 {"RightShift", KeyCode::RightShift},
                  {"F5", KeyCode::F5}};
-    for (const auto& c : cases) EXPECT_EQ(engine::KeyCodeFromName(c.name), c.key) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::KeyCodeFromName(c.name), c.key) << c.name;
     EXPECT_FALSE(engine::KeyCodeFromName("NoSuchKey"));
     EXPECT_EQ(engine::KeyCodeName(KeyCode::KeypadEnter), "KeypadEnter");
 }

@@ -20,12 +20,13 @@ using testsupport::TestCertificates;
 
 std::string BigBody() {
     std::string body(1 << 20, '\0');
-    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>('a' + i % 26);
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>('a' + i % 26);
     return body;
 }
 
 class HttpClientTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         caFile_ = scratch_ / "authority.pem";
         ASSERT_TRUE(engine::WriteFileAtomic(caFile_, TestCertificates::Get().authorityPem));
@@ -69,12 +70,13 @@ TEST_F(HttpClientTest, GetOverTlsReportsProgressUpToTheWholeBody) {
 }
 
 TEST_F(HttpClientTest, FormPostSendsTheFieldsInOrderUrlEncoded) {
-    LoopbackHttpServer server([](const LoopbackRequest&) { return LoopbackResponse{200, "thanks"}; },
-                              &TestCertificates::Get().server);
-    const engine::FormFields fields = {{"Comment", "Zu malen & mehr = 100% Spaß"},
-                                       {"appname", "Colouring"},
-                                       {"language", "DE"},
-                                       {"isPaying", "0"}};
+    LoopbackHttpServer server(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{200, "thanks"};
+        },
+        &TestCertificates::Get().server);
+    const engine::FormFields fields = {
+        {"Comment", "Zu malen & mehr = 100% Spaß"}, {"appname", "Colouring"}, {"language", "DE"}, {"isPaying", "0"}};
     int reports = 0;
     auto response = engine::HttpClient::PostForm(server.url("/support/userreview"), fields, options_,
                                                  [&](auto, auto, auto, auto) { return ++reports > 0; });
@@ -90,8 +92,11 @@ TEST_F(HttpClientTest, FormPostSendsTheFieldsInOrderUrlEncoded) {
 }
 
 TEST_F(HttpClientTest, ServerWhoseCertificateDoesNotVerifyIsRefused) {
-    LoopbackHttpServer rogue([](const LoopbackRequest&) { return LoopbackResponse{200, "secret"}; },
-                             &TestCertificates::Get().rogue);
+    LoopbackHttpServer rogue(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{200, "secret"};
+        },
+        &TestCertificates::Get().rogue);
     auto get = engine::HttpClient::Get(rogue.url("/x"), options_);
     EXPECT_FALSE(get.ok());
     EXPECT_TRUE(get.body.empty());
@@ -104,8 +109,11 @@ TEST_F(HttpClientTest, ServerWhoseCertificateDoesNotVerifyIsRefused) {
     EXPECT_EQ(rogue.failedHandshakes(), 2);
 
     // Without the test authority even the properly signed server is unknown.
-    LoopbackHttpServer server([](const LoopbackRequest&) { return LoopbackResponse{200, "ok"}; },
-                              &TestCertificates::Get().server);
+    LoopbackHttpServer server(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{200, "ok"};
+        },
+        &TestCertificates::Get().server);
     EXPECT_FALSE(engine::HttpClient::Get(server.url("/x")).ok());
 }
 
@@ -122,8 +130,11 @@ TEST_F(HttpClientTest, ErrorStatusesAndOtherSchemesFail) {
 
 TEST_F(HttpClientTest, TransferRunsOnAWorkerAndAnOfflineDeviceSendsNothing) {
     const std::string body = BigBody();
-    LoopbackHttpServer server([&](const LoopbackRequest&) { return LoopbackResponse{200, body}; },
-                              &TestCertificates::Get().server);
+    LoopbackHttpServer server(
+        [&](const LoopbackRequest&) {
+            return LoopbackResponse{200, body};
+        },
+        &TestCertificates::Get().server);
     {
         engine::Runtime runtime({.dataFolder = scratch_ / "data"});
         auto transfer = engine::HttpClient::StartGet(server.url("/big"), options_);
@@ -163,7 +174,8 @@ TEST(HttpFormEncoding, EncodesNamesAndValuesInOrder) {
         {{{"empty", ""}}, "empty="},
         {{{"unreserved", "-._~AZaz09"}}, "unreserved=-._~AZaz09"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::HttpClient::EncodeForm(c.fields), c.encoded);
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::HttpClient::EncodeForm(c.fields), c.encoded);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace {
 
 using engine::NetworkReachability;
 
-engine::NetworkInterfaceInfo Up(const std::string& name) { return {name, true, true, false, true}; }
+engine::NetworkInterfaceInfo Up(const std::string& name) {
+    return {name, true, true, false, true};
+}
 
 TEST(ReachabilityTest, InterfacesAreClassifiedByKind) {
     engine::NetworkInterfaceInfo loopback{"lo", true, true, true, true};
@@ -29,7 +31,8 @@ TEST(ReachabilityTest, InterfacesAreClassifiedByKind) {
         {{Up("rmnet_data0")}, NetworkReachability::ReachableViaCarrierDataNetwork},
         {{Up("wwan0"), Up("wlp2s0")}, NetworkReachability::ReachableViaLocalAreaNetwork},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::Reachability::Classify(c.interfaces), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::Reachability::Classify(c.interfaces), c.expected);
 }
 
 TEST(ReachabilityTest, DeviceFlagsSetItAndOfflineForcesNone) {

@@ -1,6 +1,6 @@
 // Particle systems drawn by a camera into a render target and read back.
-#include "support/TestRuntime.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -98,7 +98,7 @@ namespace {
 
 // Switches its own collider off from inside the enter callback.
 class SwitchOffOnEnter : public Component, public PhysicsListener2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D&) override {
         ++enters;
         GetComponent<BoxCollider2D>()->SetEnabled(false);

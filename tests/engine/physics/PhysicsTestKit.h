@@ -16,7 +16,7 @@
 
 // Records "kind:other" lines, e.g. "trigger-enter:pad" or "collision-enter:ground".
 class ContactLog : public engine::Component, public engine::PhysicsListener2D {
-public:
+  public:
     void OnTriggerEnter2D(engine::Collider2D& other) override { Add("trigger-enter", other.name()); }
     void OnTriggerStay2D(engine::Collider2D& other) override { Add("trigger-stay", other.name()); }
     void OnTriggerExit2D(engine::Collider2D& other) override { Add("trigger-exit", other.name()); }
@@ -37,12 +37,12 @@ public:
     std::vector<std::string> lines;
     engine::Collision2D lastCollision;
 
-private:
+  private:
     void Add(const char* kind, const std::string& other) { lines.push_back(std::string(kind) + ":" + other); }
 };
 
 class PhysicsTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override { engine::Physics2D::ResetSettings(); }
 
     // A box collider object at (x, y), size w x h; dynamic when `body` is set.
@@ -52,7 +52,8 @@ protected:
         object.transform().SetPosition({x, y, 0});
         auto& box = object.AddComponent<engine::BoxCollider2D>();
         box.SetSize({w, h});
-        if (body) object.AddComponent<engine::Rigidbody2D>().SetFreezeRotation(true);
+        if (body)
+            object.AddComponent<engine::Rigidbody2D>().SetFreezeRotation(true);
         return object;
     }
 

@@ -14,7 +14,7 @@ using engine::AssetDeliveryErrorCode;
 using engine::AssetDeliveryStatus;
 
 class AssetPackDeliveryTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto packed = engine::BundlePacker::PackToFolder(std::filesystem::path(COLOURING_CONTENT) / "sample_test",
                                                          scratch_ / "packs");
@@ -98,7 +98,8 @@ TEST_F(AssetPackDeliveryTest, OnCarrierDataItWaitsForWifiUntilTheUserAccepts) {
 
     auto confirmation = delivery().ShowCellularDataConfirmation();
     EXPECT_FALSE(confirmation->IsDone());
-    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i) runtime.Frame();
+    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i)
+        runtime.Frame();
     ASSERT_TRUE(confirmation->IsDone());
     EXPECT_FALSE(confirmation->Error());
     EXPECT_TRUE(confirmation->Accepted());
@@ -114,7 +115,8 @@ TEST_F(AssetPackDeliveryTest, DeclinedConfirmationKeepsWaitingUntilWifiConnects)
     auto request = delivery().RetrieveAssetBundleAsync("sample_test");
     runtime.RunFrames(2);
     auto confirmation = delivery().ShowCellularDataConfirmation();
-    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i) runtime.Frame();
+    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i)
+        runtime.Frame();
     EXPECT_FALSE(confirmation->Error());
     EXPECT_FALSE(confirmation->Accepted());
     runtime.RunFrames(60);
@@ -135,7 +137,8 @@ TEST_F(AssetPackDeliveryTest, ConfirmationFailsWhenItCannotBeShown) {
     auto request = delivery().RetrieveAssetBundleAsync("sample_test");
     runtime.RunFrames(2);
     auto failing = delivery().ShowCellularDataConfirmation();
-    for (int i = 0; i < 120 && !failing->IsDone(); ++i) runtime.Frame();
+    for (int i = 0; i < 120 && !failing->IsDone(); ++i)
+        runtime.Frame();
     EXPECT_TRUE(failing->Error());
     EXPECT_FALSE(failing->Accepted());
     EXPECT_EQ(request->Status(), AssetDeliveryStatus::WaitingForWifi);

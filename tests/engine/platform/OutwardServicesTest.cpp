@@ -11,7 +11,7 @@
 namespace {
 
 class OutwardServicesTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         services().SetDesktopHandoff(false);
         services().SetOpener("xdg-open");
@@ -53,8 +53,8 @@ TEST_F(OutwardServicesTest, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     // A stand-in opener that writes each argument it gets on a line of its own.
     const auto opener = scratch_ / "opener";
     const auto record = scratch_ / "arguments";
-    ASSERT_TRUE(engine::WriteFileAtomic(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                                    record.string() + "'\n"));
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.string() + "'\n"));
     ::chmod(opener.c_str(), 0755);
     services().SetOpener(opener);
     services().SetDesktopHandoff(true);

@@ -95,12 +95,10 @@ TEST(SimulatedDeviceTest, CutoutsNarrowTheSafeArea) {
         engine::Rect safe;
     };
     const Case cases[] = {
-        {"none", 80, 2400, 1080, {0, 0, 2400, 1080}},
-        {"left", 80, 2400, 1080, {80, 0, 2320, 1080}},
-        {"right", 80, 2400, 1080, {0, 0, 2320, 1080}},
-        {"both", 100, 2400, 1080, {100, 0, 2200, 1080}},
-        {"left", 80, 1080, 2400, {0, 0, 1080, 2320}},   // upright: the cut-out is on the top edge
-        {"right", 80, 1080, 2400, {0, 80, 1080, 2320}},  // and on the bottom edge
+        {"none", 80, 2400, 1080, {0, 0, 2400, 1080}},    {"left", 80, 2400, 1080, {80, 0, 2320, 1080}},
+        {"right", 80, 2400, 1080, {0, 0, 2320, 1080}},   {"both", 100, 2400, 1080, {100, 0, 2200, 1080}},
+        {"left", 80, 1080, 2400, {0, 0, 1080, 2320}},     // upright: the cut-out is on the top edge
+        {"right", 80, 1080, 2400, {0, 80, 1080, 2320}},   // and on the bottom edge
         {"both", 900, 2400, 1080, {600, 0, 1200, 1080}},  // never more than a quarter of the screen each
     };
     for (const Case& c : cases) {

@@ -46,10 +46,12 @@ TEST(AtomicWrite, FailureAtAnyStageLeavesTheOldFile) {
 
 TEST(Directories, ListingIsSortedByName) {
     auto folder = testsupport::FreshFolder();
-    for (const char* name : {"b.png", "a.png", "C.png"}) ASSERT_TRUE(engine::WriteFileAtomic(folder / name, "x"));
+    for (const char* name : {"b.png", "a.png", "C.png"})
+        ASSERT_TRUE(engine::WriteFileAtomic(folder / name, "x"));
     std::filesystem::create_directory(folder / "sub");
     std::vector<std::string> names;
-    for (auto& p : engine::ListDirectory(folder, engine::ListKind::Files)) names.push_back(p.filename().string());
+    for (auto& p : engine::ListDirectory(folder, engine::ListKind::Files))
+        names.push_back(p.filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"C.png", "a.png", "b.png"}));
     EXPECT_EQ(engine::ListDirectory(folder / "missing").size(), 0u);
 }

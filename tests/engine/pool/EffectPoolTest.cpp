@@ -1,5 +1,5 @@
-#include "support/TestRuntime.h"
 #include "engine/pool/EffectPool.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 

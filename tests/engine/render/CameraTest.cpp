@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -9,11 +8,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTestUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/RenderTestUtil.h"
+#include "support/TestRuntime.h"
 
 using engine::Camera;
 using engine::Color;
@@ -25,7 +25,7 @@ using render_test::At;
 namespace {
 
 class CameraTest : public testing::Test {
-protected:
+  protected:
     engine::Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
 
     // A camera at z -10 looking at the origin, half height `size`, drawing into `target`.
@@ -150,7 +150,7 @@ TEST_F(CameraTest, SpritesSortByLayerThenOrderWhateverTheirDistance) {
         r.SetSortingOrder(order);
         return r;
     };
-    add({1, 0, 0, 1}, "Front", 0, 5);    // far away but on the front layer
+    add({1, 0, 0, 1}, "Front", 0, 5);     // far away but on the front layer
     add({0, 1, 0, 1}, "Default", 3, -5);  // near, higher order
     add({0, 0, 1, 1}, "Default", 1, -8);
     runtime.Frame();

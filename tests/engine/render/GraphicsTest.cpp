@@ -5,9 +5,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/render/RenderTestUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/RenderTestUtil.h"
 
 using engine::Color;
 using engine::Color32;
@@ -42,7 +42,8 @@ TEST(Graphics, ScaledBlitsSampleAtDestinationPixelCentres) {
     Texture2D source(4, 4);
     source.SetWrapMode(engine::TextureWrapMode::Clamp);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) source.SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 40 + y * 4), 0, 0, 255));
+        for (int x = 0; x < 4; ++x)
+            source.SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 40 + y * 4), 0, 0, 255));
     RenderTexture half(2, 2);
     source.SetFilterMode(engine::FilterMode::Point);
     Graphics::Blit(source, &half);
@@ -102,7 +103,8 @@ TEST(Graphics, TemporaryTargetsAreReusedAndFreedWhenIdle) {
     RenderTexture::ReleaseTemporary(b);
     RenderTexture::ReleaseTemporary(c);
     size_t before = Graphics::temporaryCount();
-    for (int i = 0; i < 40; ++i) Graphics::EndFrame();
+    for (int i = 0; i < 40; ++i)
+        Graphics::EndFrame();
     EXPECT_LE(Graphics::temporaryCount(), before - 2);
 }
 
@@ -130,8 +132,9 @@ TEST(QuadBatch, ManyDrawCallsDrawTheSameInBandsAsOneAfterAnother) {
     auto texture = std::make_shared<Texture2D>(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90,
-                                              static_cast<std::uint8_t>((x + y) % 3 ? 200 : 0)));
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90,
+                                        static_cast<std::uint8_t>((x + y) % 3 ? 200 : 0)));
     auto draw = [&](int threads) {
         engine::RasterWorkers::SetThreadCount(threads);
         RenderTexture t(640, 400);
@@ -162,9 +165,9 @@ TEST(RenderTexture, ReadingResolvesEachPixelToTheRoundedMeanOfItsSamples) {
         Color32* s = t.sampleData();
         for (int p = 0; p < 3; ++p)
             for (int i = 0; i < samples; ++i)
-                s[p * samples + i] = Color32(static_cast<std::uint8_t>(i == 0 ? 255 : 0),
-                                             static_cast<std::uint8_t>(p * 100 + i), static_cast<std::uint8_t>(i % 2),
-                                             255);
+                s[p * samples + i] =
+                    Color32(static_cast<std::uint8_t>(i == 0 ? 255 : 0), static_cast<std::uint8_t>(p * 100 + i),
+                            static_cast<std::uint8_t>(i % 2), 255);
         t.SamplesWritten();
         const auto& pixels = t.pixelData();
         for (int p = 0; p < 3; ++p) {

@@ -56,7 +56,8 @@ TEST(ImageCodec, CorruptImagesGiveAnErrorAndLeaveTheTextureAsItWas) {
     ASSERT_TRUE(png);
     std::vector<std::uint8_t> truncated(png->begin(), png->begin() + static_cast<long>(png->size() / 2));
     std::vector<std::uint8_t> flipped = *png;
-    for (size_t i = 40; i < flipped.size() - 12; i += 7) flipped[i] ^= 0x5A;
+    for (size_t i = 40; i < flipped.size() - 12; i += 7)
+        flipped[i] ^= 0x5A;
     std::vector<std::uint8_t> header(png->begin(), png->begin() + 8);
     std::vector<std::uint8_t> junk = {'h', 'e', 'l', 'l', 'o'};
     std::vector<std::uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16};
@@ -74,7 +75,8 @@ TEST(ImageCodec, CorruptImagesGiveAnErrorAndLeaveTheTextureAsItWas) {
 TEST(ImageCodec, JpegRoundTripsCloselyAndKeepsOrientation) {
     Texture2D t(32, 32, engine::TextureFormat::RGB24);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) t.SetPixel32(x, y, y < 16 ? Color32(250, 10, 10, 255) : Color32(10, 10, 250, 255));
+        for (int x = 0; x < 32; ++x)
+            t.SetPixel32(x, y, y < 16 ? Color32(250, 10, 10, 255) : Color32(10, 10, 250, 255));
     auto jpg = t.EncodeToJPG();
     ASSERT_TRUE(jpg) << jpg.error();
     EXPECT_EQ(ImageCodec::Detect(*jpg), ImageCodec::Kind::Jpeg);

@@ -30,8 +30,10 @@ struct ShadeOnly {
     Modulation m;
     bool Shade(const engine::Varyings& in, Color& out) const {
         out = m.colour == Modulation::Colour::VertexTimesTint ? in.color * m.tint : m.tint;
-        if (m.texel == Modulation::Texel::All) out = out * m.sampler.Sample(in.uv0);
-        if (m.texel == Modulation::Texel::AlphaOnly) out.a *= m.sampler.Sample(in.uv0).a;
+        if (m.texel == Modulation::Texel::All)
+            out = out * m.sampler.Sample(in.uv0);
+        if (m.texel == Modulation::Texel::AlphaOnly)
+            out.a *= m.sampler.Sample(in.uv0).a;
         return true;
     }
 };
@@ -110,9 +112,12 @@ std::shared_ptr<Texture2D> MakeTexture(unsigned seed) {
     for (int y = 0; y < 17; ++y)
         for (int x = 0; x < 23; ++x) {
             const int a = byte(rng);  // many fully clear and fully opaque texels
-            t->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
-                                        static_cast<std::uint8_t>(byte(rng)),
-                                        static_cast<std::uint8_t>(a < 80 ? 0 : a > 180 ? 255 : a)));
+            t->SetPixel32(x, y,
+                          Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                  static_cast<std::uint8_t>(byte(rng)),
+                                  static_cast<std::uint8_t>(a < 80    ? 0
+                                                            : a > 180 ? 255
+                                                                      : a)));
         }
     return t;
 }
@@ -157,15 +162,16 @@ TEST(ModulatePixels, KernelsDrawWhatShadeDraws) {
                 for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Replace})
                     for (int samples : {1, 2, 4, 8}) {
                         const bool textured = c.texel != Modulation::Texel::None;
-                        if (!textured && (filter != FilterMode::Point || wrap != TextureWrapMode::Repeat)) continue;
+                        if (!textured && (filter != FilterMode::Point || wrap != TextureWrapMode::Repeat))
+                            continue;
                         texture->SetFilterMode(filter);
                         texture->SetWrapMode(wrap);
                         ShadeOnly reference;
                         reference.m = {c.colour, c.tint, c.texel,
                                        TextureSampler::For(texture.get(), {1.25f, 0.75f}, {0.1f, -0.3f})};
                         const Described fast{reference};
-                        const engine::PixelRect clip = samples == 2 ? engine::PixelRect{7, 11, 90, 100}
-                                                                    : engine::PixelRect{0, 0, 131, 127};
+                        const engine::PixelRect clip =
+                            samples == 2 ? engine::PixelRect{7, 11, 90, 100} : engine::PixelRect{0, 0, 131, 127};
                         const std::string what = "case " + std::to_string(&c - cases) + " filter " +
                                                  std::to_string(static_cast<int>(filter)) + " wrap " +
                                                  std::to_string(static_cast<int>(wrap)) + " blend " +
@@ -175,7 +181,8 @@ TEST(ModulatePixels, KernelsDrawWhatShadeDraws) {
                         const auto actual = Draw(scene, fast, blend, samples, clip);
                         ASSERT_EQ(expected.size(), actual.size());
                         int differing = 0;
-                        for (size_t i = 0; i < expected.size(); ++i) differing += expected[i] == actual[i] ? 0 : 1;
+                        for (size_t i = 0; i < expected.size(); ++i)
+                            differing += expected[i] == actual[i] ? 0 : 1;
                         EXPECT_EQ(differing, 0) << what;
                     }
 }
@@ -187,7 +194,8 @@ TEST(ModulatePixels, TheSceneDrawsSomethingOfEveryKind) {
     program.m = {Modulation::Colour::VertexTimesTint, {1, 1, 1, 1}, Modulation::Texel::None, {}};
     const auto pixels = Draw(scene, program, BlendMode::Alpha, 4, {0, 0, 131, 127});
     int untouched = 0, changed = 0;
-    for (Color32 p : pixels) (p == Color32(40, 90, 160, 200) ? untouched : changed) += 1;
+    for (Color32 p : pixels)
+        (p == Color32(40, 90, 160, 200) ? untouched : changed) += 1;
     EXPECT_GT(untouched, 500);
     EXPECT_GT(changed, 5000);
 }

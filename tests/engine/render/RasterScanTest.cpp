@@ -14,7 +14,7 @@ TEST(RasterScan, WalkedRowBoundsEqualTheDoubleQuotient) {
     struct Range {
         std::int64_t reach, step, sx;
     } ranges[] = {
-        {1 << 20, 1 << 16, 1 << 14},                                 // ordinary triangles
+        {1 << 20, 1 << 16, 1 << 14},                                            // ordinary triangles
         {std::int64_t{1} << 40, std::int64_t{1} << 28, std::int64_t{1} << 24},  // far from the origin
         {std::int64_t{1} << 49, std::int64_t{1} << 36, 256},                    // near the exact limit
     };
@@ -23,7 +23,8 @@ TEST(RasterScan, WalkedRowBoundsEqualTheDoubleQuotient) {
             std::uniform_int_distribution<std::int64_t> reach(-r.reach, r.reach), step(-r.step, r.step),
                 sx(-r.sx, r.sx);
             std::int64_t a = reach(rng), d = step(rng), s = sx(rng) * 256;
-            if (s == 0) s = 256;
+            if (s == 0)
+                s = 256;
             const int rows = 64;
             EdgeWalk walk;
             ASSERT_TRUE(walk.Start(a, d, s, rows)) << a << " " << d << " " << s;
@@ -44,8 +45,8 @@ TEST(RasterScan, WalksRefuseNumbersBeyondTheExactRange) {
 
 TEST(RasterScan, PixelsInsideIsTheFloorOfTheQuotient) {
     std::mt19937_64 rng(8);
-    for (std::int64_t limit : {std::int64_t{1} << 20, std::int64_t{1} << 45, std::int64_t{1} << 51,
-                               std::int64_t{1} << 60}) {
+    for (std::int64_t limit :
+         {std::int64_t{1} << 20, std::int64_t{1} << 45, std::int64_t{1} << 51, std::int64_t{1} << 60}) {
         std::uniform_int_distribution<std::int64_t> m(0, limit), s(1, std::int64_t{1} << 38);
         for (int i = 0; i < 2000; ++i) {
             const std::int64_t a = m(rng), b = s(rng);

@@ -4,9 +4,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/render/RenderTestUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/RenderTestUtil.h"
 
 using engine::Color;
 using engine::Color32;
@@ -22,11 +22,11 @@ namespace {
 
 // Draws `mesh` into `target` with a pixel projection (one unit a pixel, origin bottom left).
 void DrawPixels(RenderTexture& target, const engine::Mesh& mesh, const Material& material) {
-    Graphics::DrawMesh(target, {0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())},
-                       {0, 0, target.width(), target.height()}, mesh,
-                       engine::Matrix4x4::Ortho(0, static_cast<float>(target.width()), 0,
-                                                static_cast<float>(target.height()), -1, 1),
-                       material);
+    Graphics::DrawMesh(
+        target, {0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())},
+        {0, 0, target.width(), target.height()}, mesh,
+        engine::Matrix4x4::Ortho(0, static_cast<float>(target.width()), 0, static_cast<float>(target.height()), -1, 1),
+        material);
 }
 
 std::shared_ptr<Material> TextShader() {
@@ -117,7 +117,7 @@ TEST(Rasterizer, BlendModes) {
         const char* shader;
         Color32 expected;
     } cases[] = {
-        {"Unlit/Color", Color32(255, 0, 0, 128)},       // replace: colour and alpha as they are
+        {"Unlit/Color", Color32(255, 0, 0, 128)},         // replace: colour and alpha as they are
         {"Unlit/Additive", Color32(228, 100, 100, 255)},  // dst + src * a
     };
     for (const auto& c : cases) {
@@ -136,11 +136,13 @@ TEST(Rasterizer, VertexColoursAndUVsAreInterpolatedAtPixelCentres) {
     mesh->SetColors({{0, 0, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
     RenderTexture t(8, 1);
     DrawPixels(t, *mesh, *TextShader());
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(t, x, 0).r, static_cast<int>((x + 0.5f) / 8 * 255 + 0.5f)) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(At(t, x, 0).r, static_cast<int>((x + 0.5f) / 8 * 255 + 0.5f)) << x;
 
     auto tex = std::make_shared<engine::Texture2D>(4, 1);
     tex->SetFilterMode(engine::FilterMode::Point);
-    for (int x = 0; x < 4; ++x) tex->SetPixel32(x, 0, Color32(static_cast<std::uint8_t>(x * 60), 0, 0, 255));
+    for (int x = 0; x < 4; ++x)
+        tex->SetPixel32(x, 0, Color32(static_cast<std::uint8_t>(x * 60), 0, 0, 255));
     auto unlit = Material::Create("Unlit/Texture");
     unlit->SetMainTexture(tex);
     DrawPixels(t, *Quad(0, 0, 8, 1), *unlit);

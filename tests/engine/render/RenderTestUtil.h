@@ -31,7 +31,8 @@ inline std::shared_ptr<engine::Mesh> Quad(float x0, float y0, float x1, float y1
 
 inline int CountWhere(const engine::RenderTexture& t, bool (*pred)(engine::Color32)) {
     int n = 0;
-    for (const engine::Color32& p : t.pixelData()) n += pred(p) ? 1 : 0;
+    for (const engine::Color32& p : t.pixelData())
+        n += pred(p) ? 1 : 0;
     return n;
 }
 

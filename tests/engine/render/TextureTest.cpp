@@ -61,7 +61,8 @@ TEST(Texture2D, RawDataFollowsTheChannelLayout) {
     struct Case {
         TextureFormat format;
         std::vector<std::uint8_t> bytes;
-    } cases[] = {{TextureFormat::RGBA32, {1, 2, 3, 4}}, {TextureFormat::ARGB32, {4, 1, 2, 3}},
+    } cases[] = {{TextureFormat::RGBA32, {1, 2, 3, 4}},
+                 {TextureFormat::ARGB32, {4, 1, 2, 3}},
                  {TextureFormat::RGB24, {1, 2, 3}}};
     for (const auto& c : cases) {
         Texture2D t(1, 1, c.format);

@@ -16,7 +16,7 @@ constexpr double kStep = 1.0 / 60.0;
 
 // Records every callback of a state as "kind:animation" lines.
 class Recorder {
-public:
+  public:
     explicit Recorder(AnimationState& state) {
         auto add = [&](Event<TrackEntry&>& event, std::string kind) {
             event.Subscribe([this, kind](TrackEntry& e) { lines.push_back(kind + ":" + e.animationName()); });
@@ -35,7 +35,8 @@ public:
 };
 
 void Step(AnimationState& state, int frames) {
-    for (int i = 0; i < frames; ++i) state.Update(kStep);
+    for (int i = 0; i < frames; ++i)
+        state.Update(kStep);
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ TEST(AnimationState, ReplacingInterruptsAndClearingDoesNot) {
     state.SetAnimation(0, "idle", true);
     Step(state, 10);
     state.SetAnimation(0, "wave", false);
-    EXPECT_EQ(rec.lines, (std::vector<std::string>{"start:idle", "interrupt:idle", "end:idle", "dispose:idle",
-                                                  "start:wave"}));
+    EXPECT_EQ(rec.lines,
+              (std::vector<std::string>{"start:idle", "interrupt:idle", "end:idle", "dispose:idle", "start:wave"}));
     rec.lines.clear();
     Step(state, 1);  // the wave's key at 0
     state.ClearTracks();
@@ -113,7 +114,7 @@ TEST(AnimationState, EventKeysAtTheEndComeBeforeCompleteAndKeysAtZeroOnTheFirstS
     state.SetAnimation(0, "Common/Hop", false);  // "land" at its very end, 0.6 s
     Step(state, 36);
     EXPECT_EQ(rec.lines, (std::vector<std::string>{"interrupt:wave", "end:wave", "dispose:wave", "start:Common/Hop",
-                                                  "event:Common/Hop:land", "complete:Common/Hop"}));
+                                                   "event:Common/Hop:land", "complete:Common/Hop"}));
 }
 
 TEST(AnimationState, ACompleteCallbackMaySetTheNextAnimation) {
@@ -161,8 +162,8 @@ TEST(AnimationState, AStartCallbackReplacingItsOwnEntryLeavesTheNewOnePlaying) {
     });
     EXPECT_EQ(state.SetAnimation(0, "wave", false), nullptr);  // already replaced when the call returns
     EXPECT_EQ(state.GetCurrent(0)->animationName(), "idle");
-    EXPECT_EQ(rec.lines, (std::vector<std::string>{"start:wave", "interrupt:wave", "end:wave", "dispose:wave",
-                                                  "start:idle"}));
+    EXPECT_EQ(rec.lines,
+              (std::vector<std::string>{"start:wave", "interrupt:wave", "end:wave", "dispose:wave", "start:idle"}));
 }
 
 TEST(AnimationState, QueuedAnimationsFollowTheirDelays) {
@@ -173,9 +174,9 @@ TEST(AnimationState, QueuedAnimationsFollowTheirDelays) {
         int framesBeforeSwitch;  // frames after which the queued entry has started
     };
     const Case cases[] = {
-        {"after a one-shot", false, 0, 48},          // wave is 0.8 s
+        {"after a one-shot", false, 0, 48},  // wave is 0.8 s
         {"after one loop", true, 0, 48},
-        {"overlapping the end", false, -0.3f, 30},   // 0.8 - 0.3
+        {"overlapping the end", false, -0.3f, 30},  // 0.8 - 0.3
         {"fixed delay", true, 0.25f, 15},
     };
     for (const Case& c : cases) {
@@ -278,10 +279,10 @@ TEST(AnimationState, StoppedAnimationsGiveBackWhatTheyKeyed) {
     state.SetAnimation(0, "idle", true);
     state.Update(0.25);
     state.Apply(skeleton);
-    EXPECT_FLOAT_EQ(skeleton.FindBone("arm")->rotation, -30);           // back to setup
+    EXPECT_FLOAT_EQ(skeleton.FindBone("arm")->rotation, -30);  // back to setup
     EXPECT_EQ(skeleton.FindSlot("eyes")->attachment->name, "eyes");
     EXPECT_NEAR(skeleton.FindBone("head")->rotation, 3, 1e-4);
-    EXPECT_FLOAT_EQ(skeleton.FindBone("body")->x, 5);                  // untouched
+    EXPECT_FLOAT_EQ(skeleton.FindBone("body")->x, 5);  // untouched
     state.ClearTracks();
     state.Apply(skeleton);
     EXPECT_FLOAT_EQ(skeleton.FindBone("head")->rotation, 0);
@@ -295,7 +296,8 @@ TEST(AnimationState, AHigherTrackCoversTheLowerOneByItsAlpha) {
     TrackEntry* pose = state.SetAnimation(1, "Pose", false);
     pose->SetAlpha(0.5f);
     state.Update(0.5);  // idle head at 6, pose head at -10
-    for (int i = 0; i < 3; ++i) state.Apply(skeleton);  // repeated applies do not drift
+    for (int i = 0; i < 3; ++i)
+        state.Apply(skeleton);  // repeated applies do not drift
     EXPECT_NEAR(skeleton.FindBone("head")->rotation, -2, 1e-4);
     EXPECT_NEAR(skeleton.FindBone("arm")->rotation, (-30 + 45) / 2.0f, 1e-4);
 }

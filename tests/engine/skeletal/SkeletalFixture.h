@@ -8,7 +8,9 @@
 
 #include "engine/skeletal/SkeletonJson.h"
 
-inline std::string CubFile() { return std::string(COLOURING_FIXTURES) + "/skeletal/cub/cub.json"; }
+inline std::string CubFile() {
+    return std::string(COLOURING_FIXTURES) + "/skeletal/cub/cub.json";
+}
 
 inline std::shared_ptr<const engine::SkeletonData> LoadCub() {
     auto data = engine::SkeletonJson::ReadFile(CubFile());

@@ -1,5 +1,5 @@
-#include "support/TestRuntime.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 class SkeletonAnimationTest : public testing::Test {
-protected:
+  protected:
     Runtime runtime{{.dataFolder = testsupport::FreshFolder()}};
 };
 
@@ -31,7 +31,8 @@ TEST_F(SkeletonAnimationTest, AnEventKeyAtHalfASecondFiresAtHalfASecondOfFrames)
     float keyTime = 0;
     int intValue = 0;
     skeleton.state().onEvent.Subscribe([&](TrackEntry&, const SkeletonEvent& e) {
-        if (e.name() != "step") return;
+        if (e.name() != "step")
+            return;
         firedAt = Time::timeAsDouble();
         firedFrame = Time::frameCount();
         keyTime = e.time;

@@ -1,6 +1,6 @@
 // Skeletons drawn by a camera into a render target: the sample cub with plain coloured PNG parts.
-#include "support/TestRuntime.h"
 #include "engine/skeletal/SkeletonDrawing.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 

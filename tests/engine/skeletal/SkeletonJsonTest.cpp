@@ -32,10 +32,10 @@ TEST(SkeletonJson, ReadsTheSampleSkeleton) {
     ASSERT_TRUE(hop);
     EXPECT_FLOAT_EQ(hop->duration, 0.6f);
     ASSERT_EQ(hop->events.size(), 1u);
-    EXPECT_EQ(hop->events[0].intValue, 2);            // overridden by the key
-    EXPECT_EQ(hop->events[0].stringValue, "thud");    // declared default
+    EXPECT_EQ(hop->events[0].intValue, 2);          // overridden by the key
+    EXPECT_EQ(hop->events[0].stringValue, "thud");  // declared default
     EXPECT_FLOAT_EQ(data->FindAnimation("Pose")->duration, 0);
-    EXPECT_EQ(data->FindAnimation("hop"), nullptr);   // names are exact
+    EXPECT_EQ(data->FindAnimation("hop"), nullptr);  // names are exact
 }
 
 TEST(SkeletonJson, AttachmentCornersAreInBoneSpace) {

@@ -108,14 +108,14 @@ TEST(Skeleton, KeysInterpolateAlongTheirCurves) {
         float rotation, scaleX, y;
     };
     const Case cases[] = {
-        {"idle", 0.25, "head", 3, 1, 110},       // linear half way to 6 degrees
+        {"idle", 0.25, "head", 3, 1, 110},  // linear half way to 6 degrees
         {"idle", 0.5, "head", 6, 1, 110},
         {"idle", 0.75, "head", 3, 1, 110},
-        {"idle", 0.25, "body", 0, 1.01f, 70},    // the symmetric ease is half way at mid time
+        {"idle", 0.25, "body", 0, 1.01f, 70},                   // the symmetric ease is half way at mid time
         {"idle", 0.1, "body", 0, 1.0f + 0.02f * 0.12804f, 70},  // and slow at its start
         {"Common/Hop", 0.15, "root", 0, 1, 20},
         {"Common/Hop", 0.3, "root", 0, 1, 40},
-        {"Pose", 0, "arm", 45, 1, 20},           // setup -30 plus 75
+        {"Pose", 0, "arm", 45, 1, 20},  // setup -30 plus 75
     };
     for (const Case& c : cases) {
         Skeleton skeleton(LoadCub());

@@ -23,7 +23,8 @@ TextGenerationSettings Settings(float width, float height, float size = 20) {
 
 std::vector<int> Starts(const TextGenerator& g) {
     std::vector<int> out;
-    for (const auto& l : g.lines()) out.push_back(l.startCharIdx);
+    for (const auto& l : g.lines())
+        out.push_back(l.startCharIdx);
     return out;
 }
 
@@ -42,7 +43,8 @@ TEST(TextGenerator, WrappedLinesStartAfterTheBreakingSpaces) {
         EXPECT_NE(text[start], ' ');
         EXPECT_GT(start, g.lines()[i - 1].startCharIdx);
     }
-    for (const auto& l : g.lines()) EXPECT_LE(l.width, 120.01f);
+    for (const auto& l : g.lines())
+        EXPECT_LE(l.width, 120.01f);
     // Wider rectangles give fewer lines; no wrapping gives one.
     TextGenerator wide;
     wide.Populate(text, Settings(2000, 400));
@@ -56,7 +58,8 @@ TEST(TextGenerator, NewlinesForceLinesAndLongWordsBreakInside) {
     TextGenerator longWord;
     longWord.Populate("abcdefghijklmnopqrstuvwxyz", Settings(60, 400));
     EXPECT_GT(longWord.lineCount(), 2);
-    for (const auto& l : longWord.lines()) EXPECT_LE(l.width, 60.01f);
+    for (const auto& l : longWord.lines())
+        EXPECT_LE(l.width, 60.01f);
 }
 
 TEST(TextGenerator, LineStartsCountCodePointsAndBytes) {
@@ -106,9 +109,9 @@ TEST(TextGenerator, NineWayAlignmentPlacesTheInk) {
         TextAnchor anchor;
         int column, row;  // 0 left/top, 1 centre, 2 right/bottom
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::MiddleCenter, 1, 1},
-                          {TextAnchor::LowerRight, 2, 2},   {TextAnchor::UpperRight, 2, 0},
-                          {TextAnchor::LowerLeft, 0, 2},    {TextAnchor::MiddleLeft, 0, 1}};
+    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},  {TextAnchor::MiddleCenter, 1, 1},
+                          {TextAnchor::LowerRight, 2, 2}, {TextAnchor::UpperRight, 2, 0},
+                          {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::MiddleLeft, 0, 1}};
     for (const Case& c : cases) {
         TextGenerationSettings s = Settings(400, 300, 30);
         s.alignment = c.anchor;
@@ -144,7 +147,8 @@ TEST(TextGenerator, TruncateHidesLinesBelowTheRectangle) {
     TextGenerator g;
     g.Populate("a\nb\nc", s);
     EXPECT_EQ(g.lineCount(), 3);  // every line is reported
-    for (const auto& q : g.quads()) EXPECT_EQ(q.charIndex, 0);  // only the first is drawn
+    for (const auto& q : g.quads())
+        EXPECT_EQ(q.charIndex, 0);  // only the first is drawn
     s.verticalOverflow = VerticalWrapMode::Overflow;
     g.Populate("a\nb\nc", s);
     EXPECT_EQ(g.quads().size(), 3u);
@@ -153,7 +157,8 @@ TEST(TextGenerator, TruncateHidesLinesBelowTheRectangle) {
 TEST(RichText, TagsStyleCharactersAndUnknownTagsStayText) {
     auto chars = RichText::Parse("a<b>b</b><color=#FF0000>c</color><i>d</i><size=30>e</size><x>", true);
     std::string plain;
-    for (const auto& c : chars) Utf8::Append(plain, c.cp);
+    for (const auto& c : chars)
+        Utf8::Append(plain, c.cp);
     EXPECT_EQ(plain, "abcde<x>");
     EXPECT_FALSE(chars[0].style.bold);
     EXPECT_TRUE(chars[1].style.bold);
@@ -178,7 +183,8 @@ TEST(TextGenerator, RightToLeftTextKeepsItsDisplayOrder) {
         TextGenerator g;
         g.Populate(text, Settings(1000, 100, 30));
         std::vector<std::pair<int, float>> order;
-        for (const auto& q : g.quads()) order.push_back({q.charIndex, q.min.x});
+        for (const auto& q : g.quads())
+            order.push_back({q.charIndex, q.min.x});
         ASSERT_GE(order.size(), 3u);
         for (size_t i = 1; i < order.size(); ++i) {
             EXPECT_GT(order[i].first, order[i - 1].first);
@@ -188,11 +194,30 @@ TEST(TextGenerator, RightToLeftTextKeepsItsDisplayOrder) {
 }
 
 TEST(Fonts, EveryScriptOfTheGameFindsAGlyph) {
-    const char* samples[] = {
-        "A", "\xD0\x96", "\xCE\xA9", "\xD8\xB9", "\xD7\x90", "\xE0\xA4\x95", "\xE0\xA6\x95", "\xE0\xA8\x95",
-        "\xE0\xAA\x95", "\xE0\xAC\x95", "\xE0\xAE\x95", "\xE0\xB0\x95", "\xE0\xB2\x95", "\xE0\xB4\x95",
-        "\xE0\xB6\x9A", "\xE0\xB8\x81", "\xE1\x9E\x80", "\xE1\x80\x80", "\xE1\x83\x90", "\xD5\xA1",
-        "\xE1\x88\x80", "\xE4\xB8\xAD", "\xE3\x81\x82", "\xED\x95\x9C"};
+    const char* samples[] = {"A",
+                             "\xD0\x96",
+                             "\xCE\xA9",
+                             "\xD8\xB9",
+                             "\xD7\x90",
+                             "\xE0\xA4\x95",
+                             "\xE0\xA6\x95",
+                             "\xE0\xA8\x95",
+                             "\xE0\xAA\x95",
+                             "\xE0\xAC\x95",
+                             "\xE0\xAE\x95",
+                             "\xE0\xB0\x95",
+                             "\xE0\xB2\x95",
+                             "\xE0\xB4\x95",
+                             "\xE0\xB6\x9A",
+                             "\xE0\xB8\x81",
+                             "\xE1\x9E\x80",
+                             "\xE1\x80\x80",
+                             "\xE1\x83\x90",
+                             "\xD5\xA1",
+                             "\xE1\x88\x80",
+                             "\xE4\xB8\xAD",
+                             "\xE3\x81\x82",
+                             "\xED\x95\x9C"};
     auto font = Font::Default();
     for (const char* s : samples) {
         char32_t cp = Utf8::Decode(s)[0].value;

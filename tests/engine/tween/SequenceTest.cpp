@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
+#include "support/TestRuntime.h"
 
 namespace engine {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TestRuntime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
+#include "support/TestRuntime.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UITestScene.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ class Recorder : public Component,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void Note(const char* what) { log->push_back(name() + ":" + what); }
     void OnPointerDown(PointerEventData&) override { Note("down"); }
@@ -50,9 +50,8 @@ TEST(DragEvents, PressDragReleaseOrder) {
     scene.MouseTo(660, 400);  // past the 10-pixel threshold
     scene.MouseTo(670, 400);
     scene.MouseUp(670, 400);
-    const std::vector<std::string> expected = {"Zumpo:enter", "Zumpo:down", "Zumpo:init", "Zumpo:begin",
-                                               "Zumpo:drag",  "Zumpo:drag", "Zumpo:up",   "Zumpo:click",
-                                               "Zumpo:end"};
+    const std::vector<std::string> expected = {"Zumpo:enter", "Zumpo:down", "Zumpo:init",  "Zumpo:begin", "Zumpo:drag",
+                                               "Zumpo:drag",  "Zumpo:up",   "Zumpo:click", "Zumpo:end"};
     EXPECT_EQ(log, expected);
 }
 
@@ -66,8 +65,8 @@ TEST(DragEvents, ClickWithoutMovementAndExitWhenLeaving) {
     scene.MouseTo(640, 400);
     scene.Click(640, 400);
     scene.MouseTo(50, 50);
-    const std::vector<std::string> expected = {"Card:enter", "Card:down", "Card:init", "Card:up", "Card:click",
-                                               "Card:exit"};
+    const std::vector<std::string> expected = {"Card:enter", "Card:down",  "Card:init",
+                                               "Card:up",    "Card:click", "Card:exit"};
     EXPECT_EQ(log, expected);
 }
 
@@ -126,7 +125,8 @@ TEST(ScrollView, DragMovesTheContentAndInertiaCarriesOn) {
     scene.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
     scene.runtime().Frame();
     scene.MouseDown(640, 450);
-    for (int y = 440; y >= 300; y -= 20) scene.MouseTo(640, static_cast<float>(y));  // up the window
+    for (int y = 440; y >= 300; y -= 20)
+        scene.MouseTo(640, static_cast<float>(y));  // up the window
     const float atRelease = list.content->anchoredPosition().y;
     EXPECT_NEAR(atRelease, 140, 1);  // moved with the pointer, after the 10 pixels that started the drag
     scene.MouseUp(640, 300);
@@ -143,7 +143,8 @@ TEST(ScrollView, ElasticContentSpringsBackFromBeyondTheEdge) {
     scene.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
     scene.runtime().Frame();
     scene.MouseDown(640, 300);
-    for (int y = 320; y <= 500; y += 20) scene.MouseTo(640, static_cast<float>(y));  // pull the top down
+    for (int y = 320; y <= 500; y += 20)
+        scene.MouseTo(640, static_cast<float>(y));  // pull the top down
     const float stretched = list.content->anchoredPosition().y;
     EXPECT_LT(stretched, -20);
     EXPECT_GT(stretched, -200);  // rubber band: less than the pointer moved

@@ -36,7 +36,8 @@ Color32 Pixel(uitest::UIScene& scene, int x, int y) {
 int CountLit(uitest::UIScene& scene, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Pixel(scene, x, y).r > 128 ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += Pixel(scene, x, y).r > 128 ? 1 : 0;
     return n;
 }
 

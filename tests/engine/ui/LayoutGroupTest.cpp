@@ -73,7 +73,8 @@ TEST(LayoutGroup, GridWithAFixedColumnCountAndAFitter) {
     layout.SetChildAlignment(TextAnchor::UpperCenter);
     grid.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 7; ++i) cells.push_back(&scene.Box("Cell", {0, 0}, {1, 1}, &grid.transform()));
+    for (int i = 0; i < 7; ++i)
+        cells.push_back(&scene.Box("Cell", {0, 0}, {1, 1}, &grid.transform()));
     LayoutRebuilder::ForceRebuildLayoutImmediate(*grid.rectTransform());
     // Three rows: 3 × 80 + 2 × 20.
     EXPECT_FLOAT_EQ(grid.rectTransform()->rect().height, 280);

@@ -44,7 +44,8 @@ Image& AddImage(GameObject& object, Color color) {
     return image;
 }
 
-Text& AddLabel(GameObject& parent, const std::string& text, float size, TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text& AddLabel(GameObject& parent, const std::string& text, float size,
+               TextAnchor alignment = TextAnchor::MiddleCenter) {
     GameObject& label = AddUIObject(parent, "Label", Placement::Stretch());
     Text& t = label.AddComponent<Text>();
     t.SetText(text);

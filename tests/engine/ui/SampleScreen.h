@@ -15,7 +15,7 @@ inline constexpr const char* kSampleScreenPath = "Prefabs/UIScreens/SampleScreen
 
 // The screen's behaviour: counts presses of Play and fills the hold ring while Music is on.
 class SampleScreen : public engine::Component {
-public:
+  public:
     void Awake() override;
 
     engine::Button* playButton = nullptr;

@@ -58,7 +58,8 @@ TEST(SampleScreen, HeadlessShotMatchesTheReference) {
     for (size_t i = 0; i < pixels.size(); ++i) {
         const Color32 a = pixels[i], b = reference->pixels[i];
         int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        if (d > 24) ++off;
+        if (d > 24)
+            ++off;
     }
     EXPECT_LT(off, static_cast<int>(pixels.size() / 500)) << off << " pixels differ";
 }

@@ -19,7 +19,7 @@
 namespace uitest {
 
 class UIScene {
-public:
+  public:
     explicit UIScene(int width = 1280, int height = 800) {
         runtime_->Service<engine::FrameCompositor>().SetScreenSize(width, height);
         height_ = height;
@@ -76,7 +76,7 @@ public:
     engine::Canvas* canvas = nullptr;
     engine::CanvasScaler* scaler = nullptr;
 
-private:
+  private:
     testsupport::TestRuntime runtime_;
     int height_;
 };

@@ -20,7 +20,8 @@ Toggle& MakeToggle(uitest::UIScene& scene, const std::string& name, Vector2 posi
     t.SetTargetGraphic(&bg);
     t.SetGraphic(&check);
     t.SetToggleTransition(Toggle::ToggleTransition::None);
-    if (group) t.SetGroup(group);
+    if (group)
+        t.SetGroup(group);
     return t;
 }
 
@@ -128,7 +129,8 @@ TEST(TextElement, ReportsLineStartsAfterAForcedLayout) {
     ASSERT_GE(text.lineCount(), 3);
     EXPECT_EQ(text.lines()[0].startCharIdx, 0);
     const std::string& s = text.text();
-    for (int i = 1; i < text.lineCount(); ++i) EXPECT_EQ(s[text.lines()[i].startCharIdx - 1], ' ');
+    for (int i = 1; i < text.lineCount(); ++i)
+        EXPECT_EQ(s[text.lines()[i].startCharIdx - 1], ' ');
     // A narrower rectangle wraps into more lines.
     const int before = text.lineCount();
     text.rectTransform()->SetSizeDelta({120, 300});

@@ -16,7 +16,7 @@ TEST(AssetCategoryTest, NameTestsRunOnTheLowerCasedNameAndTheEarlierTestWins) {
     const CategoryCase cases[] = {
         {"sound_en", AssetCategory::LanguagePack},
         {"SOUND_EN", AssetCategory::LanguagePack},
-        {"certificates_sound", AssetCategory::LanguagePack},    // "sound" is tested before "certificates"
+        {"certificates_sound", AssetCategory::LanguagePack},     // "sound" is tested before "certificates"
         {"speechfounder_worksheet", AssetCategory::Worksheets},  // "worksheet" before "speechfounder"
         {"worksheet_all", AssetCategory::Worksheets},
         {"Certificates", AssetCategory::Certificates},

@@ -24,7 +24,7 @@ namespace testsupport {
 
 // An asset-pack delivery whose every answer the test sets.
 class ScriptedAssetPackService : public AssetPackService {
-public:
+  public:
     struct Pack : Retrieval {
         std::string name;
         bool done = false;
@@ -74,7 +74,8 @@ public:
     // The names asked for, in order.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& p : packs) out.push_back(p->name);
+        for (const auto& p : packs)
+            out.push_back(p->name);
         return out;
     }
     Pack& last() { return *packs.back(); }
@@ -84,7 +85,7 @@ public:
 };
 
 class ContentDownloadTest : public testing::Test {
-protected:
+  protected:
     ContentDownloadTest() { ClearRegistry(); }
     ~ContentDownloadTest() override { ClearRegistry(); }
 
@@ -122,7 +123,8 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int limit = 600, int pauseMs = 0) {
         for (int i = 0; i < limit && !done(); ++i) {
             runtime->Frame();
-            if (pauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            if (pauseMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
         return done();
     }
@@ -130,7 +132,8 @@ protected:
     // The finished events' names, in order.
     std::vector<std::string> finishedNames() const {
         std::vector<std::string> out;
-        for (const auto& r : finished) out.push_back(r->Name);
+        for (const auto& r : finished)
+            out.push_back(r->Name);
         return out;
     }
 

@@ -25,10 +25,12 @@ engine::XmlDocument SampleDocument() {
 std::string Shell(const std::string& command) {
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
+    if (!pipe)
+        return out;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
     pclose(pipe);
     return out;
 }
@@ -44,7 +46,7 @@ std::string KeyHex() {
 }
 
 class DocumentStore : public testing::Test {
-protected:
+  protected:
     testsupport::TestRuntime runtime;
     std::filesystem::path data = runtime->dataFolder();
 };
@@ -67,14 +69,16 @@ TEST_F(DocumentStore, PlainXmlFileReadsAsItself) {
     EXPECT_STREQ(parsed->Root().child("ImageData").attribute("ImageName").value(), "1");
 }
 
-TEST_F(DocumentStore, EmptyTextIsOnePaddedBlock) { EXPECT_EQ(DataEncryptor::Encrypt("").size(), 24u); }
+TEST_F(DocumentStore, EmptyTextIsOnePaddedBlock) {
+    EXPECT_EQ(DataEncryptor::Encrypt("").size(), 24u);
+}
 
 TEST_F(DocumentStore, InteroperatesWithTheOpensslCommand) {
     const std::string text = "<WaterWow><ImageData ImageName=\"3\" StartDate=\"None\"/></WaterWow>";
     auto file = data / "from-openssl.txt";
     ASSERT_TRUE(engine::WriteFileAtomic(data / "plain.txt", text));
-    Shell("openssl enc -aes-256-ecb -K " + KeyHex() + " -base64 -A -in " + (data / "plain.txt").string() +
-          " -out " + file.string());
+    Shell("openssl enc -aes-256-ecb -K " + KeyHex() + " -base64 -A -in " + (data / "plain.txt").string() + " -out " +
+          file.string());
     auto theirs = engine::ReadFileText(file);
     ASSERT_TRUE(theirs && !theirs->empty()) << "openssl is needed for this test";
     EXPECT_EQ(DataEncryptor::Decrypt(*theirs), text);
@@ -104,7 +108,8 @@ TEST_F(DocumentStore, UnreadableFileIsKeptAsideAndGivesNone) {
     EXPECT_FALSE(std::filesystem::exists(data / "Ben.xml"));
     int keptAside = 0;
     for (auto& f : engine::ListDirectory(data))
-        if (f.filename().string().find(".unreadable-") != std::string::npos) ++keptAside;
+        if (f.filename().string().find(".unreadable-") != std::string::npos)
+            ++keptAside;
     EXPECT_EQ(keptAside, 2);
     EXPECT_TRUE(log.Contains("kept aside"));
 }

@@ -15,13 +15,14 @@
 namespace testsupport {
 
 class CentralControllerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousResources_ = engine::Resources::Root();
         engine::Resources::SetRoot(std::filesystem::path(COLOURING_FIXTURES) / "core" / "resources");
     }
     void TearDown() override {
-        if (object_) engine::DestroyImmediate(object_);
+        if (object_)
+            engine::DestroyImmediate(object_);
         engine::Resources::SetRoot(previousResources_);
     }
     // Writes an empty picture file into a data sub-folder.
@@ -42,7 +43,7 @@ protected:
     TestRuntime runtime;
     std::int64_t now_ = 0;
 
-private:
+  private:
     engine::GameObject* object_ = nullptr;
     std::filesystem::path previousResources_;
 };

@@ -5,9 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/GameUIControllerTestSupport.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/IOSEventManager.h"
-#include "game/core/GameUIControllerTestSupport.h"
 
 namespace {
 
@@ -56,15 +56,17 @@ TEST_F(Lists, GalleryTestFillsTheFinishedNamesOnce) {
 
 TEST_F(Lists, PackFlagsFollowTheRanges) {
     auto& c = Start();
-    c.imageDataList = {ImageData::Untouched("51"), ImageData::Untouched("52"), ImageData::Untouched("76"),
-                       ImageData::Untouched("108"), ImageData::Untouched("x"), ImageData::Untouched("194")};
+    c.imageDataList = {ImageData::Untouched("51"),  ImageData::Untouched("52"), ImageData::Untouched("76"),
+                       ImageData::Untouched("108"), ImageData::Untouched("x"),  ImageData::Untouched("194")};
     c.UpdateFunPaintAndColorFillImageData(false, 2);
     std::string flags;
-    for (auto& d : c.imageDataList) flags += d.isDownloaded ? '1' : '0';
+    for (auto& d : c.imageDataList)
+        flags += d.isDownloaded ? '1' : '0';
     EXPECT_EQ(flags, "100111");
     c.UpdateFunPaintAndColorFillImageData(false, 1);
     flags.clear();
-    for (auto& d : c.imageDataList) flags += d.isDownloaded ? '1' : '0';
+    for (auto& d : c.imageDataList)
+        flags += d.isDownloaded ? '1' : '0';
     EXPECT_EQ(flags, "000011");  // 194 is beyond the pack id list, "x" is no number
     c.waterWowimageDataList = {ImageData::Untouched("1"), ImageData::Untouched("63"), ImageData::Untouched("64")};
     c.UpdateWaterWowImageData(false, 2);
@@ -84,8 +86,8 @@ TEST_F(Lists, HelpFinishedValues) {
     };
     engine::PlayerPrefs::SetInt("GlowModeHelp", 1);
     const Case cases[] = {
-        {"PixelColor", "", 1, 0},     {"TapToFill", "", 1, 1}, {"FillColors", "", 1, 0},
-        {"GlowMode", "", 0, 1},       {"PixelColor", "x", 1, 1}, {"GlowMode", "x", 0, 0},
+        {"PixelColor", "", 1, 0}, {"TapToFill", "", 1, 1},   {"FillColors", "", 1, 0},
+        {"GlowMode", "", 0, 1},   {"PixelColor", "x", 1, 1}, {"GlowMode", "x", 0, 0},
     };
     for (const Case& k : cases) {
         c.CurrentModeType = k.mode;
@@ -110,8 +112,11 @@ TEST_F(Lists, DamagedPicturesOfTheWindowAreDeleted) {
         std::int64_t written;
         bool kept;
     };
-    const Case cases[] = {{"107", 1758800000, true}, {"108", 1758758400, false}, {"173", 1759363200, false},
-                          {"174", 1758800000, true}, {"120", 1759363201, true}};
+    const Case cases[] = {{"107", 1758800000, true},
+                          {"108", 1758758400, false},
+                          {"173", 1759363200, false},
+                          {"174", 1758800000, true},
+                          {"120", 1759363201, true}};
     for (const Case& k : cases) {
         auto file = saves / (std::string(k.name) + ".png");
         ASSERT_TRUE(engine::WriteFileAtomic(file, "png"));

@@ -19,7 +19,8 @@ void StoreDocument(const std::string& xml) {
 
 std::vector<std::string> Ids(const engine::XmlDocument& doc) {
     std::vector<std::string> ids;
-    for (auto e : doc.Root().children("ImageData")) ids.push_back(e.attribute("ImageName").value());
+    for (auto e : doc.Root().children("ImageData"))
+        ids.push_back(e.attribute("ImageName").value());
     return ids;
 }
 
@@ -29,9 +30,10 @@ std::string StartDateOf(const std::string& id) {
 }
 
 TEST(WaterWowTime, CutTextsAtTheFirstSeparator) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12.5", "12"}, {"12,5", "12"}, {" 12 ", "12"}, {"12", "12"}, {"1:2.3", "1:2"}, {"7\u201D9", "7"}};
-    for (auto [in, out] : cases) EXPECT_EQ(GameUIController::GetStringafterSplit(in), out) << in;
+    const std::pair<const char*, const char*> cases[] = {{"12.5", "12"}, {"12,5", "12"},   {" 12 ", "12"},
+                                                         {"12", "12"},   {"1:2.3", "1:2"}, {"7\u201D9", "7"}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(GameUIController::GetStringafterSplit(in), out) << in;
 }
 
 TEST_F(WaterWow, FortyEightHourTable) {
@@ -51,7 +53,8 @@ TEST_F(WaterWow, FortyEightHourTable) {
     std::string xml = "<WaterWowImageData>";
     for (const Case& k : cases) {
         xml += "<ImageData ImageName=\"" + std::string(k.id) + "\" StartDate=\"" + k.start + "\"/>";
-        if (k.start != "None") SavePicture("WaterWowMode", k.id);
+        if (k.start != "None")
+            SavePicture("WaterWowMode", k.id);
     }
     StoreDocument(xml + "</WaterWowImageData>");
     Start(kNow);
@@ -82,7 +85,8 @@ TEST_F(WaterWow, ExpiredPictureWithoutImagesKeepsItsDateAndStaysStarted) {
 
 TEST_F(WaterWow, MissingRangesArePrependedDescending) {
     std::string xml = "<W>";
-    for (int i = 1; i <= 50; ++i) xml += "<ImageData ImageName=\"" + std::to_string(i) + "\" StartDate=\"None\"/>";
+    for (int i = 1; i <= 50; ++i)
+        xml += "<ImageData ImageName=\"" + std::to_string(i) + "\" StartDate=\"None\"/>";
     StoreDocument(xml + "</W>");
     Start(kNow);
     auto doc = XMLParser::ParseXML("WaterWowImageData.xml", XMLParser::FileLocation::PersistantResource, true);
@@ -112,7 +116,8 @@ TEST_F(WaterWow, FinishedPicturesEndTheListAfterOneSecond) {
     EXPECT_EQ(c.waterWowimageDataList.back().ImageName, "1");
     EXPECT_TRUE(c.waterWowimageDataList.back().isfullcompleted);
     int ones = 0;
-    for (auto& d : c.waterWowimageDataList) ones += d.ImageName == "1";
+    for (auto& d : c.waterWowimageDataList)
+        ones += d.ImageName == "1";
     EXPECT_EQ(ones, 1);
 }
 

@@ -1,11 +1,11 @@
 #include "support/net/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -20,7 +20,8 @@ namespace testsupport {
 namespace {
 
 void FreeContext(SSL_CTX* ctx) {
-    if (ctx) SSL_CTX_free(ctx);
+    if (ctx)
+        SSL_CTX_free(ctx);
 }
 
 SSL_CTX* MakeContext(const TlsIdentity& identity) {
@@ -47,14 +48,16 @@ struct Channel {
     int fd;
     SSL* ssl = nullptr;
     long Read(char* buffer, size_t size) {
-        if (ssl) return SSL_read(ssl, buffer, static_cast<int>(size));
+        if (ssl)
+            return SSL_read(ssl, buffer, static_cast<int>(size));
         return ::recv(fd, buffer, size, 0);
     }
     bool WriteAll(std::string_view data) {
         while (!data.empty()) {
             long n = ssl ? SSL_write(ssl, data.data(), static_cast<int>(data.size()))
                          : ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-            if (n <= 0) return false;
+            if (n <= 0)
+                return false;
             data.remove_prefix(static_cast<size_t>(n));
         }
         return true;
@@ -63,10 +66,14 @@ struct Channel {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -87,14 +94,16 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TlsIdentity* tls)
     socklen_t length = sizeof(address);
     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
-    if (::pipe2(wakePipe_, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    if (::pipe2(wakePipe_, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
     thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     char byte = 1;
     [[maybe_unused]] ssize_t n = ::write(wakePipe_[1], &byte, 1);
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable())
+        thread_.join();
     ::close(listenFd_);
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
@@ -112,11 +121,15 @@ std::vector<LoopbackRequest> LoopbackHttpServer::requests() const {
 void LoopbackHttpServer::Serve() {
     for (;;) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) continue;
-        if (fds[1].revents) return;
-        if (!(fds[0].revents & POLLIN)) continue;
+        if (::poll(fds, 2, -1) < 0)
+            continue;
+        if (fds[1].revents)
+            return;
+        if (!(fds[0].revents & POLLIN))
+            continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        if (fd < 0)
+            continue;
         timeval timeout{10, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
@@ -143,7 +156,8 @@ void LoopbackHttpServer::HandleConnection(int fd) {
     size_t headerEnd;
     while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos) {
         long n = channel.Read(buffer, sizeof(buffer));
-        if (n <= 0 || data.size() > (1u << 20)) return;
+        if (n <= 0 || data.size() > (1u << 20))
+            return;
         data.append(buffer, static_cast<size_t>(n));
     }
     LoopbackRequest request;
@@ -159,18 +173,21 @@ void LoopbackHttpServer::HandleConnection(int fd) {
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
         size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
+        if (colon == std::string_view::npos)
+            continue;
         std::string name(line.substr(0, colon));
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         std::string_view value = line.substr(colon + 1);
-        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        while (!value.empty() && value.front() == ' ')
+            value.remove_prefix(1);
         request.headers[name] = std::string(value);
     }
     size_t length = request.headers.count("content-length") ? std::stoul(request.headers["content-length"]) : 0;
     request.body = data.substr(headerEnd + 4);
     while (request.body.size() < length) {
         long n = channel.Read(buffer, sizeof(buffer));
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         request.body.append(buffer, static_cast<size_t>(n));
     }
     {
@@ -182,16 +199,19 @@ void LoopbackHttpServer::HandleConnection(int fd) {
                          "\r\nContent-Type: " + response.contentType +
                          "\r\nContent-Length: " + std::to_string(response.body.size()) +
                          "\r\nConnection: close\r\n\r\n";
-    if (!channel.WriteAll(header)) return;
+    if (!channel.WriteAll(header))
+        return;
     std::string_view body = response.body;
     while (!body.empty()) {
         size_t piece = std::min(body.size(), std::max<size_t>(1, response.chunkBytes));
-        if (!channel.WriteAll(body.substr(0, piece))) return;
+        if (!channel.WriteAll(body.substr(0, piece)))
+            return;
         body.remove_prefix(piece);
         if (response.chunkPauseMs > 0 && !body.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(response.chunkPauseMs));
     }
-    if (channel.ssl) SSL_shutdown(channel.ssl);
+    if (channel.ssl)
+        SSL_shutdown(channel.ssl);
 }
 
 }  // namespace testsupport

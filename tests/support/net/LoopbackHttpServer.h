@@ -34,7 +34,7 @@ struct LoopbackResponse {
 };
 
 class LoopbackHttpServer {
-public:
+  public:
     using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
     // Listens on a free port of 127.0.0.1; with `tls` it speaks HTTPS (TLS 1.2 or later) with that identity.
@@ -49,7 +49,7 @@ public:
     std::vector<LoopbackRequest> requests() const;
     int failedHandshakes() const { return failedHandshakes_.load(); }
 
-private:
+  private:
     void Serve();
     void HandleConnection(int fd);
 

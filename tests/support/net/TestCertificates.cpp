@@ -16,7 +16,8 @@ using Cert = std::unique_ptr<X509, decltype(&X509_free)>;
 
 Key NewKey() {
     Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    if (!key) throw std::runtime_error("cannot make a test key");
+    if (!key)
+        throw std::runtime_error("cannot make a test key");
     return key;
 }
 
@@ -25,7 +26,8 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
     X509_EXTENSION* ext = X509V3_EXT_nconf_nid(nullptr, &ctx, nid, value);
-    if (!ext) throw std::runtime_error("cannot make a certificate extension");
+    if (!ext)
+        throw std::runtime_error("cannot make a certificate extension");
     X509_add_ext(cert, ext, -1);
     X509_EXTENSION_free(ext);
 }
@@ -42,8 +44,7 @@ Cert NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKE
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Colouring tests"), -1,
                                -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509* signer = issuer ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash");
@@ -55,7 +56,8 @@ Cert NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKE
         AddExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature");
         AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
         AddExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
-        if (issuer) AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
+        if (issuer)
+            AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
     }
     if (X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) <= 0)
         throw std::runtime_error("cannot sign a test certificate");

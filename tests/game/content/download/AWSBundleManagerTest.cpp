@@ -26,7 +26,7 @@ using testsupport::TestCertificates;
 constexpr const char* kName = "extras_pack";  // a bundle of category Other: served over HTTP
 
 class HttpBundleSource : public testsupport::ContentDownloadTest {
-protected:
+  protected:
     void SetUp() override {
         // The sample bundle and 96 KB that do not compress, so the download arrives in many pieces.
         const auto folder = scratch_ / kName;
@@ -34,7 +34,8 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::string noise(96 * 1024, '\0');
         std::uint32_t state = 12345;
-        for (char& c : noise) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+        for (char& c : noise)
+            c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
         ASSERT_TRUE(engine::WriteFileAtomic(folder / "noise.bytes", noise));
         auto packed = engine::BundlePacker::Pack(folder);
         ASSERT_TRUE(packed) << packed.error();
@@ -50,7 +51,8 @@ protected:
     void Place() {
         PlaceManagers();
         aws->httpOptions.caFile = scratch_ / "ca.pem";
-        if (server_) URLManager::Instance()->bundleServerURL = server_->url("/bundles");
+        if (server_)
+            URLManager::Instance()->bundleServerURL = server_->url("/bundles");
     }
     // A restart of the game on the same data folder.
     void Restart() {
@@ -65,9 +67,11 @@ protected:
         server_ = std::make_unique<LoopbackHttpServer>(
             [this](const LoopbackRequest& request) {
                 const std::string bundlePath = std::string("/bundles/") + kName;
-                if (request.target == bundlePath + ".manifest") return LoopbackResponse{200, manifest_};
+                if (request.target == bundlePath + ".manifest")
+                    return LoopbackResponse{200, manifest_};
                 if (request.target == bundlePath) {
-                    while (hold_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    while (hold_)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     return LoopbackResponse{.body = bundle_, .chunkBytes = 8192, .chunkPauseMs = pauseMs_};
                 }
                 return LoopbackResponse{404, "no such file"};
@@ -89,7 +93,8 @@ protected:
 
     int RequestsFor(const std::string& suffix) const {
         int count = 0;
-        for (const auto& r : server_->requests()) count += r.target == "/bundles/" + std::string(kName) + suffix;
+        for (const auto& r : server_->requests())
+            count += r.target == "/bundles/" + std::string(kName) + suffix;
         return count;
     }
 
@@ -99,7 +104,8 @@ protected:
         std::error_code ec;
         for (std::filesystem::recursive_directory_iterator it(runtime->dataFolder() / "BundleCache", ec), end;
              !ec && it != end; it.increment(ec))
-            if (it->path().filename() == "bundle") files.push_back(it->path());
+            if (it->path().filename() == "bundle")
+                files.push_back(it->path());
         return files;
     }
 
@@ -118,9 +124,8 @@ TEST(HttpBundleProgress, WholeKilobytesOverTheTotalInKilobytes) {
         float total;
         float percent;
     };
-    const Case cases[] = {{0, 4096, 0},     {1023, 4096, 0},    {1024, 4096, 25},  {2047, 4096, 25},
-                          {1024, 8192, 12}, {3072, 8192, 38},   {8192, 8192, 100}, {9000, 8192, 100},
-                          {500, 0, 0},      {4096, 10240, 40}};
+    const Case cases[] = {{0, 4096, 0},     {1023, 4096, 0},   {1024, 4096, 25},  {2047, 4096, 25}, {1024, 8192, 12},
+                          {3072, 8192, 38}, {8192, 8192, 100}, {9000, 8192, 100}, {500, 0, 0},      {4096, 10240, 40}};
     for (const auto& c : cases)
         EXPECT_EQ(AWSBundleManager::ProgressPercent(c.downloaded, c.total), c.percent)
             << c.downloaded << " of " << c.total;
@@ -169,7 +174,8 @@ TEST_F(HttpBundleSource, FirstFetchReadsTheManifestAndTheSecondRunUsesTheCache) 
     ASSERT_GE(progress.size(), 2u);
     EXPECT_EQ(progress.front(), "extras_pack:0");
     bool moved = false;
-    for (const auto& p : progress) moved = moved || (p != "extras_pack:0");
+    for (const auto& p : progress)
+        moved = moved || (p != "extras_pack:0");
     EXPECT_TRUE(moved) << "progress was reported while the bundle arrived";
 
     // One folder for the address, ending with the bundle name, holding one version folder.

@@ -14,7 +14,7 @@ namespace {
 using engine::AssetDeliveryErrorCode;
 
 class DownloadQueue : public testsupport::ContentDownloadTest {
-protected:
+  protected:
     void SetUp() override { PlaceManagers(); }
 };
 
@@ -120,12 +120,12 @@ TEST_F(DownloadQueue, LoadedLanguagePackIsCurrentBeforeAnyListenerHears) {
     bool registered = false;
     auto& registry = engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
     // What a listener finds when it hears of the pack.
-    auto first = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
-                                      [&](const std::shared_ptr<AssetInfo>& r) {
-                                          current = AssetBundleManager::currentLangBundle;
-                                          stored = engine::PlayerPrefs::GetString("OtherLanguageName");
-                                          registered = registry.isBundleContains(r->Name);
-                                      });
+    auto first =
+        engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle, [&](const std::shared_ptr<AssetInfo>& r) {
+            current = AssetBundleManager::currentLangBundle;
+            stored = engine::PlayerPrefs::GetString("OtherLanguageName");
+            registered = registry.isBundleContains(r->Name);
+        });
     auto pack = Request("sound_fr");
     queue->StartDownloadLanguageBundle(pack);
     auto bundle = std::make_shared<engine::Bundle>();

@@ -17,15 +17,16 @@ using engine::AssetDeliveryErrorCode;
 using engine::AssetDeliveryStatus;
 
 class AssetPackSource : public testsupport::ContentDownloadTest {
-protected:
+  protected:
     void SetUp() override { PlaceManagers(); }
 };
 
 TEST(AssetPackProgress, WholePercentWithHalvesToEvenAndAtMostAHundred) {
-    const std::pair<float, float> cases[] = {{0.f, 0.f},    {0.125f, 12.f}, {0.375f, 38.f}, {0.625f, 62.f},
-                                             {0.5f, 50.f},  {0.999f, 100.f}, {1.f, 100.f},  {1.5f, 100.f},
+    const std::pair<float, float> cases[] = {{0.f, 0.f},    {0.125f, 12.f},  {0.375f, 38.f}, {0.625f, 62.f},
+                                             {0.5f, 50.f},  {0.999f, 100.f}, {1.f, 100.f},   {1.5f, 100.f},
                                              {0.004f, 0.f}, {0.256f, 26.f}};
-    for (auto [progress, percent] : cases) EXPECT_EQ(PADBundleManager::ProgressPercent(progress), percent) << progress;
+    for (auto [progress, percent] : cases)
+        EXPECT_EQ(PADBundleManager::ProgressPercent(progress), percent) << progress;
 }
 
 TEST_F(AssetPackSource, ReportsTheDeliveryProgressEveryTenthOfASecond) {
@@ -137,7 +138,7 @@ TEST_F(AssetPackSource, DeliveryErrorEndsWithItsName) {
 
 // The same source on the engine's simulated delivery, with a voice pack packed for the test.
 class SimulatedAssetPacks : public testsupport::ContentDownloadTest {
-protected:
+  protected:
     void SetUp() override {
         const auto source = scratch_ / "sound_test";
         std::filesystem::copy(std::filesystem::path(COLOURING_CONTENT) / "sample_test", source,

@@ -10,12 +10,13 @@ namespace {
 TEST(URLManagerTest, AssetPackCategoriesAreTaggedForThePackSourceTheRestGoToHttp) {
     testsupport::TestRuntime runtime;
     const std::pair<const char*, const char*> cases[] = {
-        {"sound_fr", "PlayAsset"},        {"speechfounder", "PlayAsset"}, {"moreappsbanner", "PlayAsset"},
-        {"tweducation", "PlayAsset"},     {"imagesbundle_1", "PlayAsset"}, {"colorrainmodebundle", "PlayAsset"},
-        {"zumpogarden", "PlayAsset"},     {"worksheet_all", "PlayAsset"}, {"certificates", ""},
+        {"sound_fr", "PlayAsset"},    {"speechfounder", "PlayAsset"},  {"moreappsbanner", "PlayAsset"},
+        {"tweducation", "PlayAsset"}, {"imagesbundle_1", "PlayAsset"}, {"colorrainmodebundle", "PlayAsset"},
+        {"zumpogarden", "PlayAsset"}, {"worksheet_all", "PlayAsset"},  {"certificates", ""},
         {"sample_test", ""},
     };
-    for (const auto& [name, tag] : cases) EXPECT_EQ(AssetInfo(name).URL(), tag) << name;
+    for (const auto& [name, tag] : cases)
+        EXPECT_EQ(AssetInfo(name).URL(), tag) << name;
 }
 
 TEST(URLManagerTest, HttpAddressesLieBelowAnHttpsBaseOnly) {
