@@ -1,4 +1,5 @@
 #include "engine/platform/Resources.h"
+#include "engine/core/Strings.h"
 
 #include <unistd.h>
 
@@ -29,12 +30,6 @@ std::filesystem::path DetectRoot() {
     return std::filesystem::path(COLOURING_SOURCE_ROOT) / "data";
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const char* const kExtensions[] = {"",     ".txt", ".csv", ".xml",   ".json", ".svg", ".png",
                                    ".jpg", ".ogg", ".wav", ".bytes", ".ttf",  ".otf"};
 
@@ -53,7 +48,7 @@ std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& 
         }
         bool found = false;
         for (auto& entry : ListDirectory(current, ListKind::Folders))
-            if (EqualsIgnoreCase(entry.filename().string(), part)) {
+            if (engine::EqualsIgnoreAsciiCase(entry.filename().string(), part)) {
                 current = entry;
                 found = true;
                 break;
@@ -96,7 +91,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePa
     for (auto& entry : ListDirectory(*folder, ListKind::Files)) {
         std::string file = entry.filename().string();
         for (const char* ext : kExtensions)
-            if (EqualsIgnoreCase(file, std::string(namePart) + ext))
+            if (engine::EqualsIgnoreAsciiCase(file, std::string(namePart) + ext))
                 return entry;
     }
     return std::nullopt;

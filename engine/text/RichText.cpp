@@ -1,4 +1,5 @@
 #include "engine/text/RichText.h"
+#include "engine/core/Strings.h"
 
 #include <cctype>
 #include <charconv>
@@ -18,13 +19,6 @@ int HexDigit(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 enum class TagKind { None, Bold, Italic, Underline, Strike, Color, Size, Break };
@@ -50,7 +44,7 @@ Tag ReadTag(std::string_view body) {
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
     }
-    std::string n = Lower(name);
+    std::string n = engine::ToLowerAscii(name);
     if (tag.closing && !value.empty())
         return {};
     if (n == "b")
@@ -141,7 +135,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         {"white", {1, 1, 1}},
         {"yellow", {1, 0.922f, 0.016f}},
     };
-    std::string n = Lower(value);
+    std::string n = engine::ToLowerAscii(value);
     for (const Named& named : kNames)
         if (n == named.name) {
             out = named.color;

@@ -1,4 +1,5 @@
 #include "game/content/SelectLanguagePopup.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
 
@@ -402,12 +403,12 @@ void SelectLanguagePopup::Relabel(const std::string& code, const std::string& se
         LanguageText::Show(element, text, FontFor(element, font), rtl);
     };
 
-    if (code == "AR" || code == "FA" || code == "UR") {
+    if (game::UsesArabicScript(code)) {
         show(Title.get(), heading, Rtl::Shape);
         show(title_filtered.get(), suggested, Rtl::Shape);
         show(title_All.get(), others, Rtl::Shape);
         show(caption, ReplaceAll(continueIn, "###", selectedTitle), Rtl::Shape);
-    } else if (code == "IW") {
+    } else if (game::IsHebrew(code)) {
         // The caption is wrapped with its placeholder; the title, already in display order, goes in after.
         show(Title.get(), heading, Rtl::WrapHebrew);
         show(title_filtered.get(), suggested, Rtl::None);
