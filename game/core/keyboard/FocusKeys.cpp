@@ -50,6 +50,17 @@ bool FocusKeys::MousePressDown() {
     return Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1);
 }
 
+engine::Selectable* FocusKeys::NextActive(engine::Selectable* from, DIRECTION direction, int& steps, int maxSteps) {
+    for (engine::Selectable* current = from; current && steps < maxSteps;) {
+        ++steps;
+        engine::Selectable* next = Neighbour(*current, direction);
+        if (!next || next->gameObject().activeInHierarchy())
+            return next;
+        current = next;
+    }
+    return nullptr;
+}
+
 engine::Selectable* FocusKeys::Neighbour(const engine::Selectable& from, DIRECTION direction) {
     switch (direction) {
         case DIRECTION::left:
