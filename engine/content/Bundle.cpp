@@ -1,5 +1,4 @@
 #include "engine/content/Bundle.h"
-#include "engine/core/Strings.h"
 
 #include <zip.h>
 
@@ -9,6 +8,7 @@
 #include <set>
 
 #include "engine/content/Sha256.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {

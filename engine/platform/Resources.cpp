@@ -1,5 +1,4 @@
 #include "engine/platform/Resources.h"
-#include "engine/core/Strings.h"
 
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {

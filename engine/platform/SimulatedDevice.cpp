@@ -1,5 +1,4 @@
 #include "engine/platform/SimulatedDevice.h"
-#include "engine/core/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

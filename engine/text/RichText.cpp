@@ -1,25 +1,15 @@
 #include "engine/text/RichText.h"
-#include "engine/core/Strings.h"
 
 #include <cctype>
 #include <charconv>
 #include <string>
 
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 enum class TagKind { None, Bold, Italic, Underline, Strike, Color, Size, Break };
 
@@ -89,7 +79,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         std::string_view hex = value.substr(1);
         int digits[8];
         for (size_t i = 0; i < hex.size() && i < 8; ++i)
-            if ((digits[i] = HexDigit(hex[i])) < 0)
+            if ((digits[i] = HexDigitValue(hex[i])) < 0)
                 return false;
         if (hex.size() == 3 || hex.size() == 4) {
             float ch[4] = {1, 1, 1, 1};

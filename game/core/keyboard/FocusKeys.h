@@ -50,6 +50,8 @@ class FocusKeys {
     static void Select(engine::GameObject* object);
     // Sends the toolkit's submit to `object`; true when something there handled it.
     static bool Submit(engine::GameObject* object, engine::BaseEventData& eventData);
+    // Submits plain event data to the selection when it is a button, a dropdown or an input field.
+    static void SubmitSelectedControl();
     static void Highlight(engine::GameObject* object, float yOffset);
     static void HideHighlight();
     // The name of the screen on top of the stack; empty without one.
