@@ -1,4 +1,4 @@
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/content/DownloadingLanguage.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
 #include "game/content/screens/ScreenActions.h"
 #include "game/core/device/ResolutionDetector.h"
