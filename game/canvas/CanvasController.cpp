@@ -44,7 +44,11 @@ void RunStep(const ThreadData& obj, const char* what, Step&& step) {
 }  // namespace
 
 void CanvasController::mythreadtest(const ThreadData& obj, std::stop_token stop) {
-    RunStep(obj, "reading the picture", [&](VectrineImporter& importer) { importer.Import(stop); });
+    RunStep(obj, "reading the picture", [&](VectrineImporter& importer) {
+        // The importer records the failure in its result, which the set-up reads; this line names the picture.
+        if (engine::Status read = importer.Import(stop); !read)
+            engine::Log::Info("CanvasController", "reading", importer.name, "stopped:", read.error());
+    });
 }
 
 void CanvasController::mythreadtest_1(const ThreadData& obj, std::stop_token stop) {
