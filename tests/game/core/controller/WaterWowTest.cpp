@@ -4,7 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/GameUIControllerTestSupport.h"
+#include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/core/documents/XMLParser.h"
 
 namespace {
