@@ -347,7 +347,8 @@ int RunWindow(const AppOptions& options) {
     engine::Runtime& runtime = session.runtime();
     // Sound plays through the device only with a window, opened before the first scene wakes; without a
     // device the failure is logged and the game stays silent.
-    runtime.Service<engine::AudioSystem>().UseMixer();
+    if (engine::Status sound = runtime.Service<engine::AudioSystem>().UseMixer(); !sound)
+        engine::Log::Warning("Window", "the game runs without sound");
     auto& compositor = runtime.Service<engine::FrameCompositor>();
     compositor.SetScreenSize((*window)->width(), (*window)->height());
     Uint64 last = SDL_GetPerformanceCounter();

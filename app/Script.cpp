@@ -129,10 +129,12 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
     if (pendingPointerUp_) {
         auto [x, y] = *pendingPointerUp_;
         pendingPointerUp_.reset();
-        target_.PointerUp(x, y);
+        if (engine::Status up = target_.PointerUp(x, y); !up)
+            engine::Log::Warning("Script", "releasing the tap:", up.error());
     }
     for (auto& key : pendingKeyUps_)
-        target_.KeyUp(key);
+        if (engine::Status up = target_.KeyUp(key); !up)
+            engine::Log::Warning("Script", "releasing the key", key + ":", up.error());
     pendingKeyUps_.clear();
 
     if (waitFrames_ > 0) {

@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 
 // A 100 × 100 grid of cells, two triangles each (20 000), jittered, with vertex colours: like a picture mesh.
-// Flat: one colour a cell (the filled regions of a picture).
+// Flat: one colour a cell (the filled regions of a picture). Null when the mesh refuses the lists.
 std::shared_ptr<Mesh> PictureMesh(bool flat = false) {
     std::mt19937 rng(42);
     std::uniform_real_distribution<float> jitter(-2.0f, 2.0f), channel(0.0f, 1.0f);
@@ -39,15 +39,20 @@ std::shared_ptr<Mesh> PictureMesh(bool flat = false) {
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     auto mesh = Mesh::Create();
-    mesh->SetIndexFormat(IndexFormat::UInt32);
+    Status made = mesh->SetIndexFormat(IndexFormat::UInt32);
     mesh->SetVertices(std::move(vertices));
     mesh->SetColors(std::move(colors));
-    mesh->SetTriangles(std::move(indices));
-    return mesh;
+    if (made)
+        made = mesh->SetTriangles(std::move(indices));
+    return made ? mesh : nullptr;
 }
 
 void OutlineRasterMsaa4(benchmark::State& state) {
     auto mesh = PictureMesh();
+    if (!mesh) {
+        state.SkipWithError("the picture mesh could not be made");
+        return;
+    }
     auto material = Material::Create("GUI/Text Shader");
     RenderTexture target(890, 592);
     target.SetAntiAliasing(4);
@@ -64,6 +69,10 @@ BENCHMARK(OutlineRasterMsaa4)->Unit(benchmark::kMillisecond);
 // The picture mesh in one colour a cell, single-sampled and with 4 samples.
 void FlatColourMesh(benchmark::State& state) {
     auto mesh = PictureMesh(true);
+    if (!mesh) {
+        state.SkipWithError("the picture mesh could not be made");
+        return;
+    }
     auto material = Material::Create("GUI/Text Shader");
     RenderTexture target(890, 592);
     target.SetAntiAliasing(static_cast<int>(state.range(0)));

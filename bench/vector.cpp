@@ -71,12 +71,12 @@ ImportSettings CanvasSettings() {
     return settings;
 }
 
-// Import, build and the main-thread step on this thread.
+// Import, build and the main-thread step on this thread. Null when the picture does not import or build (logged).
 std::shared_ptr<engine::Mesh> MakeMesh(const std::string& svg) {
     BenchRuntime();
     VectrineImporter importer(svg, "bench", CanvasSettings());
-    importer.Import();
-    importer.Build();
+    if (!importer.Import().ok() || !importer.Build())
+        return nullptr;
     BenchRuntime().Frame();
     return importer.mesh;
 }
@@ -103,8 +103,12 @@ void Build(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
         state.PauseTiming();
         VectrineImporter importer(svg, "bench", CanvasSettings());
-        importer.Import();
+        const bool imported = importer.Import().ok();
         state.ResumeTiming();
+        if (!imported) {
+            state.SkipWithError("import failed");
+            break;
+        }
         if (!importer.Build())
             state.SkipWithError("build failed");
         BenchRuntime().Frame();  // the main-thread step: the mesh
@@ -146,6 +150,10 @@ void SvgToRegionMap(benchmark::State& state, const std::string& name) {
     const std::string svg = Picture(name);
     for (auto _ : state) {
         const auto mesh = MakeMesh(svg);
+        if (!mesh) {
+            state.SkipWithError("no mesh");
+            break;
+        }
         const auto outline = CanvasController::RenderOutline(*mesh, *OutlineMaterial(), 4, engine::FilterMode::Point);
         std::vector<RegionData> records;
         auto map = TextureUtil::CreatePaintRegions(*outline, 250, false, {}, &records);

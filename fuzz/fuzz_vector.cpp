@@ -240,9 +240,11 @@ void VisitClip(ClipPathElement& clip, const CascadeContext& context, int depth) 
     });
 }
 
-void RunDocument(const std::string& text) {
+// True when the import read the whole text. A rejected text is walked all the same: what was read before the
+// fault stays in the document.
+bool RunDocument(const std::string& text) {
     VectrineImporter importer(text, "fuzz");
-    importer.Import();  // faults are results here
+    const bool read = importer.Import().ok();
     std::vector<SVGDocument*> documents;
     if (importer.document)
         documents.push_back(importer.document.get());
@@ -271,6 +273,7 @@ void RunDocument(const std::string& text) {
         } catch (const MException&) {
         }
     }
+    return read;
 }
 
 void RunPath(const std::string& text) {
@@ -347,11 +350,11 @@ int main(int argc, char** argv) {
     Mutator mutator(seed);
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::duration<double>(seconds);
-    long long runs = 0;
+    long long runs = 0, rejected = 0;
     // The seeds themselves first, then mutations.
     for (const std::string& seedText : corpus.documents) {
         g_current = seedText;
-        RunDocument(seedText);
+        rejected += RunDocument(seedText) ? 0 : 1;
     }
     for (const std::string& seedText : corpus.paths) {
         g_current = seedText;
@@ -365,7 +368,7 @@ int main(int argc, char** argv) {
             const auto& pool = document ? corpus.documents : corpus.paths;
             g_current = mutator.Mutate(pool[mutator.Below(pool.size())], pool);
             if (document) {
-                RunDocument(g_current);
+                rejected += RunDocument(g_current) ? 0 : 1;
             } else {
                 RunPath(g_current);
             }
@@ -377,6 +380,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "fuzz_vector: " << runs << " inputs in " << elapsed << " s, seed " << seed << ", no fault\n";
+    std::cout << "fuzz_vector: " << runs << " inputs in " << elapsed << " s, seed " << seed << ", " << rejected
+              << " documents rejected by the import, no fault\n";
     return 0;
 }

@@ -57,7 +57,8 @@ Result<std::shared_ptr<const Bundle>> BundleCache::Load(std::string_view address
     auto bundle = Bundle::OpenFile(VersionFolder(address, version) / kBundleFile, version);
     if (!bundle) {
         Log::Error("BundleCache", "removing a damaged cached bundle:", bundle.error());
-        Remove(address, version);
+        if (Status removed = Remove(address, version); !removed)
+            Log::Error("BundleCache", "the damaged bundle stays in the cache:", removed.error());
         return R::Fail(bundle.error());
     }
     return std::shared_ptr<const Bundle>(std::make_shared<Bundle>(std::move(bundle.value())));

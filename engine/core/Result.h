@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Outcome without a value: ok, or an error text for the log.
-class Status {
+// Outcome without a value: ok, or an error text for the log. Never dropped unread: a failure is acted on.
+class [[nodiscard]] Status {
   public:
     static Status Ok() { return Status(); }
     static Status Fail(std::string error) { return Status(std::move(error)); }
@@ -27,7 +27,7 @@ class Status {
 
 // A value, or an error text.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
   public:
     Result(T value) : value_(std::move(value)) {}        // NOLINT: implicit for `return value;`
     Result(Status failure) : error_(failure.error()) {}  // NOLINT: implicit for `return Status::Fail(...)`

@@ -60,7 +60,10 @@ Runtime::~Runtime() {
         services_.pop_back();
         service.reset();
     }
-    preferences_->Save();
+    if (preferences_->dirty())
+        if (Status saved = preferences_->Save(); !saved)
+            Log::Error("Preferences",
+                       "the last changes are lost, the store could not be written at shutdown:", saved.error());
     scenes_.reset();
     g_current.store(nullptr);
 }
@@ -104,7 +107,9 @@ void Runtime::Frame(double realSeconds) {
     ProcessDestroys();
     scenes_->ProcessPendingLoad();
     CompactComponents();
-    preferences_->SaveIfDirty();
+    if (Status saved = preferences_->SaveIfDirty(); !saved)
+        Log::Error("Preferences",
+                   "changes not saved at the end of the frame (kept, tried again on the next change):", saved.error());
     inFrame_ = false;
 }
 

@@ -90,7 +90,10 @@ bool ParticleSystemRenderer::GetDrawData(DrawData& out) {
             {q.uv.x, q.uv.y}, {q.uv.x, q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()}, {q.uv.xMax(), q.uv.y}};
         builder.Add(corners, uv, q.color);
     }
-    builder.WriteTo(mesh_);
+    if (Status written = builder.WriteTo(mesh_); !written) {
+        Log::Error("ParticleSystemRenderer", name(), "cannot build its particle mesh:", written.error());
+        return false;
+    }
     if (material()) {
         bound_ = std::make_unique<Material>(*material());
     } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {

@@ -55,22 +55,22 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
 
 void PreferencesStore::SetInt(const std::string& key, int value) {
     values_[key] = value;
-    dirty_ = true;
+    MarkChanged();
 }
 
 void PreferencesStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
-    dirty_ = true;
+    MarkChanged();
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
     if (values_.erase(key))
-        dirty_ = true;
+        MarkChanged();
 }
 
 void PreferencesStore::DeleteAll() {
     values_.clear();
-    dirty_ = true;
+    MarkChanged();
 }
 
 Status PreferencesStore::Save() {
@@ -87,12 +87,10 @@ Status PreferencesStore::Save() {
     }
     std::ostringstream out;
     doc.save(out, "  ");
+    changedSinceAttempt_ = false;
     Status status = WriteFileAtomic(file_, out.str());
-    if (!status) {
-        Log::Error("Preferences", "save failed:", status.error());
-        return status;
-    }
-    dirty_ = false;
+    if (status)
+        dirty_ = false;
     return status;
 }
 
@@ -122,7 +120,11 @@ void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 void PlayerPrefs::Save() {
-    Store().Save();
+    if (Status saved = TrySave(); !saved)
+        Log::Error("PlayerPrefs", "the preferences were not saved (kept in memory):", saved.error());
+}
+Status PlayerPrefs::TrySave() {
+    return Store().Save();
 }
 
 }  // namespace engine

@@ -23,19 +23,23 @@ class PreferencesStore {
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file now (atomically). Changes are also written at the end of each frame.
+    // Writes the file now (atomically). Changes are also written at the end of each frame. On failure the
+    // values stay in memory and count as unsaved.
     Status Save();
-    void SaveIfDirty() {
-        if (dirty_)
-            Save();
-    }
+    // Writes the file when something changed since the last attempt. A failed write is not retried every frame
+    // (that would only repeat the error): the next change, or Save, tries again.
+    Status SaveIfDirty() { return changedSinceAttempt_ ? Save() : Status::Ok(); }
+    // Changes not yet in the file (a save failed, or none was tried since).
+    bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
   private:
     void Load();
     std::filesystem::path file_;
     std::map<std::string, std::variant<int, std::string>> values_;
+    void MarkChanged() { dirty_ = changedSinceAttempt_ = true; }
     bool dirty_ = false;
+    bool changedSinceAttempt_ = false;
 };
 
 // Static access to the running game's store, named as the game code expects.
@@ -48,7 +52,9 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Writes the store now; a failure is logged (TrySave tells the caller instead).
     static void Save();
+    static Status TrySave();
 };
 
 }  // namespace engine

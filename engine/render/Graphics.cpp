@@ -185,9 +185,14 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest,
     static const std::shared_ptr<Mesh> quad = [] {
         auto m = Mesh::Create();
         m->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
-        m->SetUVs(0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         m->SetColors({Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 1), Color(1, 1, 1, 1)});
-        m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+        Status made = m->SetUVs(0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        if (made)
+            made = m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+        if (!made) {
+            Log::Error("Graphics", "cannot build the blit quad:", made.error());
+            m->Clear();
+        }
         return m;
     }();
     Rect viewport{0, 0, static_cast<float>(dest->width()), static_cast<float>(dest->height())};

@@ -30,19 +30,25 @@ class QuadMeshBuilder {
             indices_.push_back(first + i);
     }
     int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
-    // Replaces the mesh's contents with the quads added so far and empties the builder.
-    void WriteTo(Mesh& mesh) {
+    // Replaces the mesh's contents with the quads added so far and empties the builder. On failure the mesh is
+    // left empty, so nothing half-made is drawn.
+    Status WriteTo(Mesh& mesh) {
         mesh.Clear();
-        if (vertices_.size() > 65536)
-            mesh.SetIndexFormat(IndexFormat::UInt32);
-        mesh.SetVertices(std::move(vertices_));
-        mesh.SetUVs(0, std::move(uvs_));
-        mesh.SetColors(std::move(colors_));
-        mesh.SetTriangles(std::move(indices_));
+        Status written = vertices_.size() > 65536 ? mesh.SetIndexFormat(IndexFormat::UInt32) : Status::Ok();
+        if (written) {
+            mesh.SetVertices(std::move(vertices_));
+            mesh.SetColors(std::move(colors_));
+            written = mesh.SetUVs(0, std::move(uvs_));
+        }
+        if (written)
+            written = mesh.SetTriangles(std::move(indices_));
+        if (!written)
+            mesh.Clear();
         vertices_.clear();
         uvs_.clear();
         colors_.clear();
         indices_.clear();
+        return written;
     }
 
   private:

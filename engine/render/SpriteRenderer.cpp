@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -19,9 +20,14 @@ void SpriteRenderer::RebuildQuad() {
     if (flipY_)
         std::swap(v0, v1);
     quad_.SetVertices({{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}});
-    quad_.SetUVs(0, {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     quad_.SetColors({color_, color_, color_, color_});
-    quad_.SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    Status made = quad_.SetUVs(0, {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
+    if (made)
+        made = quad_.SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    if (!made) {
+        Log::Error("SpriteRenderer", name(), "cannot build its quad:", made.error());
+        quad_.Clear();
+    }
 }
 
 bool SpriteRenderer::GetDrawData(DrawData& out) {
@@ -29,6 +35,8 @@ bool SpriteRenderer::GetDrawData(DrawData& out) {
         return false;
     if (dirty_)
         RebuildQuad();
+    if (quad_.triangles().empty())
+        return false;
     if (material()) {
         bound_ = std::make_unique<Material>(*material());
     } else if (!bound_ || bound_->shader() != Shader::Find("Sprites/Default")) {

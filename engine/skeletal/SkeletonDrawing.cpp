@@ -1,5 +1,6 @@
 #include "engine/skeletal/SkeletonDrawing.h"
 
+#include "engine/platform/Log.h"
 #include "engine/render/QuadMeshBuilder.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& 
         builder.Add(corners, uvs, q.color);
     }
     int count = builder.quadCount();
-    builder.WriteTo(out);
+    if (Status written = builder.WriteTo(out); !written) {
+        Log::Error("SkeletonDrawing", "cannot build the skeleton mesh:", written.error());
+        return 0;
+    }
     return count;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 
 // Fills `out` with the quads in draw order (back to front), corners as given. Parts without an image in the
 // atlas are left out. A mirrored skeleton's quads wind clockwise; the rasterizer draws both windings.
-// Returns the number of quads in the mesh.
+// Returns the number of quads in the mesh (0, with the mesh empty and the error logged, when it cannot be made).
 int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas, Mesh& out);
 
 }  // namespace engine

@@ -44,7 +44,11 @@ void RunStep(const ThreadData& obj, const char* what, Step&& step) {
 }  // namespace
 
 void CanvasController::mythreadtest(const ThreadData& obj, std::stop_token stop) {
-    RunStep(obj, "reading the picture", [&](VectrineImporter& importer) { importer.Import(stop); });
+    RunStep(obj, "reading the picture", [&](VectrineImporter& importer) {
+        // The importer records the failure in its result, which the set-up reads; this line names the picture.
+        if (engine::Status read = importer.Import(stop); !read)
+            engine::Log::Info("CanvasController", "reading", importer.name, "stopped:", read.error());
+    });
 }
 
 void CanvasController::mythreadtest_1(const ThreadData& obj, std::stop_token stop) {
@@ -74,10 +78,9 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(OutlineTexture, RegionTexture, SvgAntiAliasing,
-                                                          RegionMaxAlpha, FilterMode, mode == "ColorsByNumbers",
-                                                          MyjsonFileDataList, regionDataList, tapToFill,
-                                                          &PaintRegionCount);
+    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(
+        OutlineTexture, RegionTexture, SvgAntiAliasing, RegionMaxAlpha, FilterMode, mode == "ColorsByNumbers",
+        MyjsonFileDataList, regionDataList, tapToFill, &PaintRegionCount);
     stageTimes.regions = SecondsSince(start);
 }
 

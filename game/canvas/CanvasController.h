@@ -15,10 +15,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
-#include "game/vector/region/JsonFileData.h"
-#include "game/vector/region/RegionData.h"
 #include "game/canvas/ThreadData.h"
 #include "game/vector/import/ImportResult.h"
+#include "game/vector/region/JsonFileData.h"
+#include "game/vector/region/RegionData.h"
 
 class CanvasController : public engine::Component {
   public:

@@ -2,6 +2,8 @@
 // do not run, so a test of other screens starts at the main menu.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "engine/platform/Preferences.h"
@@ -21,7 +23,8 @@ inline void SeedReturningPlayer(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder);
     engine::PreferencesStore preferences(dataFolder / "preferences.xml");
     MarkFirstLaunchDone(preferences);
-    preferences.Save();
+    engine::Status saved = preferences.Save();
+    ASSERT_TRUE(saved.ok()) << saved.error();
 }
 
 }  // namespace testsupport

@@ -260,9 +260,12 @@ class GameUIController : public engine::Component {
     engine::Routine PostUserFeedback(std::string feedback, std::string language, std::function<void(bool)> done);
 
     // --- Water reveal ------------------------------------------------------------------------------
+    // A document save that fails is logged; the working copy keeps the change and the next save carries it.
     void ReadXmlAndAddDatatolist();
     void AddDataToWaterWowXML(int start, int end);
     void UpdateWaterWowModeDateInxml(const std::string& SelectedImageName);
+    // As UpdateWaterWowModeDateInxml, but tells whether the start is in the stored document.
+    engine::Status TryUpdateWaterWowModeDateInxml(const std::string& SelectedImageName);
     void ClearImageAfterSomeTimes();
     void SetFullCompletedImageLast();
     std::string GetCurrentTime() const;

@@ -41,8 +41,8 @@ std::optional<engine::XmlDocument> LoadDocument() {
     return game::XMLParser::ParseXML(GameUIController::WaterWowMode_XML_Name, Location::PersistantResource, true);
 }
 
-void SaveDocument(const engine::XmlDocument& doc) {
-    game::XMLParser::SaveXML(doc, GameUIController::WaterWowMode_XML_Name, true);
+engine::Status SaveDocument(const engine::XmlDocument& doc) {
+    return game::XMLParser::SaveXML(doc, GameUIController::WaterWowMode_XML_Name, true);
 }
 
 bool DeleteIfPresent(const fs::path& file) {
@@ -131,7 +131,8 @@ void GameUIController::ReadXmlAndAddDatatolist() {
         else
             waterWowimageDataList.push_back(ImageData::StartedWaterWow(name));
     }
-    SaveDocument(*xdoc_OtherModeData);
+    if (engine::Status saved = SaveDocument(*xdoc_OtherModeData); !saved)
+        engine::Log::Error("WaterWow", "the picture list was read but the document was not saved:", saved.error());
 }
 
 void GameUIController::AddDataToWaterWowXML(int start, int end) {
@@ -143,27 +144,34 @@ void GameUIController::AddDataToWaterWowXML(int start, int end) {
         if (!engine::FindChild(root, "ImageData", "ImageName", id))
             engine::PrependElement(root, "ImageData", {{"ImageName", id}, {"StartDate", "None"}});
     }
-    SaveDocument(*xdoc_OtherModeData);
+    if (engine::Status saved = SaveDocument(*xdoc_OtherModeData); !saved)
+        engine::Log::Error("WaterWow", "pictures", start, "to", end, "were added but not saved:", saved.error());
 }
 
 void GameUIController::UpdateWaterWowModeDateInxml(const std::string& SelectedImageName) {
+    if (engine::Status recorded = TryUpdateWaterWowModeDateInxml(SelectedImageName); !recorded)
+        engine::Log::Error("WaterWow", "the start of picture", SelectedImageName,
+                           "was not recorded:", recorded.error());
+}
+
+engine::Status GameUIController::TryUpdateWaterWowModeDateInxml(const std::string& SelectedImageName) {
     auto doc = LoadDocument();
     if (!doc) {
         auto fromTemplate = game::XMLParser::ParseXML(kTemplate, Location::ApplicationResource, false);
-        if (!fromTemplate) {
-            engine::Log::Error("WaterWow", "no document and no template", kTemplate);
-            return;
-        }
-        SaveDocument(*fromTemplate);
+        if (!fromTemplate)
+            return engine::Status::Fail(std::string("no document and no template ") + kTemplate);
+        if (engine::Status made = SaveDocument(*fromTemplate); !made)
+            return engine::Status::Fail("the document could not be made from its template: " + made.error());
         doc = LoadDocument();
         if (!doc)
-            return;
+            return engine::Status::Fail("the document made from its template does not read back");
     }
     pugi::xml_node element = engine::FindDescendant(doc->Root(), "ImageData", "ImageName", SelectedImageName);
     if (element && std::string_view(element.attribute("StartDate").value()) == "None")
         engine::SetAttribute(element, "StartDate", GetCurrentTime());
-    SaveDocument(*doc);
+    engine::Status saved = SaveDocument(*doc);
     xdoc_OtherModeData = std::move(doc);
+    return saved;
 }
 
 void GameUIController::ClearImageAfterSomeTimes() {
@@ -197,8 +205,11 @@ void GameUIController::ClearImageAfterSomeTimes() {
             engine::SetAttribute(element, "StartDate", "None");
         changed = true;
     }
-    if (changed)
-        SaveDocument(*doc);
+    if (!changed)
+        return;
+    if (engine::Status saved = SaveDocument(*doc); !saved)
+        engine::Log::Error("WaterWow",
+                           "the expired pictures were reset but the document was not saved:", saved.error());
 }
 
 void GameUIController::SetFullCompletedImageLast() {

@@ -11,20 +11,25 @@ namespace game {
 namespace {
 
 // A fresh cipher for each call: the cipher keeps no state between calls.
-std::optional<engine::Aes256Ecb> Cipher() {
+engine::Result<engine::Aes256Ecb> Cipher() {
     auto cipher = engine::Aes256Ecb::FromKey(std::string_view(DocumentKey::Get()));
-    if (!cipher) {
-        engine::Log::Error("DataEncryptor", "the document key is unusable");
-        return std::nullopt;
-    }
-    return *cipher;
+    if (!cipher)
+        engine::Log::Error("DataEncryptor", "the document key is unusable:", cipher.error());
+    return cipher;
 }
 
 }  // namespace
 
 std::string DataEncryptor::Encrypt(const std::string& toEncrypt) {
+    auto encrypted = TryEncrypt(toEncrypt);
+    return encrypted ? std::move(encrypted.value()) : std::string();
+}
+
+engine::Result<std::string> DataEncryptor::TryEncrypt(const std::string& toEncrypt) {
     auto cipher = Cipher();
-    return cipher ? cipher->EncryptToBase64(toEncrypt) : std::string();
+    if (!cipher)
+        return engine::Status::Fail("the document key is unusable: " + cipher.error());
+    return cipher->EncryptToBase64(toEncrypt);
 }
 
 std::optional<std::string> DataEncryptor::TryDecrypt(const std::string& toDecrypt) {
@@ -45,8 +50,15 @@ std::string DataEncryptor::Decrypt(const std::string& toDecrypt) {
 }
 
 std::string DataEncryptor::GetEncryptedString(const std::string& toEncrypt) {
-    std::string name = Encrypt(toEncrypt);
-    std::replace(name.begin(), name.end(), '/', '#');
+    auto name = TryGetEncryptedString(toEncrypt);
+    return name ? std::move(name.value()) : std::string();
+}
+
+engine::Result<std::string> DataEncryptor::TryGetEncryptedString(const std::string& toEncrypt) {
+    auto name = TryEncrypt(toEncrypt);
+    if (!name)
+        return name;
+    std::replace(name->begin(), name->end(), '/', '#');
     return name;
 }
 

@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace game {
 
 class DataEncryptor {
   public:
-    // The Base64 text of the encrypted UTF-8 bytes of `toEncrypt`.
+    // The Base64 text of the encrypted UTF-8 bytes of `toEncrypt`; empty (logged) when the document key is
+    // unusable. Writers use TryEncrypt, so such a failure never reaches a file.
     static std::string Encrypt(const std::string& toEncrypt);
+    // As Encrypt, but a failure when the document key is unusable.
+    static engine::Result<std::string> TryEncrypt(const std::string& toEncrypt);
     // The plain text. Text that is not Base64 (white space ignored) comes back unchanged, so plain XML reads as
     // itself. Base64 that does not decrypt also comes back unchanged; TryDecrypt tells that case apart.
     static std::string Decrypt(const std::string& toDecrypt);
@@ -17,6 +22,8 @@ class DataEncryptor {
     static std::optional<std::string> TryDecrypt(const std::string& toDecrypt);
     // Encrypt(name) with every "/" replaced by "#": a stable, single path component.
     static std::string GetEncryptedString(const std::string& toEncrypt);
+    // As GetEncryptedString, but a failure when the document key is unusable (never an empty name).
+    static engine::Result<std::string> TryGetEncryptedString(const std::string& toEncrypt);
 };
 
 }  // namespace game

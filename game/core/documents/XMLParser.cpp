@@ -26,14 +26,18 @@ bool IsConfined(const std::string& relative) {
     return true;
 }
 
-std::optional<fs::path> StoredPath(const std::string& path, const std::string& directoryName) {
+engine::Result<fs::path> StoredPath(const std::string& path, const std::string& directoryName) {
     if (!IsConfined(path)) {
         engine::Log::Error("XMLParser", "refused a document path outside the data folder:", path);
-        return std::nullopt;
+        return engine::Status::Fail("document path outside the data folder: " + path);
     }
     fs::path folder = XMLParser::persistant_path();
-    if (directoryName != XMLParser::kNoDirectory)
-        folder /= DataEncryptor::GetEncryptedString(directoryName);
+    if (directoryName != XMLParser::kNoDirectory) {
+        auto folderName = DataEncryptor::TryGetEncryptedString(directoryName);
+        if (!folderName)
+            return engine::Status::Fail("no folder name for " + directoryName + ": " + folderName.error());
+        folder /= folderName.value();
+    }
     return folder / path;
 }
 
@@ -46,13 +50,21 @@ void KeepAside(const fs::path& file, const std::string& why) {
     engine::Log::Error("XMLParser", why, file.filename().string(), "kept aside as", aside.filename().string());
 }
 
-engine::Status Save(const engine::XmlDocument& xDoc, const fs::path& file, bool doEncrypt) {
+engine::Status Write(const engine::XmlDocument& xDoc, const fs::path& file, bool doEncrypt) {
     std::string text = xDoc.ToText();
-    if (doEncrypt)
-        text = DataEncryptor::Encrypt(text);
-    engine::Status status = engine::WriteFileAtomic(file, text);
+    if (doEncrypt) {
+        auto encrypted = DataEncryptor::TryEncrypt(text);
+        if (!encrypted)
+            return engine::Status::Fail(encrypted.error());
+        text = std::move(encrypted.value());
+    }
+    return engine::WriteFileAtomic(file, text);
+}
+
+// Every refused or failed save is logged here, so callers only decide what to do about it.
+engine::Status Logged(engine::Status status, const std::string& fileName) {
     if (!status)
-        engine::Log::Error("XMLParser", "save failed:", status.error());
+        engine::Log::Error("XMLParser", "save of", fileName, "failed:", status.error());
     return status;
 }
 
@@ -124,29 +136,42 @@ bool XMLParser::FileExistsInDirectory(const std::string& fileName, const std::st
 engine::Status XMLParser::SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt) {
     auto file = StoredPath(fileName, kNoDirectory);
     if (!file)
-        return engine::Status::Fail("document path outside the data folder: " + fileName);
-    if (file->has_parent_path() && !fs::is_directory(file->parent_path()))
-        return engine::Status::Fail("no folder for " + fileName);
-    return Save(xDoc, *file, doEncrypt);
+        return Logged(engine::Status::Fail(file.error()), fileName);
+    std::error_code ec;
+    if (file->has_parent_path() && !fs::is_directory(file->parent_path(), ec))
+        return Logged(engine::Status::Fail("its folder does not exist"), fileName);
+    return Logged(Write(xDoc, *file, doEncrypt), fileName);
 }
 
 engine::Status XMLParser::SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,
                                         const std::string& directoryName, bool doEncrypt) {
     auto file = StoredPath(fileName, directoryName);
     if (!file)
-        return engine::Status::Fail("document path outside the data folder: " + fileName);
+        return Logged(engine::Status::Fail(file.error()), fileName);
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
-    return Save(xDoc, *file, doEncrypt);
+    if (ec)
+        return Logged(engine::Status::Fail("cannot create its folder: " + ec.message()), fileName);
+    return Logged(Write(xDoc, *file, doEncrypt), fileName);
 }
 
 void XMLParser::deleteFile(const std::string& path, FileLocation location) {
+    if (engine::Status deleted = TryDeleteFile(path, location); !deleted)
+        engine::Log::Error("XMLParser", "cannot delete", path + ":", deleted.error());
+}
+
+engine::Status XMLParser::TryDeleteFile(const std::string& path, FileLocation location) {
     if (location != FileLocation::PersistantResource)
-        return;
+        return engine::Status::Ok();  // built-in resources are never deleted
     auto file = StoredPath(path, kNoDirectory);
+    if (!file)
+        return engine::Status::Fail(file.error());
     std::error_code ec;
-    if (file && fs::is_regular_file(*file, ec))
-        fs::remove(*file, ec);
+    if (!fs::is_regular_file(*file, ec))
+        return engine::Status::Ok();  // nothing to delete
+    if (!fs::remove(*file, ec) || ec)
+        return engine::Status::Fail(ec ? ec.message() : "the file stayed");
+    return engine::Status::Ok();
 }
 
 }  // namespace game

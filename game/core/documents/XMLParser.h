@@ -25,12 +25,15 @@ class XMLParser {
     // Built-in resources always "exist" (they are not looked up); stored files are tested.
     static bool fileExists(const std::string& path, FileLocation location);
     static bool FileExistsInDirectory(const std::string& fileName, const std::string& directoryName, bool doEncrypt);
-    // Writes the whole document into the data folder atomically, replacing the file.
+    // Writes the whole document into the data folder atomically, replacing the file. A refused path, a missing
+    // folder, an unusable document key or a failed write is logged and returned; the old file then stays.
     static engine::Status SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt);
     // As SaveXML, into the encrypted sub-folder named after `directoryName` (created when missing).
     static engine::Status SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,
                                         const std::string& directoryName, bool doEncrypt);
+    // Deletes a stored document; a missing one is no failure. deleteFile logs a failure, TryDeleteFile returns it.
     static void deleteFile(const std::string& path, FileLocation location);
+    static engine::Status TryDeleteFile(const std::string& path, FileLocation location);
 
     // The data folder, as "/"-joined text.
     static std::string persistant_path();

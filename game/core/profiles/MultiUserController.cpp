@@ -347,8 +347,10 @@ void MultiUserController::ToSetBoolValuesOfUsers() {
 }
 
 void MultiUserController::SaveAllChildDataXML() {
-    if (xdoc_allUserData)
-        XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true);
+    if (!xdoc_allUserData)
+        return;
+    if (engine::Status saved = XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true); !saved)
+        engine::Log::Error("MultiUserController", "the list of children was not saved:", saved.error());
 }
 
 void MultiUserController::SaveCurrentActiveChildDataXML() {
@@ -356,5 +358,6 @@ void MultiUserController::SaveCurrentActiveChildDataXML() {
         return;
     // The file name comes from the checked current name, never from the text field beside it.
     if (auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName))
-        XMLParser::SaveXML(*xdoc_currentUser, *file, true);
+        if (engine::Status saved = XMLParser::SaveXML(*xdoc_currentUser, *file, true); !saved)
+            engine::Log::Error("MultiUserController", "the active child's document was not saved:", saved.error());
 }

@@ -108,7 +108,8 @@ void RemoveDinoPicture() {
     if (!record)
         return;
     record.parent().remove_child(record);
-    XMLParser::SaveXML(*doc, progress, true);
+    if (engine::Status saved = XMLParser::SaveXML(*doc, progress, true); !saved)
+        engine::Log::Error("MultiUserController", "the upgraded progress document was not saved:", saved.error());
 }
 
 void LogVersion(int target, int storedVersion) {

@@ -35,7 +35,8 @@ void MultiUserController::ForOtherChildren(Change change) {
         if (!doc)
             continue;  // an unreadable document is skipped
         if (change(*doc))
-            XMLParser::SaveXML(*doc, file, true);
+            if (engine::Status saved = XMLParser::SaveXML(*doc, file, true); !saved)
+                engine::Log::Error("MultiUserController", "the document of", name, "was not saved:", saved.error());
     }
 }
 

@@ -14,9 +14,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
 #include "game/vector/region/JsonFileData.h"
-#include "game/vector/region/RegionData.h"
 #include "game/vector/region/PointsRegion.h"
-
+#include "game/vector/region/RegionData.h"
 
 namespace PinseloPro::Vectrine {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "support/TestRuntime.h"
@@ -20,6 +21,45 @@ TEST(Preferences, SurviveARestart) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("gone"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("missing", 9), 9);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLocaleCode", 5), 5);  // a string key read as int
+}
+
+// A failed end-of-frame save is logged once, keeps the values, and is tried again with the next change.
+TEST(Preferences, FailedFrameSaveIsLoggedOnceAndRetriedOnTheNextChange) {
+    testsupport::TestRuntime runtime;
+    const auto file = runtime->dataFolder() / "preferences.xml";
+    engine::LogCapture log;
+    auto failures = [&] {
+        int n = 0;
+        for (const std::string& line : log.lines())
+            n += line.find("changes not saved at the end of the frame") != std::string::npos;
+        return n;
+    };
+    engine::PlayerPrefs::SetInt("LaunchCount", 1);
+    engine::InjectAtomicWriteFault(engine::AtomicWriteFault::OnRename);
+    runtime->Frame();
+    EXPECT_EQ(failures(), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(runtime->preferences().dirty());
+    runtime->Frame();  // nothing new: no second attempt, no second line
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount"), 1);
+
+    engine::PlayerPrefs::SetInt("LaunchCount", 2);
+    runtime->Frame();
+    EXPECT_EQ(failures(), 1);
+    EXPECT_FALSE(runtime->preferences().dirty());
+    engine::PreferencesStore stored(file);
+    EXPECT_EQ(stored.GetInt("LaunchCount"), 2);
+}
+
+TEST(Preferences, TrySaveReportsAFailedWrite) {
+    testsupport::TestRuntime runtime;
+    engine::PlayerPrefs::SetString("currentLocaleCode", "AR");
+    engine::InjectAtomicWriteFault(engine::AtomicWriteFault::OnOpen);
+    EXPECT_FALSE(engine::PlayerPrefs::TrySave().ok());
+    engine::Status saved = engine::PlayerPrefs::TrySave();
+    EXPECT_TRUE(saved.ok()) << saved.error();
+    EXPECT_EQ(engine::PreferencesStore(runtime->dataFolder() / "preferences.xml").GetString("currentLocaleCode"), "AR");
 }
 
 TEST(Preferences, UnreadableStoreIsKeptAside) {

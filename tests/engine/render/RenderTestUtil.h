@@ -1,6 +1,8 @@
 // Small helpers for the renderer tests: meshes from corner lists and pixel counts.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -14,8 +16,10 @@ inline std::shared_ptr<engine::Mesh> Triangle(engine::Vector2 a, engine::Vector2
     auto m = engine::Mesh::Create();
     m->SetVertices({{a.x, a.y, 0}, {b.x, b.y, 0}, {c.x, c.y, 0}});
     m->SetColors({color, color, color});
-    m->SetUVs(0, {{0, 0}, {1, 0}, {0, 1}});
-    m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2});
+    engine::Status uvs = m->SetUVs(0, {{0, 0}, {1, 0}, {0, 1}});
+    EXPECT_TRUE(uvs.ok()) << uvs.error();
+    engine::Status triangles = m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2});
+    EXPECT_TRUE(triangles.ok()) << triangles.error();
     return m;
 }
 
@@ -24,8 +28,10 @@ inline std::shared_ptr<engine::Mesh> Quad(float x0, float y0, float x1, float y1
     auto m = engine::Mesh::Create();
     m->SetVertices({{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}});
     m->SetColors({color, color, color, color});
-    m->SetUVs(0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    engine::Status uvs = m->SetUVs(0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    EXPECT_TRUE(uvs.ok()) << uvs.error();
+    engine::Status triangles = m->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    EXPECT_TRUE(triangles.ok()) << triangles.error();
     return m;
 }
 

@@ -78,8 +78,8 @@ TEST_F(SkeletonAnimationTest, GameTimeScaleAndUnscaledTime) {
     GameObject& b = GameObject::Create("b");
     auto& scaled = a.AddComponent<SkeletonAnimation>();
     auto& unscaled = b.AddComponent<SkeletonGraphic>();
-    scaled.Initialize(CubFile());
-    unscaled.Initialize(CubFile());
+    ASSERT_TRUE(scaled.Initialize(CubFile()));
+    ASSERT_TRUE(unscaled.Initialize(CubFile()));
     unscaled.unscaledTime = true;
     scaled.timeScale = 0.5f;
     runtime.RunFrames(1);
@@ -95,7 +95,7 @@ TEST_F(SkeletonAnimationTest, GameTimeScaleAndUnscaledTime) {
 TEST_F(SkeletonAnimationTest, WorldQuadsGoThroughTheObjectsTransform) {
     GameObject& cub = GameObject::Create("cub");
     auto& skeleton = cub.AddComponent<SkeletonAnimation>();
-    skeleton.Initialize(CubFile());
+    ASSERT_TRUE(skeleton.Initialize(CubFile()));
     cub.transform().SetPosition({10, 20, 0});
     cub.transform().SetLocalScale({0.01f, 0.01f, 1});
     auto quads = skeleton.WorldQuads();
@@ -136,7 +136,7 @@ TEST_F(SkeletonAnimationTest, ABadFileIsLoggedAndTheOldSkeletonStays) {
 TEST_F(SkeletonAnimationTest, ClonesShareTheDataAndStartFresh) {
     GameObject& cub = GameObject::Create("cub");
     auto& skeleton = cub.AddComponent<SkeletonGraphic>();
-    skeleton.Initialize(CubFile());
+    ASSERT_TRUE(skeleton.Initialize(CubFile()));
     skeleton.startingAnimation = "wave";
     skeleton.skeleton().scaleX = -1;
     runtime.RunFrames(5);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/XmlNodes.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/core/documents/XMLParser.h"
@@ -106,6 +108,25 @@ TEST_F(WaterWow, FirstRunUsesTheTemplateAndStartIsRecordedOnce) {
     now_ = kNow + 100;
     c.UpdateWaterWowModeDateInxml("2");
     EXPECT_EQ(StartDateOf("2"), std::to_string(kNow));  // later saves do not move the start
+}
+
+// A start that does not reach the stored document is reported (and logged by the plain form), so the caller can
+// tell; the next save records it.
+TEST_F(WaterWow, FailedStartSaveIsReportedAndTheNextSaveRecordsIt) {
+    auto& c = Start(kNow);
+    engine::InjectAtomicWriteFault(engine::AtomicWriteFault::OnRename);
+    EXPECT_FALSE(c.TryUpdateWaterWowModeDateInxml("2").ok());
+    EXPECT_EQ(StartDateOf("2"), "None");
+
+    engine::LogCapture log;
+    engine::InjectAtomicWriteFault(engine::AtomicWriteFault::AfterPartialWrite);
+    c.UpdateWaterWowModeDateInxml("2");
+    EXPECT_TRUE(log.Contains("the start of picture 2 was not recorded"));
+    EXPECT_EQ(StartDateOf("2"), "None");
+
+    engine::Status recorded = c.TryUpdateWaterWowModeDateInxml("2");
+    EXPECT_TRUE(recorded.ok()) << recorded.error();
+    EXPECT_EQ(StartDateOf("2"), std::to_string(kNow));
 }
 
 TEST_F(WaterWow, FinishedPicturesEndTheListAfterOneSecond) {

@@ -135,7 +135,36 @@ TEST_F(DocumentStore, PathsOutsideTheDataFolderAreRefused) {
     for (const char* bad : {"../escape.xml", "/tmp/abs.xml", "a/../../b.xml"}) {
         EXPECT_FALSE(XMLParser::SaveXML(SampleDocument(), bad, true)) << bad;
         EXPECT_FALSE(XMLParser::fileExists(bad, Location::PersistantResource)) << bad;
+        EXPECT_FALSE(XMLParser::TryDeleteFile(bad, Location::PersistantResource).ok()) << bad;
     }
+}
+
+// Every save that does not happen says so in the log, naming the document, and leaves nothing behind.
+TEST_F(DocumentStore, RefusedSavesAreLoggedWithTheDocumentsName) {
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"../escape.xml", "outside the data folder"},
+        {"NoSuchFolder/page.xml", "folder does not exist"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        engine::Status saved = XMLParser::SaveXML(SampleDocument(), c.name, true);
+        EXPECT_FALSE(saved.ok()) << c.name;
+        EXPECT_TRUE(log.Contains(std::string("save of ") + c.name + " failed")) << c.name;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "NoSuchFolder"));
+}
+
+TEST_F(DocumentStore, DeletingAMissingDocumentIsNoFailure) {
+    ASSERT_TRUE(XMLParser::SaveXML(SampleDocument(), "Gone.xml", true));
+    engine::Status deleted = XMLParser::TryDeleteFile("Gone.xml", Location::PersistantResource);
+    EXPECT_TRUE(deleted.ok()) << deleted.error();
+    EXPECT_FALSE(XMLParser::fileExists("Gone.xml", Location::PersistantResource));
+    deleted = XMLParser::TryDeleteFile("Gone.xml", Location::PersistantResource);
+    EXPECT_TRUE(deleted.ok()) << deleted.error();
 }
 
 TEST(DocumentKeyTest, ReplacementMustBeThirtyTwoDigits) {

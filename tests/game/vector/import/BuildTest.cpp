@@ -25,13 +25,14 @@ class VectrineBuild : public ::testing::Test {
     // Import, build and the frames that make the mesh, all on this thread.
     std::unique_ptr<VectrineImporter> Run(const std::string& svg, ImportSettings settings = {}) {
         auto importer = std::make_unique<VectrineImporter>(svg, "test object", settings);
-        importer->Import();
+        imported = importer->Import();
         built = importer->Build();
         runtime->RunFrames(2);
         return importer;
     }
 
     testsupport::TestRuntime runtime;
+    engine::Status imported = engine::Status::Ok();
     bool built = false;
 };
 
@@ -137,6 +138,7 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
         SCOPED_TRACE(c.svg);
         engine::LogCapture log;
         auto importer = Run(c.svg);
+        EXPECT_FALSE(imported.ok());
         EXPECT_FALSE(built);
         EXPECT_EQ(importer->result(), ImportResult::Failed);
         EXPECT_EQ(importer->mesh, nullptr);
