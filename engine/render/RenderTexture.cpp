@@ -53,8 +53,8 @@ void Resolve(const Color32* in, Color32* out, std::size_t begin, std::size_t end
 bool Allowed(int width, int height) {
     if (width >= 0 && height >= 0 && width <= RenderTexture::kMaxSide && height <= RenderTexture::kMaxSide)
         return true;
-    Log::Error("RenderTexture", "refused a size of", width, "x", height, "pixels (sides 0 to", RenderTexture::kMaxSide,
-               "); it has no pixels");
+    Log::Error("RenderTexture", "refused a size of", width, "x", height, "pixels: a side may be 0 to",
+               RenderTexture::kMaxSide, "pixels; it has none");
     return false;
 }
 

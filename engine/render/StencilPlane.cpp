@@ -28,12 +28,18 @@ void StencilPlane::Stamp(Rect r, const Matrix4x4& m, const PixelRect& clipIn, st
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
+        return;
+    // Far outside any target: clamped before becoming whole pixels.
+    constexpr float kFar = 1 << 24;
+    x0 = std::clamp(x0, -kFar, kFar);
+    x1 = std::clamp(x1, -kFar, kFar);
+    y0 = std::clamp(y0, -kFar, kFar);
+    y1 = std::clamp(y1, -kFar, kFar);
     const PixelRect clip = clipIn.Intersect({0, 0, width_, height_});
     const PixelRect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                         static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
                         static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))};
-    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
-        return;
     const PixelRect area = box.Intersect(clip);
     if (area.empty())
         return;

@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -157,6 +158,34 @@ TEST_F(CompositionTest, CameraWithATargetTextureDrawsTheCanvasesItSees) {
     under.SetSortingLayerName("Composition Panels");
     runtime->Frame();
     EXPECT_EQ(At(*target, 20, 50), kYellow);
+
+    // The world canvas on its own, read back at its size in units.
+    RenderTexture capture(40, 20);
+    ASSERT_TRUE(engine::UISystem::Ensure().RenderToTexture(*world.rectTransform(), capture).ok());
+    EXPECT_EQ(render_test::CountWhere(capture, [](Color32 c) { return c == Color32(0, 255, 0, 255); }), 40 * 20);
+}
+
+TEST_F(CompositionTest, WorldCanvasIsHitThroughItsEventCamera) {
+    Camera& camera = MakeCamera(0, engine::CameraClearFlags::SolidColor);
+    Canvas& world = MakeCanvas(RenderMode::WorldSpace, &camera);
+    auto& raycaster = world.gameObject().AddComponent<engine::GraphicRaycaster>();
+    world.rectTransform()->SetSizeDelta({40, 20});
+    world.rectTransform()->SetPosition({50, 0, 0});  // screen pixels 130..170 × 40..60
+    MakeImage(world, Placement::Stretch(), {0, 1, 0, 1});
+    runtime->Frame();
+    engine::PointerEventData pointer(nullptr);
+    std::vector<engine::RaycastResult> hits;
+    pointer.position = {150, 50};
+    raycaster.Raycast(pointer, hits);
+    EXPECT_EQ(hits.size(), 1u);
+    hits.clear();
+    pointer.position = {50, 0};  // the canvas's place in world units, read as a screen point: no hit
+    raycaster.Raycast(pointer, hits);
+    EXPECT_TRUE(hits.empty());
+    world.SetWorldCamera(nullptr);
+    pointer.position = {150, 50};
+    raycaster.Raycast(pointer, hits);
+    EXPECT_TRUE(hits.empty());
 }
 
 TEST_F(CompositionTest, UISubtreeRendersIntoATextureAsOnScreen) {
