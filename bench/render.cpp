@@ -174,6 +174,32 @@ void Composite200QuadsThreads(benchmark::State& state) {
 }
 BENCHMARK(Composite200QuadsThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A full-screen texture of the reference size drawn bilinear over a 1280 × 800 frame on one core: the
+// composite of a captured or painted layer over the screen.
+void BilinearFullScreenOneCore(benchmark::State& state) {
+    const int before = RasterWorkers::threadCount();
+    RasterWorkers::SetThreadCount(1);
+    auto texture = std::make_shared<Texture2D>(1136, 640);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 1136; ++x)
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
+                                        static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
+    texture->SetFilterMode(FilterMode::Bilinear);
+    RenderTexture frame(1280, 800);
+    frame.Clear({0, 0, 0, 255});
+    for (auto _ : state) {
+        QuadBatch batch(frame);
+        batch.SetTexture(texture);
+        batch.AddRect({0, 0, 1280, 800}, {1, 1, 1, 1});
+        batch.Flush();
+        benchmark::DoNotOptimize(frame.pixelData().data());
+    }
+    RasterWorkers::SetThreadCount(before);
+    state.SetItemsProcessed(state.iterations() * 1280 * 800);
+}
+BENCHMARK(BilinearFullScreenOneCore)->Unit(benchmark::kMillisecond);
+
 // Clearing a 4-sample target the outline's size and reading it back (the resolve), with nothing drawn.
 void ClearAndResolveMsaa4(benchmark::State& state) {
     RenderTexture target(890, 592);

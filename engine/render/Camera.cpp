@@ -15,6 +15,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/StencilPlane.h"
 
 namespace engine {
 namespace {
@@ -27,7 +29,24 @@ struct DrawItem {
     int order;
     float distance;
     long long sequence;
+    int layerDraw = -1;  // an index into the layer draws, in place of a mesh
+    SpriteMaskInteraction mask = SpriteMaskInteraction::None;
 };
+
+// True when the mesh's bounds, taken to clip space by `mvp`, meet the view (-1..1 on x and y).
+bool InView(const Mesh& mesh, const Matrix4x4& mvp) {
+    const Bounds& b = mesh.bounds();
+    const Vector3 lo = b.min(), hi = b.max();
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p = mvp.MultiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+        x0 = i == 0 ? p.x : std::min(x0, p.x);
+        x1 = i == 0 ? p.x : std::max(x1, p.x);
+        y0 = i == 0 ? p.y : std::min(y0, p.y);
+        y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    return x1 >= -1 && x0 <= 1 && y1 >= -1 && y0 <= 1;
+}
 
 }  // namespace
 
@@ -109,6 +128,14 @@ void Camera::Render() {
         if (!target)
             return;
     }
+    if (target->width() <= 0 || target->height() <= 0) {
+        if (!reportedEmptyTarget_)
+            Log::Error("Camera", name(), "has a target of", target->width(), "x", target->height(),
+                       "pixels; nothing is drawn");
+        reportedEmptyTarget_ = true;
+        return;
+    }
+    reportedEmptyTarget_ = false;
     Rect viewport = pixelRect();
     PixelRect clip{static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
                    static_cast<int>(std::lround(viewport.xMax())) - static_cast<int>(std::lround(viewport.x)),
@@ -137,12 +164,15 @@ void Camera::Render() {
     }
 
     // Gather what this camera sees.
+    const Matrix4x4 viewProjection = projectionMatrix() * worldToCameraMatrix();
     std::vector<DrawItem> items;
+    std::vector<CameraLayerDraw> layerDraws;
     const Vector3 eye = transform().position();
     const Vector3 forward = transform().rotation() * Vector3{0, 0, 1};
     auto distance = [&](const Matrix4x4& m) { return Vector3::Dot(Vector3{m.m[12], m.m[13], m.m[14]} - eye, forward); };
     long long sequence = 0;
-    if (auto* compositor = Runtime::Current().FindService<FrameCompositor>()) {
+    auto* compositor = Runtime::Current().FindService<FrameCompositor>();
+    if (compositor) {
         for (Renderer* r : compositor->renderers()) {
             if (!r->isActiveAndEnabled() || !(cullingMask_ & (1 << (r->gameObject().layer() & 31))))
                 continue;
@@ -151,9 +181,17 @@ void Camera::Render() {
             Guarded("Renderer", r->name(), [&] { has = r->GetDrawData(d); });
             if (!has || !d.mesh || !d.material)
                 continue;
-            items.push_back({d.mesh, d.material, d.objectToWorld,
-                             SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
-                             distance(d.objectToWorld), sequence++});
+            if (InView(*d.mesh, viewProjection * d.objectToWorld))
+                compositor->MarkVisible(r);
+            DrawItem item{d.mesh,
+                          d.material,
+                          d.objectToWorld,
+                          SortingLayer::GetLayerValueFromID(r->sortingLayerID()),
+                          r->sortingOrder(),
+                          distance(d.objectToWorld),
+                          sequence++};
+            item.mask = d.maskInteraction;
+            items.push_back(item);
         }
         for (const QueuedDraw& q : compositor->frameDraws()) {
             if (q.onlyCamera && q.camera.get() != this)
@@ -161,6 +199,13 @@ void Camera::Render() {
             if (!(cullingMask_ & (1 << (q.layer & 31))))
                 continue;
             items.push_back({q.mesh.get(), q.material.get(), q.matrix, 0, 0, distance(q.matrix), sequence++});
+        }
+        compositor->CollectLayerDraws(*this, layerDraws);
+        for (size_t i = 0; i < layerDraws.size(); ++i) {
+            DrawItem item{nullptr,   nullptr, {}, layerDraws[i].layerValue, layerDraws[i].order, layerDraws[i].distance,
+                          sequence++};
+            item.layerDraw = static_cast<int>(i);
+            items.push_back(item);
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -172,9 +217,31 @@ void Camera::Render() {
             return a.distance > b.distance;  // far first
         return a.sequence < b.sequence;
     });
-    const Matrix4x4 viewProjection = projectionMatrix() * worldToCameraMatrix();
-    for (const DrawItem& item : items)
-        Graphics::DrawMesh(*target, viewport, clip, *item.mesh, viewProjection * item.matrix, *item.material);
+    // Clip space onto the viewport, for draws that work in target pixels.
+    Matrix4x4 toViewport =
+        Matrix4x4::Translate({viewport.x + viewport.width / 2, viewport.y + viewport.height / 2, 0}) *
+        Matrix4x4::Scale({viewport.width / 2, viewport.height / 2, 1});
+    const CameraPass pass{*this, *target, viewport, clip, viewProjection, toViewport * viewProjection};
+    StencilPlane stencil;
+    for (const DrawItem& item : items) {
+        if (item.layerDraw >= 0) {
+            const CameraLayerDraw& d = layerDraws[static_cast<size_t>(item.layerDraw)];
+            Guarded("Camera layer draw", name(), [&] { d.draw(pass); });
+            continue;
+        }
+        const std::uint8_t* stencilBytes = nullptr;
+        if (item.mask != SpriteMaskInteraction::None) {
+            stencil.Reset(target->width(), target->height());
+            for (SpriteMask* mask : SpriteMask::all())
+                if (mask->isActiveAndEnabled() && mask->Affects(item.layerValue, item.order))
+                    mask->Stamp(pass.worldToPixels, stencil, clip);
+            if (item.mask == SpriteMaskInteraction::VisibleOutsideMask)
+                stencil.Invert();
+            stencilBytes = stencil.data();
+        }
+        Graphics::DrawMesh(*target, viewport, clip, *item.mesh, viewProjection * item.matrix, *item.material,
+                           stencilBytes);
+    }
 
     // Post-render hooks see this camera's target as the active one.
     std::shared_ptr<RenderTexture> previous = Graphics::explicitActiveTarget();

@@ -91,6 +91,7 @@ class Camera : public Component {
     float depth_ = 0;
     float near_ = 0.3f, far_ = 1000;
     bool registered_ = false;
+    bool reportedEmptyTarget_ = false;
 };
 
 }  // namespace engine

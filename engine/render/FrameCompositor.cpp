@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -55,10 +56,65 @@ void FrameCompositor::RemoveOverlay(int id) {
     overlays_.erase(id);
 }
 
+int FrameCompositor::AddBeforeCameras(std::function<void()> hook) {
+    int id = nextOverlay_++;
+    beforeCameras_[id] = std::move(hook);
+    return id;
+}
+
+void FrameCompositor::RemoveBeforeCameras(int id) {
+    beforeCameras_.erase(id);
+}
+
+int FrameCompositor::AddCameraSource(CameraLayerSource source) {
+    int id = nextOverlay_++;
+    cameraSources_[id] = std::move(source);
+    return id;
+}
+
+void FrameCompositor::RemoveCameraSource(int id) {
+    cameraSources_.erase(id);
+}
+
+void FrameCompositor::CollectLayerDraws(Camera& camera, std::vector<CameraLayerDraw>& out) {
+    std::vector<CameraLayerSource> sources;
+    for (auto& [id, source] : cameraSources_)
+        sources.push_back(source);
+    for (auto& source : sources)
+        Guarded("Camera source", camera.name(), [&] { source(camera, out); });
+}
+
+void FrameCompositor::MarkVisible(Renderer* renderer) {
+    if (composing_)
+        seen_.push_back(renderer);
+}
+
+void FrameCompositor::UpdateVisibility() {
+    std::sort(seen_.begin(), seen_.end());
+    const std::vector<Renderer*> renderers = renderers_;  // listeners may switch renderers off
+    for (Renderer* r : renderers) {
+        if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end())
+            continue;
+        Ref<Renderer> alive(r);
+        const bool now = std::binary_search(seen_.begin(), seen_.end(), r);
+        Guarded("Renderer visibility", r->name(), [&] {
+            if (alive)
+                r->SetVisible(now);
+        });
+    }
+    seen_.clear();
+}
+
 void FrameCompositor::Compose() {
     composing_ = true;
+    seen_.clear();
     frameDraws_ = Graphics::TakeQueuedDraws();
     framebuffer_->Clear({0, 0, 0, 255});
+    std::vector<std::function<void()>> before;
+    for (auto& [id, hook] : beforeCameras_)
+        before.push_back(hook);
+    for (auto& hook : before)
+        Guarded("Before cameras", "frame", [&] { hook(); });
     for (Camera* camera : camerasInOrder()) {
         Ref<Camera> alive(camera);
         Guarded("Camera.Render", camera->name(), [&] {
@@ -74,6 +130,7 @@ void FrameCompositor::Compose() {
         Guarded("Overlay", "frame", [&] { draw(*framebuffer_); });
     frameDraws_.clear();
     composing_ = false;
+    UpdateVisibility();
     Graphics::EndFrame();
     ++frames_;
     onFrameComposed.Invoke(*framebuffer_);
@@ -95,6 +152,7 @@ void FrameCompositor::Register(Renderer* renderer) {
 
 void FrameCompositor::Unregister(Renderer* renderer) {
     std::erase(renderers_, renderer);
+    std::erase(seen_, renderer);
 }
 
 std::vector<Camera*> FrameCompositor::camerasInOrder() const {

@@ -1,5 +1,7 @@
-// Composes each frame: in the runtime's Render phase the enabled cameras draw in depth order (screen cameras
-// into the window's framebuffer), then the overlays (the UI canvases) draw over the framebuffer. The SDL
+// Composes each frame: in the runtime's Render phase the before-camera hooks run (the UI lays itself out),
+// the enabled cameras draw in depth order (screen cameras into the window's framebuffer), each with its
+// renderers and the layer draws its sources give it (canvases assigned to it), then the overlays (the
+// overlay canvases) draw over the framebuffer and the renderers' visibility is brought up to date. The SDL
 // front end shows the framebuffer after the frame; the headless runner saves it. One per runtime, made on
 // first use as a runtime service.
 #pragma once
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/render/CameraLayerDraw.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -36,6 +39,14 @@ class FrameCompositor {
     // Draws over the framebuffer after the cameras, lower `order` first. Returns an id for RemoveOverlay.
     int AddOverlay(int order, std::function<void(RenderTexture& framebuffer)> draw);
     void RemoveOverlay(int id);
+    // Runs at the start of each composition, before any camera draws. Returns an id for RemoveBeforeCameras.
+    int AddBeforeCameras(std::function<void()> hook);
+    void RemoveBeforeCameras(int id);
+    // Gives cameras draws to sort with their renderers. Returns an id for RemoveCameraSource.
+    int AddCameraSource(CameraLayerSource source);
+    void RemoveCameraSource(int id);
+    // The layer draws every source has for `camera` now.
+    void CollectLayerDraws(Camera& camera, std::vector<CameraLayerDraw>& out);
 
     // Runs one composition (the Render phase calls this; tests may too).
     void Compose();
@@ -53,6 +64,8 @@ class FrameCompositor {
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     // The draws queued for the frame being composed (outside a composition: those queued so far).
     const std::vector<QueuedDraw>& frameDraws() const;
+    // A camera drew `renderer` (inside its view) in the composition under way.
+    void MarkVisible(Renderer* renderer);
 
   private:
     Runtime& runtime_;
@@ -62,9 +75,14 @@ class FrameCompositor {
     std::vector<Renderer*> renderers_;
     std::map<int, std::pair<int, std::function<void(RenderTexture&)>>> overlays_;
     int nextOverlay_ = 1;
+    std::map<int, std::function<void()>> beforeCameras_;
+    std::map<int, CameraLayerSource> cameraSources_;
+    std::vector<Renderer*> seen_;  // drawn inside some camera's view this composition
     std::vector<QueuedDraw> frameDraws_;
     bool composing_ = false;
     long long frames_ = 0;
+
+    void UpdateVisibility();
 };
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld) {
 }
 
 void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const PixelRect& clip, const Mesh& mesh,
-                        const Matrix4x4& mvp, const Material& material) {
+                        const Matrix4x4& mvp, const Material& material, const std::uint8_t* stencil) {
     const Shader* shader = material.shader();
     if (!shader)
         return;
@@ -104,6 +104,7 @@ void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const Pixel
     raster.sampleCount = target.antiAliasing();
     raster.viewport = viewport;
     raster.clip = clip.Intersect({0, 0, target.width(), target.height()});
+    raster.stencil = stencil;
     if (raster.clip.empty())
         return;
     shader->Draw(mesh.view(), mvp, material, raster, material.blend());

@@ -54,9 +54,10 @@ class Graphics {
     static void DrawMeshNow(const Mesh& mesh, Vector3 position, Quaternion rotation);
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& objectToWorld);
     // Draws `mesh` into `target` with `material`: `mvp` takes object space to clip space, which maps onto
-    // `viewport` (pixels); nothing is written outside `clip`. The building block cameras use.
+    // `viewport` (pixels); nothing is written outside `clip`, nor where `stencil` (one byte a target pixel,
+    // when given) is 0. The building block cameras use.
     static void DrawMesh(RenderTexture& target, const Rect& viewport, const PixelRect& clip, const Mesh& mesh,
-                         const Matrix4x4& mvp, const Material& material);
+                         const Matrix4x4& mvp, const Material& material, const std::uint8_t* stencil = nullptr);
 
     // --- queued drawing -----------------------------------------------------------------------------
     // Queues `mesh` for this frame: every camera whose culling mask holds `layer` draws it (only `camera`

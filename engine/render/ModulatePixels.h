@@ -2,8 +2,9 @@
 // with the colour flat over the triangle or interpolated, the texel read by point or bilinear filtering or
 // not at all. Float work is done four channels at a time in the order TextureSampler::Sample and the
 // built-in programs use, so the bytes are theirs. Flat colours without a texture draw whole runs at once;
-// flat colours with point filtering reuse the last result while the texel repeats; fully transparent
-// texels are skipped unless the blend replaces.
+// flat colours with point filtering reuse the last result while the texel repeats; bilinear runs reuse the
+// texels they share and are shaded and blended four pixels at a time; fully transparent texels are skipped
+// unless the blend replaces.
 #pragma once
 
 #include <array>
@@ -123,27 +124,13 @@ class ModulatePixels {
             u -= 0.5f;
             const int x0 = pixel::FloorToInt(u);
             const float fx = u - static_cast<float>(x0);
-            const int xa = sampler_.WrapX(x0), xb = sampler_.WrapX(x0 + 1);
-            if (xa != lastXa_ || xb != lastXb_ || rowA_ != lastRowA_ || rowB_ != lastRowB_) {
-                const Color32 t00 = rowA_[xa], t10 = rowA_[xb], t01 = rowB_[xa], t11 = rowB_[xb];
-                lastXa_ = xa;
-                lastXb_ = xb;
-                lastRowA_ = rowA_;
-                lastRowB_ = rowB_;
-                clear_ = (t00.a | t10.a | t01.a | t11.a) == 0;
-                if (B == BlendMode::Replace || !clear_) {
-                    c00_ = Expand(t00);
-                    c10_ = Expand(t10);
-                    c01_ = Expand(t01);
-                    c11_ = Expand(t11);
-                }
-            }
+            Quad(quad_, rowA_, rowB_, sampler_.WrapX(x0), sampler_.WrapX(x0 + 1));
             // Four transparent texels blend to alpha 0 whatever the weights (or NaN, which rounds to 0).
-            if (B != BlendMode::Replace && clear_)
+            if (B != BlendMode::Replace && quad_.clear)
                 return false;
             const F4 wx = pixel::Splat(fx);
-            const F4 bottom = c00_ + (c10_ - c00_) * wx;
-            const F4 top = c01_ + (c11_ - c01_) * wx;
+            const F4 bottom = quad_.c00 + (quad_.c10 - quad_.c00) * wx;
+            const F4 top = quad_.c01 + (quad_.c11 - quad_.c01) * wx;
             F4 t = bottom + (top - bottom) * fy_;
             if constexpr (Use == Modulation::Texel::AlphaOnly)
                 t = F4{1, 1, 1, t[3]};
@@ -159,12 +146,125 @@ class ModulatePixels {
             // Nothing varies: one colour over the whole run (stepping changes nothing either).
             pixel::BlendConstant<B>(px, static_cast<std::size_t>(count) * N, pixel::ToBytes(flat_));
         } else {
+#if COLOURING_PIXELS_SSE2
+            if constexpr (Fetch == TexelFetch::Bilinear && N == 1 && B == BlendMode::Alpha) {
+                if (vFixed_) {
+                    const int done = RunFour(px, count);
+                    px += done;
+                    count -= done;
+                }
+            }
+#endif
             RunEach<B, N>(*this, px, count);
         }
     }
 
   private:
     using F4 = pixel::F4;
+
+    // The four texels around a bilinear sample (columns xa and xb of two rows), as floats unless they are all
+    // clear. The last four are kept: a run over a magnified texture meets the same ones again, and a step of
+    // one texel to the right keeps the right-hand pair as the new left-hand one.
+    struct QuadCache {
+        int xa = -1, xb = -1;
+        const Color32* rowA = nullptr;
+        const Color32* rowB = nullptr;
+        std::uint32_t t00 = 0, t10 = 0, t01 = 0, t11 = 0;  // as words (alpha in the top byte)
+        bool clear = false;
+        bool floats = false;  // c00..c11 hold t00..t11
+        F4 c00{}, c10{}, c01{}, c11{};
+    };
+    [[gnu::always_inline]] static void Quad(QuadCache& q, const Color32* rowA, const Color32* rowB, int xa, int xb) {
+        const bool sameRows = rowA == q.rowA && rowB == q.rowB;
+        if (sameRows && xa == q.xa && xb == q.xb)
+            return;
+        const auto* a = reinterpret_cast<const pixel::Word*>(rowA);
+        const auto* b = reinterpret_cast<const pixel::Word*>(rowB);
+        const bool shifted = sameRows && xa == q.xb;
+        if (shifted) {
+            q.t00 = q.t10;
+            q.t01 = q.t11;
+        } else {
+            q.t00 = a[xa];
+            q.t01 = b[xa];
+        }
+        q.t10 = a[xb];
+        q.t11 = b[xb];
+        q.xa = xa;
+        q.xb = xb;
+        q.rowA = rowA;
+        q.rowB = rowB;
+        q.clear = ((q.t00 | q.t10 | q.t01 | q.t11) >> 24) == 0;
+        if (B == BlendMode::Replace || !q.clear) {
+            if (shifted && q.floats) {
+                q.c00 = q.c10;
+                q.c01 = q.c11;
+            } else {
+                q.c00 = Expand(pixel::FromBits(q.t00));
+                q.c01 = Expand(pixel::FromBits(q.t01));
+            }
+            q.c10 = Expand(pixel::FromBits(q.t10));
+            q.c11 = Expand(pixel::FromBits(q.t11));
+            q.floats = true;
+        } else {
+            q.floats = false;
+        }
+    }
+
+#if COLOURING_PIXELS_SSE2
+    // Shades and blends whole groups of four bilinear pixels (single samples, alpha blending, texel rows
+    // fixed over the run): the four texel positions are found together, the four colours rounded to bytes
+    // together and blended together. Every value is the one Shade finds for its pixel, so the pixels are Shade's.
+    // Returns how many pixels it did.
+    int RunFour(Color32* px, int count) {
+        // Local copies: the compiler need not read them again after every store of pixels.
+        const TextureSampler sampler = sampler_;
+        const Color32* const rowA = rowA_;
+        const Color32* const rowB = rowB_;
+        const F4 fy = fy_;
+        QuadCache q = quad_;
+        const __m128 scale = _mm_set1_ps(sampler.scale.x), offset = _mm_set1_ps(sampler.offset.x);
+        const __m128 width = _mm_set1_ps(width_);
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            alignas(16) float u[4];
+            F4 colour[4];
+            for (int k = 0; k < 4; ++k) {
+                u[k] = u_;
+                colour[k] = Flat ? flat_ : colour_ * tint_;
+                Step();
+            }
+            const __m128 su =
+                _mm_sub_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(u), scale), offset), width), _mm_set1_ps(0.5f));
+            // pixel::FloorToInt lane by lane: clamped (NaN to -1e9), truncated, one down where that went up.
+            const __m128 clamped = _mm_min_ps(_mm_max_ps(su, _mm_set1_ps(-1e9f)), _mm_set1_ps(1e9f));
+            __m128i xi = _mm_cvttps_epi32(clamped);
+            xi = _mm_add_epi32(xi, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(xi), clamped)));
+            alignas(16) int x0[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(x0), xi);
+            alignas(16) float fx[4];
+            _mm_store_ps(fx, _mm_sub_ps(su, _mm_cvtepi32_ps(xi)));
+            F4 out[4];
+            for (int k = 0; k < 4; ++k) {
+                Quad(q, rowA, rowB, sampler.WrapX(x0[k]), sampler.WrapX(x0[k] + 1));
+                if (q.clear) {
+                    out[k] = F4{0, 0, 0, 0};
+                    continue;
+                }
+                const F4 wx = pixel::Splat(fx[k]);
+                const F4 bottom = q.c00 + (q.c10 - q.c00) * wx;
+                const F4 top = q.c01 + (q.c11 - q.c01) * wx;
+                F4 t = bottom + (top - bottom) * fy;
+                if constexpr (Use == Modulation::Texel::AlphaOnly)
+                    t = F4{1, 1, 1, t[3]};
+                out[k] = colour[k] * t;
+            }
+            pixel::BlendAlpha4(px + i, pixel::ToBytes4(out));
+        }
+        quad_ = q;
+        return i;
+    }
+#endif
 
     // A texel as it enters the product: all channels, or only alpha (the colour's rgb times 1 stays itself).
     static F4 Expand(Color32 t) {
@@ -198,12 +298,7 @@ class ModulatePixels {
     const Color32* rowA_ = nullptr;
     const Color32* rowB_ = nullptr;
     F4 fy_{};
-    // Bilinear filtering: the last four texels, as floats.
-    int lastXa_ = -1, lastXb_ = -1;
-    const Color32* lastRowA_ = nullptr;
-    const Color32* lastRowB_ = nullptr;
-    bool clear_ = false;
-    F4 c00_{}, c10_{}, c01_{}, c11_{};
+    QuadCache quad_;  // bilinear filtering: the last four texels
 };
 
 }  // namespace engine::raster_detail

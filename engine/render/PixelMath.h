@@ -87,6 +87,39 @@ inline Color32 ToBytes(const Color& c) {
     return ToBytes(Load(c));
 }
 
+#if COLOURING_PIXELS_SSE2
+// ToBytes of four colours, packed side by side as four samples.
+[[gnu::always_inline]] inline __m128i ToBytes4(const F4 v[4]) {
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), s255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    __m128i q[4];
+    for (int k = 0; k < 4; ++k) {
+        __m128 c = _mm_min_ps(_mm_max_ps(reinterpret_cast<__m128>(v[k]), zero), one);
+        q[k] = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, s255), half));
+    }
+    return _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+}
+
+// Alpha-blends four source samples (bytes, side by side) into four target samples: AlphaSource::Over for
+// each, which also gives Blend's results for clear (the target stays) and opaque (the source) samples.
+[[gnu::always_inline]] inline void BlendAlpha4(Color32* px, __m128i src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rgbMask = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i round = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    auto blend = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i rgb255 = _mm_or_si128(_mm_and_si128(s, rgbMask), alpha255);
+        __m128i x =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(rgb255, a), round), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // x / 255 rounded to nearest, exact for x in 0..65535.
 inline std::uint32_t Div255(std::uint32_t x) {
     x += 128;

@@ -23,6 +23,13 @@ void QuadBatch::SetClipRect(std::optional<PixelRect> clip) {
     clip_ = clip;
 }
 
+void QuadBatch::SetStencil(const std::uint8_t* stencil) {
+    if (stencil == stencil_)
+        return;
+    EndDraw();
+    stencil_ = stencil;
+}
+
 void QuadBatch::SetTexture(std::shared_ptr<Texture> texture) {
     if (texture == texture_)
         return;
@@ -104,6 +111,7 @@ void QuadBatch::EndDraw() {
     d.texture = texture_;
     d.blend = bound_->blend();
     d.clip = clip;
+    d.stencil = stencil_;
     d.firstIndex = first;
     d.indexCount = indices_.size() - first;
     d.yMin = bounds.y;
@@ -147,6 +155,7 @@ void QuadBatch::DrawAll() {
         part.indexCount = d.indexCount;
         RasterTarget t = raster;
         t.clip = clip;
+        t.stencil = d.stencil;
         d.shader->DrawScreen(part, screen_.data(), t, d.blend);
     };
 

@@ -52,6 +52,9 @@ class QuadBatch {
     void SetTransform(const Matrix4x4& toPixels) { transform_ = toPixels; }
     // Nothing is drawn outside this rectangle (nullopt: the whole target).
     void SetClipRect(std::optional<PixelRect> clip);
+    // Nothing is drawn where this byte plane (one byte a target pixel) is 0; nullptr: no stencil. It must
+    // stay alive and unchanged until the batch is flushed.
+    void SetStencil(const std::uint8_t* stencil);
     // Multiplies the alpha of everything added after the call.
     void SetAlpha(float alpha) { alpha_ = alpha; }
     void SetTexture(std::shared_ptr<Texture> texture);
@@ -79,6 +82,7 @@ class QuadBatch {
         std::shared_ptr<Texture> texture;
         BlendMode blend = BlendMode::Alpha;
         PixelRect clip;
+        const std::uint8_t* stencil = nullptr;
         std::size_t firstIndex = 0, indexCount = 0;
         float yMin = 0, yMax = 0;  // rows its vertices span
         double samples = 0;        // its bounding box in samples, to judge how to split the work
@@ -91,6 +95,7 @@ class QuadBatch {
     RenderTexture& target_;
     Matrix4x4 transform_;
     std::optional<PixelRect> clip_;
+    const std::uint8_t* stencil_ = nullptr;
     float alpha_ = 1;
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<const Material> material_;

@@ -301,4 +301,58 @@ template <BlendMode B, int N, class Pixels>
     }
 }
 
+// A pixel kernel drawn through a stencil: pixels whose stencil byte is 0 are stepped over, the rest are the
+// inner kernel's own (so a masked pixel gets exactly the colour it would get unmasked).
+template <class Inner>
+class StencilPixels {
+  public:
+    StencilPixels(Inner& inner, const std::uint8_t* stencil, int width)
+        : inner_(inner), stencil_(stencil), width_(static_cast<std::size_t>(width)) {}
+    void Begin(int x, int y) {
+        inner_.Begin(x, y);
+        row_ = stencil_ + static_cast<std::size_t>(y) * width_;
+        x_ = x;
+    }
+    [[gnu::always_inline]] void Step() {
+        inner_.Step();
+        ++x_;
+    }
+    [[gnu::always_inline]] bool Shade(Color32& out) { return row_[x_] != 0 && inner_.Shade(out); }
+    template <BlendMode B, int N>
+    void Run(Color32* px, int count) {
+        int i = 0;
+        while (i < count) {
+            if (row_[x_] == 0) {
+                Step();
+                ++i;
+                continue;
+            }
+            int j = i + 1;
+            while (j < count && row_[x_ + (j - i)] != 0)
+                ++j;
+            inner_.template Run<B, N>(px + static_cast<std::size_t>(i) * N, j - i);
+            x_ += j - i;
+            i = j;
+        }
+    }
+
+  private:
+    Inner& inner_;
+    const std::uint8_t* stencil_;
+    std::size_t width_;
+    const std::uint8_t* row_ = nullptr;
+    int x_ = 0;
+};
+
+// ScanTriangle through the target's stencil when it has one.
+template <BlendMode B, int N, class Pixels>
+void ScanTriangleStencilled(const TriangleSetup& t, RasterTarget& target, Pixels& pixels) {
+    if (target.stencil) {
+        StencilPixels<Pixels> stencilled(pixels, target.stencil, target.width);
+        ScanTriangle<B, N>(t, target, stencilled);
+    } else {
+        ScanTriangle<B, N>(t, target, pixels);
+    }
+}
+
 }  // namespace engine::raster_detail

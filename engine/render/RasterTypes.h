@@ -61,13 +61,15 @@ struct MeshView {
 };
 
 // Where triangles land: the sample buffer of a target, the viewport that clip space maps onto (pixels,
-// fractional allowed) and the scissor rectangle nothing is written outside of.
+// fractional allowed), the scissor rectangle nothing is written outside of and an optional stencil: one byte
+// a pixel (rows of `width`), nothing written where it is 0 (a mask's shape).
 struct RasterTarget {
     Color32* samples = nullptr;  // width × height × sampleCount, the samples of one pixel side by side
     int width = 0, height = 0;
     int sampleCount = 1;  // 1, 2, 4 or 8
     Rect viewport;        // clip space (-1..1) maps onto this pixel rectangle
     PixelRect clip;       // inside the target
+    const std::uint8_t* stencil = nullptr;
 };
 
 }  // namespace engine

@@ -50,10 +50,10 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
         }
         if (flat) {
             ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
-            ScanTriangle<B, N>(tri, target, pixels);
+            ScanTriangleStencilled<B, N>(tri, target, pixels);
         } else {
             ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
-            ScanTriangle<B, N>(tri, target, pixels);
+            ScanTriangleStencilled<B, N>(tri, target, pixels);
         }
     }
 }

@@ -240,7 +240,7 @@ void Rasterizer::DrawAll(const MeshView& mesh, const Vector2* screen, RasterTarg
         if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri))
             continue;
         ProgramPixels<Program> pixels(program, tri, mesh);
-        ScanTriangle<B, N>(tri, target, pixels);
+        ScanTriangleStencilled<B, N>(tri, target, pixels);
     }
 }
 

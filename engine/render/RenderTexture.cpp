@@ -48,10 +48,23 @@ void Resolve(const Color32* in, Color32* out, std::size_t begin, std::size_t end
 #endif
 }
 
+// A size a render target may have: sides up to kMaxSide. Anything else is refused with a logged error and
+// gives a target of no pixels, which draws nothing.
+bool Allowed(int width, int height) {
+    if (width >= 0 && height >= 0 && width <= RenderTexture::kMaxSide && height <= RenderTexture::kMaxSide)
+        return true;
+    Log::Error("RenderTexture", "refused a size of", width, "x", height, "pixels: a side may be 0 to",
+               RenderTexture::kMaxSide, "pixels; it has none");
+    return false;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
-    : Texture(width, height), depth_(depth), format_(format) {}
+    : depth_(depth), format_(format) {
+    if (Allowed(width, height))
+        ResizeStorage(width, height);
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
     return Graphics::AcquireTemporary(width, height, depth, antiAliasing);
@@ -75,6 +88,8 @@ void RenderTexture::SetAntiAliasing(int samples) {
 }
 
 void RenderTexture::Resize(int width, int height) {
+    if (!Allowed(width, height))
+        width = height = 0;
     ResizeStorage(width, height);
     resolveNeeded_ = false;
     if (samples_ > 1)

@@ -13,6 +13,9 @@ enum class RenderTextureFormat { ARGB32, Default };
 
 class RenderTexture : public Texture {
   public:
+    // The largest side a target may have; a larger (or negative) size is refused with a logged error and
+    // leaves a target of no pixels.
+    static constexpr int kMaxSide = 8192;
     // `depth` is accepted for callers written for a GPU engine; this renderer keeps no depth buffer.
     RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32);
     ~RenderTexture() override = default;

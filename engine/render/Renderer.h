@@ -1,13 +1,17 @@
 // Base of the components that draw something in the scene (mesh renderers, sprite renderers). Cameras draw
 // every enabled renderer whose object's layer is in their culling mask, ordered by sorting layer, then order
-// in layer, then distance (far first), then the order in which they were enabled.
+// in layer, then distance (far first), then the order in which they were enabled. After each frame a renderer
+// knows whether any camera drew it inside its view; a change raises onBecameVisible / onBecameInvisible and
+// calls the VisibilityListener components of its object.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/SpriteMaskInteraction.h"
 
 namespace engine {
 
@@ -21,6 +25,7 @@ class Renderer : public Component {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         Matrix4x4 objectToWorld;
+        SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     };
 
     std::shared_ptr<Material> material() const { return material_; }
@@ -35,6 +40,13 @@ class Renderer : public Component {
     // Fills `out` for this frame; false when there is nothing to draw.
     virtual bool GetDrawData(DrawData& out) = 0;
 
+    // True when some camera drew it inside its view in the last frame.
+    bool isVisible() const { return visible_; }
+    Event<Renderer&> onBecameVisible;
+    Event<Renderer&> onBecameInvisible;
+    // Set by the frame compositor after each frame; a change is announced.
+    void SetVisible(bool visible);
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -44,6 +56,7 @@ class Renderer : public Component {
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     bool registered_ = false;
+    bool visible_ = false;
 };
 
 }  // namespace engine

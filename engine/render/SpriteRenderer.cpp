@@ -46,6 +46,7 @@ bool SpriteRenderer::GetDrawData(DrawData& out) {
     out.mesh = &quad_;
     out.material = bound_.get();
     out.objectToWorld = transform().localToWorldMatrix();
+    out.maskInteraction = maskInteraction_;
     return true;
 }
 
@@ -58,6 +59,7 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     copy->color_ = color_;
     copy->flipX_ = flipX_;
     copy->flipY_ = flipY_;
+    copy->maskInteraction_ = maskInteraction_;
     copy->SetEnabled(enabled());
     return copy;
 }

@@ -34,6 +34,11 @@ class SpriteRenderer : public Renderer {
         dirty_ = true;
     }
 
+    // Whether it shows only inside the sprite masks that cover its sorting position, only outside them, or
+    // regardless of them.
+    SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
+
     bool GetDrawData(DrawData& out) override;
     std::unique_ptr<Component> Clone() const override;
 
@@ -45,6 +50,7 @@ class SpriteRenderer : public Renderer {
     bool flipX_ = false;
     bool flipY_ = false;
     bool dirty_ = true;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
     Mesh quad_;
     std::unique_ptr<Material> bound_;  // the material with the sprite's texture as "_MainTex"
 };

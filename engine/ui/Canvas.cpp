@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -68,20 +69,47 @@ Canvas* Canvas::sortingCanvas() {
     return c;
 }
 
+std::string Canvas::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
+
+void Canvas::SetSortingLayerName(const std::string& name) {
+    sortingLayerID_ = SortingLayer::NameToID(name);
+}
+
+Camera* Canvas::drawingCamera() {
+    Canvas* root = rootCanvas();
+    if (root->renderMode_ != RenderMode::ScreenSpaceCamera)
+        return nullptr;
+    Camera* camera = root->worldCamera_.get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+RenderMode Canvas::effectiveRenderMode() {
+    Canvas* root = rootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceCamera && !drawingCamera())
+        return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode_;
+}
+
 Rect Canvas::pixelRect() const {
+    if (renderMode_ == RenderMode::ScreenSpaceCamera)
+        if (const Camera* camera = worldCamera_.get(); camera && camera->isActiveAndEnabled())
+            return camera->pixelRect();
     return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 void Canvas::FitRootToScreen() {
     RectTransform* rt = rectTransform();
-    if (!rt)
+    if (!rt || renderMode_ == RenderMode::WorldSpace)
         return;
     const float s = scaleFactor_;
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Rect area = pixelRect();
+    const float w = area.width, h = area.height;
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
-    rt->SetAnchoredPosition3D({w / 2, h / 2, 0});
+    rt->SetAnchoredPosition3D({area.x + w / 2, area.y + h / 2, 0});
     rt->SetLocalRotation(Quaternion::identity());
     rt->SetLocalScale({s, s, s});
 }

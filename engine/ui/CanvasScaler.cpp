@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -42,9 +41,11 @@ void CanvasScaler::Handle() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas())
         return;
-    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    canvas->SetScaleFactor(ComputeScaleFactor(screen));
     canvas->SetReferencePixelsPerUnit(referencePixelsPerUnit_);
+    if (canvas->renderMode() == RenderMode::WorldSpace)
+        return;  // a world canvas keeps the size and scale the game gave it
+    const Rect area = canvas->pixelRect();
+    canvas->SetScaleFactor(ComputeScaleFactor({area.width, area.height}));
     canvas->FitRootToScreen();
 }
 

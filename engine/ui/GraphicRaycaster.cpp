@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +37,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled())
         return;
-    const Vector2 point = eventData.position;
+    Vector2 point = eventData.position;
+    if (canvas->effectiveRenderMode() == RenderMode::WorldSpace) {
+        // A world canvas is hit through its event camera, in world units; without one nothing on it is hit.
+        Camera* camera = canvas->rootCanvas()->worldCamera();
+        if (!camera || !camera->isActiveAndEnabled())
+            return;
+        const Vector3 world = camera->ScreenToWorldPoint({point.x, point.y, 0});
+        point = {world.x, world.y};
+    }
     std::vector<RaycastResult> hits;
     for (const UISystem::Item& item : UISystem::Ensure().items()) {
         Graphic* g = item.graphic.get();
