@@ -113,10 +113,11 @@ TEST_F(BundleTest, PackedFromContentLoadsEveryAssetByNameAndType) {
     EXPECT_EQ(bundle->LoadAllAssets(engine::AssetType::Bytes).size(), 3u);
 }
 
-TEST_F(BundleTest, BuildStepPackedTheSampleWithItsTextManifest) {
-    const std::filesystem::path file = std::filesystem::path(COLOURING_BUNDLES) / "sample_test";
+TEST_F(BundleTest, BuildStepPacksEveryContentFolderWithItsTextManifest) {
+    // The English voice pack stands for every folder under content/.
+    const std::filesystem::path file = std::filesystem::path(COLOURING_BUNDLES) / "sound_en";
     auto text = engine::ReadFileText(file.string() + ".manifest");
-    ASSERT_TRUE(text) << "the build packs content/sample_test into " << file;
+    ASSERT_TRUE(text) << "the build packs content/sound_en into " << file;
     auto manifest = engine::BundleTextManifest::Parse(*text);
     ASSERT_TRUE(manifest) << manifest.error();
     auto bytes = engine::ReadFileBytes(file);
@@ -126,10 +127,12 @@ TEST_F(BundleTest, BuildStepPackedTheSampleWithItsTextManifest) {
 
     auto bundle = engine::Bundle::OpenFile(file, manifest->version);
     ASSERT_TRUE(bundle) << bundle.error();
-    EXPECT_EQ(bundle->LoadBytes("dot"), SourceBytes("pictures/dot.png"));
-    EXPECT_EQ(bundle->LoadBytes("hello"), SourceBytes("hello.txt"));
+    EXPECT_EQ(bundle->LoadBytes("Nice"),
+              engine::ReadFileBytes(std::filesystem::path(COLOURING_CONTENT) / "sound_en" / "Nice.ogg"));
     // Packing the same folder again gives the same version.
-    EXPECT_EQ(packed_.manifest.ComputeVersion(), manifest->version);
+    auto again = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_CONTENT) / "sound_en");
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ(again->manifest.ComputeVersion(), manifest->version);
 }
 
 TEST_F(BundleTest, TamperedBundlesAreRefusedWithAClearErrorAndNothingIsCached) {
