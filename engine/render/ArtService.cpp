@@ -133,23 +133,26 @@ Result<std::shared_ptr<Texture2D>> ArtService::Render(std::string_view path, int
     Key key{std::string(path), widthPx, heightPx};
     if (auto cached = FindCached(key))
         return cached;
+    // Missing or broken art fails at every size: it is remembered (and logged) once for the path.
+    const Key art{key.path, 0, 0};
     {
         std::lock_guard lock(mutex_);
-        if (auto failed = failures_.find(key); failed != failures_.end())
-            return Status::Fail(failed->second);
+        for (const Key* failedKey : std::initializer_list<const Key*>{&art, &key})
+            if (auto failed = failures_.find(*failedKey); failed != failures_.end())
+                return Status::Fail(failed->second);
     }
     if (Status size = SvgRasterizer::CheckSize(widthPx, heightPx); !size)
         return Refuse(key, size.error());
     auto text = LoadText(path);
     if (!text)
-        return Refuse(key, text.error());
+        return Refuse(art, text.error());
     auto texture = SvgRasterizer::Render(*text, widthPx, heightPx);
     {
         std::lock_guard lock(mutex_);
         ++renders_;
     }
     if (!texture)
-        return Refuse(key, texture.error());
+        return Refuse(art, texture.error());
     (*texture)->SetName(key.path);
     Insert(key, *texture);
     return texture;
@@ -207,13 +210,18 @@ void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()
         Key key{std::move(request.path), request.widthPx, request.heightPx};
         if (IsCached(key.path, key.width, key.height))
             continue;
+        {
+            std::lock_guard lock(mutex_);
+            if (failures_.count(Key{key.path, 0, 0}) || failures_.count(key))
+                continue;
+        }
         if (Status size = SvgRasterizer::CheckSize(key.width, key.height); !size) {
             (void)Refuse(key, size.error());
             continue;
         }
         auto text = LoadText(key.path);
         if (!text) {
-            (void)Refuse(key, text.error());
+            (void)Refuse(Key{key.path, 0, 0}, text.error());
             continue;
         }
         batch->jobs.push_back({std::move(key), std::move(*text)});
@@ -265,7 +273,7 @@ void ArtService::InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr
         (*rendered)->SetName(key.path);
         Insert(key, *rendered);
     } else {
-        (void)Refuse(key, rendered.error());
+        (void)Refuse(Key{key.path, 0, 0}, rendered.error());
     }
     if (--batch->pending > 0)
         return;

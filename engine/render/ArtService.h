@@ -31,6 +31,7 @@ struct ArtRequest {
     int heightPx = 0;
 };
 
+// Used from the main thread; Prefetch does its rendering on workers of its own.
 class ArtService {
   public:
     explicit ArtService(Runtime& runtime);
@@ -42,7 +43,7 @@ class ArtService {
     // data/Art/Kit/ButtonRound.svg) or an asset of a registered source — rendered into a widthPx × heightPx
     // texture, the drawing scaled to fit with its aspect kept and centred. Cached by (path, size) under a
     // memory bound. Fails (with a logged error) for a missing or broken SVG, a zero size or a side > 8192;
-    // the same failure is logged once, not on every request.
+    // missing or broken art is logged once for its path, a refused size once for that size.
     Result<std::shared_ptr<Texture2D>> Render(std::string_view path, int widthPx, int heightPx);
     // The same as a sprite; on failure one logged error and an empty (fully transparent) sprite, never null.
     std::shared_ptr<Sprite> SpriteFor(std::string_view path, int widthPx, int heightPx, float pixelsPerUnit = 100,
@@ -94,7 +95,7 @@ class ArtService {
     Result<std::string> LoadText(std::string_view path) const;
     std::shared_ptr<Texture2D> FindCached(const Key& key);
     void Insert(const Key& key, std::shared_ptr<Texture2D> texture);
-    // Logs the error once per (path, size) and remembers it.
+    // Logs the error the first time for its key and remembers it; a key of size 0 × 0 stands for the path.
     Status Refuse(const Key& key, const std::string& error);
     void InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr<Texture2D>> rendered);
     void EvictToBudget();

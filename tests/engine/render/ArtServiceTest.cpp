@@ -134,6 +134,8 @@ TEST_F(ArtServiceTest, BadInputsAreRefusedWithOneLoggedErrorAndAnEmptySprite) {
         ASSERT_TRUE(sprite->texture());
         EXPECT_EQ(sprite->texture()->GetPixel32(0, 0).a, 0) << "fully transparent";
         (void)art.Render(c.path, c.width, c.height);
+        if (c.width > 0 && c.width <= 8192 && c.height > 0)
+            (void)art.Render(c.path, c.width * 2, c.height * 2);  // bad art: once for the path, at any size
         EXPECT_EQ(log.lines().size(), 1u) << c.path << ": logged once, not per request";
         EXPECT_TRUE(log.Contains(c.error)) << c.path;
     }
