@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 
 #include "engine/core/Runtime.h"
@@ -254,7 +255,13 @@ void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()
                     if (index >= raw->jobs.size())
                         return;
                     const Batch::Job& job = raw->jobs[index];
-                    auto rendered = SvgRasterizer::Render(job.text, job.key.width, job.key.height);
+                    // Every job posts a result, even one that threw, so the batch always finishes.
+                    Result<std::shared_ptr<Texture2D>> rendered = Status::Fail("not rendered");
+                    try {
+                        rendered = SvgRasterizer::Render(job.text, job.key.width, job.key.height);
+                    } catch (const std::exception& e) {
+                        rendered = Status::Fail(std::string("rendering failed: ") + e.what());
+                    }
                     queue->Post([this, raw, token, key = job.key, rendered = std::move(rendered)]() mutable {
                         if (!token.expired())
                             InstallPrefetched(raw, std::move(key), std::move(rendered));

@@ -148,11 +148,11 @@ TEST_F(ArtServiceTest, BadInputsAreRefusedWithOneLoggedErrorAndAnEmptySprite) {
 
 TEST_F(ArtServiceTest, BuiltInResourcesAreFoundByPathWithoutExtension) {
     testsupport::ScratchFolder resources("art_resources");
-    auto previous = engine::Resources::Root();
-    engine::Resources::SetRoot(resources.path());
     std::string text = kWide;
     ASSERT_TRUE(
         engine::WriteFileAtomic(resources / "Art/Kit/Block.svg", std::vector<std::uint8_t>(text.begin(), text.end())));
+    auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(resources.path());
     auto texture = art.Render("Art/Kit/Block", 20, 10);
     engine::Resources::SetRoot(previous);
     ASSERT_TRUE(texture) << texture.error();
