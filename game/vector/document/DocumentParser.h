@@ -29,7 +29,7 @@ class DocumentParser {
     std::unique_ptr<SVGDocument> BeginDocument();
     void EndDocument() {}
 
-    // True for the eleven known tags. A known tag inside a left-out element is made but not kept.
+    // True for the known tags (the eleven drawing tags, and "a", "switch" and "symbol"). A known tag inside a left-out element is made but not kept.
     // Raises ImportError "Build stack is not initalized. Document may be malformed." before any document,
     // "Build stack is empty. Document may be malformed." when every element has ended.
     bool BeginElement(std::string_view tag);

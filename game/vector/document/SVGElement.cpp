@@ -12,6 +12,8 @@ bool SVGElement::Triangulate(const CascadeContext& cascade, const ImportSettings
                              std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
     CascadeContext combined = cascade.GatherElement(*this);
+    if (!combined.graphicalAttributes.displayed.value_or(true))
+        return true;  // display="none": nothing inside is drawn
     combined.BuildClipStencil();
     return TriangulateChildren(combined, settings, vertices, triangles, colours);
 }

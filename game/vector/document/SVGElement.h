@@ -20,6 +20,8 @@ class SVGElement : public Triangulatable {
     SVGElement* parent = nullptr;                       // not owned
     std::vector<std::unique_ptr<SVGElement>> children;  // in document order
     bool parsedWithoutError = true;
+    // Faults an attribute reader met and worked round (drawn up to the fault); the document reader reports them.
+    std::vector<std::string> warnings;
 
     SVGElement() = default;
     ~SVGElement() override = default;
