@@ -29,7 +29,7 @@ class GraphicalAttributes {
     // Paint "currentColor": the fill or stroke takes `color` when drawn.
     std::optional<bool> fillCurrentColor;
     std::optional<bool> strokeCurrentColor;
-    std::optional<engine::Color> color;                // the "color" property
+    std::optional<engine::Color> color;                  // the "color" property
     std::optional<ClipperLib::JoinType> strokeLineJoin;  // jtMiter, jtRound, or jtSquare for bevel
     std::optional<ClipperLib::EndType> strokeLineCap;    // etOpenButt, etOpenRound or etOpenSquare
     std::optional<bool> visible;                         // "visibility": inherited, a child may show again

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/vector/attributes/CssColor.h"
 #include "game/vector/attributes/SvgNumbers.h"
-#include "engine/platform/Log.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/matrix/MatrixUtils.h"
 

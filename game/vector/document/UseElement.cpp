@@ -49,8 +49,8 @@ bool UseElement::AddAttribute(std::string_view name, std::string_view value) {
         return true;
     }
     if (name == "width" || name == "height") {
-        const auto length = SvgNumbers::ParseLength(value, name == "width" ? LengthAxis::X : LengthAxis::Y,
-                                                    ownerDocument);
+        const auto length =
+            SvgNumbers::ParseLength(value, name == "width" ? LengthAxis::X : LengthAxis::Y, ownerDocument);
         if (!length || *length < 0) {
             throw ImportError("Failed to process Use attribute " + std::string(name) + " with value " +
                               std::string(value));

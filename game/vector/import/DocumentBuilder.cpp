@@ -22,15 +22,15 @@ namespace PinseloPro::Vectrine {
 namespace {
 
 // Elements that are read by this stage itself or carry nothing to draw: never reported.
-const std::unordered_set<std::string_view> kQuietElements{"title", "desc", "metadata", "style", "linearGradient",
-                                                           "radialGradient", "stop"};
+const std::unordered_set<std::string_view> kQuietElements{"title",          "desc",           "metadata", "style",
+                                                          "linearGradient", "radialGradient", "stop"};
 // Attributes of the svg element that this stage reads itself, or that say nothing about the drawing.
-const std::unordered_set<std::string_view> kViewportAttributes{"x", "y", "width", "height", "viewBox",
-                                                                "preserveAspectRatio", "version", "baseProfile"};
+const std::unordered_set<std::string_view> kViewportAttributes{
+    "x", "y", "width", "height", "viewBox", "preserveAspectRatio", "version", "baseProfile"};
 // Names a style sheet may not set: geometry and structure are attributes only.
 const std::unordered_set<std::string_view> kNotStyleProperties{
-    "x", "y", "width", "height", "r", "rx", "ry", "cx", "cy", "d", "points", "x1", "y1",
-    "x2", "y2", "transform", "href", "xlink:href", "id", "class", "viewBox"};
+    "x",  "y",  "width", "height", "r",         "rx",   "ry",         "cx", "cy",    "d",      "points",
+    "x1", "y1", "x2",    "y2",     "transform", "href", "xlink:href", "id", "class", "viewBox"};
 
 bool IsQuietAttribute(std::string_view name) {
     return name == "xmlns" || name.substr(0, 6) == "xmlns:" || name == "xml:space";
@@ -175,7 +175,8 @@ void DocumentBuilder::ApplyOne(ReadState& state, SVGElement& element, const std:
         const std::string_view trimmed = SvgNumbers::Trim(value);
         if (trimmed.substr(0, 4) == "url(") {
             const size_t close = trimmed.find(')');
-            std::string_view inside = close == std::string_view::npos ? std::string_view() : trimmed.substr(4, close - 4);
+            std::string_view inside =
+                close == std::string_view::npos ? std::string_view() : trimmed.substr(4, close - 4);
             inside = SvgNumbers::Trim(inside);
             if (!inside.empty() && inside.front() == '#')
                 inside.remove_prefix(1);
@@ -189,8 +190,8 @@ void DocumentBuilder::ApplyOne(ReadState& state, SVGElement& element, const std:
         if (!state.parser.AddAttribute(name, value))
             Report(state, Describe(name, "attribute"), line);
     } catch (const ImportError& e) {
-        engine::Log::Warning("Vectrine", state.name + ": line " + std::to_string(line) + ": " + e.what() +
-                                             "; the value is skipped");
+        engine::Log::Warning(
+            "Vectrine", state.name + ": line " + std::to_string(line) + ": " + e.what() + "; the value is skipped");
         Report(state, std::string(e.what()) + " (skipped)", line);
     }
     for (std::string& warning : element.warnings) {
@@ -200,8 +201,7 @@ void DocumentBuilder::ApplyOne(ReadState& state, SVGElement& element, const std:
     element.warnings.clear();
 }
 
-void DocumentBuilder::ApplyAttributes(ReadState& state, const SvgXmlNode& node, SVGElement& element,
-                                      bool viewport) {
+void DocumentBuilder::ApplyAttributes(ReadState& state, const SvgXmlNode& node, SVGElement& element, bool viewport) {
     // Presentation attributes first, then the style sheet's rules, then the style attribute: later wins.
     const std::string* style = nullptr;
     const std::string* classes = nullptr;

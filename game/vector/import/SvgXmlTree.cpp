@@ -32,8 +32,7 @@ engine::Result<SvgXmlNode> SvgXmlTree::Read(std::string_view svgText, std::stop_
             if (open.empty()) {
                 if (reader.name() != "svg") {
                     return engine::Status::Fail("The picture's root element is \"" + reader.name() +
-                                                "\", not \"svg\" (line " + std::to_string(reader.lineNumber()) +
-                                                ")");
+                                                "\", not \"svg\" (line " + std::to_string(reader.lineNumber()) + ")");
                 }
                 node = &root;
             } else {

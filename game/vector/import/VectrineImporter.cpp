@@ -9,12 +9,12 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
-#include "game/vector/import/SvgXmlTree.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/import/ImportCancelled.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/import/MainThreadDispatcher.h"
 #include "game/vector/import/SharedStateLock.h"
+#include "game/vector/import/SvgXmlTree.h"
 #include "game/vector/matrix/MException.h"
 
 namespace PinseloPro::Vectrine {
@@ -98,8 +98,8 @@ engine::Status VectrineImporter::Import(std::stop_token stop) {
         return engine::Status::Fail(tree.error());
     }
     // The tree of elements to the picture's element tree.
-    engine::Result<DocumentReading> read = DocumentBuilder::Read(*tree, importSettings.splitMeshesByLayers, *this,
-                                                                 name, stop_.get_token());
+    engine::Result<DocumentReading> read =
+        DocumentBuilder::Read(*tree, importSettings.splitMeshesByLayers, *this, name, stop_.get_token());
     if (cancelRequested()) {
         ReportCancelled();
         return engine::Status::Fail(kCancelled);

@@ -69,8 +69,8 @@ class VectrineImporter : public ElementBeingRead {
     // Triangulates `document` into vertex, index and colour lists, moves and scales them by the settings and
     // queues the making of `mesh` on the main-thread dispatcher. True when the mesh has been queued. False, with
     // the import failed, when there is no document (or the import failed), the walk raised an error, the picture
-    // has fewer than 3 or more than SVGDocument::maxVertexCount vertices, or no dispatcher exists; a stop cancels it. Holds the
-    // SharedStateLock while it runs.
+    // has fewer than 3 or more than SVGDocument::maxVertexCount vertices, or no dispatcher exists; a stop cancels it.
+    // Holds the SharedStateLock while it runs.
     bool Build(std::stop_token stop = {});
     // Builds the lists of one document and queues the main-thread step. False with `reason` set when the
     // document gives no usable mesh. Raises ImportError, ImportCancelled or MException from the walk.

@@ -1,7 +1,6 @@
 // Lines as two points.
 #include "game/vector/shapes/LineElement.h"
 
-
 namespace PinseloPro::Vectrine {
 
 bool LineElement::AddShapeAttribute(std::string_view name, std::string_view value) {

@@ -65,7 +65,9 @@ bool PathElement::ParseControlPoints(std::string_view d) {
         current.path.push_back(component);
         pen = component.pos;
     };
-    auto previousIs = [&](SegmentType type) { return !current.path.empty() && current.path.back().segmentType == type; };
+    auto previousIs = [&](SegmentType type) {
+        return !current.path.empty() && current.path.back().segmentType == type;
+    };
 
     size_t i = 0;
     while (error.empty()) {
@@ -77,8 +79,7 @@ bool PathElement::ParseControlPoints(std::string_view d) {
         bool repeat = false;
         if (IsCommand(d[i])) {
             command = d[i++];
-        } else if (command != 0 && command != 'Z' && command != 'z' &&
-                   SvgNumbers::NumberExtent(d.substr(i)) > 0) {
+        } else if (command != 0 && command != 'Z' && command != 'z' && SvgNumbers::NumberExtent(d.substr(i)) > 0) {
             repeat = true;
         } else {
             error = std::string("unexpected \"") + d[i] + "\"";
@@ -145,15 +146,17 @@ bool PathElement::ParseControlPoints(std::string_view d) {
             case 'S':
                 if (read(4)) {
                     // The reflection of the previous cubic's second control point, else the pen.
-                    const engine::Vector3 c1 =
-                        previousIs(SegmentType::cubic) && !current.closed ? current.path.back().GetMirroredCurveEndControlPoint()
-                                                                           : pen;
-                    add(PathComponent::Cubic({values[2] + ox, values[3] + oy, 0}, c1, {values[0] + ox, values[1] + oy, 0}));
+                    const engine::Vector3 c1 = previousIs(SegmentType::cubic) && !current.closed
+                                                   ? current.path.back().GetMirroredCurveEndControlPoint()
+                                                   : pen;
+                    add(PathComponent::Cubic({values[2] + ox, values[3] + oy, 0}, c1,
+                                             {values[0] + ox, values[1] + oy, 0}));
                 }
                 break;
             case 'Q':
                 if (read(4))
-                    add(PathComponent::Quadratic({values[2] + ox, values[3] + oy, 0}, {values[0] + ox, values[1] + oy, 0}));
+                    add(PathComponent::Quadratic({values[2] + ox, values[3] + oy, 0},
+                                                 {values[0] + ox, values[1] + oy, 0}));
                 break;
             case 'T':
                 if (read(2)) {

@@ -6,7 +6,6 @@
 
 #include "game/vector/shapes/PathElement.h"
 
-
 namespace PinseloPro::Vectrine {
 
 bool RectElement::AddShapeAttribute(std::string_view name, std::string_view value) {

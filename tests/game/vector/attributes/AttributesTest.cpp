@@ -21,7 +21,7 @@ constexpr engine::Color kBlue{0, 0, 1, 1};
 
 struct AttributeCase {
     const char* name;
-    const char* body;   // markup inside <svg>; the element under test has the id "t"
+    const char* body;     // markup inside <svg>; the element under test has the id "t"
     const char* skipped;  // expected text in the unsupported-feature report (the value is skipped), or nullptr
     std::function<void(const Imported&, const CascadeContext& t)> check;
 };
@@ -51,7 +51,9 @@ const AttributeCase kCases[] = {
     {"rgb() with numbers", "<g fill='red'><rect id='t' fill='rgb(0, 0, 255)'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
     {"rgba() with percentages and alpha", "<rect id='t' fill='rgba(100%,0%,0%,0.5)'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(*t.graphicalAttributes.fillColor, {1, 0, 0, 0.5f}); }},
+     [](const Imported&, const CascadeContext& t) {
+         ExpectColor(*t.graphicalAttributes.fillColor, {1, 0, 0, 0.5f});
+     }},
     {"currentColor takes the color property", "<g color='blue'><rect id='t' fill='currentColor'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          EXPECT_TRUE(*t.graphicalAttributes.fillCurrentColor);
@@ -103,8 +105,7 @@ const AttributeCase kCases[] = {
      [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 4); }},
     {"stroke-width in mm", "<rect id='t' stroke-width='25.4mm'/>", nullptr,
      [](const Imported&, const CascadeContext& t) { EXPECT_NEAR(*t.graphicalAttributes.strokeWidth, 96, 1e-3); }},
-    {"stroke-width px alone is no number", "<rect id='t' stroke-width='px'/>", "stroke-width with value px",
-     nullptr},
+    {"stroke-width px alone is no number", "<rect id='t' stroke-width='px'/>", "stroke-width with value px", nullptr},
     {"joins and caps", "<g stroke-linejoin='round'><rect id='t' stroke-linecap='square'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          EXPECT_EQ(*t.graphicalAttributes.strokeLineJoin, ClipperLib::jtRound);
@@ -130,14 +131,17 @@ const AttributeCase kCases[] = {
          EXPECT_TRUE(*t.graphicalAttributes.useStroke);
      }},
     {"style values and names are trimmed", "<g fill='red'><rect id='t' style=' opacity : 0.5 ; fill: #00f ; '/></g>",
-     nullptr, [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), {0, 0, 1, 0.5f}); }},
+     nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         ExpectColor(DrawnFill(t), {0, 0, 1, 0.5f});
+     }},
     {"fill none in a style", "<rect id='t' style='fill: none; stroke: #000'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          EXPECT_FALSE(*t.graphicalAttributes.useFill);
          EXPECT_TRUE(*t.graphicalAttributes.useStroke);
      }},
-    {"the style attribute wins over the presentation attribute", "<rect id='t' style='fill:#00f' fill='red'/>",
-     nullptr, [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"the style attribute wins over the presentation attribute", "<rect id='t' style='fill:#00f' fill='red'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
     {"style sheet: type, class and id in the usual precedence",
      "<style>rect{fill:red} .a{fill:lime} #t{fill:blue} .a.b{stroke:blue}</style>"
      "<rect id='t' class='a b' fill='yellow'/><rect id='u' class='a'/><rect id='v'/>",
@@ -164,8 +168,7 @@ const AttributeCase kCases[] = {
          EXPECT_FLOAT_EQ(*t.graphicalAttributes.opacity, 0);
          EXPECT_FLOAT_EQ(*t.graphicalAttributes.fillOpacity, 0.5f);
      }},
-    {"an opacity that is not a number is skipped", "<rect id='t' opacity='half'/>", "opacity with value half",
-     nullptr},
+    {"an opacity that is not a number is skipped", "<rect id='t' opacity='half'/>", "opacity with value half", nullptr},
     {"rotate about a point", "<rect id='t' transform='rotate(90 10 10)'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectPoint(Map(t, 20, 10), {10, 20});
@@ -279,7 +282,7 @@ TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
         {"matrix(2,0,0,2,0,0)", true, 1, {2, 2}},
         {"TRANSLATE(3)", true, 1, {4, 1}},
         {"translate(1e1, -1E1)", true, 1, {11, -9}},
-        {"translate(10-5)", true, 1, {11, -4}},    // two numbers: 10 and -5
+        {"translate(10-5)", true, 1, {11, -4}},       // two numbers: 10 and -5
         {"translate(1.5.5)", true, 1, {2.5f, 1.5f}},  // two numbers: 1.5 and .5
         {"translate(+2 .5e1)", true, 1, {3, 6}},
         {"scale(.5)", true, 1, {0.5f, 0.5f}},

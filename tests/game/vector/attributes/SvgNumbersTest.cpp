@@ -61,9 +61,20 @@ TEST(SvgNumbers, LengthsInEveryUnit) {
     struct Case {
         const char* text;
         std::optional<float> value;
-    } cases[] = {{"12", 12.0f},       {"12px", 12.0f},     {"3pt", 4.0f},    {"1in", 96.0f},   {"2.54cm", 96.0f},
-                 {"25.4mm", 96.0f},   {"1pc", 16.0f},      {"2em", 32.0f},   {"50%", 50.0f},   {" 7 px ", 7.0f},
-                 {"1e1px", 10.0f},    {"px", std::nullopt}, {"1furlong", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"12", 12.0f},
+                 {"12px", 12.0f},
+                 {"3pt", 4.0f},
+                 {"1in", 96.0f},
+                 {"2.54cm", 96.0f},
+                 {"25.4mm", 96.0f},
+                 {"1pc", 16.0f},
+                 {"2em", 32.0f},
+                 {"50%", 50.0f},
+                 {" 7 px ", 7.0f},
+                 {"1e1px", 10.0f},
+                 {"px", std::nullopt},
+                 {"1furlong", std::nullopt},
+                 {"", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto value = SvgNumbers::ParseLength(c.text, LengthAxis::X, nullptr);

@@ -144,8 +144,7 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
 }
 
 TEST_F(VectrineBuild, UnknownAttributesAndElementsAreReportedAndThePictureBuilds) {
-    auto importer =
-        Run("<svg><title>sea</title><rect data-x='1' width='10' height='10'/><foo><rect/></foo></svg>");
+    auto importer = Run("<svg><title>sea</title><rect data-x='1' width='10' height='10'/><foo><rect/></foo></svg>");
     EXPECT_EQ(importer->result(), ImportResult::Done);
     EXPECT_EQ(importer->mesh->vertexCount(), 6);
     EXPECT_NE(importer->errors.find("data-x attribute at lines: 1"), std::string::npos) << importer->errors;
@@ -156,10 +155,10 @@ TEST_F(VectrineBuild, ViewBoxMapsUserUnitsToPixels) {
     // A drawing in millimetres: 100 x 50 mm is 378 x 189 pixels, its stroke no hairline.
     ImportSettings pixels;
     pixels.scale = 1;
-    auto importer = Run(
-        "<svg width='100mm' height='50mm' viewBox='0 0 100 50'><rect width='100' height='50' stroke='#000' "
-        "stroke-width='1' fill='none'/></svg>",
-        pixels);
+    auto importer =
+        Run("<svg width='100mm' height='50mm' viewBox='0 0 100 50'><rect width='100' height='50' stroke='#000' "
+            "stroke-width='1' fill='none'/></svg>",
+            pixels);
     ASSERT_TRUE(built);
     const engine::Bounds& b = importer->mesh->bounds();
     EXPECT_NEAR(b.size().x, 101 * 96 / 25.4, 0.5);

@@ -211,7 +211,8 @@ TEST(FillAndStroke, HiddenAndTransparentPartsAddNothing) {
 TEST(FillAndStroke, RoundedRectangleCorners) {
     const DrawnMesh m = Draw("<rect width='20' height='10' rx='5'/>");
     ASSERT_TRUE(m.ok);
-    EXPECT_NEAR(m.Area(), 200 - (4 - 3.14159) * 25, 2.5);  // flattened arcs; both corners' radii held to half the height
+    EXPECT_NEAR(m.Area(), 200 - (4 - 3.14159) * 25,
+                2.5);  // flattened arcs; both corners' radii held to half the height
     EXPECT_FALSE(m.Covers(0.3f, 0.3f));
     EXPECT_TRUE(m.Covers(10, 0.3f));
 }

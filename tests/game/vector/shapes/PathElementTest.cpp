@@ -61,7 +61,10 @@ const PathCase kCases[] = {
     {"M0,0,1.5.5.5-1", true, {{false, {{0, 0}, {1.5f, 0.5f}, {0.5f, -1}}}}},
     {"M0 0 L1E-5 0", true, {{false, {{0, 0}, {1e-5f, 0}}}}},
     {"M0 0 L+1 +2", true, {{false, {{0, 0}, {1, 2}}}}},
-    {"M0 0 a5 5 0 1110 0", true, {}, [](PathElement& path, const Contours&) {
+    {"M0 0 a5 5 0 1110 0",
+     true,
+     {},
+     [](PathElement& path, const Contours&) {
          const PathComponent& arc = path.subPaths.at(0).path.at(1);  // compact flags: large 1, sweep 1, end (10, 0)
          EXPECT_TRUE(arc.arcLarge);
          EXPECT_TRUE(arc.arcSweep);
@@ -78,9 +81,9 @@ const PathCase kCases[] = {
      }},
     {"M0 0 C0 0 10 0 10 0", true, {{false, {{0, 0}, {5, 0}, {10, 0}}}}},
     {"M0 0 Q5 0 10 0", true, {{false, {{0, 0}, {5, 0}, {10, 0}}}}},
-    {"M0 0 A0 10 0 0 1 20 0", true, {{false, {{0, 0}, {20, 0}}}}},   // zero radius: a line
+    {"M0 0 A0 10 0 0 1 20 0", true, {{false, {{0, 0}, {20, 0}}}}},  // zero radius: a line
 
-    {"M5 5 A10 10 0 0 1 5 5", true, {{false, {{5, 5}, {5, 5}}}}},    // ends where it starts
+    {"M5 5 A10 10 0 0 1 5 5", true, {{false, {{5, 5}, {5, 5}}}}},  // ends where it starts
     {"M0 0 A10 10 0 0 1 20 0",
      true,
      {},
@@ -141,7 +144,7 @@ const PathCase kCases[] = {
     {"M0 0 C1 1 2 2 3", false, {}},
     {"M0 0 Lx 1", false, {}},
     {"M0 0 A1 1 0 2 1 2 2", false, {}},  // a flag is "0" or "1"
-    {"  5 5 M1 1 L2 2", false, {}},     // path data begins with a move
+    {"  5 5 M1 1 L2 2", false, {}},      // path data begins with a move
 };
 
 TEST(PathData, ReadsAndFlattensPaths) {
