@@ -2,6 +2,8 @@
 // outlines are widened in the shape's own coordinates and then transformed with it.
 #include "game/vector/document/GraphicalElement.h"
 
+#include <cmath>
+
 #include "game/vector/attributes/ImportUtilities.h"
 #include "game/vector/document/SVGDocument.h"
 #include "game/vector/import/ImportError.h"
@@ -112,8 +114,23 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
     return true;
 }
 
+namespace {
+
+// Curves are flattened to the flatness limit as drawn, not in the shape's own units: a shape scaled up by its
+// transform (or by the picture's viewBox) gets proportionally finer facets.
+ImportSettings FlatnessAsDrawn(const ImportSettings& settings, const Matrix& transform) {
+    const double determinant = transform(0, 0) * transform(1, 1) - transform(0, 1) * transform(1, 0);
+    const double scale = std::sqrt(std::abs(determinant));
+    ImportSettings adjusted = settings;
+    if (scale > 1e-6 && std::isfinite(scale))
+        adjusted.minSubdivisionDistanceDelta = static_cast<float>(settings.minSubdivisionDistanceDelta / scale);
+    return adjusted;
+}
+
+}  // namespace
+
 bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSettings& settings) {
-    if (!BuildCountour(settings))
+    if (!BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())))
         return false;
     const GraphicalAttributes& a = context.graphicalAttributes;
     const ClipperLib::PolyFillType fillRule = a.fillRule.value_or(ClipperLib::pftNonZero);
@@ -143,7 +160,7 @@ bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSett
 }
 
 bool GraphicalElement::BuildStencil(const CascadeContext& context, const ImportSettings& settings) {
-    if (!BuildCountour(settings))
+    if (!BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())))
         return false;
     stencilTree = NewTree();
     const ClipperLib::PolyFillType clipRule = context.graphicalAttributes.clipRule.value_or(ClipperLib::pftNonZero);

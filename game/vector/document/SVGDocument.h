@@ -32,6 +32,8 @@ class SVGDocument {
     std::unordered_map<std::string, SVGElement*> elementsById;
     // The root viewport in user units (percentages of lengths refer to it).
     engine::Vector2 viewportSize{890, 592};
+    // The picture's own size in pixels (its width and height, or its viewBox's), as renderers show it.
+    engine::Vector2 pixelSize{890, 592};
     // Checked at every element the drawing walk enters: once a stop is requested the walk ends with
     // ImportCancelled.
     std::stop_token stopToken;

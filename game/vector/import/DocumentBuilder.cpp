@@ -323,8 +323,10 @@ void DocumentBuilder::BeginRoot(ReadState& state, const SvgXmlNode& root) {
         const float h = height.value_or(width ? *width * box->height / box->width : box->height);
         const std::string* par = root.Attribute("preserveAspectRatio");
         document.rootElement->localTransformAttributes.transforms.push_back(box->MapInto(w, h, par ? *par : ""));
+        document.pixelSize = {w, h};
     } else if (width && height) {
         document.viewportSize = {*width, *height};
+        document.pixelSize = {*width, *height};
     }
     ApplyAttributes(state, root, *document.rootElement, true);
 }
