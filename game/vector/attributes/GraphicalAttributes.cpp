@@ -124,6 +124,9 @@ bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view r
             Fail(name, value);
         return true;
     }
+    if ((name == "stroke-dasharray" && value == "none") || name == "stroke-dashoffset") {
+        return true;  // solid outlines: nothing to change (dashes themselves are not drawn and stay reported)
+    }
     if (name == "display") {
         displayed = value != "none";
         return true;

@@ -216,6 +216,9 @@ void DocumentBuilder::ApplyAttributes(ReadState& state, const SvgXmlNode& node, 
         }
         if (IsQuietAttribute(attribute.name) || (viewport && kViewportAttributes.count(attribute.name)))
             continue;
+        if (node.name == "a" &&
+            (attribute.name == "href" || attribute.name == "xlink:href" || attribute.name == "target"))
+            continue;  // a link's own attributes say nothing about the drawing
         ApplyOne(state, element, attribute.name, attribute.value, attribute.line);
     }
     if (!state.styles.empty()) {

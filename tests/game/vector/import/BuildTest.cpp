@@ -96,12 +96,20 @@ TEST_F(VectrineBuild, VertexCountOutsideTheLimitsFails) {
                    "' width='1' height='1'/>";
         return svg + "</svg>";
     };
+    const auto circles = [](int count) {
+        std::string svg = "<svg>";
+        for (int i = 0; i < count; ++i)
+            svg += "<circle cx='" + std::to_string(i % 20 * 40) + "' cy='" + std::to_string(i / 20 * 40) +
+                   "' r='15' fill='#fc0' stroke='#000' stroke-width='3'/>";
+        return svg + "</svg>";
+    };
     struct Case {
         std::string svg;
         bool builds;
         const char* failure;
     } cases[] = {
-        {squares(10923), true, ""},  // 65538 vertices: 32-bit indices (400 small stroked circles are more)
+        {squares(10923), true, ""},  // 65538 vertices: 32-bit indices
+        {circles(400), true, ""},    // 400 small stroked circles: far more than 16-bit indices allow
         {"<svg><defs><rect width='10' height='10'/></defs><clipPath><rect width='5' height='5'/></clipPath></svg>",
          false, "nothing to draw (0 vertices)"},
         {"<svg><line x1='0' y1='0' x2='10' y2='0'/></svg>", false, "nothing to draw"},  // no stroke: nothing
