@@ -21,8 +21,10 @@ bool SymbolElement::TriangulateThrough(const CascadeContext& cascade, float widt
         return true;
     if (viewBox) {
         TransformAttributes mapping;
-        mapping.transforms.push_back(viewBox->MapInto(width > 0 ? width : viewBox->width,
-                                                      height > 0 ? height : viewBox->height, preserveAspectRatio));
+        // A use without a size shows the symbol at the size of the whole viewport (100%).
+        const engine::Vector2 viewport = ownerDocument ? ownerDocument->viewportSize : engine::Vector2{100, 100};
+        mapping.transforms.push_back(
+            viewBox->MapInto(width > 0 ? width : viewport.x, height > 0 ? height : viewport.y, preserveAspectRatio));
         combined.transformAttributes.Gather(mapping);
     }
     combined.BuildClipStencil();

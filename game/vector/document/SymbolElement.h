@@ -18,7 +18,8 @@ class SymbolElement : public GroupElement {
     bool Triangulate(const CascadeContext& cascade, const ImportSettings& settings,
                      std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                      std::vector<engine::Color>& colours) override;
-    // Draws the symbol's content in `cascade` (the use's context), its viewBox mapped into width x height.
+    // Draws the symbol's content in `cascade` (the use's context), its viewBox mapped into width x height (the
+    // viewport's size where they are 0).
     bool TriangulateThrough(const CascadeContext& cascade, float width, float height, const ImportSettings& settings,
                             std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                             std::vector<engine::Color>& colours);

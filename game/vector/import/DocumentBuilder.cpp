@@ -178,6 +178,8 @@ void DocumentBuilder::ApplyOne(ReadState& state, SVGElement& element, const std:
             std::string_view inside =
                 close == std::string_view::npos ? std::string_view() : trimmed.substr(4, close - 4);
             inside = SvgNumbers::Trim(inside);
+            if (inside.size() >= 2 && (inside.front() == '\'' || inside.front() == '"'))
+                inside = inside.substr(1, inside.size() - 2);
             if (!inside.empty() && inside.front() == '#')
                 inside.remove_prefix(1);
             const auto found = state.paintServers.find(std::string(inside));
