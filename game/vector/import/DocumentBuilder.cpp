@@ -187,6 +187,11 @@ void DocumentBuilder::ApplyOne(ReadState& state, SVGElement& element, const std:
                 value = found->second;  // the gradient's first stop colour
         }
     }
+    if (name == "stroke-width" && SvgNumbers::Trim(value).ends_with('%')) {
+        // A percentage of the viewport's diagonal measure, which only the document knows.
+        if (auto width = SvgNumbers::ParseLength(value, LengthAxis::Other, state.document))
+            value = std::to_string(*width);
+    }
     state.reading.value = value;
     try {
         if (!state.parser.AddAttribute(name, value))

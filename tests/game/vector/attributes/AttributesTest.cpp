@@ -2,6 +2,7 @@
 // colour form, lengths with units, SVG numbers; a value that cannot be used is skipped and reported.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -105,6 +106,10 @@ const AttributeCase kCases[] = {
      [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 4); }},
     {"stroke-width in mm", "<rect id='t' stroke-width='25.4mm'/>", nullptr,
      [](const Imported&, const CascadeContext& t) { EXPECT_NEAR(*t.graphicalAttributes.strokeWidth, 96, 1e-3); }},
+    {"stroke-width in percent of the viewport", "<rect id='t' stroke-width='1%'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_NEAR(*t.graphicalAttributes.strokeWidth, std::sqrt((890.0 * 890 + 592.0 * 592) / 2) / 100, 1e-3);
+     }},
     {"stroke-width px alone is no number", "<rect id='t' stroke-width='px'/>", "stroke-width with value px", nullptr},
     {"joins and caps", "<g stroke-linejoin='round'><rect id='t' stroke-linecap='square'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
