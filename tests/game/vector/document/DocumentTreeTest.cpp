@@ -1,6 +1,10 @@
 // The element tree: which tags are kept, ids, use references and layer groups, and what a fault leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/platform/FileSystem.h"
+
 #include <string>
 
 #include "game/vector/document/ClipPathElement.h"
@@ -22,6 +26,7 @@ namespace PinseloPro::Vectrine {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 std::string TagOf(const SVGElement& e) {
     if (dynamic_cast<const DefsElement*>(&e))
@@ -177,6 +182,23 @@ TEST(DocumentTree, LayersAreReadOnlyWhenSplitting) {
     ImportSettings settings;
     settings.splitMeshesByLayers = true;
     EXPECT_EQ(ImportText(text, settings).importer->svgDocumentLayers.size(), 1u);
+}
+
+TEST(DocumentTree, EditorLayersAndTheirNamespacesAreReadAndReported) {
+    const auto text = engine::ReadFileText(fs::path(COLOURING_FIXTURES) / "vector" / "standard" / "editor-layers.svg");
+    ASSERT_TRUE(text.has_value());
+    ImportSettings settings;
+    settings.splitMeshesByLayers = true;
+    const Imported in = ImportText(*text, settings);
+    ASSERT_TRUE(in.status.ok()) << in.status.error();
+    ASSERT_EQ(in.importer->svgDocumentLayers.size(), 2u);
+    EXPECT_EQ(in.importer->svgDocumentLayers[0]->GetRootID(), "layer1");
+    EXPECT_EQ(in.importer->svgDocumentLayers[1]->GetRootID(), "layer2");
+    const std::string& report = in.importer->errors;
+    EXPECT_NE(report.find("namespaces are not supported. Using namespace sodipodi at lines: 13, 37"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("namespaces are not supported. Using namespace inkscape"), std::string::npos) << report;
+    EXPECT_EQ(report.find("(skipped)"), std::string::npos) << report;
 }
 
 TEST(DocumentTree, ParserRefusesElementsWithoutADocument) {
