@@ -1,12 +1,11 @@
-// The element tree: which tags are kept, ids, use references and layer groups, and what a fault leaves behind.
+// The element tree: which tags are kept, ids, use references and layer groups, what is refused and what is
+// skipped and reported.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "engine/platform/FileSystem.h"
-
 #include <string>
 
+#include "engine/platform/FileSystem.h"
 #include "game/vector/document/ClipPathElement.h"
 #include "game/vector/document/DefsElement.h"
 #include "game/vector/document/DocumentParser.h"
