@@ -269,15 +269,29 @@ void DocumentBuilder::ReadElement(ReadState& state, const SvgXmlNode& node) {
         const float x = length("x", LengthAxis::X, 0), y = length("y", LengthAxis::Y, 0);
         const float width = length("width", LengthAxis::X, document->viewportSize.x);
         const float height = length("height", LengthAxis::Y, document->viewportSize.y);
+        // Placed at (x, y) and cut to its viewport; the viewBox maps into it in an inner group, so that the
+        // viewport is measured before that mapping.
         auto& group = static_cast<GroupElement&>(element);
         group.localTransformAttributes.transforms.push_back(MatrixUtils::Translate(x, y));
+        group.viewportClip = engine::Rect{0, 0, width, height};
+        ApplyAttributes(state, node, element, true);
         const std::string* viewBoxText = node.Attribute("viewBox");
         if (auto box = viewBoxText ? ViewBox::Parse(*viewBoxText) : std::nullopt) {
+            state.parser.BeginElement("g");
             const std::string* par = node.Attribute("preserveAspectRatio");
-            group.localTransformAttributes.transforms.push_back(box->MapInto(width, height, par ? *par : ""));
+            static_cast<GroupElement&>(*state.parser.element)
+                .localTransformAttributes.transforms.push_back(box->MapInto(width, height, par ? *par : ""));
+            for (const SvgXmlNode& child : node.children)
+                ReadElement(state, child);
+            state.parser.EndElement();
+        } else {
+            for (const SvgXmlNode& child : node.children)
+                ReadElement(state, child);
         }
+        state.parser.EndElement();
+        return;
     }
-    ApplyAttributes(state, node, element, nested);
+    ApplyAttributes(state, node, element, false);
     if (node.name == "switch") {
         if (const SvgXmlNode* chosen = SwitchChoice(node))
             ReadElement(state, *chosen);
