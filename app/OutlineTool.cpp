@@ -126,6 +126,8 @@ int RunOutlineTool(const AppOptions& options) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
 
+        if (!canvas.OutlineReport.empty())
+            std::printf("%s\n", canvas.OutlineReport.c_str());
         if (!canvas.OutlineTexture || !canvas.RegionTexture) {
             const std::string why =
                 canvas.OutlineFailure.empty() ? std::string("the picture gave no outline") : canvas.OutlineFailure;

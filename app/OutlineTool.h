@@ -7,7 +7,8 @@
 namespace app {
 
 // Runs `--outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]`.
-// Prints the region count and the time of each stage; a picture that fails prints why and returns 1.
+// Prints the unsupported-feature report (what the import skipped, with line numbers), the region count and the
+// time of each stage; a picture that fails prints why and returns 1.
 int RunOutlineTool(const AppOptions& options);
 
 }  // namespace app

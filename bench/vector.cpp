@@ -1,5 +1,6 @@
 // Vector picture benchmarks: the road from SVG text to region map, stage by stage (import, build, outline,
-// region map) for the sample pictures and a generated picture of 300 paths, the whole road at once, and the
+// region map) for the sample pictures, the reading fixtures (editor export styles, style sheets, structure) and a
+// generated picture of 300 paths, the whole road at once, and the
 // tap-to-fill lookup. The region map runs on the main thread when a picture opens, so it has its own budget.
 #include <benchmark/benchmark.h>
 
@@ -177,7 +178,16 @@ void TapToFillLookup(benchmark::State& state) {
     }
 }
 
-const char* const kPictures[] = {"house", "flower", "fish", "clipped", "kite", "generated300"};
+const char* const kPictures[] = {"house",
+                                 "flower",
+                                 "fish",
+                                 "clipped",
+                                 "kite",
+                                 "generated300",
+                                 "standard/editor-classes",
+                                 "standard/editor-layers",
+                                 "standard/structure",
+                                 "standard/style-sheet"};
 
 const bool kRegistered = [] {
     for (const char* name : kPictures) {

@@ -284,21 +284,21 @@ bool XmlPullReader::ReadEndTag() {
 }
 
 bool XmlPullReader::ReadText() {
-    std::string scratch;
     while (!AtEnd() && Peek() != '<') {
         const char c = Peek();
         if (c == '&') {
             if (open_.empty())
                 return Fail("text outside the root element");
-            if (!ReadReference(scratch))
+            if (!ReadReference(text_content_))
                 return false;
-            scratch.clear();
             continue;
         }
         if (!IsXmlSpace(c) && open_.empty())
             return Fail("text outside the root element");
         if (!CheckCharacter(static_cast<unsigned char>(c)))
             return false;
+        if (!open_.empty())
+            text_content_ += c;
         Advance();
     }
     return true;
@@ -307,6 +307,7 @@ bool XmlPullReader::ReadText() {
 bool XmlPullReader::Read() {
     if (type_ == XmlNodeType::Error || type_ == XmlNodeType::EndOfDocument)
         return false;
+    text_content_.clear();
     while (true) {
         if (AtEnd()) {
             if (!open_.empty())
@@ -332,8 +333,10 @@ bool XmlPullReader::Read() {
         } else if (StartsWith("<![CDATA[")) {
             if (open_.empty())
                 return Fail("CDATA outside the root element");
+            const size_t start = pos_ + 9;
             if (!SkipUntil("]]>", "CDATA section"))
                 return false;
+            text_content_.append(text_.substr(start, pos_ - 3 - start));
         } else if (StartsWith("<!DOCTYPE")) {
             if (rootSeen_)
                 return Fail("document type after the root element");

@@ -1,6 +1,7 @@
 // A small pull reader for XML documents such as the vector pictures: it reports element starts (with their
 // attributes in document order and the empty-element flag) and element ends, one at a time, with line numbers.
-// Text, comments, CDATA, processing instructions and the document type are skipped; a DTD is never read and no
+// Text and CDATA are handed over with the node that follows them; comments, processing instructions and the
+// document type are skipped; a DTD is never read and no
 // external entity is fetched. On a malformed spot it stops with an error; every node before it was delivered.
 #pragma once
 
@@ -38,6 +39,9 @@ class XmlPullReader {
     int lineNumber() const { return nodeLine_; }
     // Number of elements open around the current position (the current start counts while it is open).
     int depth() const { return static_cast<int>(open_.size()); }
+    // The character data (text and CDATA, references replaced) between the previous node and this one: at the
+    // end of "<style>...</style>" the style sheet's text.
+    const std::string& text() const { return text_content_; }
     // Empty unless Read() met a malformed spot: "XML error at line N: ...".
     const std::string& error() const { return error_; }
 
@@ -70,6 +74,7 @@ class XmlPullReader {
     std::vector<std::string> open_;
     bool rootSeen_ = false;
     std::string error_;
+    std::string text_content_;
 };
 
 }  // namespace engine

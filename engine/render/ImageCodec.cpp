@@ -143,13 +143,9 @@ Result<std::vector<std::uint8_t>> ImageCodec::EncodePng(int width, int height, c
         source = rgbData.data();
     }
     png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, source, stride, nullptr)) {
-        std::string why = image.message;
-        png_image_free(&image);
-        return Status::Fail("PNG encoding failed: " + why);
-    }
-    std::vector<std::uint8_t> out(size);
+    // One pass into a buffer of the largest size the image can take, instead of a pass to measure and another.
+    std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, source, stride, nullptr)) {
         std::string why = image.message;
         png_image_free(&image);

@@ -44,6 +44,8 @@ Result<HandlePtr> Parse(std::string_view svgText) {
         return Status::Fail("SVG refused: " + TakeError(error, "unknown librsvg error"));
     if (error)
         g_error_free(error);
+    // CSS's 96 pixels to the inch (librsvg's own default is 90), as the vector import reads physical units.
+    rsvg_handle_set_dpi(handle, 96);
     return HandlePtr(handle);
 }
 

@@ -89,6 +89,7 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     const unsigned pass = ++passNumber_;
     OutlineResult = ImportResult::Pending;
     OutlineFailure.clear();
+    OutlineReport.clear();
     stageTimes = {};
 
     // Only one import runs at a time: the previous picture's import is cancelled and its workers waited for.
@@ -122,6 +123,9 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->finished(); });
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
+    OutlineReport = importer->errors;
+    if (!OutlineReport.empty())
+        engine::Log::Warning("CanvasController", OutlineReport);
 
     if (importer->result() == ImportResult::Pending) {
         thread1 = std::make_unique<engine::WorkerThread>("Vectrine build",

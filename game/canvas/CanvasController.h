@@ -48,6 +48,8 @@ class CanvasController : public engine::Component {
     // whoever waits for one must also watch this. OutlineFailure says why a pass failed.
     PinseloPro::Vectrine::ImportResult OutlineResult = PinseloPro::Vectrine::ImportResult::Pending;
     std::string OutlineFailure;
+    // The picture's unsupported-feature report (what its import skipped, with line numbers); empty when none.
+    std::string OutlineReport;
     StageTimes stageTimes;
     int PaintRegionCount = 0;  // regions filled in the last region map
 

@@ -83,14 +83,25 @@ TEST(OutlineTool, ColourByNumbersSeedsComeFromTheLayout) {
     EXPECT_EQ(regions.pixels.front().a, 0);  // the sky has no seed
 }
 
+TEST(OutlineTool, PrintsWhatThePictureSkippedWithLineNumbers) {
+    testsupport::ScratchFolder scratch("outline-tool");
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        scratch / "odd.svg", std::string("<svg width='100' height='100'>\n<rect width='50' height='50' fill='reddish'/>"
+                                         "\n<text>hi</text>\n</svg>")));
+    const ToolRun run =
+        Colouring("--outline " + (scratch / "odd.svg").string() + " --out " + (scratch / "odd.png").string(), scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("fill with value reddish (skipped) at lines: 2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("text element at lines: 3"), std::string::npos) << run.out;
+}
+
 TEST(OutlineTool, FailingPictureSaysWhyAndExitsWithOne) {
     testsupport::ScratchFolder scratch("outline-tool");
-    ASSERT_TRUE(engine::WriteFileAtomic(scratch / "broken.svg", std::string("<svg><rect width='wide'/></svg>")));
+    ASSERT_TRUE(engine::WriteFileAtomic(scratch / "broken.svg", std::string("<svg><rect width='10'></svg>")));
     const ToolRun run = Colouring(
         "--outline " + (scratch / "broken.svg").string() + " --out " + (scratch / "broken.png").string(), scratch);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("broken.svg: Failed to parse Rect attribute width with value wide"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("broken.svg: XML error at line 1"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(scratch / "broken.png"));
 
     const ToolRun missing = Colouring(

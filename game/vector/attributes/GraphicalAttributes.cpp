@@ -1,10 +1,12 @@
-// Presentation attribute reading, kept exactly as the pictures were drawn against: no trimming inside style
-// lists, colours of unknown length as black, stroke widths only in plain numbers or "px".
+// Presentation attribute reading as SVG defines it: trimmed values, every CSS colour form, lengths with units.
 #include "game/vector/attributes/GraphicalAttributes.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "game/vector/attributes/CssColor.h"
 #include "game/vector/attributes/ImportUtilities.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/import/ImportError.h"
 
 namespace PinseloPro::Vectrine {
@@ -33,6 +35,13 @@ GraphicalAttributes GraphicalAttributes::CreateDefault() {
     a.strokeMiterLimit = 4;
     a.fillRule = ClipperLib::pftNonZero;
     a.clipRule = ClipperLib::pftNonZero;
+    a.fillCurrentColor = false;
+    a.strokeCurrentColor = false;
+    a.color = engine::Color(0, 0, 0, 1);
+    a.strokeLineJoin = ClipperLib::jtMiter;
+    a.strokeLineCap = ClipperLib::etOpenButt;
+    a.visible = true;
+    a.displayed = true;
     return a;
 }
 
@@ -41,44 +50,85 @@ void GraphicalAttributes::Fail(std::string_view name, std::string_view value) {
                       std::string(value));
 }
 
-bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view value) {
-    auto number = [&](std::optional<float>& field) {
-        float parsed = 0;
-        if (!ImportUtilities::ParseFloat(value, parsed))
+bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view rawValue) {
+    const std::string_view value = SvgNumbers::Trim(rawValue);
+    // Opacities: a number or a percentage, held inside 0..1 as CSS does.
+    auto opacityValue = [&](std::optional<float>& field) {
+        std::string_view text = value;
+        const bool percent = !text.empty() && text.back() == '%';
+        if (percent)
+            text.remove_suffix(1);
+        auto parsed = SvgNumbers::ParseNumber(text);
+        if (!parsed)
             Fail(name, value);
-        field = parsed;  // no range check: -1 is taken as it is
+        field = std::clamp(percent ? *parsed / 100.0f : *parsed, 0.0f, 1.0f);
         return true;
     };
     if (name == "opacity")
-        return number(opacity);
+        return opacityValue(opacity);
     if (name == "fill-opacity")
-        return number(fillOpacity);
+        return opacityValue(fillOpacity);
     if (name == "stroke-opacity")
-        return number(strokeOpacity);
-    if (name == "stroke-miterlimit")
-        return number(strokeMiterLimit);
-    if (name == "fill" || name == "stroke") {
-        const bool fill = name == "fill";
-        if (value == "none") {
-            (fill ? useFill : useStroke) = false;
-            return true;
-        }
-        auto colour = ImportUtilities::HexToColor(value);
+        return opacityValue(strokeOpacity);
+    if (name == "stroke-miterlimit") {
+        auto parsed = SvgNumbers::ParseNumber(value);
+        if (!parsed || *parsed < 1)
+            Fail(name, value);
+        strokeMiterLimit = *parsed;
+        return true;
+    }
+    if (name == "fill" || name == "stroke")
+        return AddPaint(name, value);
+    if (name == "color") {
+        auto colour = CssColor::Parse(value);
         if (!colour)
             Fail(name, value);
-        (fill ? fillColor : strokeColor) = *colour;
-        (fill ? useFill : useStroke) = true;
+        color = *colour;
         return true;
     }
     if (name == "stroke-width") {
-        std::string_view text = value;
-        if (text.size() > 2 && text.substr(text.size() - 2) == "px")
-            text.remove_suffix(2);
-        float width = 0;
-        if (!ImportUtilities::ParseFloat(text, width))
+        auto width = SvgNumbers::ParseLength(value, LengthAxis::Other, nullptr);
+        if (!width || *width < 0)
             Fail(name, value);
-        if (width > 0)
-            strokeWidth = width;  // zero or below is taken but leaves the inherited width
+        strokeWidth = *width;  // 0 draws no outline
+        return true;
+    }
+    if (name == "stroke-linejoin") {
+        if (value == "miter" || value == "miter-clip" || value == "arcs")
+            strokeLineJoin = ClipperLib::jtMiter;
+        else if (value == "round")
+            strokeLineJoin = ClipperLib::jtRound;
+        else if (value == "bevel")
+            strokeLineJoin = ClipperLib::jtSquare;  // the polygon library's nearest join to a bevel
+        else
+            Fail(name, value);
+        return true;
+    }
+    if (name == "stroke-linecap") {
+        if (value == "butt")
+            strokeLineCap = ClipperLib::etOpenButt;
+        else if (value == "round")
+            strokeLineCap = ClipperLib::etOpenRound;
+        else if (value == "square")
+            strokeLineCap = ClipperLib::etOpenSquare;
+        else
+            Fail(name, value);
+        return true;
+    }
+    if (name == "visibility") {
+        if (value == "visible")
+            visible = true;
+        else if (value == "hidden" || value == "collapse")
+            visible = false;
+        else
+            Fail(name, value);
+        return true;
+    }
+    if ((name == "stroke-dasharray" && value == "none") || name == "stroke-dashoffset") {
+        return true;  // solid outlines: nothing to change (dashes themselves are not drawn and stay reported)
+    }
+    if (name == "display") {
+        displayed = value != "none";
         return true;
     }
     if (name == "fill-rule" || name == "clip-rule") {
@@ -89,6 +139,10 @@ bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view v
         return true;
     }
     if (name == "clip-path") {
+        if (value == "none") {
+            clipPath = std::string();
+            return true;
+        }
         std::string id;
         if (!ImportUtilities::ParseIdFromURL(value, id))
             Fail(name, value);
@@ -100,27 +154,64 @@ bool GraphicalAttributes::AddAttribute(std::string_view name, std::string_view v
     return false;
 }
 
+bool GraphicalAttributes::AddPaint(std::string_view name, std::string_view value) {
+    const bool fill = name == "fill";
+    std::optional<bool>& use = fill ? useFill : useStroke;
+    std::optional<bool>& current = fill ? fillCurrentColor : strokeCurrentColor;
+    std::string_view paint = value;
+    if (paint.substr(0, 4) == "url(") {
+        // A paint server the document did not resolve: its fallback colour, else nothing (as SVG renderers do).
+        const size_t close = paint.find(')');
+        if (close == std::string_view::npos)
+            Fail(name, value);
+        paint = SvgNumbers::Trim(paint.substr(close + 1));
+        if (paint.empty())
+            paint = "none";
+    }
+    if (paint == "none") {
+        use = false;
+        return true;
+    }
+    if (CssColor::IsCurrentColor(paint)) {
+        use = true;
+        current = true;
+        return true;
+    }
+    auto colour = CssColor::Parse(paint);
+    if (!colour)
+        Fail(name, value);
+    (fill ? fillColor : strokeColor) = *colour;
+    use = true;
+    current = false;
+    return true;
+}
+
 bool GraphicalAttributes::AddStyle(std::string_view value) {
-    // Entries are handed on untrimmed: "fill: #fff" gives the value " #fff", which is no colour.
+    // "name: value" entries separated by ";", trimmed; an entry that cannot be used is skipped and the others
+    // still apply.
     bool allTaken = true;
     size_t start = 0;
     while (start <= value.size()) {
         size_t end = value.find(';', start);
         if (end == std::string_view::npos)
             end = value.size();
-        const std::string_view part = value.substr(start, end - start);
+        const std::string_view part = SvgNumbers::Trim(value.substr(start, end - start));
         start = end + 1;
         if (part.empty())
             continue;
         const size_t colon = part.find(':');
-        if (colon == std::string_view::npos)
-            Fail("style", value);
-        const size_t second = part.find(':', colon + 1);
-        const std::string_view entryName = part.substr(0, colon);
-        const std::string_view entryValue =
-            part.substr(colon + 1, second == std::string_view::npos ? std::string_view::npos : second - colon - 1);
-        if (!AddAttribute(entryName, entryValue))
+        if (colon == std::string_view::npos) {
             allTaken = false;
+            continue;
+        }
+        const std::string_view entryName = SvgNumbers::Trim(part.substr(0, colon));
+        const std::string_view entryValue = SvgNumbers::Trim(part.substr(colon + 1));
+        try {
+            if (!AddAttribute(entryName, entryValue))
+                allTaken = false;
+        } catch (const ImportError&) {
+            allTaken = false;
+        }
     }
     return allTaken;
 }
@@ -146,6 +237,14 @@ void GraphicalAttributes::Gather(const GraphicalAttributes& other) {
     replace(fillRule, other.fillRule);
     replace(clipRule, other.clipRule);
     replace(clipPath, other.clipPath);
+    replace(fillCurrentColor, other.fillCurrentColor);
+    replace(strokeCurrentColor, other.strokeCurrentColor);
+    replace(color, other.color);
+    replace(strokeLineJoin, other.strokeLineJoin);
+    replace(strokeLineCap, other.strokeLineCap);
+    replace(visible, other.visible);
+    if (other.displayed == false)
+        displayed = false;
 }
 
 }  // namespace PinseloPro::Vectrine

@@ -1,4 +1,4 @@
-// Colour names, hexadecimal colours, url references and list splitting, as the picture files write them.
+// Colours, url references and list splitting.
 #include "game/vector/attributes/ImportUtilities.h"
 #include "engine/core/Strings.h"
 
@@ -7,65 +7,16 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/NumberParse.h"
 #include "engine/platform/Log.h"
+#include "game/vector/attributes/CssColor.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/matrix/MatrixUtils.h"
 
 namespace PinseloPro::Vectrine {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kNamedColours{{
-    {"black", "000000"},
-    {"silver", "C0C0C0"},
-    {"gray", "808080"},
-    {"white", "FFFFFF"},
-    {"maroon", "800000"},
-    {"red", "FF0000"},
-    {"purple", "800080"},
-    {"fuchsia", "FF00FF"},
-    {"green", "008000"},
-    {"lime", "00FF00"},
-    {"olive", "808000"},
-    {"yellow", "FFFF00"},
-    {"navy", "000080"},
-    {"blue", "0000FF"},
-    {"teal", "008080"},
-    {"aqua", "00FFFF"},
-}};
-
-}  // namespace
 
 std::optional<engine::Color> ImportUtilities::HexToColor(std::string_view text) {
-    std::string hex(text);
-    if (!hex.empty() && hex.front() == '#')
-        hex = ReplaceAll(hex, "#", "");
-    for (const auto& [name, value] : kNamedColours) {
-        if (hex == name) {
-            hex = value;
-            break;
-        }
-    }
-    if (hex == "none")
-        return engine::Color(0, 0, 0, 0);
-    if (hex.size() == 3)
-        hex = std::string{hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
-    if (hex.size() != 6 && hex.size() != 8) {
-        if (GlobalSettings::Get().levelOfLog > LogLevel::CRITICALS) {
-            engine::Log::Warning("Vectrine",
-                                 "Hex number must be 6 or 8 digit lenght for color. Input was: \"" + hex + "\"");
-        }
-        return engine::Color(0, 0, 0, 0);
-    }
-    float channels[4] = {0, 0, 0, 1};
-    for (size_t pair = 0; pair * 2 < hex.size(); ++pair) {
-        const int high = engine::HexDigitValue(hex[pair * 2]);
-        const int low = engine::HexDigitValue(hex[pair * 2 + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[pair] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return engine::Color(channels[0], channels[1], channels[2], channels[3]);
+    return CssColor::Parse(text);
 }
 
 bool ImportUtilities::ParseIdFromURL(std::string_view text, std::string& id) {
@@ -76,12 +27,17 @@ bool ImportUtilities::ParseIdFromURL(std::string_view text, std::string& id) {
     const size_t start = open + 5;
     if (close <= start)
         return false;
-    id.assign(text.substr(start, close - start));
+    std::string_view inside = SvgNumbers::Trim(text.substr(start, close - start));
+    if (inside.size() >= 2 && (inside.front() == '\'' || inside.front() == '"'))
+        inside = inside.substr(1, inside.size() - 2);
+    if (inside.empty())
+        return false;
+    id.assign(inside);
     return true;
 }
 
 bool ImportUtilities::ParseFloat(std::string_view text, float& value) {
-    auto parsed = engine::NumberParse::ParseFloat(text);
+    auto parsed = SvgNumbers::ParseNumber(text);
     if (!parsed)
         return false;
     value = *parsed;

@@ -23,14 +23,12 @@ class ImportUtilities {
     // White space of coordinate lists, used with "," as the separators.
     static constexpr std::string_view wps = " \t\r\n";
 
-    // An SVG colour text as a colour: "#" signs dropped (when it starts with one), the 16 basic names, "none",
-    // three or six or eight hexadecimal digits (R G B [A]). A text of another length gives (0, 0, 0, 0).
-    // Returns nothing when a digit pair of a valid length is not hexadecimal ("orange").
+    // A CSS colour text as a colour with its own alpha (CssColor::Parse); nothing when it is no colour.
     static std::optional<engine::Color> HexToColor(std::string_view text);
     // The id inside "url(#id)": from after the first "url(#" to before the last ")". False when either is
     // missing or the id would be empty.
     static bool ParseIdFromURL(std::string_view text, std::string& id);
-    // One number in the en-US format, whatever the process locale.
+    // One number as SVG writes it (".5", "+1", "1E-5"), whatever the process locale.
     static bool ParseFloat(std::string_view text, float& value);
     // Splits at wps and ",", dropping empty parts.
     static std::vector<std::string_view> SplitList(std::string_view text);

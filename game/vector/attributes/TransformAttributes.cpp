@@ -1,12 +1,10 @@
-// Transform syntax scanner. It mirrors, match for match, the patterns
-//   call:   ([a-z]+\()([\-\+\de,+.\s]*)(\))
-//   number: (?=\s*)([\+\-]?\d+(\.\d+)?(e[\+\-]?\d+)?)((?=(\s*[, ]\s*))|(\s*$))
-// scanned left to right without overlap, as a regular-expression engine would find them.
+// Transform syntax scanner: function calls "name(numbers)" left to right, their numbers in SVG's number grammar.
 #include "game/vector/attributes/TransformAttributes.h"
 
 #include <cctype>
 
 #include "game/vector/attributes/ImportUtilities.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/matrix/MatrixUtils.h"
 
@@ -36,54 +34,6 @@ bool IsSpace(char c) {
 }
 bool IsParameterChar(char c) {
     return c == '-' || c == '+' || IsDigit(c) || c == 'e' || c == ',' || c == '.' || IsSpace(c);
-}
-
-// Tries the number pattern at `p`. On a match, sets the number's text and the position where scanning goes on.
-// Every backtracking alternative of the pattern fails whenever the greedy one fails, so one greedy pass decides.
-bool MatchNumberAt(std::string_view s, size_t p, std::string_view& text, size_t& next) {
-    const size_t n = s.size();
-    size_t q = p;
-    if (q < n && (s[q] == '+' || s[q] == '-'))
-        ++q;
-    const size_t digitsStart = q;
-    while (q < n && IsDigit(s[q]))
-        ++q;
-    if (q == digitsStart)
-        return false;
-    if (q + 1 < n && s[q] == '.' && IsDigit(s[q + 1])) {
-        q += 2;
-        while (q < n && IsDigit(s[q]))
-            ++q;
-    }
-    if (q < n && s[q] == 'e') {
-        size_t r = q + 1;
-        if (r < n && (s[r] == '+' || s[r] == '-'))
-            ++r;
-        if (r < n && IsDigit(s[r])) {
-            while (r < n && IsDigit(s[r]))
-                ++r;
-            q = r;
-        }
-    }
-    // What follows: white space, then a comma or a space (looked at, not taken) ...
-    size_t w = q;
-    bool spaceInRun = false;
-    while (w < n && IsSpace(s[w])) {
-        if (s[w] == ' ')
-            spaceInRun = true;
-        ++w;
-    }
-    text = s.substr(p, q - p);
-    if (spaceInRun || (w < n && s[w] == ',')) {
-        next = q;
-        return true;
-    }
-    // ... or white space to the end of the text (taken).
-    if (w == n) {
-        next = n;
-        return true;
-    }
-    return false;
 }
 
 std::optional<TransformCommand> CommandNamed(std::string_view name) {
@@ -128,9 +78,10 @@ bool TransformAttributes::AddAttribute(std::string_view name, std::string_view v
         return true;
     }
     if (name == "x" || name == "y") {
-        float offset = 0;
-        if (!ImportUtilities::ParseFloat(value, offset))
+        const auto length = SvgNumbers::ParseLength(value, name == "x" ? LengthAxis::X : LengthAxis::Y, nullptr);
+        if (!length)
             fail();
+        const float offset = *length;
         transforms.push_back(name == "x" ? MatrixUtils::Translate(offset, 0) : MatrixUtils::Translate(0, offset));
         return true;
     }
@@ -156,8 +107,11 @@ std::vector<TransformAttributes::Call> TransformAttributes::FindCalls(std::strin
         size_t j = i;
         while (j < n && IsLetter(text[j]))
             ++j;
+        const size_t nameEnd = j;
+        while (j < n && IsSpace(text[j]))
+            ++j;  // "translate (10)": white space may come before the parenthesis
         if (j >= n || text[j] != '(') {
-            i = j;
+            i = nameEnd;
             continue;
         }
         size_t k = j + 1;
@@ -167,7 +121,7 @@ std::vector<TransformAttributes::Call> TransformAttributes::FindCalls(std::strin
             i = j;
             continue;
         }
-        calls.push_back({text.substr(i, j - i), text.substr(j + 1, k - j - 1)});
+        calls.push_back({text.substr(i, nameEnd - i), text.substr(j + 1, k - j - 1)});
         i = k + 1;
     }
     return calls;
@@ -175,17 +129,16 @@ std::vector<TransformAttributes::Call> TransformAttributes::FindCalls(std::strin
 
 std::vector<std::string_view> TransformAttributes::FindNumbers(std::string_view parameters) {
     std::vector<std::string_view> numbers;
-    size_t p = 0;
-    while (p < parameters.size()) {
-        std::string_view token;
-        size_t next = 0;
-        if (!MatchNumberAt(parameters, p, token, next)) {
-            ++p;
-            continue;
-        }
-        numbers.push_back(token);
-        p = next;
+    SvgNumberScanner scanner(parameters);
+    while (true) {
+        const size_t before = scanner.position();
+        if (!scanner.Number())
+            break;
+        std::string_view read = parameters.substr(before, scanner.position() - before);
+        numbers.push_back(SvgNumbers::Trim(read.substr(read.find_first_not_of(", \t\r\n"))));
     }
+    if (!scanner.AtEnd())
+        numbers.clear();  // something that is no number: the call is refused
     return numbers;
 }
 

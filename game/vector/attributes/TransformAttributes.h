@@ -33,14 +33,14 @@ class TransformAttributes {
 
     // Appends one matrix per function call of `text` (lower-cased first) to `list`. Calls are
     // `[a-z]+\(` followed by characters of `[-+0-9e,.\s]` and `)`; text between calls is ignored, so a text
-    // without calls succeeds with nothing. In a call the numbers are `[+-]?\d+(\.\d+)?(e[+-]?\d+)?` followed by
-    // white space and a comma or space, or by white space to the end; anything else is skipped ("scale(.5)"
-    // reads 5). False for an unknown function, a call without numbers or a wrong number count. Uses the
-    // class-wide working values below, so it is not reentrant (see SharedStateLock).
+    // without calls succeeds with nothing. The numbers of a call follow SVG's grammar (".5", "+1", "1e-5",
+    // "1-2" as two numbers). False for an unknown function, a call without numbers, a parameter that is no
+    // number or a wrong number count. Uses the class-wide working values below, so it is not reentrant (see
+    // SharedStateLock).
     static bool ParseTransform(std::string_view text, std::vector<Matrix>& list);
 
     // The scanner's two halves, on lower-case text: each function call as its name and parameter text, and the
-    // number texts of one parameter text.
+    // number texts of one parameter text (none when it holds anything else).
     struct Call {
         std::string_view name;
         std::string_view parameters;

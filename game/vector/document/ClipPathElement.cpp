@@ -50,8 +50,8 @@ void ClipPathElement::Visit(SVGElement& element, const CascadeContext& context, 
     if (auto* shape = dynamic_cast<GraphicalElement*>(&element))
         visitor(*shape, combined);
     if (auto* use = dynamic_cast<UseElement*>(&element)) {
-        if (use->surrogateForElement)
-            Visit(*use->surrogateForElement, combined, visitor);
+        if (SVGElement* referenced = use->Referenced())
+            Visit(*referenced, combined, visitor);
         return;
     }
     for (const auto& child : element.children)

@@ -4,6 +4,7 @@
 #include "game/vector/document/ClipPathElement.h"
 #include "game/vector/document/DefsElement.h"
 #include "game/vector/document/GroupElement.h"
+#include "game/vector/document/SymbolElement.h"
 #include "game/vector/document/UseElement.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/shapes/CircleElement.h"
@@ -26,8 +27,10 @@ std::unique_ptr<SVGDocument> DocumentParser::BeginDocument() {
 }
 
 std::unique_ptr<SVGElement> DocumentParser::CreateElement(std::string_view tag) {
-    if (tag == "g")
+    if (tag == "g" || tag == "a" || tag == "switch")
         return std::make_unique<GroupElement>();
+    if (tag == "symbol")
+        return std::make_unique<SymbolElement>();
     if (tag == "path")
         return std::make_unique<PathElement>();
     if (tag == "polygon")

@@ -29,9 +29,9 @@ class DocumentParser {
     std::unique_ptr<SVGDocument> BeginDocument();
     void EndDocument() {}
 
-    // True for the eleven known tags. A known tag inside a left-out element is made but not kept.
-    // Raises ImportError "Build stack is not initalized. Document may be malformed." before any document,
-    // "Build stack is empty. Document may be malformed." when every element has ended.
+    // True for the known tags (the eleven drawing tags, and "a", "switch" and "symbol"). A known tag inside a left-out
+    // element is made but not kept. Raises ImportError "Build stack is not initalized. Document may be malformed."
+    // before any document, "Build stack is empty. Document may be malformed." when every element has ended.
     bool BeginElement(std::string_view tag);
     // Hands the attribute to the open element; true when taken, or when the open entry is left out.
     bool AddAttribute(std::string_view name, std::string_view value);

@@ -2,8 +2,11 @@
 // outlines are widened in the shape's own coordinates and then transformed with it.
 #include "game/vector/document/GraphicalElement.h"
 
+#include <cmath>
+
 #include "game/vector/attributes/ImportUtilities.h"
 #include "game/vector/document/SVGDocument.h"
+#include "game/vector/import/ImportError.h"
 #include "game/vector/polygons/TriangulationUtility.h"
 
 namespace PinseloPro::Vectrine {
@@ -27,6 +30,14 @@ bool GraphicalElement::AddAttribute(std::string_view name, std::string_view valu
            AddTransformAttribute(name, value);
 }
 
+void GraphicalElement::ReadLength(std::string_view message, std::string_view name, std::string_view value,
+                                  LengthAxis axis, float& field, bool nonNegative) const {
+    const auto length = SvgNumbers::ParseLength(value, axis, ownerDocument);
+    if (!length || (nonNegative && *length < 0))
+        throw ImportError(std::string(message) + std::string(name) + " with value " + std::string(value));
+    field = *length;
+}
+
 bool GraphicalElement::AddStyleAttribute(std::string_view name, std::string_view value) {
     return localGraphicalAttributes.AddAttribute(name, value);
 }
@@ -40,6 +51,9 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
                                    std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
     cascadeContext = cascade.GatherElement(*this);
+    const GraphicalAttributes& shown = cascadeContext.graphicalAttributes;
+    if (!shown.visible.value_or(true) || !shown.displayed.value_or(true))
+        return true;  // hidden: nothing drawn
     cascadeContext.BuildClipStencil();
     // A shape drawn again through a use keeps nothing of its earlier drawing.
     fillTree.reset();
@@ -61,13 +75,23 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
         }
     }
 
-    // The colours' own alpha is not used: opacities alone make the alpha.
+    // The alpha is the colour's own times the opacities; "currentColor" takes the color property.
     const GraphicalAttributes& a = cascadeContext.graphicalAttributes;
     const float opacity = a.opacity.value_or(1);
-    const engine::Color fill = a.fillColor.value_or(engine::Color(0, 0, 0, 1));
-    const engine::Color stroke = a.strokeColor.value_or(engine::Color(0, 0, 0, 1));
-    fillColor = engine::Color(fill.r, fill.g, fill.b, a.fillOpacity.value_or(1) * opacity);
-    strokeColor = engine::Color(stroke.r, stroke.g, stroke.b, a.strokeOpacity.value_or(1) * opacity);
+    const engine::Color current = a.color.value_or(engine::Color(0, 0, 0, 1));
+    const engine::Color fill =
+        a.fillCurrentColor.value_or(false) ? current : a.fillColor.value_or(engine::Color(0, 0, 0, 1));
+    const engine::Color stroke =
+        a.strokeCurrentColor.value_or(false) ? current : a.strokeColor.value_or(engine::Color(0, 0, 0, 1));
+    fillColor = engine::Color(fill.r, fill.g, fill.b, fill.a * a.fillOpacity.value_or(1) * opacity);
+    strokeColor = engine::Color(stroke.r, stroke.g, stroke.b, stroke.a * a.strokeOpacity.value_or(1) * opacity);
+    // Fully transparent parts add no triangles (and so do not widen the drawing's bounds).
+    if (fillColor.a <= 0)
+        fillTree.reset();
+    if (strokeColor.a <= 0) {
+        closedStrokeTree.reset();
+        openStrokeTree.reset();
+    }
 
     if (HasNodes(fillTree)) {
         fillTriangulatedSuccess =
@@ -90,8 +114,23 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
     return true;
 }
 
+namespace {
+
+// Curves are flattened to the flatness limit as drawn, not in the shape's own units: a shape scaled up by its
+// transform (or by the picture's viewBox) gets proportionally finer facets.
+ImportSettings FlatnessAsDrawn(const ImportSettings& settings, const Matrix& transform) {
+    const double determinant = transform(0, 0) * transform(1, 1) - transform(0, 1) * transform(1, 0);
+    const double scale = std::sqrt(std::abs(determinant));
+    ImportSettings adjusted = settings;
+    if (scale > 1e-6 && std::isfinite(scale))
+        adjusted.minSubdivisionDistanceDelta = static_cast<float>(settings.minSubdivisionDistanceDelta / scale);
+    return adjusted;
+}
+
+}  // namespace
+
 bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSettings& settings) {
-    if (!BuildCountour(settings))
+    if (!BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())))
         return false;
     const GraphicalAttributes& a = context.graphicalAttributes;
     const ClipperLib::PolyFillType fillRule = a.fillRule.value_or(ClipperLib::pftNonZero);
@@ -102,12 +141,13 @@ bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSett
         if (!fillClipSuccess)
             return false;
     }
-    if (a.useStroke.value_or(false)) {
+    if (a.useStroke.value_or(false) && a.strokeWidth.value_or(1) > 0) {
         openStrokeTree = NewTree();
         closedStrokeTree = NewTree();
-        strokeClipSuccess =
-            TriangulationUtility::ClipStroke(contourPaths, fillRule, a.strokeWidth.value_or(1),
-                                             a.strokeMiterLimit.value_or(4), *openStrokeTree, *closedStrokeTree);
+        strokeClipSuccess = TriangulationUtility::ClipStroke(
+            contourPaths, fillRule, a.strokeWidth.value_or(1), a.strokeMiterLimit.value_or(4), *openStrokeTree,
+            *closedStrokeTree, a.strokeLineJoin.value_or(ClipperLib::jtMiter),
+            a.strokeLineCap.value_or(ClipperLib::etOpenButt));
         if (!strokeClipSuccess)
             return false;
     }
@@ -120,7 +160,7 @@ bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSett
 }
 
 bool GraphicalElement::BuildStencil(const CascadeContext& context, const ImportSettings& settings) {
-    if (!BuildCountour(settings))
+    if (!BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())))
         return false;
     stencilTree = NewTree();
     const ClipperLib::PolyFillType clipRule = context.graphicalAttributes.clipRule.value_or(ClipperLib::pftNonZero);

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/attributes/GraphicalAttributes.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/attributes/TransformAttributes.h"
 #include "game/vector/document/SVGElement.h"
 #include "game/vector/document/SVGStylable.h"
@@ -76,6 +77,12 @@ class GraphicalElement : public SVGElement, public SVGStylable, public SVGTransf
     bool AddStyleAttribute(std::string_view name, std::string_view value) override;
     const TransformAttributes& GetLocalTransformation() const override { return localTransformAttributes; }
     bool AddTransformAttribute(std::string_view name, std::string_view value) override;
+
+    // A geometry length (number and optional unit, percentages of the viewport along `axis`) into `field`.
+    // Raises ImportError "<message><name> with value <value>" when it is no length or, with `nonNegative`,
+    // below zero.
+    void ReadLength(std::string_view message, std::string_view name, std::string_view value, LengthAxis axis,
+                    float& field, bool nonNegative = false) const;
 
     // The shape's geometry attributes; false for names that are not the shape's.
     // Raises ImportError on a value that cannot be read.

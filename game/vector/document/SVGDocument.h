@@ -20,8 +20,8 @@ class SVGElement;
 
 class SVGDocument {
   public:
-    // More vertices than this cannot use 16-bit indices: such a picture makes no mesh.
-    static constexpr size_t maxVertexCount = 65534;
+    // More vertices than this make no mesh: the meshes take 32-bit indices, so this only stops hostile input.
+    static constexpr size_t maxVertexCount = 4'000'000;
     // Elements open at once in the drawing walk (groups and use references together).
     static constexpr size_t maxWalkDepth = 1024;
     // Elements drawn in one walk; use references to groups of use references multiply quickly.
@@ -30,6 +30,10 @@ class SVGDocument {
     std::unique_ptr<GroupElement> rootElement;
     std::optional<ImportSettings> importSettings;  // set when the document is triangulated
     std::unordered_map<std::string, SVGElement*> elementsById;
+    // The root viewport in user units (percentages of lengths refer to it).
+    engine::Vector2 viewportSize{890, 592};
+    // The picture's own size in pixels (its width and height, or its viewBox's), as renderers show it.
+    engine::Vector2 pixelSize{890, 592};
     // Checked at every element the drawing walk enters: once a stop is requested the walk ends with
     // ImportCancelled.
     std::stop_token stopToken;

@@ -3,7 +3,15 @@
 
 #include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/document/SVGDocument.h"
+
+#include <utility>
+
+#include "game/vector/attributes/ImportUtilities.h"
+#include "game/vector/document/GraphicalElement.h"
+#include "game/vector/document/GroupElement.h"
 #include "game/vector/import/ImportError.h"
+#include "game/vector/matrix/MatrixUtils.h"
+#include "game/vector/polygons/TriangulationUtility.h"
 
 namespace PinseloPro::Vectrine {
 
@@ -12,8 +20,36 @@ bool SVGElement::Triangulate(const CascadeContext& cascade, const ImportSettings
                              std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
     CascadeContext combined = cascade.GatherElement(*this);
+    if (!combined.graphicalAttributes.displayed.value_or(true))
+        return true;  // display="none": nothing inside is drawn
     combined.BuildClipStencil();
+    if (const auto* group = dynamic_cast<const GroupElement*>(this); group && group->viewportClip)
+        ClipToViewport(combined, *group->viewportClip);
     return TriangulateChildren(combined, settings, vertices, triangles, colours);
+}
+
+void SVGElement::ClipToViewport(CascadeContext& combined, const engine::Rect& viewport) {
+    GraphicalElement::ContourPath rectangle;
+    rectangle.closed = true;
+    const Matrix& transform = combined.transformAttributes.combinedTransform();
+    for (const auto& [x, y] :
+         {std::pair{viewport.xMin(), viewport.yMin()}, std::pair{viewport.xMax(), viewport.yMin()},
+          std::pair{viewport.xMax(), viewport.yMax()}, std::pair{viewport.xMin(), viewport.yMax()}}) {
+        double px = x, py = y;
+        MatrixUtils::MultiplyPoint(transform, px, py);
+        rectangle.clipperPath.push_back(
+            ImportUtilities::ConvertToScaledClipperPoint({static_cast<float>(px), static_cast<float>(py)}));
+    }
+    auto area = std::make_shared<ClipperLib::PolyTree>();
+    if (!TriangulationUtility::ClipFill({rectangle}, ClipperLib::pftNonZero, *area))
+        return;  // a viewport the polygon steps cannot take: nothing is cut
+    if (combined.clipStencil) {
+        auto both = std::make_shared<ClipperLib::PolyTree>();
+        if (!TriangulationUtility::ClipStencil(*area, *combined.clipStencil, *both))
+            return;
+        area = std::move(both);
+    }
+    combined.clipStencil = std::move(area);
 }
 
 bool SVGElement::TriangulateChildren(const CascadeContext& combined, const ImportSettings& settings,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/vector/document/Triangulatable.h"
 
 namespace PinseloPro::Vectrine {
@@ -20,6 +21,8 @@ class SVGElement : public Triangulatable {
     SVGElement* parent = nullptr;                       // not owned
     std::vector<std::unique_ptr<SVGElement>> children;  // in document order
     bool parsedWithoutError = true;
+    // Faults an attribute reader met and worked round (drawn up to the fault); the document reader reports them.
+    std::vector<std::string> warnings;
 
     SVGElement() = default;
     ~SVGElement() override = default;
@@ -43,6 +46,8 @@ class SVGElement : public Triangulatable {
     bool Contains(const SVGElement& other) const;
 
   protected:
+    // Cuts the clip area in force down to `viewport` (in the coordinates of `combined`'s transform).
+    static void ClipToViewport(CascadeContext& combined, const engine::Rect& viewport);
     // The children's part of Triangulate, with this element's combined context.
     bool TriangulateChildren(const CascadeContext& combined, const ImportSettings& settings,
                              std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,

@@ -1,43 +1,61 @@
-// Use references are resolved while reading, so they can only point backwards in the text.
+// Use references are resolved when first drawn, after the whole document is read, so they may point forward.
 #include "game/vector/document/UseElement.h"
 
 #include "game/vector/attributes/CascadeContext.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/document/SVGDocument.h"
+#include "game/vector/document/SymbolElement.h"
 #include "game/vector/import/ImportError.h"
 
 namespace PinseloPro::Vectrine {
+
+SVGElement* UseElement::Referenced() {
+    if (!surrogateForElement && reference && ownerDocument)
+        surrogateForElement = ownerDocument->GetElementById(*reference);
+    return surrogateForElement;
+}
 
 bool UseElement::Triangulate(const CascadeContext& cascade, const ImportSettings& settings,
                              std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                              std::vector<engine::Color>& colours) {
     SVGDocument::WalkScope scope(*this);
-    if (!surrogateForElement)
+    SVGElement* target = Referenced();
+    if (!target)
         return true;
     if (SVGDocument::VertexCapPassed(vertices.size()))
         return false;
     CascadeContext combined = cascade.GatherElement(*this);
+    if (!combined.graphicalAttributes.displayed.value_or(true))
+        return true;
     combined.BuildClipStencil();
-    return surrogateForElement->Triangulate(combined, settings, vertices, triangles, colours);
+    if (auto* symbol = dynamic_cast<SymbolElement*>(target))
+        return symbol->TriangulateThrough(combined, width, height, settings, vertices, triangles, colours);
+    return target->Triangulate(combined, settings, vertices, triangles, colours);
 }
 
 bool UseElement::AddAttribute(std::string_view name, std::string_view value) {
     if (SVGElement::AddAttribute(name, value))
         return true;
-    if (name == "xlink:href") {
+    if (name == "xlink:href" || name == "href") {
         const size_t hash = value.find('#');
-        const std::string_view reference = hash == std::string_view::npos ? value : value.substr(hash + 1);
-        SVGElement* found = ownerDocument ? ownerDocument->GetElementById(reference) : nullptr;
-        if (!found) {
+        const std::string_view id = hash == std::string_view::npos ? value : value.substr(hash + 1);
+        if (id.empty()) {
             parsedWithoutErrors = false;
             throw ImportError("Failed to process Use attribute " + std::string(name) + " with value " +
                               std::string(value));
         }
-        if (found->Contains(*this)) {
-            parsedWithoutErrors = false;
+        reference = std::string(id);
+        surrogateForElement = nullptr;
+        return true;
+    }
+    if (name == "width" || name == "height") {
+        const auto length =
+            SvgNumbers::ParseLength(value, name == "width" ? LengthAxis::X : LengthAxis::Y, ownerDocument);
+        if (!length || *length < 0) {
             throw ImportError("Failed to process Use attribute " + std::string(name) + " with value " +
-                              std::string(value) + ": it refers to itself or to a group that contains it");
+                              std::string(value));
         }
-        surrogateForElement = found;
+        (name == "width" ? width : height) = *length;
         return true;
     }
     return AddStyleAttribute(name, value) || AddTransformAttribute(name, value);

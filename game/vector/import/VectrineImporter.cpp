@@ -7,15 +7,14 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/data/XmlPullReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
-#include "game/vector/document/DocumentParser.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/import/ImportCancelled.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/import/MainThreadDispatcher.h"
 #include "game/vector/import/SharedStateLock.h"
+#include "game/vector/import/SvgXmlTree.h"
 #include "game/vector/matrix/MException.h"
 
 namespace PinseloPro::Vectrine {
@@ -88,36 +87,31 @@ engine::Status VectrineImporter::Import(std::stop_token stop) {
         return engine::Status::Fail("SVG data was null or empty");
     }
     SharedStateLock lock;
-    engine::XmlPullReader reader(svgData);
-    std::string failure;
-    bool cancelled = false;
-    try {
-        ReadDocument(reader);
-    } catch (const ImportCancelled&) {
-        cancelled = true;
-    } catch (const ImportError& e) {
-        failure = e.what();
-    } catch (const MException& e) {
-        failure = e.what();
-    } catch (const std::exception& e) {
-        failure = std::string("unexpected error: ") + e.what();
-    }
-    layerParser_.reset();
-    openLayerGroups_ = 0;
-    if (cancelled) {
+    // XML text to a tree of elements.
+    engine::Result<SvgXmlNode> tree = SvgXmlTree::Read(svgData, stop_.get_token());
+    if (cancelRequested()) {
         ReportCancelled();
         return engine::Status::Fail(kCancelled);
     }
-    if (!failure.empty()) {
-        engine::Log::Error("Vectrine", name + ":", failure, "(line " + std::to_string(reader.lineNumber()) + ")");
-        {
-            std::lock_guard failureLock(failureMutex_);
-            failure_ = failure + " (line " + std::to_string(reader.lineNumber()) + ")";
-        }
-        ImportResult pending = ImportResult::Pending;
-        result_.compare_exchange_strong(pending, ImportResult::Failed);
-        return engine::Status::Fail(failure);
+    if (!tree.ok()) {
+        ReportFailure(tree.error());
+        return engine::Status::Fail(tree.error());
     }
+    // The tree of elements to the picture's element tree.
+    engine::Result<DocumentReading> read =
+        DocumentBuilder::Read(*tree, importSettings.splitMeshesByLayers, *this, name, stop_.get_token());
+    if (cancelRequested()) {
+        ReportCancelled();
+        return engine::Status::Fail(kCancelled);
+    }
+    if (!read.ok()) {
+        ReportFailure(read.error());
+        return engine::Status::Fail(read.error());
+    }
+    document = std::move(read->document);
+    svgDocumentLayers = std::move(read->layers);
+    for (const UnsupportedFeature& feature : read->unsupported)
+        RecordUnsupported(feature.description, feature.line);
     MakeReport();
     return engine::Status::Ok();
 }
@@ -245,6 +239,13 @@ void VectrineImporter::MainThreadCode(std::vector<engine::Vector3> vertices, std
         return;
     auto made = engine::Mesh::Create();
     made->SetName(name);
+    // Pictures of more than 65,535 vertices need 32-bit indices.
+    if (vertices.size() > 65535) {
+        if (engine::Status status = made->SetIndexFormat(engine::IndexFormat::UInt32); !status.ok()) {
+            ReportFailure("The mesh could not be made: " + status.error());
+            return;
+        }
+    }
     made->SetVertices(std::move(vertices));
     if (engine::Status status = made->SetTriangles(triangles); !status.ok()) {
         ReportFailure("The mesh could not be made: " + status.error());
@@ -288,75 +289,7 @@ void VectrineImporter::ReportCancelled() {
     result_.compare_exchange_strong(pending, ImportResult::Cancelled);
 }
 
-void VectrineImporter::ReadDocument(engine::XmlPullReader& reader) {
-    DocumentParser parser;
-    const std::stop_token stop = stop_.get_token();
-    while (reader.Read()) {
-        if (stop.stop_requested())
-            throw ImportCancelled();
-        if (reader.nodeType() == engine::XmlNodeType::StartElement) {
-            if (reader.name() == "svg") {
-                // Begins the document; the svg element's own attributes (size, view box) are not read.
-                document = parser.BeginDocument();
-                continue;
-            }
-            StartElement(reader, parser);
-        } else if (reader.nodeType() == engine::XmlNodeType::EndElement) {
-            if (reader.name() == "svg")
-                continue;
-            EndElement(parser, reader.name());
-        }
-    }
-    if (reader.nodeType() == engine::XmlNodeType::Error)
-        throw ImportError(reader.error());
-}
-
-void VectrineImporter::StartElement(engine::XmlPullReader& reader, DocumentParser& parser) {
-    type = reader.name();
-    elementIsEmpty = reader.isEmptyElement();
-    elementRecognized = parser.BeginElement(type);
-    // A g with no g around it is a layer group: its own parser copies it into a layer document.
-    if (layerParser_) {
-        layerParser_->BeginElement(type);
-        if (type == "g")
-            ++openLayerGroups_;
-    } else if (type == "g") {
-        layerParser_ = std::make_unique<DocumentParser>();
-        svgDocumentLayers.push_back(layerParser_->BeginDocument());
-        layerParser_->BeginElement(type);
-        openLayerGroups_ = 1;
-    }
-    if (elementRecognized) {
-        for (const engine::XmlAttribute& attribute : reader.attributes()) {
-            attributeName = attribute.name;
-            value = attribute.value;
-            const bool taken = parser.AddAttribute(attributeName, value);
-            if (layerParser_)
-                layerParser_->AddAttribute(attributeName, value);
-            if (!taken)
-                RecordUnsupported(attributeName + " attribute", attribute.line);
-        }
-    }
-    if (elementIsEmpty)
-        EndElement(parser, type);
-}
-
-void VectrineImporter::EndElement(DocumentParser& parser, std::string_view tag) {
-    parser.EndElement();
-    if (!layerParser_)
-        return;
-    layerParser_->EndElement();
-    if (tag == "g" && --openLayerGroups_ == 0)
-        layerParser_.reset();
-}
-
-void VectrineImporter::RecordUnsupported(std::string description, int line) {
-    if (GlobalSettings::Get().levelOfLog < LogLevel::ERRORS_AND_WARNINGS)
-        return;
-    const size_t colon = description.find(':');
-    if (colon != std::string::npos) {
-        description = "namespaces are not supported. Using namespace " + description.substr(0, colon);
-    }
+void VectrineImporter::RecordUnsupported(const std::string& description, int line) {
     auto found = std::find_if(unsupportedElements.begin(), unsupportedElements.end(),
                               [&](const auto& entry) { return entry.first == description; });
     if (found == unsupportedElements.end()) {

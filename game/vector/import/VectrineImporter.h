@@ -18,6 +18,7 @@
 #include "engine/core/Result.h"
 #include "game/vector/document/SVGDocument.h"
 #include "game/vector/helpers/CollisionShapeData.h"
+#include "game/vector/import/DocumentBuilder.h"
 #include "game/vector/import/ImportResult.h"
 #include "game/vector/import/ImportSettings.h"
 
@@ -25,15 +26,13 @@ namespace engine {
 class Mesh;
 }
 
-namespace engine {
-class XmlPullReader;
-}
-
 namespace PinseloPro::Vectrine {
 
-class DocumentParser;
-
-class VectrineImporter {
+// The picture's road, each stage returning a result: SvgXmlTree (XML text to a tree of elements), then
+// DocumentBuilder (that tree to the SVG element tree, with the report of what was left out), then Build (the
+// element tree to mesh lists). The element being read is kept in the ElementBeingRead fields (type,
+// elementIsEmpty, elementRecognized, attributeName, value).
+class VectrineImporter : public ElementBeingRead {
   public:
     std::string name;  // picture name for reports
     ImportSettings importSettings;
@@ -53,31 +52,25 @@ class VectrineImporter {
     // Feature description -> line numbers, in the order first met; cleared once reported.
     std::vector<std::pair<std::string, std::vector<int>>> unsupportedElements;
 
-    // The element being read.
-    std::string type;
-    bool elementIsEmpty = false;
-    bool elementRecognized = false;
-    std::string attributeName;
-    std::string value;
-
     // Stores the text, the name and the settings (defaults when none are given). Does no work.
     VectrineImporter(std::string svgData, std::string name, ImportSettings settings = {});
     ~VectrineImporter();
     VectrineImporter(const VectrineImporter&) = delete;
     VectrineImporter& operator=(const VectrineImporter&) = delete;
 
-    // Reads svgData into `document`. A fault (malformed XML, a refused id or use reference, an attribute value
-    // that cannot be read) ends the reading with its message logged and returned, and the import fails; the
-    // elements read before it stay in `document`. Empty text logs "SVG data was null or empty" and leaves
-    // `document` unset. `stop` (the worker's) is checked at every node; a stop cancels the import.
-    // Holds the SharedStateLock while it runs.
+    // Reads svgData into `document` (and, with splitMeshesByLayers, the layer documents). Malformed XML, a root
+    // that is not svg and a picture beyond the size bounds are refused: the import fails with the reason logged
+    // and returned, and `document` stays unset. Empty text logs "SVG data was null or empty". A value that
+    // cannot be used, an unknown element or an attribute nothing takes is skipped with a warning and listed in
+    // the unsupported-feature report (`errors`), which is logged. `stop` (the worker's) is checked at every
+    // element; a stop cancels the import. Holds the SharedStateLock while it runs.
     engine::Status Import(std::stop_token stop = {});
 
     // Triangulates `document` into vertex, index and colour lists, moves and scales them by the settings and
     // queues the making of `mesh` on the main-thread dispatcher. True when the mesh has been queued. False, with
     // the import failed, when there is no document (or the import failed), the walk raised an error, the picture
-    // has fewer than 3 or more than 65534 vertices, or no dispatcher exists; a stop cancels it. Holds the
-    // SharedStateLock while it runs.
+    // has fewer than 3 or more than SVGDocument::maxVertexCount vertices, or no dispatcher exists; a stop cancels it.
+    // Holds the SharedStateLock while it runs.
     bool Build(std::stop_token stop = {});
     // Builds the lists of one document and queues the main-thread step. False with `reason` set when the
     // document gives no usable mesh. Raises ImportError, ImportCancelled or MException from the walk.
@@ -102,16 +95,9 @@ class VectrineImporter {
     struct HandOff;
     class StepScope;
 
-    void ReadDocument(engine::XmlPullReader& reader);
     void ReportCancelled();
-    void StartElement(engine::XmlPullReader& reader, DocumentParser& parser);
-    void EndElement(DocumentParser& parser, std::string_view tag);
-    void RecordUnsupported(std::string description, int line);
+    void RecordUnsupported(const std::string& description, int line);
     void MakeReport();
-
-    // The parser of the open layer group, and how many g elements are open inside it.
-    std::unique_ptr<DocumentParser> layerParser_;
-    int openLayerGroups_ = 0;
 
     std::stop_source stop_;
     std::atomic<ImportResult> result_{ImportResult::Pending};

@@ -56,7 +56,8 @@ bool TriangulationUtility::ClipFill(const std::vector<GraphicalElement::ContourP
 
 bool TriangulationUtility::ClipStroke(const std::vector<GraphicalElement::ContourPath>& contours,
                                       ClipperLib::PolyFillType fillRule, float strokeWidth, float miterLimit,
-                                      ClipperLib::PolyTree& openStrokeTree, ClipperLib::PolyTree& closedStrokeTree) {
+                                      ClipperLib::PolyTree& openStrokeTree, ClipperLib::PolyTree& closedStrokeTree,
+                                      ClipperLib::JoinType join, ClipperLib::EndType cap) {
     openStrokeTree.Clear();
     closedStrokeTree.Clear();
     return Clipping([&] {
@@ -68,7 +69,7 @@ bool TriangulationUtility::ClipStroke(const std::vector<GraphicalElement::Contou
             if (contour.closed && count > 2) {
                 anyClosed = closedUnion.AddPath(contour.clipperPath, ClipperLib::ptSubject, true) || anyClosed;
             } else if (count >= 2) {
-                openOffset.AddPath(contour.clipperPath, ClipperLib::jtMiter, ClipperLib::etOpenButt);
+                openOffset.AddPath(contour.clipperPath, join, cap);
                 anyOpen = true;
             }
         }
@@ -81,7 +82,7 @@ bool TriangulationUtility::ClipStroke(const std::vector<GraphicalElement::Contou
             if (!closedUnion.Execute(ClipperLib::ctUnion, merged, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
                 return false;
             ClipperLib::ClipperOffset ringOffset(miterLimit, arcTolerance);
-            ringOffset.AddPaths(merged, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+            ringOffset.AddPaths(merged, join, ClipperLib::etClosedPolygon);
             ClipperLib::Paths inner, outer;
             ringOffset.Execute(inner, -halfWidth);
             ringOffset.Execute(outer, halfWidth);

@@ -26,12 +26,15 @@ class TriangulationUtility {
     // An empty tree when there is none. False when the clipper fails.
     static bool ClipFill(const std::vector<GraphicalElement::ContourPath>& contours, ClipperLib::PolyFillType fillRule,
                          ClipperLib::PolyTree& tree);
-    // The outline areas: open contours (and closed ones of 2 points) widened with butt ends into
+    // The outline areas: open contours (and closed ones of 2 points) widened with `cap` ends into
     // `openStrokeTree`; the even-odd union of the closed contours of 3 or more points ringed half inside and half
-    // outside into `closedStrokeTree`. Miter joins with `miterLimit`; `strokeWidth` in user units.
+    // outside into `closedStrokeTree`. Corners take `join` (miters held to `miterLimit`); `strokeWidth` in user
+    // units.
     static bool ClipStroke(const std::vector<GraphicalElement::ContourPath>& contours,
                            ClipperLib::PolyFillType fillRule, float strokeWidth, float miterLimit,
-                           ClipperLib::PolyTree& openStrokeTree, ClipperLib::PolyTree& closedStrokeTree);
+                           ClipperLib::PolyTree& openStrokeTree, ClipperLib::PolyTree& closedStrokeTree,
+                           ClipperLib::JoinType join = ClipperLib::jtMiter,
+                           ClipperLib::EndType cap = ClipperLib::etOpenButt);
     // The part of `subject` inside `stencil` (non-zero rules) into `result`.
     static bool ClipStencil(const ClipperLib::PolyTree& subject, const ClipperLib::PolyTree& stencil,
                             ClipperLib::PolyTree& result);

@@ -1,22 +1,24 @@
 // Circles share the ellipse outline.
 #include "game/vector/shapes/CircleElement.h"
 
-#include "game/vector/attributes/ImportUtilities.h"
-#include "game/vector/import/ImportError.h"
 #include "game/vector/shapes/EllipseElement.h"
 
 namespace PinseloPro::Vectrine {
 
 bool CircleElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    float* field = name == "cx" ? &cx : name == "cy" ? &cy : name == "r" ? &r : nullptr;
-    if (!field)
-        return false;
-    if (!ImportUtilities::ParseFloat(value, *field)) {
-        parsedWithoutErrors = false;
-        throw ImportError("Failed to parse Circle attribute " + std::string(name) + " with value " +
-                          std::string(value));
+    if (name == "cx") {
+        ReadLength("Failed to parse Circle attribute ", name, value, LengthAxis::X, cx);
+        return true;
     }
-    return true;
+    if (name == "cy") {
+        ReadLength("Failed to parse Circle attribute ", name, value, LengthAxis::Y, cy);
+        return true;
+    }
+    if (name == "r") {
+        ReadLength("Failed to parse Circle attribute ", name, value, LengthAxis::Other, r, true);
+        return true;
+    }
+    return false;
 }
 
 std::vector<GraphicalElement::ContourPath> CircleElement::BuildShape(const ImportSettings& settings) {

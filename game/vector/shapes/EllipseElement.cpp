@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "game/vector/attributes/ImportUtilities.h"
-#include "game/vector/import/ImportError.h"
 #include "game/vector/shapes/PathElement.h"
 
 namespace PinseloPro::Vectrine {
@@ -16,14 +14,23 @@ constexpr float kTwoPi = 6.2831855f;
 }  // namespace
 
 bool EllipseElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    float* field = name == "cx" ? &cx : name == "cy" ? &cy : name == "rx" ? &rx : name == "ry" ? &ry : nullptr;
-    if (!field)
-        return false;
-    if (!ImportUtilities::ParseFloat(value, *field)) {
-        throw ImportError("Failed to parse Ellipse attribute " + std::string(name) + " with value " +
-                          std::string(value));
+    if (name == "cx") {
+        ReadLength("Failed to parse Ellipse attribute ", name, value, LengthAxis::X, cx);
+        return true;
     }
-    return true;
+    if (name == "cy") {
+        ReadLength("Failed to parse Ellipse attribute ", name, value, LengthAxis::Y, cy);
+        return true;
+    }
+    if (name == "rx") {
+        ReadLength("Failed to parse Ellipse attribute ", name, value, LengthAxis::X, rx, true);
+        return true;
+    }
+    if (name == "ry") {
+        ReadLength("Failed to parse Ellipse attribute ", name, value, LengthAxis::Y, ry, true);
+        return true;
+    }
+    return false;
 }
 
 std::vector<GraphicalElement::ContourPath> EllipseElement::BuildShape(const ImportSettings& settings) {

@@ -1,19 +1,26 @@
 // Lines as two points.
 #include "game/vector/shapes/LineElement.h"
 
-#include "game/vector/attributes/ImportUtilities.h"
-#include "game/vector/import/ImportError.h"
-
 namespace PinseloPro::Vectrine {
 
 bool LineElement::AddShapeAttribute(std::string_view name, std::string_view value) {
-    float* field = name == "x1" ? &x1 : name == "y1" ? &y1 : name == "x2" ? &x2 : name == "y2" ? &y2 : nullptr;
-    if (!field)
-        return false;
-    if (!ImportUtilities::ParseFloat(value, *field)) {
-        throw ImportError("Failed to parse Line attribute " + std::string(name) + " with value " + std::string(value));
+    if (name == "x1") {
+        ReadLength("Failed to parse Line attribute ", name, value, LengthAxis::X, x1);
+        return true;
     }
-    return true;
+    if (name == "y1") {
+        ReadLength("Failed to parse Line attribute ", name, value, LengthAxis::Y, y1);
+        return true;
+    }
+    if (name == "x2") {
+        ReadLength("Failed to parse Line attribute ", name, value, LengthAxis::X, x2);
+        return true;
+    }
+    if (name == "y2") {
+        ReadLength("Failed to parse Line attribute ", name, value, LengthAxis::Y, y2);
+        return true;
+    }
+    return false;
 }
 
 std::vector<GraphicalElement::ContourPath> LineElement::BuildShape(const ImportSettings&) {

@@ -1,5 +1,5 @@
-// Path data reading and curve flattening. The token rules are the pictures' own: they keep "1E-5" apart (an
-// error) while "1e-5" is one number, and Z continues the same sub-path.
+// Path data reading (SVG's path grammar: implicit repeats, compact numbers and arc flags, reflections of the
+// previous curve's control point) and curve flattening. Faulty data is drawn up to the fault.
 #include "game/vector/shapes/PathElement.h"
 
 #include <cctype>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/vector/attributes/ImportUtilities.h"
+#include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/import/ImportSettings.h"
 #include "game/vector/shapes/GeneralUtilities.h"
@@ -24,63 +25,6 @@ constexpr std::string_view kCommands = "MZLHVCSQTAmzlhvcsqta";
 
 bool IsCommand(char c) {
     return kCommands.find(c) != std::string_view::npos;
-}
-
-// The numbers of one command part, read one by one as the segments need them.
-class Numbers {
-  public:
-    Numbers(char command, std::vector<std::string> tokens) : command_(command), tokens_(std::move(tokens)) {}
-    size_t size() const { return tokens_.size(); }
-    float Float(size_t i) const {
-        Check(i);
-        float value = 0;
-        if (!ImportUtilities::ParseFloat(tokens_[i], value)) {
-            throw ImportError("Path data: \"" + tokens_[i] + "\" is not a number");
-        }
-        return value;
-    }
-    // An arc flag: an integer (optional sign), set when above zero.
-    bool Flag(size_t i) const {
-        Check(i);
-        const std::string& t = tokens_[i];
-        const char* first = t.data();
-        if (*first == '+' && t.size() > 1 && t[1] != '-')
-            ++first;
-        long long value = 0;
-        auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), value);
-        if (ec != std::errc() || ptr != t.data() + t.size() || value > 2147483647LL || value < -2147483648LL) {
-            throw ImportError("Path data: arc flag \"" + t + "\" is not an integer");
-        }
-        return value > 0;
-    }
-
-  private:
-    void Check(size_t i) const {
-        if (i >= tokens_.size()) {
-            throw ImportError(std::string("Path data: command ") + command_ + " is missing numbers");
-        }
-    }
-    char command_;
-    std::vector<std::string> tokens_;
-};
-
-std::vector<std::string> Tokenise(std::string_view arguments) {
-    const std::string spaced =
-        ImportUtilities::ReplaceAll(ImportUtilities::ReplaceAll(arguments, "-", ",-"), "e,-", "e-");
-    std::vector<std::string> tokens;
-    for (std::string_view token : ImportUtilities::SplitList(spaced)) {
-        // "0.5.5" is two numbers: every further "." starts a new one.
-        size_t dot = token.find('.');
-        if (dot != std::string_view::npos)
-            dot = token.find('.', dot + 1);
-        while (dot != std::string_view::npos) {
-            tokens.emplace_back(token.substr(0, dot));
-            token.remove_prefix(dot);
-            dot = token.find('.', 1);
-        }
-        tokens.emplace_back(token);
-    }
-    return tokens;
 }
 
 engine::Vector2 Flat(engine::Vector3 p) {
@@ -102,134 +46,158 @@ bool PathElement::ParseControlPoints(std::string_view d) {
     std::vector<SubPath> parsed;
     SubPath current;
     engine::Vector3 pen(0, 0, 0);
+    engine::Vector3 subPathStart(0, 0, 0);
+    SvgNumberScanner scanner(d);
+    std::string error;
+    char command = 0;
 
-    // Cut before every command letter.
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 1; i <= d.size(); ++i) {
-        if (i == d.size() || IsCommand(d[i])) {
-            parts.push_back(d.substr(start, i - start));
-            start = i;
+    auto finishSubPath = [&] {
+        if (!current.path.empty())
+            parsed.push_back(std::move(current));
+        current = SubPath();
+    };
+    auto add = [&](const PathComponent& component) {
+        if (current.closed) {
+            // A segment after Z starts a new sub-path at the closed one's start.
+            finishSubPath();
+            current.path.push_back(PathComponent::Point(subPathStart));
         }
-    }
+        current.path.push_back(component);
+        pen = component.pos;
+    };
+    auto previousIs = [&](SegmentType type) {
+        return !current.path.empty() && current.path.back().segmentType == type;
+    };
 
-    for (std::string_view part : parts) {
-        if (part.empty() || !IsCommand(part[0]))
-            continue;  // text before the first command
-        const char c = part[0];
-        const bool absolute = std::isupper(static_cast<unsigned char>(c));
-        const Numbers numbers(c, Tokenise(part.substr(1)));
-        // Relative coordinates add the pen as it stands at the start of each segment.
-        auto X = [&](size_t i) { return numbers.Float(i) + (absolute ? 0.0f : pen.x); };
-        auto Y = [&](size_t i) { return numbers.Float(i) + (absolute ? 0.0f : pen.y); };
-        auto add = [&](const PathComponent& component) {
-            current.path.push_back(component);
-            pen = component.pos;
-        };
-        // Q and T set the previous component's second control point to their first two numbers as written.
-        auto touchPrevious = [&](size_t i) {
-            if (current.path.empty())
-                return;
-            current.path.back().endCurvePos = engine::Vector3(numbers.Float(i), numbers.Float(i + 1), 0);
-        };
-
-        switch (std::toupper(static_cast<unsigned char>(c))) {
-            case 'M':
-                for (size_t i = 0; i < numbers.size(); i += 2) {
-                    if (i == 0 && !current.path.empty()) {
-                        parsed.push_back(std::move(current));
-                        current = SubPath();
-                    }
-                    const float x = X(i);
-                    const float y = Y(i + 1);
-                    add(PathComponent::LineTo(x, y));
+    size_t i = 0;
+    while (error.empty()) {
+        // The next command letter, or the repeat of the last one when a number follows.
+        while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n' || d[i] == ','))
+            ++i;
+        if (i >= d.size())
+            break;
+        bool repeat = false;
+        if (IsCommand(d[i])) {
+            command = d[i++];
+        } else if (command != 0 && command != 'Z' && command != 'z' && SvgNumbers::NumberExtent(d.substr(i)) > 0) {
+            repeat = true;
+        } else {
+            error = std::string("unexpected \"") + d[i] + "\"";
+            break;
+        }
+        if (repeat && command == 'M')
+            command = 'L';  // further pairs after a move are lines
+        if (repeat && command == 'm')
+            command = 'l';
+        const bool absolute = std::isupper(static_cast<unsigned char>(command));
+        scanner = SvgNumberScanner(d.substr(i));
+        const size_t base = i;
+        float values[7] = {};
+        auto read = [&](int count) {
+            for (int k = 0; k < count; ++k) {
+                auto value = scanner.Number();
+                if (!value) {
+                    error = std::string("command ") + command + " is missing numbers";
+                    return false;
                 }
-                break;
-            case 'Z': {
-                if (current.path.empty())
-                    throw ImportError("Path data: Z before any segment");
-                current.closed = true;
-                add(PathComponent::Point(current.path.front().pos));
-                break;
+                values[k] = *value;
             }
-            case 'L':
-                for (size_t i = 0; i < numbers.size(); i += 2) {
-                    const float x = X(i);
-                    const float y = Y(i + 1);
-                    add(PathComponent::LineTo(x, y));
+            return true;
+        };
+        const float ox = absolute ? 0.0f : pen.x, oy = absolute ? 0.0f : pen.y;
+        switch (std::toupper(static_cast<unsigned char>(command))) {
+            case 'M':
+                if (!read(2))
+                    break;
+                finishSubPath();
+                subPathStart = {values[0] + ox, values[1] + oy, 0};
+                add(PathComponent::Point(subPathStart));
+                break;
+            case 'Z':
+                if (current.path.empty()) {
+                    error = "Z before any segment";
+                    break;
                 }
+                if (!current.closed) {
+                    current.path.push_back(PathComponent::Point(current.path.front().pos));
+                    current.closed = true;
+                    subPathStart = current.path.front().pos;
+                    pen = subPathStart;
+                }
+                break;
+            case 'L':
+                if (read(2))
+                    add(PathComponent::LineTo(values[0] + ox, values[1] + oy));
                 break;
             case 'H':
-                for (size_t i = 0; i < numbers.size(); ++i)
-                    add(PathComponent::LineTo(X(i), pen.y));
+                if (read(1))
+                    add(PathComponent::LineTo(values[0] + ox, pen.y));
                 break;
             case 'V':
-                for (size_t i = 0; i < numbers.size(); ++i)
-                    add(PathComponent::LineTo(pen.x, Y(i)));
+                if (read(1))
+                    add(PathComponent::LineTo(pen.x, values[0] + oy));
                 break;
             case 'C':
-                for (size_t i = 0; i < numbers.size(); i += 6) {
-                    const engine::Vector3 c1(X(i), Y(i + 1), 0);
-                    const engine::Vector3 c2(X(i + 2), Y(i + 3), 0);
-                    const engine::Vector3 end(X(i + 4), Y(i + 5), 0);
-                    add(PathComponent::Cubic(end, c1, c2));
+                if (read(6)) {
+                    add(PathComponent::Cubic({values[4] + ox, values[5] + oy, 0}, {values[0] + ox, values[1] + oy, 0},
+                                             {values[2] + ox, values[3] + oy, 0}));
                 }
                 break;
             case 'S':
-                for (size_t i = 0; i < numbers.size(); i += 4) {
-                    const engine::Vector3 c1 =
-                        current.path.empty() ? pen : current.path.back().GetMirroredCurveEndControlPoint();
-                    const engine::Vector3 c2(X(i), Y(i + 1), 0);
-                    const engine::Vector3 end(X(i + 2), Y(i + 3), 0);
-                    add(PathComponent::Cubic(end, c1, c2));
+                if (read(4)) {
+                    // The reflection of the previous cubic's second control point, else the pen.
+                    const engine::Vector3 c1 = previousIs(SegmentType::cubic) && !current.closed
+                                                   ? current.path.back().GetMirroredCurveEndControlPoint()
+                                                   : pen;
+                    add(PathComponent::Cubic({values[2] + ox, values[3] + oy, 0}, c1,
+                                             {values[0] + ox, values[1] + oy, 0}));
                 }
                 break;
             case 'Q':
-                for (size_t i = 0; i < numbers.size(); i += 4) {
-                    const engine::Vector3 control(X(i), Y(i + 1), 0);
-                    const engine::Vector3 end(X(i + 2), Y(i + 3), 0);
-                    touchPrevious(i);
-                    add(PathComponent::Quadratic(end, control));
-                }
+                if (read(4))
+                    add(PathComponent::Quadratic({values[2] + ox, values[3] + oy, 0},
+                                                 {values[0] + ox, values[1] + oy, 0}));
                 break;
             case 'T':
-                for (size_t i = 0; i < numbers.size(); i += 2) {
-                    const engine::Vector3 end(X(i), Y(i + 1), 0);
-                    const engine::Vector3 control =
-                        current.path.empty() ? end : current.path.back().GetMirroredCurveStartControlPoint();
-                    touchPrevious(i);
-                    add(PathComponent::Quadratic(end, control));
+                if (read(2)) {
+                    // The reflection of the previous quadratic's control point, else the pen.
+                    const engine::Vector3 control = previousIs(SegmentType::quadratic) && !current.closed
+                                                        ? current.path.back().GetMirroredCurveStartControlPoint()
+                                                        : pen;
+                    add(PathComponent::Quadratic({values[0] + ox, values[1] + oy, 0}, control));
                 }
                 break;
-            case 'A':
-                for (size_t i = 0; i < numbers.size(); i += 7) {
-                    float rx = numbers.Float(i);
-                    float ry = numbers.Float(i + 1);
-                    if (rx == 0 || std::isnan(rx) || ry == 0 || std::isnan(ry)) {
-                        // Zero radii: a straight line; rotation and flags are not read.
-                        const float x = X(i + 5);
-                        const float y = Y(i + 6);
-                        add(PathComponent::LineTo(x, y));
-                        continue;
-                    }
-                    rx = std::fabs(rx);
-                    ry = std::fabs(ry);
-                    const float rotation = std::fmod(numbers.Float(i + 2), 360.0f) / 360.0f * kTwoPi;
-                    const bool large = numbers.Flag(i + 3);
-                    const bool sweep = numbers.Flag(i + 4);
-                    const float x = X(i + 5);
-                    const float y = Y(i + 6);
-                    add(PathComponent::Arc({x, y, 0}, {rx, ry}, rotation, large, sweep));
+            case 'A': {
+                if (!read(3))
+                    break;
+                const float rx = std::fabs(values[0]), ry = std::fabs(values[1]), degrees = values[2];
+                const auto large = scanner.Flag();
+                const auto sweep = large ? scanner.Flag() : std::nullopt;
+                if (!large || !sweep) {
+                    error = "an arc flag is not 0 or 1";
+                    break;
                 }
+                if (!read(2))
+                    break;
+                const engine::Vector3 end{values[0] + ox, values[1] + oy, 0};
+                if (rx == 0 || ry == 0) {
+                    add(PathComponent::Point(end));  // zero radii: a straight line
+                    break;
+                }
+                const float rotation = std::fmod(degrees, 360.0f) / 360.0f * kTwoPi;
+                add(PathComponent::Arc(end, {rx, ry}, rotation, *large, *sweep));
                 break;
+            }
             default:
                 break;
         }
+        i = base + scanner.position();
     }
-    if (!current.path.empty())
-        parsed.push_back(std::move(current));
+    finishSubPath();
     subPaths = std::move(parsed);
-    return true;
+    if (!error.empty())
+        warnings.push_back("path data: " + error + "; drawn up to there");
+    return error.empty();
 }
 
 std::vector<GraphicalElement::ContourPath> PathElement::BuildShape(const ImportSettings& settings) {

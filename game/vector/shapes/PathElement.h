@@ -22,11 +22,11 @@ class PathElement : public GraphicalElement {
     // Takes "d" only (always reported as taken once read).
     bool AddShapeAttribute(std::string_view name, std::string_view value) override;
 
-    // Reads path data into subPaths, replacing them. The text is cut before every command letter; in each part
-    // "-" becomes ",-" (then "e,-" goes back to "e-"), the numbers are split at white space and ",", and a token
-    // with several "." is cut before each further "." ("0.5.5" is 0.5 and .5). Raises ImportError on a number that
-    // cannot be read, a segment short of numbers, an arc flag that is not an integer and Z before any segment;
-    // subPaths is then left unchanged.
+    // Reads path data into subPaths, replacing them, by SVG's path grammar: a command letter may repeat
+    // implicitly (pairs after a move are lines), numbers follow SVG's number syntax ("10-5", "0.5.5", ".5",
+    // "1E-5"), arc flags are single "0" or "1" characters, S and T reflect the previous cubic's or quadratic's
+    // control point (else the pen), and a segment after Z starts a new sub-path at the closed one's start.
+    // At a fault the data read before it is kept, a warning is added to `warnings` and the result is false.
     bool ParseControlPoints(std::string_view d);
 
     // One contour per sub-path; curves are flattened with DynamicallySubdivide.

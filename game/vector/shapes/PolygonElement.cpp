@@ -1,35 +1,33 @@
 // Point lists, shared with polylines.
 #include "game/vector/shapes/PolygonElement.h"
 
-#include "game/vector/attributes/ImportUtilities.h"
-#include "game/vector/import/ImportError.h"
+#include "game/vector/attributes/SvgNumbers.h"
 
 namespace PinseloPro::Vectrine {
 
-void PolygonElement::ParsePoints(std::string_view value, std::vector<engine::Vector2>& out) {
-    const std::string spaced = ImportUtilities::ReplaceAll(value, "-", ",-");
-    const std::vector<std::string_view> tokens = ImportUtilities::SplitList(spaced);
-    if (tokens.size() % 2 != 0) {
-        throw ImportError("Points list: an odd number of values in \"" + std::string(value) + "\"");
+std::string PolygonElement::ParsePoints(std::string_view value, std::vector<engine::Vector2>& out) {
+    SvgNumberScanner scanner(value);
+    while (true) {
+        auto x = scanner.Number();
+        if (!x)
+            break;
+        auto y = scanner.Number();
+        if (!y)
+            return "points list: an odd number of values; the last one is left out";
+        out.push_back({*x, *y});
     }
-    std::vector<engine::Vector2> read;
-    read.reserve(tokens.size() / 2);
-    for (size_t i = 0; i < tokens.size(); i += 2) {
-        engine::Vector2 p;
-        if (!ImportUtilities::ParseFloat(tokens[i], p.x) || !ImportUtilities::ParseFloat(tokens[i + 1], p.y)) {
-            throw ImportError("Points list: \"" + std::string(value) + "\" holds a value that is not a number");
-        }
-        read.push_back(p);
-    }
-    out.insert(out.end(), read.begin(), read.end());
+    if (!scanner.AtEnd())
+        return "points list: \"" + std::string(scanner.rest()) + "\" is not a number; drawn up to there";
+    return {};
 }
 
 bool PolygonElement::AddShapeAttribute(std::string_view name, std::string_view value) {
     if (name != "points")
         return false;
-    parsedWithoutErrors = false;
-    ParsePoints(value, points);
-    parsedWithoutErrors = true;
+    const std::string fault = ParsePoints(value, points);
+    parsedWithoutErrors = fault.empty();
+    if (!fault.empty())
+        warnings.push_back(fault);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // "polygon": a closed outline through a list of points.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,10 +19,10 @@ class PolygonElement : public GraphicalElement {
     // One closed contour: a copy of points.
     std::vector<ContourPath> BuildShape(const ImportSettings& settings) override;
 
-    // Appends the (x, y) pairs of a points list: "-" becomes ",-", the text is split at white space and ",".
-    // Exponents are not repaired ("1e-5" falls apart into "1e" and "-5"). Raises ImportError on an odd number of
-    // values or a value that is not a number; `out` is then left unchanged.
-    static void ParsePoints(std::string_view value, std::vector<engine::Vector2>& out);
+    // Appends the (x, y) pairs of a points list (SVG numbers separated by white space and commas). At a fault
+    // (an odd number of values, a value that is no number) the pairs before it are kept and the fault is
+    // returned; empty when the list was read whole.
+    static std::string ParsePoints(std::string_view value, std::vector<engine::Vector2>& out);
 };
 
 }  // namespace PinseloPro::Vectrine

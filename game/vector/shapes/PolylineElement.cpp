@@ -8,9 +8,10 @@ namespace PinseloPro::Vectrine {
 bool PolylineElement::AddShapeAttribute(std::string_view name, std::string_view value) {
     if (name != "points")
         return false;
-    parsedWithoutErrors = false;
-    PolygonElement::ParsePoints(value, points);
-    parsedWithoutErrors = true;
+    const std::string fault = PolygonElement::ParsePoints(value, points);
+    parsedWithoutErrors = fault.empty();
+    if (!fault.empty())
+        warnings.push_back(fault);
     return true;
 }
 

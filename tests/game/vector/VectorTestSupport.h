@@ -24,8 +24,8 @@ struct Imported {
     }
 };
 
-inline Imported ImportText(const std::string& svg) {
-    auto importer = std::make_unique<VectrineImporter>(svg, "test picture");
+inline Imported ImportText(const std::string& svg, ImportSettings settings = {}) {
+    auto importer = std::make_unique<VectrineImporter>(svg, "test picture", std::move(settings));
     engine::Status status = importer->Import();
     return {std::move(importer), std::move(status)};
 }

@@ -1,7 +1,8 @@
-// Presentation attributes, the cascade and transforms, including the readings pictures are drawn against
-// (untrimmed style entries, colours of unknown length as black, numbers that need a digit before the point).
+// Presentation attributes, the cascade and transforms as SVG defines them: trimmed style entries, every CSS
+// colour form, lengths with units, SVG numbers; a value that cannot be used is skipped and reported.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -21,8 +22,8 @@ constexpr engine::Color kBlue{0, 0, 1, 1};
 
 struct AttributeCase {
     const char* name;
-    const char* body;   // markup inside <svg>; the element under test has the id "t"
-    const char* error;  // expected import error, or nullptr
+    const char* body;     // markup inside <svg>; the element under test has the id "t"
+    const char* skipped;  // expected text in the unsupported-feature report (the value is skipped), or nullptr
     std::function<void(const Imported&, const CascadeContext& t)> check;
 };
 
@@ -40,28 +41,46 @@ const AttributeCase kCases[] = {
          ExpectColor(DrawnFill(t), kBlue);
          ExpectColor(DrawnFill(ContextOf(*in.Find("u"))), kRed);
      }},
-    {"eight digits: the colour's own alpha is not drawn", "<rect id='t' fill='#80ff0000'/>", nullptr,
+    {"eight digits: the last pair is the alpha", "<rect id='t' fill='#ff000080'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
-         EXPECT_FLOAT_EQ(t.graphicalAttributes.fillColor->a, 0.0f);
-         ExpectColor(DrawnFill(t), {128 / 255.0f, 1, 0, 1});
+         EXPECT_NEAR(t.graphicalAttributes.fillColor->a, 128 / 255.0f, 1e-6);
      }},
     {"three digits are doubled", "<rect id='t' fill='#f0a'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectColor(DrawnFill(t), {1, 0, 170 / 255.0f, 1});
      }},
-    {"rgb() draws opaque black", "<g fill='red'><rect id='t' fill='rgb(255,0,0)'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlack); }},
-    {"currentColor draws opaque black", "<g fill='red'><rect id='t' fill='currentColor'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlack); }},
-    {"url() draws opaque black", "<g fill='red'><rect id='t' fill='url(#grad)'/></g>", nullptr,
+    {"rgb() with numbers", "<g fill='red'><rect id='t' fill='rgb(0, 0, 255)'/></g>", nullptr,
+     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"rgba() with percentages and alpha", "<rect id='t' fill='rgba(100%,0%,0%,0.5)'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
-         ExpectColor(DrawnFill(t), kBlack);
-         EXPECT_TRUE(*t.graphicalAttributes.useFill);
+         ExpectColor(*t.graphicalAttributes.fillColor, {1, 0, 0, 0.5f});
      }},
-    {"orange is not a colour", "<rect id='t' fill='orange'/>",
-     "Failed to parse Presentation Attribute fill with value orange", nullptr},
-    {"tan is not a colour either", "<rect id='t' stroke='tan'/>",
-     "Failed to parse Presentation Attribute stroke with value tan", nullptr},
+    {"currentColor takes the color property", "<g color='blue'><rect id='t' fill='currentColor'/></g>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_TRUE(*t.graphicalAttributes.fillCurrentColor);
+         ExpectColor(*t.graphicalAttributes.color, kBlue);
+     }},
+    {"a gradient fills with its first stop's colour",
+     "<defs><linearGradient id='g'><stop offset='0' stop-color='#00f'/><stop offset='1' stop-color='red'/>"
+     "</linearGradient></defs><g fill='red'><rect id='t' fill='url(#g)'/></g>",
+     nullptr, [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"a gradient's stops may come through its href",
+     "<linearGradient id='a'><stop style='stop-color: blue'/></linearGradient>"
+     "<radialGradient id='b' href='#a'/><rect id='t' fill='url(#b)'/>",
+     nullptr, [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"an unknown paint server takes its fallback", "<rect id='t' fill='url(#nothing) blue'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"an unknown paint server without fallback paints nothing", "<rect id='t' fill='url(#nothing)'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_FALSE(*t.graphicalAttributes.useFill); }},
+    {"keywords in any case", "<rect id='t' fill='Orange' stroke='TAN'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         ExpectColor(DrawnFill(t), {1, 165 / 255.0f, 0, 1});
+         ExpectColor(DrawnStroke(t), {210 / 255.0f, 180 / 255.0f, 140 / 255.0f, 1});
+     }},
+    {"transparent has no alpha", "<rect id='t' fill='transparent'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(t.graphicalAttributes.fillColor->a, 0); }},
+    {"a word that is no colour is skipped", "<g fill='red'><rect id='t' fill='reddish'/></g>",
+     "fill with value reddish", [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kRed); }},
     {"fill none and stroke none", "<g stroke='#000'><rect id='t' fill='none' stroke='none'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          EXPECT_FALSE(*t.graphicalAttributes.useFill);
@@ -81,21 +100,31 @@ const AttributeCase kCases[] = {
      }},
     {"stroke-width in px", "<rect id='t' stroke-width='2px'/>", nullptr,
      [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 2); }},
-    {"stroke-width 0 keeps the inherited width", "<g stroke-width='3'><rect id='t' stroke-width='0'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 3); }},
-    {"stroke-width in pt ends the import", "<rect id='t' stroke-width='1pt'/>",
-     "Failed to parse Presentation Attribute stroke-width with value 1pt", nullptr},
-    {"stroke-width px alone is no number", "<rect id='t' stroke-width='px'/>",
-     "Failed to parse Presentation Attribute stroke-width with value px", nullptr},
+    {"stroke-width 0 draws no outline", "<g stroke-width='3'><rect id='t' stroke-width='0'/></g>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 0); }},
+    {"stroke-width in pt", "<rect id='t' stroke-width='3pt'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.strokeWidth, 4); }},
+    {"stroke-width in mm", "<rect id='t' stroke-width='25.4mm'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_NEAR(*t.graphicalAttributes.strokeWidth, 96, 1e-3); }},
+    {"stroke-width in percent of the viewport", "<rect id='t' stroke-width='1%'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_NEAR(*t.graphicalAttributes.strokeWidth, std::sqrt((890.0 * 890 + 592.0 * 592) / 2) / 100, 1e-3);
+     }},
+    {"stroke-width px alone is no number", "<rect id='t' stroke-width='px'/>", "stroke-width with value px", nullptr},
+    {"joins and caps", "<g stroke-linejoin='round'><rect id='t' stroke-linecap='square'/></g>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_EQ(*t.graphicalAttributes.strokeLineJoin, ClipperLib::jtRound);
+         EXPECT_EQ(*t.graphicalAttributes.strokeLineCap, ClipperLib::etOpenSquare);
+     }},
     {"fill rules", "<g fill-rule='evenodd'><rect id='t' clip-rule='evenodd'/></g>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          EXPECT_EQ(*t.graphicalAttributes.fillRule, ClipperLib::pftEvenOdd);
          EXPECT_EQ(*t.graphicalAttributes.clipRule, ClipperLib::pftEvenOdd);
      }},
-    {"an unknown fill rule ends the import", "<rect id='t' fill-rule='inherit'/>",
-     "Failed to parse Presentation Attribute fill-rule with value inherit", nullptr},
-    {"clip-path none ends the import", "<rect id='t' clip-path='none'/>",
-     "Failed to parse Presentation Attribute clip-path with value none", nullptr},
+    {"an unknown fill rule is skipped", "<rect id='t' fill-rule='sideways'/>", "fill-rule with value sideways",
+     nullptr},
+    {"clip-path none clips nothing", "<rect id='t' clip-path='none'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_EQ(t.clipPathElement, nullptr); }},
     {"clip-path url is read up to the last parenthesis", "<rect id='t' clip-path='url(#a)b)'/>", nullptr,
      [](const Imported& in, const CascadeContext&) {
          auto* rect = dynamic_cast<SVGStylable*>(in.Find("t"));
@@ -106,23 +135,45 @@ const AttributeCase kCases[] = {
          ExpectColor(DrawnFill(t), kBlue);
          EXPECT_TRUE(*t.graphicalAttributes.useStroke);
      }},
-    {"style values are not trimmed: a blank before the colour fills black",
-     "<g fill='red'><rect id='t' style='fill: #00f'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlack); }},
-    {"style names are not trimmed either", "<g fill='red'><rect id='t' style='opacity:0.5; fill:#00f'/></g>", nullptr,
+    {"style values and names are trimmed", "<g fill='red'><rect id='t' style=' opacity : 0.5 ; fill: #00f ; '/></g>",
+     nullptr,
      [](const Imported&, const CascadeContext& t) {
-         ExpectColor(DrawnFill(t), {1, 0, 0, 0.5f});  // " fill" is no name: the red stays
+         ExpectColor(DrawnFill(t), {0, 0, 1, 0.5f});
      }},
-    {"a style entry without a colon ends the import", "<rect id='t' style='fill:#00f; '/>",
-     "Failed to parse Presentation Attribute style with value fill:#00f; ", nullptr},
-    {"the later of attribute and style wins", "<rect id='t' style='fill:#00f' fill='red'/>", nullptr,
+    {"fill none in a style", "<rect id='t' style='fill: none; stroke: #000'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_FALSE(*t.graphicalAttributes.useFill);
+         EXPECT_TRUE(*t.graphicalAttributes.useStroke);
+     }},
+    {"the style attribute wins over the presentation attribute", "<rect id='t' style='fill:#00f' fill='red'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"style sheet: type, class and id in the usual precedence",
+     "<style>rect{fill:red} .a{fill:lime} #t{fill:blue} .a.b{stroke:blue}</style>"
+     "<rect id='t' class='a b' fill='yellow'/><rect id='u' class='a'/><rect id='v'/>",
+     nullptr,
+     [](const Imported& in, const CascadeContext& t) {
+         ExpectColor(DrawnFill(t), kBlue);
+         EXPECT_TRUE(*t.graphicalAttributes.useStroke);
+         ExpectColor(DrawnFill(ContextOf(*in.Find("u"))), {0, 1, 0, 1});
+         ExpectColor(DrawnFill(ContextOf(*in.Find("v"))), kRed);
+     }},
+    {"the style attribute wins over the sheet", "<style>.a{fill:red}</style><rect id='t' class='a' style='fill:blue'/>",
+     nullptr, [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"a later rule of the same weight wins",
+     "<rect id='t' class='x'/><style><![CDATA[ /* two */ .x{fill:red} .x{fill:blue} ]]></style>", nullptr,
+     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kBlue); }},
+    {"display none and visibility hidden", "<g display='none'><rect id='t' display='inline'/></g>", nullptr,
+     [](const Imported&, const CascadeContext& t) { EXPECT_FALSE(*t.graphicalAttributes.displayed); }},
+    {"a child may show again in a hidden group", "<g visibility='hidden'><rect id='t' visibility='visible'/></g>",
+     nullptr, [](const Imported&, const CascadeContext& t) { EXPECT_TRUE(*t.graphicalAttributes.visible); }},
+    {"names are case-sensitive", "<g fill='red'><rect id='t' Fill='blue'/></g>", "Fill attribute",
      [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kRed); }},
-    {"names are case-sensitive", "<g fill='red'><rect id='t' Fill='blue'/></g>", nullptr,
-     [](const Imported&, const CascadeContext& t) { ExpectColor(DrawnFill(t), kRed); }},
-    {"opacity -1 is taken as it is", "<rect id='t' opacity='-1'/>", nullptr,
-     [](const Imported&, const CascadeContext& t) { EXPECT_FLOAT_EQ(*t.graphicalAttributes.opacity, -1); }},
-    {"an opacity that is not a number ends the import", "<rect id='t' opacity='half'/>",
-     "Failed to parse Presentation Attribute opacity with value half", nullptr},
+    {"opacities are held inside 0..1", "<rect id='t' opacity='-1' fill-opacity='50%'/>", nullptr,
+     [](const Imported&, const CascadeContext& t) {
+         EXPECT_FLOAT_EQ(*t.graphicalAttributes.opacity, 0);
+         EXPECT_FLOAT_EQ(*t.graphicalAttributes.fillOpacity, 0.5f);
+     }},
+    {"an opacity that is not a number is skipped", "<rect id='t' opacity='half'/>", "opacity with value half", nullptr},
     {"rotate about a point", "<rect id='t' transform='rotate(90 10 10)'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectPoint(Map(t, 20, 10), {10, 20});
@@ -136,17 +187,17 @@ const AttributeCase kCases[] = {
      [](const Imported&, const CascadeContext& t) {
          ExpectPoint(Map(t, 1, 1), {102, 2});
      }},
-    {"scale(.5) reads the number 5", "<rect id='t' transform='scale(.5)'/>", nullptr,
+    {"scale(.5) reads a half", "<rect id='t' transform='scale(.5)'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
-         ExpectPoint(Map(t, 1, 1), {5, 5});
+         ExpectPoint(Map(t, 1, 1), {0.5f, 0.5f});
      }},
     {"skewX", "<rect id='t' transform='skewX(45)'/>", nullptr,
      [](const Imported&, const CascadeContext& t) {
          ExpectPoint(Map(t, 0, 10), {10, 10});
      }},
-    {"an unknown transform function ends the import", "<rect id='t' transform='foo(1)'/>",
+    {"an unknown transform function is skipped", "<rect id='t' transform='foo(1)'/>",
      "Failed to parse Transformation Attribute transform with value foo(1)", nullptr},
-    {"a call without numbers ends the import", "<rect id='t' transform='translate()'/>",
+    {"a call without numbers is skipped", "<rect id='t' transform='translate()'/>",
      "Failed to parse Transformation Attribute transform with value translate()", nullptr},
     {"x on a use moves the referenced drawing",
      "<defs><rect id='r' width='1' height='1'/></defs>"
@@ -162,20 +213,26 @@ const AttributeCase kCases[] = {
      [](const Imported& in, const CascadeContext& t) {
          ExpectColor(DrawnFill(t.GatherElement(*in.Find("r"))), {0, 0, 1, 0.25f});
      }},
-    {"y that is not a number ends the import", "<g id='t' y='down'/>",
+    {"y that is not a number is skipped", "<g id='t' y='down'/>",
      "Failed to parse Transformation Attribute y with value down", nullptr},
+    {"href works as well as xlink:href, also forward",
+     "<use id='t' href='#r' x='5'/><defs><rect id='r' width='1' height='1'/></defs>", nullptr,
+     [](const Imported& in, const CascadeContext&) {
+         EXPECT_EQ(dynamic_cast<UseElement*>(in.Find("t"))->Referenced(), in.Find("r"));
+     }},
 };
 
 TEST(Attributes, ReadCascadeAndTransformAsPicturesExpect) {
     for (const AttributeCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const Imported in = ImportText(Svg(c.body));
-        if (c.error) {
-            EXPECT_FALSE(in.status.ok());
-            EXPECT_EQ(in.status.error(), c.error);
-            continue;
-        }
         ASSERT_TRUE(in.status.ok()) << in.status.error();
+        if (c.skipped)
+            EXPECT_NE(in.importer->errors.find(c.skipped), std::string::npos) << in.importer->errors;
+        else
+            EXPECT_EQ(in.importer->errors, "");
+        if (!c.check)
+            continue;
         SVGElement* t = in.Find("t");
         ASSERT_NE(t, nullptr);
         c.check(in, ContextOf(*t));
@@ -191,15 +248,22 @@ TEST(Attributes, ColourTexts) {
     const ColourCase cases[] = {
         {"#000", engine::Color(0, 0, 0, 1)},
         {"#FFFFFF", engine::Color(1, 1, 1, 1)},
-        {"##f#f#f", engine::Color(1, 1, 1, 1)},  // every "#" goes when the text starts with one
+        {"#f008", engine::Color(1, 0, 0, 136 / 255.0f)},
+        {"#0000ff80", engine::Color(0, 0, 1, 128 / 255.0f)},
         {"fuchsia", engine::Color(1, 0, 1, 1)},
-        {"#teal", engine::Color(0, 128 / 255.0f, 128 / 255.0f, 1)},
-        {"Red", std::nullopt},  // names are lower case: three letters, doubled, not hexadecimal
-        {"none", engine::Color(0, 0, 0, 0)},
-        {"#12345", engine::Color(0, 0, 0, 0)},
-        {"", engine::Color(0, 0, 0, 0)},
+        {"Red", engine::Color(1, 0, 0, 1)},
+        {" RebeccaPurple ", engine::Color(0x66 / 255.0f, 0x33 / 255.0f, 0x99 / 255.0f, 1)},
+        {"rgb(255, 128, 0)", engine::Color(1, 128 / 255.0f, 0, 1)},
+        {"rgb(255 0 0 / 50%)", engine::Color(1, 0, 0, 0.5f)},
+        {"RGBA(0,0,255,.25)", engine::Color(0, 0, 1, 0.25f)},
+        {"hsl(120, 100%, 50%)", engine::Color(0, 1, 0, 1)},
+        {"transparent", engine::Color(0, 0, 0, 0)},
+        {"#12345", std::nullopt},
+        {"", std::nullopt},
         {"#zzzzzz", std::nullopt},
-        {"0000ff80", engine::Color(0, 0, 1, 128 / 255.0f)},
+        {"##fff", std::nullopt},
+        {"teal2", std::nullopt},
+        {"rgb(1,2)", std::nullopt},
     };
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -223,8 +287,10 @@ TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
         {"matrix(2,0,0,2,0,0)", true, 1, {2, 2}},
         {"TRANSLATE(3)", true, 1, {4, 1}},
         {"translate(1e1, -1E1)", true, 1, {11, -9}},
-        {"translate(10-5)", true, 1, {-4, 1}},     // "10" is followed by "-": only "-5" is a number
-        {"translate(1.5.5)", true, 1, {6.5f, 1}},  // "1.5" is followed by ".": only "5.5" is a number
+        {"translate(10-5)", true, 1, {11, -4}},       // two numbers: 10 and -5
+        {"translate(1.5.5)", true, 1, {2.5f, 1.5f}},  // two numbers: 1.5 and .5
+        {"translate(+2 .5e1)", true, 1, {3, 6}},
+        {"scale(.5)", true, 1, {0.5f, 0.5f}},
         {"scale(2,)", true, 1, {2, 2}},
         {"scale(2 3)", true, 1, {2, 3}},
         {"rotate(90)", true, 1, {-1, 1}},
@@ -232,8 +298,8 @@ TEST(Attributes, TransformScannerFindsTheSameCallsAndNumbers) {
         {"skewY(45)", true, 1, {1, 2}},
         {"skewX(45 10)", true, 1, {2, 1}},  // further numbers are ignored
         {"translate(1) , scale(2)", true, 2, {3, 2}},
-        {"translate (10)", true, 0, {1, 1}},  // no call without "(" right after the name
-        {"translate(10px)", true, 0, {1, 1}},
+        {"translate (10)", true, 1, {11, 1}},
+        {"translate(10px)", true, 0, {1, 1}},  // no call: nothing moves
         {"", true, 0, {1, 1}},
         {"rotate(1 2)", false, 0, {}},
         {"matrix(1 2 3)", false, 0, {}},

@@ -61,10 +61,10 @@ SVGElement& BuildUseTower(SVGDocument& document, int levels, int fanOut, int ver
 TEST(DrawingWalk, StopsAsSoonAsTheVertexCapIsPassed) {
     SVGDocument document;
     int drawings = 0;
-    BuildUseTower(document, 6, 10, 3000, &drawings);  // a million drawings without the stop
+    BuildUseTower(document, 6, 10, 300000, &drawings);  // a million drawings without the stop
     Lists lists;
     EXPECT_FALSE(document.Triangulate({}, lists.vertices, lists.triangles, lists.colours));
-    EXPECT_EQ(drawings, 65534 / 3000 + 1);
+    EXPECT_EQ(drawings, static_cast<int>(SVGDocument::maxVertexCount / 300000 + 1));
     EXPECT_GT(lists.vertices.size(), SVGDocument::maxVertexCount);
 }
 

@@ -37,8 +37,7 @@ class VectrineBuild : public ::testing::Test {
 };
 
 // A drawing spanning x 100..300 and y 50..150, whatever the svg element says about its size.
-const std::string kDrawing =
-    "<svg width='890' height='592' viewBox='0 0 50 50'><rect x='100' y='50' width='200' height='100'/></svg>";
+const std::string kDrawing = "<svg width='50' height='50'><rect x='100' y='50' width='200' height='100'/></svg>";
 
 TEST_F(VectrineBuild, PivotAndScale) {
     struct Case {
@@ -98,13 +97,20 @@ TEST_F(VectrineBuild, VertexCountOutsideTheLimitsFails) {
                    "' width='1' height='1'/>";
         return svg + "</svg>";
     };
+    const auto circles = [](int count) {
+        std::string svg = "<svg>";
+        for (int i = 0; i < count; ++i)
+            svg += "<circle cx='" + std::to_string(i % 20 * 40) + "' cy='" + std::to_string(i / 20 * 40) +
+                   "' r='15' fill='#fc0' stroke='#000' stroke-width='3'/>";
+        return svg + "</svg>";
+    };
     struct Case {
         std::string svg;
         bool builds;
         const char* failure;
     } cases[] = {
-        {squares(10922), true, ""},  // 65532 vertices
-        {squares(10923), false, "more than 65534 vertices"},
+        {squares(10923), true, ""},  // 65538 vertices: 32-bit indices
+        {circles(400), true, ""},    // 400 small stroked circles: far more than 16-bit indices allow
         {"<svg><defs><rect width='10' height='10'/></defs><clipPath><rect width='5' height='5'/></clipPath></svg>",
          false, "nothing to draw (0 vertices)"},
         {"<svg><line x1='0' y1='0' x2='10' y2='0'/></svg>", false, "nothing to draw"},  // no stroke: nothing
@@ -129,9 +135,10 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
         const char* failure;
     } cases[] = {
         {"", "SVG data was null or empty"},
-        {"<svg><rect width='x'/></svg>", "Failed to parse Rect attribute width with value x (line 1)"},
-        {"<svg><rect width='10' height='10'/>", "(line 1)"},                  // malformed: the svg element never ends
-        {"<rect width='10' height='10'/>", "Build stack is not initalized"},  // before any svg element
+        {"<svg><rect width='x'/></svg>", "nothing to draw"},  // the width is skipped: the rectangle is empty
+        {"<svg><rect width='10' height='10'/>", "XML error at line 1: the text ends inside element 'svg'"},
+        {"<rect width='10' height='10'/>", "The picture's root element is \"rect\", not \"svg\""},
+        {"<svg><g id='a'><use href='#a'/></g></svg>", "refers to itself"},
         {"<!-- no picture -->", "no root element"},
     };
     for (const Case& c : cases) {
@@ -146,11 +153,31 @@ TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {
     }
 }
 
-TEST_F(VectrineBuild, UnknownAttributesAndElementsAreIgnored) {
-    auto importer =
-        Run("<svg><title>sea</title><rect data-x='1' width='10' height='10' rx='2'/><foo><rect/></foo></svg>");
+TEST_F(VectrineBuild, UnknownAttributesAndElementsAreReportedAndThePictureBuilds) {
+    auto importer = Run("<svg><title>sea</title><rect data-x='1' width='10' height='10'/><foo><rect/></foo></svg>");
     EXPECT_EQ(importer->result(), ImportResult::Done);
     EXPECT_EQ(importer->mesh->vertexCount(), 6);
+    EXPECT_NE(importer->errors.find("data-x attribute at lines: 1"), std::string::npos) << importer->errors;
+    EXPECT_NE(importer->errors.find("foo element at lines: 1"), std::string::npos) << importer->errors;
+}
+
+TEST_F(VectrineBuild, ViewBoxMapsUserUnitsToPixels) {
+    // A drawing in millimetres: 100 x 50 mm is 378 x 189 pixels, its stroke no hairline.
+    ImportSettings pixels;
+    pixels.scale = 1;
+    auto importer =
+        Run("<svg width='100mm' height='50mm' viewBox='0 0 100 50'><rect width='100' height='50' stroke='#000' "
+            "stroke-width='1' fill='none'/></svg>",
+            pixels);
+    ASSERT_TRUE(built);
+    const engine::Bounds& b = importer->mesh->bounds();
+    EXPECT_NEAR(b.size().x, 101 * 96 / 25.4, 0.5);
+    EXPECT_NEAR(b.size().y, 51 * 96 / 25.4, 0.5);
+    // A larger viewBox than the size shrinks the drawing to the size instead of cropping it.
+    auto big =
+        Run("<svg width='200' height='100' viewBox='0 0 2000 1000'><rect width='2000' height='1000'/></svg>", pixels);
+    ASSERT_TRUE(built);
+    EXPECT_NEAR(big->mesh->bounds().size().x, 200, 0.01);
 }
 
 TEST_F(VectrineBuild, BuildWithoutAnImportFails) {

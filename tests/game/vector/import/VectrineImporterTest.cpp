@@ -13,6 +13,7 @@
 #include "game/vector/document/GroupElement.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/import/SharedStateLock.h"
+#include "game/vector/import/SvgXmlTree.h"
 #include "tests/game/vector/VectorTestSupport.h"
 
 namespace PinseloPro::Vectrine {
@@ -85,28 +86,38 @@ TEST(VectrineImporter, EmptyTextMakesNoDocument) {
     EXPECT_TRUE(log.Contains("SVG data was null or empty"));
 }
 
-TEST(VectrineImporter, FaultIsLoggedWithPictureAndLine) {
+TEST(VectrineImporter, SkippedValueIsLoggedWithPictureAndLine) {
     engine::LogCapture log;
     VectrineImporter importer("<svg>\n<rect/>\n<rect width='x'/>\n</svg>", "sea picture");
-    EXPECT_EQ(importer.Import().error(), "Failed to parse Rect attribute width with value x");
-    EXPECT_TRUE(log.Contains("sea picture: Failed to parse Rect attribute width with value x (line 3)"));
+    EXPECT_TRUE(importer.Import().ok());
+    EXPECT_TRUE(log.Contains("sea picture: line 3: Failed to parse Rect attribute width with value x"));
     ASSERT_NE(importer.document, nullptr);
     EXPECT_EQ(importer.document->rootElement->children.size(), 2u);
 }
 
-TEST(VectrineImporter, ReportsUnsupportedFeaturesOnlyWhenAsked) {
+TEST(VectrineImporter, RefusedPicturesSayWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<svg><rect></svg>", "XML error at line 1"},
+        {"<html/>", "root element is \"html\", not \"svg\""},
+        {"<svg><use id='u' href='#u'/></svg>", "refers to itself"},
+        {std::string(SvgXmlTree::maxTextBytes + 1, ' '), "larger than 64 MB"},
+    };
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(why);
+        engine::LogCapture log;
+        VectrineImporter importer(text, "refused");
+        const engine::Status status = importer.Import();
+        EXPECT_NE(status.error().find(why), std::string::npos) << status.error();
+        EXPECT_EQ(importer.result(), ImportResult::Failed);
+        EXPECT_EQ(importer.document, nullptr);
+        EXPECT_TRUE(log.Contains(why));
+    }
+}
+
+TEST(VectrineImporter, ReportsUnsupportedFeaturesWithTheirLines) {
     const std::string text =
         "<svg xmlns:xlink='x'>\n<rect foo='1' xlink:title='a'/>\n<rect foo='2' a1='' a2='' a3='' a4=''/>\n"
         "<g foo='3'/><g foo='4'/><g foo='5'/><g foo='6'/><g foo='7'/><g foo='8'/><g foo='9'/>\n</svg>";
-    {
-        VectrineImporter importer(text, "quiet");
-        ASSERT_TRUE(importer.Import().ok());
-        EXPECT_TRUE(importer.errors.empty());
-    }
-    SettingsGuard restore;
-    GlobalSettings settings;
-    settings.levelOfLog = LogLevel::ERRORS_AND_WARNINGS;
-    GlobalSettings::SetCurrent(settings);
     VectrineImporter importer(text, "loud");
     ASSERT_TRUE(importer.Import().ok());
     const std::string& report = importer.errors;

@@ -174,8 +174,47 @@ TEST(FillAndStroke, OpacitiesMakeTheAlpha) {
         "<g opacity='0.5'><rect width='10' height='10' fill='#ff000080' fill-opacity='0.5' stroke='#000' "
         "stroke-opacity='0.8'/></g>");
     ASSERT_TRUE(m.ok);
-    ExpectColor(m.colours.front(), {1, 0, 0, 0.25f});  // the colour's own alpha is not used
+    ExpectColor(m.colours.front(), {1, 0, 0, 128 / 255.0f * 0.25f});  // the colour's own alpha counts too
     ExpectColor(m.colours.back(), {0, 0, 0, 0.4f});
+}
+
+TEST(FillAndStroke, JoinsAndCapsFollowTheStrokeAttributes) {
+    // A 10-unit line of width 4: butt ends 40, square ends 4 x 14 = 56, round ends 40 + a 2-radius disc.
+    const auto area = [](const char* cap) {
+        return Draw(std::string("<line x2='10' stroke='#000' stroke-width='4' stroke-linecap='") + cap + "'/>").Area();
+    };
+    EXPECT_NEAR(area("butt"), 40, 0.05);
+    EXPECT_NEAR(area("square"), 56, 0.05);
+    EXPECT_NEAR(area("round"), 40 + 3.14159 * 4, 0.3);
+    // A square's outer corners: miters keep them, round joins cut them by (4 - pi) r^2 each.
+    const auto ring = [](const char* join) {
+        return Draw(std::string("<rect width='10' height='10' fill='none' stroke='#000' stroke-width='4' "
+                                "stroke-linejoin='") +
+                    join + "'/>")
+            .Area();
+    };
+    EXPECT_NEAR(ring("miter"), 14 * 14 - 6 * 6, 0.05);
+    EXPECT_NEAR(ring("round"), 14 * 14 - 6 * 6 - (4 - 3.14159) * 4, 0.3);
+    EXPECT_LT(ring("bevel"), ring("miter"));
+}
+
+TEST(FillAndStroke, HiddenAndTransparentPartsAddNothing) {
+    const DrawnMesh m = Draw(
+        "<rect width='10' height='10' display='none'/><g visibility='hidden'><rect width='10' height='10'/>"
+        "<rect y='20' width='10' height='10' visibility='visible' fill='red'/></g>"
+        "<rect y='40' width='10' height='10' fill='transparent'/>");
+    ASSERT_TRUE(m.ok);
+    EXPECT_NEAR(m.Area(), 100, 1e-3);
+    EXPECT_NEAR(m.Area(Coloured(kRed)), 100, 1e-3);
+}
+
+TEST(FillAndStroke, RoundedRectangleCorners) {
+    const DrawnMesh m = Draw("<rect width='20' height='10' rx='5'/>");
+    ASSERT_TRUE(m.ok);
+    EXPECT_NEAR(m.Area(), 200 - (4 - 3.14159) * 25,
+                2.5);  // flattened arcs; both corners' radii held to half the height
+    EXPECT_FALSE(m.Covers(0.3f, 0.3f));
+    EXPECT_TRUE(m.Covers(10, 0.3f));
 }
 
 TEST(FillAndStroke, ShapeOutsideTheClipperRangeIsLeftOut) {

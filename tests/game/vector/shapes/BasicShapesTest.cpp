@@ -38,8 +38,10 @@ bool Contains(const Points& points, engine::Vector2 wanted) {
 
 const ShapeCase kCases[] = {
     {"<rect id='s' x='10' y='20' width='30' height='40'/>", nullptr, true, {{10, 20}, {40, 20}, {40, 60}, {10, 60}}},
-    {"<rect id='s' width='-10' height='10'/>", nullptr, true, {{0, 0}, {-10, 0}, {-10, 10}, {0, 10}}},
-    {"<rect id='s' rx='5' width='2' height='2'/>", nullptr, true, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+    {"<rect id='s' x='1in' y='50%' width='2mm' height='3pt'/>",
+     nullptr,
+     true,
+     {{96, 296}, {96 + 96 / 12.7f, 296}, {96 + 96 / 12.7f, 300}, {96, 300}}},
     {"<rect id='s' x='abc'/>", "Failed to parse Rect attribute x with value abc"},
     {"<circle id='s' cx='0' cy='0' r='10'/>",
      nullptr,
@@ -69,9 +71,9 @@ const ShapeCase kCases[] = {
     {"<polyline id='s' points='0,0 10,0 10,10'/>", nullptr, false, {{0, 0}, {10, 0}, {10, 10}}},
     {"<polygon id='s' points='0,0 10-5\n\t3 , 4'/>", nullptr, true, {{0, 0}, {10, -5}, {3, 4}}},
     {"<polygon id='s' points=''/>", nullptr, true, {}},
-    {"<polygon id='s' points='0,0 10,0 10'/>", "Points list: an odd number of values in \"0,0 10,0 10\""},
-    {"<polygon id='s' points='1e-5 0 1'/>", "Points list: \"1e-5 0 1\" holds a value that is not a number"},
-    {"<polyline id='s' points='0 0 x 1'/>", "Points list: \"0 0 x 1\" holds a value that is not a number"},
+    {"<polygon id='s' points='0,0 10,0 10'/>", "an odd number of values", true, {{0, 0}, {10, 0}}},
+    {"<polygon id='s' points='1e-5 0 1 1'/>", nullptr, true, {{1e-5f, 0}, {1, 1}}},
+    {"<polyline id='s' points='0 0 x 1'/>", "\" x 1\" is not a number", false, {{0, 0}}},
 };
 
 TEST(BasicShapes, ReadAttributesAndBuildContours) {
@@ -79,11 +81,13 @@ TEST(BasicShapes, ReadAttributesAndBuildContours) {
     for (const ShapeCase& c : kCases) {
         SCOPED_TRACE(c.markup);
         const Imported in = ImportText(Svg(c.markup));
-        if (c.error) {
-            EXPECT_EQ(in.status.error(), c.error);
-            continue;
-        }
         ASSERT_TRUE(in.status.ok()) << in.status.error();
+        if (c.error) {
+            // The value is skipped and reported; what was read stays.
+            EXPECT_NE(in.importer->errors.find(c.error), std::string::npos) << in.importer->errors;
+            if (c.points.empty() && !c.check)
+                continue;
+        }
         auto* shape = dynamic_cast<GraphicalElement*>(in.Find("s"));
         ASSERT_NE(shape, nullptr);
         const auto contours = shape->BuildShape(settings);

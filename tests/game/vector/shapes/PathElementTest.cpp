@@ -59,7 +59,17 @@ const PathCase kCases[] = {
     {"M0 0L1e-5 0", true, {{false, {{0, 0}, {0.00001f, 0}}}}},
     {"M0 0L.5.5", true, {{false, {{0, 0}, {0.5f, 0.5f}}}}},
     {"M0,0,1.5.5.5-1", true, {{false, {{0, 0}, {1.5f, 0.5f}, {0.5f, -1}}}}},
-    {"M0 0 L1E-5 0", false, {}},  // the capital E is not joined back to its exponent
+    {"M0 0 L1E-5 0", true, {{false, {{0, 0}, {1e-5f, 0}}}}},
+    {"M0 0 L+1 +2", true, {{false, {{0, 0}, {1, 2}}}}},
+    {"M0 0 a5 5 0 1110 0",
+     true,
+     {},
+     [](PathElement& path, const Contours&) {
+         const PathComponent& arc = path.subPaths.at(0).path.at(1);  // compact flags: large 1, sweep 1, end (10, 0)
+         EXPECT_TRUE(arc.arcLarge);
+         EXPECT_TRUE(arc.arcSweep);
+         EXPECT_EQ(arc.pos, engine::Vector3(10, 0, 0));
+     }},
     {"M0 0 T10 0 20 0",
      true,
      {{false, {{0, 0}, {2.5f, 0}, {10, 0}, {17.5f, 0}, {20, 0}}}},
@@ -71,9 +81,9 @@ const PathCase kCases[] = {
      }},
     {"M0 0 C0 0 10 0 10 0", true, {{false, {{0, 0}, {5, 0}, {10, 0}}}}},
     {"M0 0 Q5 0 10 0", true, {{false, {{0, 0}, {5, 0}, {10, 0}}}}},
-    {"M0 0 A0 10 0 0 1 20 0", true, {{false, {{0, 0}, {20, 0}}}}},   // zero radius: a line
-    {"M0 0 A10 0 xx 0 1 20 0", true, {{false, {{0, 0}, {20, 0}}}}},  // ... whose rotation and flags are not read
-    {"M5 5 A10 10 0 0 1 5 5", true, {{false, {{5, 5}, {5, 5}}}}},    // ends where it starts
+    {"M0 0 A0 10 0 0 1 20 0", true, {{false, {{0, 0}, {20, 0}}}}},  // zero radius: a line
+
+    {"M5 5 A10 10 0 0 1 5 5", true, {{false, {{5, 5}, {5, 5}}}}},  // ends where it starts
     {"M0 0 A10 10 0 0 1 20 0",
      true,
      {},
@@ -97,9 +107,9 @@ const PathCase kCases[] = {
      [](PathElement&, const Contours& c) {
          ExpectOnCircle(c.at(0).path, {10, 0}, 10);
      }},
-    {"M0 0 L10 0 Z L10 10", true, {{true, {{0, 0}, {10, 0}, {0, 0}, {10, 10}}}}},
+    {"M0 0 L10 0 Z L10 10", true, {{true, {{0, 0}, {10, 0}, {0, 0}}}, {false, {{0, 0}, {10, 10}}}}},  // a new one
     {"L10 10 L20 20", true, {{false, {{10, 10}, {20, 20}}}}},
-    {"  5 5 M1 1 L2 2", true, {{false, {{1, 1}, {2, 2}}}}},
+
     {"M1 2 h3 v4 H0 V0", true, {{false, {{1, 2}, {4, 2}, {4, 6}, {0, 6}, {0, 0}}}}},
     {"M0 0 10 0 10 10", true, {{false, {{0, 0}, {10, 0}, {10, 10}}}}},
     {"m1 1 2 2", true, {{false, {{1, 1}, {3, 3}}}}},
@@ -113,30 +123,28 @@ const PathCase kCases[] = {
      }},
     {"M0 0 C0 10 10 10 10 0 Q15 5 20 0",
      true,
-     {},  // Q sets the cubic's second control point
+     {},  // Q leaves the cubic as it is
      [](PathElement& path, const Contours&) {
-         EXPECT_EQ(path.subPaths.at(0).path.at(1).endCurvePos, engine::Vector3(15, 5, 0));
+         EXPECT_EQ(path.subPaths.at(0).path.at(1).endCurvePos, engine::Vector3(10, 10, 0));
      }},
-    {"M0 0 C0 10 10 10 10 0 q5 5 10 0",
+    {"M0 0 C0 10 10 10 10 0 T20 0",
      true,
-     {},  // ... to its numbers as written
+     {},  // T after a cubic: the control point is the pen
      [](PathElement& path, const Contours&) {
-         EXPECT_EQ(path.subPaths.at(0).path.at(1).endCurvePos, engine::Vector3(5, 5, 0));
-         EXPECT_EQ(path.subPaths.at(0).path.at(2).startCurvePos, engine::Vector3(15, 5, 0));
+         EXPECT_EQ(path.subPaths.at(0).path.at(2).startCurvePos, engine::Vector3(10, 0, 0));
+     }},
+    {"M0 0 Q5 5 10 0 S15 -5 20 0",
+     true,
+     {},  // S after a quadratic: the first control point is the pen
+     [](PathElement& path, const Contours&) {
+         EXPECT_EQ(path.subPaths.at(0).path.at(2).startCurvePos, engine::Vector3(10, 0, 0));
      }},
     {"Z", false, {}},
     {"M0 0 L1", false, {}},
     {"M0 0 C1 1 2 2 3", false, {}},
     {"M0 0 Lx 1", false, {}},
-    {"M0 0 A1 1 0 0.5 1 2 2", false, {}},  // a flag must be an integer
-    {"M0 0 A1 1 0 2 -1 2 2",
-     true,
-     {},
-     [](PathElement& path, const Contours&) {
-         const PathComponent& arc = path.subPaths.at(0).path.at(1);
-         EXPECT_TRUE(arc.arcLarge);
-         EXPECT_FALSE(arc.arcSweep);
-     }},
+    {"M0 0 A1 1 0 2 1 2 2", false, {}},  // a flag is "0" or "1"
+    {"  5 5 M1 1 L2 2", false, {}},      // path data begins with a move
 };
 
 TEST(PathData, ReadsAndFlattensPaths) {
@@ -145,10 +153,11 @@ TEST(PathData, ReadsAndFlattensPaths) {
         SCOPED_TRACE(std::string("d=\"") + c.d + "\"");
         PathElement path;
         if (!c.ok) {
-            EXPECT_THROW(path.ParseControlPoints(c.d), ImportError);
+            EXPECT_FALSE(path.ParseControlPoints(c.d));
+            EXPECT_EQ(path.warnings.size(), 1u);
             continue;
         }
-        ASSERT_NO_THROW(path.ParseControlPoints(c.d));
+        ASSERT_TRUE(path.ParseControlPoints(c.d));
         const Contours contours = path.BuildShape(settings);
         if (c.check) {
             c.check(path, contours);
@@ -158,12 +167,12 @@ TEST(PathData, ReadsAndFlattensPaths) {
     }
 }
 
-TEST(PathData, AFailedPathKeepsItsEarlierSubPathsUnchanged) {
+TEST(PathData, AFaultyPathIsDrawnUpToTheFault) {
     PathElement path;
-    path.ParseControlPoints("M0 0 L1 1");
-    EXPECT_THROW(path.ParseControlPoints("M5 5 L6 x"), ImportError);
-    ASSERT_EQ(path.subPaths.size(), 1u);
+    EXPECT_FALSE(path.ParseControlPoints("M0 0 L1 1 M5 5 L6 x"));
+    ASSERT_EQ(path.subPaths.size(), 2u);
     EXPECT_EQ(path.subPaths[0].path.back().pos, engine::Vector3(1, 1, 0));
+    EXPECT_EQ(path.subPaths[1].path.size(), 1u);
 }
 
 TEST(PathData, SubdivisionHonoursDepthAndFlatnessLimits) {
@@ -186,15 +195,15 @@ TEST(PathData, SubdivisionHonoursDepthAndFlatnessLimits) {
 }
 
 TEST(PathData, PathAttributeIsReadWithTheDocument) {
-    const Imported in = ImportText(Svg("<path id='p' d='M0 0 L1 1'/><path id='q' d='M0 0 L1E-5 0'/>"));
-    EXPECT_FALSE(in.status.ok());
+    const Imported in = ImportText(Svg("<path id='p' d='M0 0 L1 1'/><path id='q' d='M0 0 L1 0 L1'/>"));
+    ASSERT_TRUE(in.status.ok());
     auto* p = dynamic_cast<PathElement*>(in.Find("p"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->subPaths.size(), 1u);
     auto* q = dynamic_cast<PathElement*>(in.Find("q"));
-    ASSERT_NE(q, nullptr);  // the failing element stays, with what was read before the fault
-    EXPECT_TRUE(q->subPaths.empty());
-    EXPECT_FALSE(q->parsedWithoutErrors);
+    ASSERT_NE(q, nullptr);  // drawn up to the fault, which is reported
+    EXPECT_EQ(q->subPaths.at(0).path.size(), 2u);
+    EXPECT_NE(in.importer->errors.find("command L is missing numbers"), std::string::npos) << in.importer->errors;
 }
 
 }  // namespace

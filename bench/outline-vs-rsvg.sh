@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The whole picture road as a player's device runs it, against librsvg's command-line renderer on the same picture:
+# `colouring --outline` (import, build, outline, region map, two PNG files written) and `rsvg-convert` to one PNG,
+# each run RUNS times side by side, best wall-clock time of each printed with their ratio.
+#   bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg] [RUNS]
+# Without a picture the 300-shape page of the benchmarks is written to a temporary folder and used.
+set -euo pipefail
+build=${1:?usage: bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg] [RUNS]}
+picture=${2:-}
+runs=${3:-10}
+colouring="$build/app/colouring"
+[[ -x "$colouring" ]] || colouring="$build/colouring"
+[[ -x "$colouring" ]] || { echo "no colouring program in $build" >&2; exit 1; }
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert is not installed (librsvg2-bin)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [[ -z "$picture" ]]; then
+  picture="$work/page300.svg"
+  python3 - "$picture" <<'PY'
+import math, random, sys
+random.seed(7)
+out = ["<svg xmlns='http://www.w3.org/2000/svg' width='890' height='592'><g fill='none' stroke='#000' stroke-width='3'>"]
+for i in range(150):
+    cx, cy, r = 30 + (i % 15) * 59, 30 + (i // 15) * 58, 20
+    d = f"M{cx + r} {cy}"
+    for q in range(1, 5):
+        a0, a1, k = (q - 1) * math.pi / 2, q * math.pi / 2, 0.5523 * r
+        d += (f" C{cx + r*math.cos(a0) - k*math.sin(a0) + random.uniform(-6, 6)} {cy + r*math.sin(a0) + k*math.cos(a0)}"
+              f" {cx + r*math.cos(a1) + k*math.sin(a1)} {cy + r*math.sin(a1) - k*math.cos(a1) + random.uniform(-6, 6)}"
+              f" {cx + r*math.cos(a1)} {cy + r*math.sin(a1)}")
+    out.append(f"<path d='{d} Z'/><path stroke-width='2' d='M{cx-15} {cy} q7.5 -8 15 0 t15 0'/>")
+out.append("</g></svg>")
+open(sys.argv[1], "w").write("".join(out))
+PY
+fi
+
+best() {  # best wall-clock milliseconds of RUNS runs of the command
+  local best_ms=""
+  for _ in $(seq "$runs"); do
+    local start end ms
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    ms=$(( (end - start) / 1000000 ))
+    if [[ -z "$best_ms" || $ms -lt $best_ms ]]; then best_ms=$ms; fi
+  done
+  echo "$best_ms"
+}
+
+ours=$(best "$colouring" --outline "$picture" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
+theirs=$(best rsvg-convert -o "$work/rsvg.png" "$picture")
+echo "picture:            $picture"
+echo "colouring --outline ${ours} ms (best of $runs)"
+echo "rsvg-convert        ${theirs} ms (best of $runs)"
+python3 -c "import sys; o, t = int(sys.argv[1]), int(sys.argv[2]); print(f'ratio               {o / max(t, 1):.2f} (goal: at most 0.50)')" "$ours" "$theirs"
