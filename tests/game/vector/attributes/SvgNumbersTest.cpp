@@ -79,8 +79,9 @@ TEST(SvgNumbers, LengthsInEveryUnit) {
         SCOPED_TRACE(c.text);
         const auto value = SvgNumbers::ParseLength(c.text, LengthAxis::X, nullptr);
         ASSERT_EQ(value.has_value(), c.value.has_value());
-        if (value)
+        if (value) {
             EXPECT_NEAR(*value, *c.value, 1e-3);
+        }
     }
 }
 

@@ -130,8 +130,9 @@ TEST_P(RenderedCoverage, OutlineMatchesTheReferenceRendering) {
     for (const engine::Color& colour : colours)
         bytes.push_back(engine::Color32::From(colour));
     auto mesh = engine::Mesh::Create();
-    if (vertices.size() > 65535)
+    if (vertices.size() > 65535) {
         ASSERT_TRUE(mesh->SetIndexFormat(engine::IndexFormat::UInt32).ok());
+    }
     mesh->SetVertices(std::move(vertices));
     ASSERT_TRUE(mesh->SetTriangles(triangles).ok());
     mesh->SetColors32(bytes);
