@@ -108,7 +108,8 @@ void RemoveDinoPicture() {
     if (!record)
         return;
     record.parent().remove_child(record);
-    XMLParser::SaveXML(*doc, progress, true);
+    if (auto saved = XMLParser::SaveXML(*doc, progress, true); !saved)
+        engine::Log::Error("MultiUserController", "the progress record stays until the next start:", saved.error());
 }
 
 void LogVersion(int target, int storedVersion) {
