@@ -17,7 +17,7 @@ constexpr const char* kLabel = "MultiUserController";
 bool RefuseKey(const std::string& key) {
     if (ChildDocument::IsKeyName(key))
         return false;
-    engine::Log::Error(kLabel, "refused the per-child key", "\"" + key + "\"");
+    engine::Log::Error(kLabel, "refused the per-child key", ChildNameRules::Quote(key));
     return true;
 }
 
