@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 
 #include "engine/core/Runtime.h"
@@ -124,7 +125,8 @@ HttpResponse Perform(const std::string& url, const std::string* formBody, const 
         curl_easy_setopt(h, CURLOPT_CAINFO, options.caFile.c_str());
     // No total limit: the progress callback ends a transfer that moves no byte for the stall time.
     // A declared length past the cap is refused before any body byte is read.
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+    const std::uint64_t declaredCap = std::min<std::uint64_t>(options.maxBodyBytes, INT64_MAX);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(declaredCap));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &call);
