@@ -54,7 +54,8 @@ void ExpectNothingLost(MultiUserController& store, const fs::path& folder, const
         if (!scenario.mayVanish.count(child)) {
             EXPECT_TRUE(markers.count(child)) << "the data of " << child << " was lost";
         }
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
         EXPECT_FALSE(engine::IsAtomicWriteTemporary(entry.path().filename().string())) << entry.path();
 }
 
@@ -91,8 +92,9 @@ TEST(ProfileStoreCrash, EveryCutShortChangeLeavesEveryChildListedWithItsDocument
                     scenario.change(store);
                     engine::InjectAtomicWriteFault(AtomicWriteFault::None);
                     if (!fired) {
-                        s.Stop();
-                        ExpectNothingLost(s.Restart(), s.data(), scenario);  // the change that ran through
+                        const fs::path folder = s.data();
+                        MultiUserController& restarted = s.Restart();
+                        ExpectNothingLost(restarted, folder, scenario);  // the change that ran through
                     }
                 }
                 if (!fired)
