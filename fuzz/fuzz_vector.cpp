@@ -25,6 +25,7 @@
 #include "game/vector/document/ClipPathElement.h"
 #include "game/vector/document/GraphicalElement.h"
 #include "game/vector/document/GroupElement.h"
+#include "game/vector/document/SVGDocument.h"
 #include "game/vector/import/ImportError.h"
 #include "game/vector/import/SharedStateLock.h"
 #include "game/vector/import/VectrineImporter.h"
@@ -44,7 +45,8 @@ namespace {
 using namespace PinseloPro::Vectrine;
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxInputSize = 1 << 16;
+// Large enough for paths past the import's outline bounds, which a seed below starts from.
+constexpr size_t kMaxInputSize = 1 << 20;
 
 // Pieces that make mutations reach deeper than random bytes do.
 const char* const kDictionary[] = {
@@ -341,6 +343,14 @@ int main(int argc, char** argv) {
         corpus.documents.push_back("<svg><path d='M0 0 L1 1'/></svg>");
     if (corpus.paths.empty())
         corpus.paths.push_back("M0 0 L1 1 Z");
+    // A self-crossing outline just past the import's bound of points per shape: mutations try both sides of it.
+    {
+        std::string points;
+        for (int i = 0; i < (int)SVGDocument::maxPathPoints + 8; ++i)
+            points += std::to_string(i * 37 % 211) + "," + std::to_string(i * 91 % 199) + " ";
+        corpus.documents.push_back("<svg><polygon points='" + points + "'/></svg>");
+        corpus.paths.push_back("M" + points + "Z");
+    }
 
     engine::Log::SetEchoToStderr(false);
 #ifdef FUZZ_HAS_SANITIZER_CALLBACK

@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
-// Assets beyond this size are refused before they are inflated (a damaged or hostile archive).
-constexpr std::uint64_t kMaxAssetBytes = 512ull << 20;
+constexpr std::uint64_t kMaxManifestBytes = 16u << 20;
+constexpr std::size_t kReadPiece = 64 << 10;
 
 std::string WithoutExtension(std::string_view name) {
     size_t slash = name.rfind('/');
@@ -45,18 +45,34 @@ Result<std::vector<std::uint8_t>> ReadEntry(zip_t* archive, zip_uint64_t index, 
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file)
         return Result<std::vector<std::uint8_t>>::Fail(std::string("cannot open: ") + zip_strerror(archive));
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(expectedSize));
-    zip_int64_t got = expectedSize ? zip_fread(file.get(), bytes.data(), expectedSize) : 0;
-    if (got < 0 || static_cast<std::uint64_t>(got) != expectedSize)
-        return Result<std::vector<std::uint8_t>>::Fail("damaged data (" + std::string(zip_file_strerror(file.get())) +
-                                                       ")");
+    // In pieces: memory grows with what actually inflates, and never past the declared size.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(std::min<std::uint64_t>(expectedSize, kReadPiece)));
+    std::uint8_t piece[kReadPiece];
+    for (;;) {
+        const std::uint64_t room = expectedSize - bytes.size();
+        // One byte more than the room tells an entry that inflates past its declared size.
+        const zip_uint64_t want = static_cast<zip_uint64_t>(std::min<std::uint64_t>(room + 1, sizeof(piece)));
+        const zip_int64_t got = zip_fread(file.get(), piece, want);
+        if (got < 0)
+            return Result<std::vector<std::uint8_t>>::Fail("damaged data (" +
+                                                           std::string(zip_file_strerror(file.get())) + ")");
+        if (got == 0)
+            break;
+        if (static_cast<std::uint64_t>(got) > room)
+            return Result<std::vector<std::uint8_t>>::Fail("inflates past its declared size");
+        bytes.insert(bytes.end(), piece, piece + got);
+    }
+    if (bytes.size() != expectedSize)
+        return Result<std::vector<std::uint8_t>>::Fail("damaged data (" + std::to_string(bytes.size()) + " of " +
+                                                       std::to_string(expectedSize) + " bytes)");
     return bytes;
 }
 
 }  // namespace
 
 Result<Bundle> Bundle::Open(std::span<const std::uint8_t> zipBytes, std::optional<Hash128> expectedVersion,
-                            std::string_view label) {
+                            std::string_view label, const BundleLimits& limits) {
     const std::string prefix = "bundle " + std::string(label) + " refused: ";
     auto refuse = [&](const std::string& why) { return Result<Bundle>::Fail(prefix + why); };
 
@@ -82,7 +98,7 @@ Result<Bundle> Bundle::Open(std::span<const std::uint8_t> zipBytes, std::optiona
         return refuse("it has no manifest");
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), manifestIndex, 0, &stat) != 0 || stat.size > (16u << 20))
+    if (zip_stat_index(archive.get(), manifestIndex, 0, &stat) != 0 || stat.size > kMaxManifestBytes)
         return refuse("unreadable manifest");
     auto manifestBytes = ReadEntry(archive.get(), manifestIndex, stat.size);
     if (!manifestBytes)
@@ -110,13 +126,21 @@ Result<Bundle> Bundle::Open(std::span<const std::uint8_t> zipBytes, std::optiona
             return refuse("entry " + std::string(entryName) + " is not in the manifest");
     }
 
+    // The declared sizes are checked before anything is inflated.
+    std::uint64_t total = 0;
+    for (const auto& entry : manifest->entries) {
+        if (entry.size > limits.maxAssetBytes)
+            return refuse("asset " + entry.path + " is too large (" + std::to_string(entry.size) + " bytes)");
+        total += entry.size;
+        if (total > limits.maxTotalBytes)
+            return refuse("its assets inflate to more than " + std::to_string(limits.maxTotalBytes) + " bytes");
+    }
+
     Bundle bundle;
     for (const auto& entry : manifest->entries) {
         zip_int64_t index = zip_name_locate(archive.get(), entry.path.c_str(), 0);
         if (index < 0)
             return refuse("asset " + entry.path + " is missing");
-        if (entry.size > kMaxAssetBytes)
-            return refuse("asset " + entry.path + " is too large");
         auto bytes = ReadEntry(archive.get(), index, entry.size);
         if (!bytes)
             return refuse("asset " + entry.path + ": " + bytes.error());

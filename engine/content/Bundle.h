@@ -28,12 +28,19 @@ struct BundleAsset {
     std::string_view text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 };
 
+// How far a bundle may inflate: a small archive can declare gigabytes of zeros, so the sizes its manifest lists are
+// checked before anything is inflated, and entries are read in pieces that never pass what was declared.
+struct BundleLimits {
+    std::uint64_t maxAssetBytes = 256ull << 20;
+    std::uint64_t maxTotalBytes = 512ull << 20;  // all assets together
+};
+
 class Bundle {
   public:
     // Reads and checks a bundle held in memory. With `expectedVersion` the manifest's version must equal it.
     // `label` names the bundle in error texts (its file or address).
     static Result<Bundle> Open(std::span<const std::uint8_t> zipBytes, std::optional<Hash128> expectedVersion = {},
-                               std::string_view label = "bundle");
+                               std::string_view label = "bundle", const BundleLimits& limits = {});
     static Result<Bundle> OpenFile(const std::filesystem::path& file, std::optional<Hash128> expectedVersion = {});
 
     const std::string& name() const { return manifest_.name; }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 
@@ -41,6 +42,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (ec)
         Log::Error("Runtime", "cannot create the data folder", options_.dataFolder.string(), ec.message());
     std::filesystem::create_directories(options_.temporaryFolder, ec);
+    // Writes cut short by a crash leave their temporary files behind; nothing is writing yet.
+    if (std::size_t stale = RemoveStaleTemporaryFiles(options_.dataFolder))
+        Log::Warning("Runtime", "removed", stale, "temporary files left by interrupted saves");
     scenes_ = std::make_unique<SceneManager>();
     preferences_ = std::make_unique<PreferencesStore>(options_.dataFolder / "preferences.xml");
     clock_.targetFrameRate = 60;

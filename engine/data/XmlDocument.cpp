@@ -72,6 +72,9 @@ Result<XmlDocument> XmlDocument::Parse(std::string_view text) {
     if (CountChildren(document.document_) > 1) {
         return Status::Fail("XML parse error: more than one root element");
     }
+    if (TreeDepth(document.document_) > kMaxDepth) {
+        return Status::Fail("XML parse error: elements nested deeper than " + std::to_string(kMaxDepth));
+    }
     return document;
 }
 
@@ -107,7 +110,8 @@ std::string XmlDocument::ToText(const XmlWriteOptions& options) const {
             out << '\n';
         }
     }
-    const unsigned int flags = options.indent ? pugi::format_indent : pugi::format_raw;
+    const bool indent = options.indent && TreeDepth(document_) <= kMaxIndentDepth;
+    const unsigned int flags = indent ? pugi::format_indent : pugi::format_raw;
     // Top-level nodes one by one, so that a declaration node added by a builder is never written twice.
     for (pugi::xml_node node : document_.children()) {
         if (node.type() != pugi::node_declaration) {

@@ -20,6 +20,11 @@ struct XmlWriteOptions {
 
 class XmlDocument {
   public:
+    // Element levels a parsed document may have (the root is level 1); deeper text is refused.
+    static constexpr std::size_t kMaxDepth = 256;
+    // Past this depth ToText writes without indentation, which would otherwise grow with the square of the depth.
+    static constexpr std::size_t kMaxIndentDepth = 64;
+
     // An empty document: no root element yet.
     XmlDocument() = default;
     XmlDocument(const XmlDocument& other);
@@ -32,7 +37,8 @@ class XmlDocument {
     static XmlDocument WithRoot(std::string_view rootName);
 
     // Parses UTF-8 XML text (a leading byte-order mark is skipped). Fails with the line and column of the first
-    // error, or when the text holds no root element or more than one. White space between elements is not kept;
+    // error, or when the text holds no root element, more than one, or elements nested deeper than kMaxDepth.
+    // White space between elements is not kept;
     // stray text outside the root element is dropped.
     static Result<XmlDocument> Parse(std::string_view text);
     // Reads and parses a plain XML file; fails when the file is missing or does not parse.

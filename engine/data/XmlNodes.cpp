@@ -1,5 +1,9 @@
 #include "engine/data/XmlNodes.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <string>
 
 namespace engine {
@@ -117,7 +121,9 @@ std::size_t CountChildren(pugi::xml_node parent, std::string_view name) {
     return count;
 }
 
-bool SameTree(pugi::xml_node a, pugi::xml_node b) {
+namespace {
+
+bool SameNode(pugi::xml_node a, pugi::xml_node b) {
     if (a.type() != b.type() || std::string_view(a.name()) != b.name() || std::string_view(a.value()) != b.value()) {
         return false;
     }
@@ -130,17 +136,55 @@ bool SameTree(pugi::xml_node a, pugi::xml_node b) {
             return false;
         }
     }
-    if (attributeA || attributeB) {
-        return false;
-    }
-    pugi::xml_node childA = a.first_child();
-    pugi::xml_node childB = b.first_child();
-    for (; childA && childB; childA = childA.next_sibling(), childB = childB.next_sibling()) {
-        if (!SameTree(childA, childB)) {
+    return !attributeA && !attributeB;
+}
+
+}  // namespace
+
+bool SameTree(pugi::xml_node a, pugi::xml_node b) {
+    // Both trees are walked in step, depth first; a node pair is compared on the way down.
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> pending = {{a, b}};
+    while (!pending.empty()) {
+        auto [nodeA, nodeB] = pending.back();
+        pending.pop_back();
+        if (!SameNode(nodeA, nodeB)) {
+            return false;
+        }
+        pugi::xml_node childA = nodeA.first_child();
+        pugi::xml_node childB = nodeB.first_child();
+        for (; childA && childB; childA = childA.next_sibling(), childB = childB.next_sibling()) {
+            pending.emplace_back(childA, childB);
+        }
+        if (childA || childB) {
             return false;
         }
     }
-    return !childA && !childB;
+    return true;
+}
+
+std::size_t TreeDepth(pugi::xml_node node) {
+    std::size_t deepest = 0;
+    std::size_t depth = 0;
+    pugi::xml_node current = node.first_child();
+    // Preorder walk through the sibling and parent links: no stack at all.
+    while (current && current != node) {
+        if (current.type() == pugi::node_element) {
+            deepest = std::max(deepest, depth + 1);
+        }
+        if (current.first_child()) {
+            current = current.first_child();
+            ++depth;
+            continue;
+        }
+        while (current != node && !current.next_sibling()) {
+            current = current.parent();
+            --depth;
+        }
+        if (current != node) {
+            current = current.next_sibling();
+        }
+    }
+    return deepest;
 }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ pugi::xml_node FindDescendant(pugi::xml_node root, std::string_view name, std::s
 std::size_t CountChildren(pugi::xml_node parent, std::string_view name = {});
 
 // Same subtree: node kinds, names, values, attributes in order and children in order.
+// Walks without recursion, so a deep tree cannot exhaust the stack.
 bool SameTree(pugi::xml_node a, pugi::xml_node b);
+// The number of element levels below `node` (its children at 1); counted without recursion.
+std::size_t TreeDepth(pugi::xml_node node);
 
 }  // namespace engine

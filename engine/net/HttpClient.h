@@ -1,6 +1,9 @@
 // HTTP GET and URL-encoded form POST through libcurl, with progress. Secure connections use TLS 1.2 or later
 // and always verify the server's certificate (against the system's store, or a CA file given in the options).
-// Only http and https addresses are followed. A device that is offline (--offline) makes no request.
+// Only http and https addresses are followed, and a call to an https address never leaves https: its redirects may go
+// to https only and the address that answered is checked again. Answers are capped in size, and a call that
+// receives nothing for a while ends, however long an honest slow transfer takes. A device that is offline
+// (--offline) makes no request.
 #pragma once
 
 #include <atomic>
@@ -20,16 +23,22 @@ namespace engine {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpOptions {
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = 8ull << 20;
+
     std::filesystem::path caFile;  // extra trusted certificates (PEM); empty: the system's store only
-    long timeoutSeconds = 120;
+    // A call that receives no byte for this long fails; there is no limit on a transfer that keeps moving.
+    long stallTimeoutSeconds = 30;
     long connectTimeoutSeconds = 20;
+    // An answer body larger than this is refused (the call stops as soon as it passes the cap).
+    std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
     std::vector<std::string> headers;  // "Name: value"
 };
 
 struct HttpResponse {
     long statusCode = 0;  // 0 when no answer came
     std::vector<std::uint8_t> body;
-    std::string error;  // empty on success; a transport failure, a refused certificate or "HTTP <code>"
+    std::string error;         // empty on success; a transport failure, a refused certificate or "HTTP <code>"
+    std::string effectiveUrl;  // the address that answered, after redirects
     bool ok() const { return error.empty(); }
     std::string text() const { return std::string(body.begin(), body.end()); }
 };

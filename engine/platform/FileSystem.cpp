@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -15,12 +17,41 @@ namespace engine {
 namespace {
 
 std::atomic<AtomicWriteFault> g_fault{AtomicWriteFault::None};
+// The file an aimed fault waits for, and how many of its writes still go through first.
+std::mutex g_aimMutex;
+std::string g_aimedFile;
+int g_aimedSkip = 0;
+std::function<void()> g_onFire;
 
-AtomicWriteFault TakeFault(AtomicWriteFault at) {
+// Whether the fault (if any) applies to this write of `file`; counts the skipped writes of an aimed fault.
+bool FaultAppliesTo(const fs::path& file) {
+    if (g_fault.load() == AtomicWriteFault::None)
+        return false;
+    std::lock_guard lock(g_aimMutex);
+    if (g_aimedFile.empty())
+        return true;
+    if (file.filename().string() != g_aimedFile)
+        return false;
+    if (g_aimedSkip > 0) {
+        --g_aimedSkip;
+        return false;
+    }
+    return true;
+}
+
+AtomicWriteFault TakeFault(bool applies, AtomicWriteFault at) {
     AtomicWriteFault expected = at;
-    if (g_fault.compare_exchange_strong(expected, AtomicWriteFault::None))
-        return at;
-    return AtomicWriteFault::None;
+    if (!applies || !g_fault.compare_exchange_strong(expected, AtomicWriteFault::None))
+        return AtomicWriteFault::None;
+    std::function<void()> onFire;
+    {
+        std::lock_guard lock(g_aimMutex);
+        onFire = std::move(g_onFire);
+        g_onFire = nullptr;
+    }
+    if (onFire)
+        onFire();
+    return at;
 }
 
 std::string ErrnoText(const char* what, const fs::path& file) {
@@ -39,13 +70,14 @@ Status WriteAll(const fs::path& file, const char* data, size_t size) {
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ec);
     const fs::path temp = TemporarySibling(file);
-    if (TakeFault(AtomicWriteFault::OnOpen) != AtomicWriteFault::None)
+    const bool faultApplies = FaultAppliesTo(file);
+    if (TakeFault(faultApplies, AtomicWriteFault::OnOpen) != AtomicWriteFault::None)
         return Status::Fail("atomic write: injected open failure for " + file.string());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return Status::Fail(ErrnoText("atomic write: cannot create", temp));
     size_t written = 0;
-    bool partialFault = TakeFault(AtomicWriteFault::AfterPartialWrite) != AtomicWriteFault::None;
+    bool partialFault = TakeFault(faultApplies, AtomicWriteFault::AfterPartialWrite) != AtomicWriteFault::None;
     size_t limit = partialFault ? size / 2 : size;
     while (written < limit) {
         ssize_t n = ::write(fd, data + written, limit - written);
@@ -69,7 +101,7 @@ Status WriteAll(const fs::path& file, const char* data, size_t size) {
         fs::remove(temp, ec);
         return failure;
     }
-    if (TakeFault(AtomicWriteFault::OnRename) != AtomicWriteFault::None) {
+    if (TakeFault(faultApplies, AtomicWriteFault::OnRename) != AtomicWriteFault::None) {
         fs::remove(temp, ec);
         return Status::Fail("atomic write: injected rename failure for " + file.string());
     }
@@ -118,7 +150,51 @@ Status WriteFileAtomic(const fs::path& file, const std::vector<std::uint8_t>& co
 }
 
 void InjectAtomicWriteFault(AtomicWriteFault fault) {
+    InjectAtomicWriteFault(fault, "", 0, {});
+}
+
+void InjectAtomicWriteFault(AtomicWriteFault fault, const std::string& fileName, int skip,
+                            std::function<void()> onFire) {
+    std::lock_guard lock(g_aimMutex);
+    g_aimedFile = fileName;
+    g_aimedSkip = skip;
+    g_onFire = std::move(onFire);
     g_fault.store(fault);
+}
+
+bool AtomicWriteFaultPending() {
+    return g_fault.load() != AtomicWriteFault::None;
+}
+
+bool IsAtomicWriteTemporary(std::string_view fileName) {
+    if (fileName.size() < 6 || fileName.front() != '.')
+        return false;
+    const size_t marker = fileName.rfind(".tmp");
+    if (marker == std::string_view::npos || marker == 0)
+        return false;
+    const std::string_view digits = fileName.substr(marker + 4);
+    if (digits.empty() || digits.size() > 16)
+        return false;
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+std::size_t RemoveStaleTemporaryFiles(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it.depth() > 8) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || it->is_symlink(entryError))
+            continue;
+        if (IsAtomicWriteTemporary(it->path().filename().string()) && fs::remove(it->path(), entryError))
+            ++removed;
+    }
+    return removed;
 }
 
 std::vector<fs::path> ListDirectory(const fs::path& folder, ListKind kind) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,19 @@ Status WriteFileAtomic(const fs::path& file, const std::vector<std::uint8_t>& co
 enum class AtomicWriteFault { None, OnOpen, AfterPartialWrite, OnRename };
 // The next atomic write (on any thread) fails at this point; reset to None after it fires.
 void InjectAtomicWriteFault(AtomicWriteFault fault);
+// Aims the fault at one file: writes to other files go through, and the first `skip` writes to this file (matched
+// by file name) succeed before the fault fires. `onFire` runs at the moment it fires, before anything is cleaned
+// up, so a test can copy the folder as a crash at that point would leave it.
+void InjectAtomicWriteFault(AtomicWriteFault fault, const std::string& fileName, int skip = 0,
+                            std::function<void()> onFire = {});
+// True while an injected fault has not fired yet.
+bool AtomicWriteFaultPending();
+
+// True for the name of an atomic write's temporary file (".<name>.tmp<hex digits>").
+bool IsAtomicWriteTemporary(std::string_view fileName);
+// Removes the temporaries that writes cut short by a crash left in `folder` and its sub-folders (symbolic links
+// are not followed); returns how many went. Run at start, before anything writes.
+std::size_t RemoveStaleTemporaryFiles(const fs::path& folder);
 
 // Entries of a folder sorted by name (byte order), so every run sees one order. Empty when missing.
 enum class ListKind { All, Files, Folders };

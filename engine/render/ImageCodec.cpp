@@ -10,12 +10,19 @@
 namespace engine {
 namespace {
 
-constexpr long long kMaxPixels = 16384LL * 16384LL;
 const ImageLimits kNoLimits;
 
 bool Fits(long long width, long long height, const ImageLimits& limits) {
     return width > 0 && height > 0 && width <= limits.maxWidth && height <= limits.maxHeight &&
-           width * height <= kMaxPixels;
+           width * height <= limits.maxPixels;
+}
+
+// Deflate never packs more than about 1032 bytes into one, and a PNG row is at least a filter byte and one bit a
+// pixel: a file smaller than that bound cannot hold the picture its header declares.
+bool PngCanHold(std::size_t fileBytes, long long width, long long height) {
+    constexpr long long kDeflateRatio = 1032;
+    const long long leastRawBytes = height * (1 + (width + 7) / 8);
+    return static_cast<long long>(fileBytes) * kDeflateRatio + 4096 >= leastRawBytes;
 }
 
 struct TjHandle {
@@ -74,6 +81,11 @@ Result<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes, 
         std::string why = image.message;
         png_image_free(&image);
         return Status::Fail("bad PNG: " + why);
+    }
+    if (!PngCanHold(bytes.size(), image.width, image.height)) {
+        png_image_free(&image);
+        return Status::Fail("PNG of " + std::to_string(bytes.size()) + " bytes cannot hold the " +
+                            std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels it declares");
     }
     if (!Fits(image.width, image.height, limits)) {
         png_image_free(&image);

@@ -1,5 +1,6 @@
 // PNG and JPEG decoding and encoding (libpng, libjpeg-turbo). Pixels are 8-bit RGBA, bottom row first.
-// Bad bytes give an error text, never a crash.
+// Bad bytes give an error text, never a crash. The picture's size is checked from its header before any pixel
+// memory is taken, and a PNG whose file is too small to hold the pixels it declares is refused there too.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,10 @@ struct ImageLimits {
     std::size_t maxBytes = SIZE_MAX;
     int maxWidth = 16384;
     int maxHeight = 16384;
+    long long maxPixels = 16384LL * 16384LL;
+
+    // What a texture takes: 16 megapixels (64 MiB of pixels), sides up to 8192.
+    static ImageLimits ForTexture() { return {.maxWidth = 8192, .maxHeight = 8192, .maxPixels = 4096LL * 4096LL}; }
 };
 
 class ImageCodec {

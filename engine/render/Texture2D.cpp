@@ -120,7 +120,7 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
 }
 
 Status Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    auto decoded = ImageCodec::Decode(bytes);
+    auto decoded = ImageCodec::Decode(bytes, ImageLimits::ForTexture());
     if (!decoded)
         return Status::Fail(decoded.error());
     if (decoded->hasAlpha && format_ == TextureFormat::RGB24)

@@ -162,7 +162,10 @@ engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
 
     std::string expectedSha256;
     {
-        std::unique_ptr<engine::HttpTransfer> call = engine::HttpClient::StartGet(fullURL + ".manifest", httpOptions);
+        engine::HttpOptions manifestOptions = httpOptions;
+        manifestOptions.maxBodyBytes = kMaxManifestBytes;
+        std::unique_ptr<engine::HttpTransfer> call =
+            engine::HttpClient::StartGet(fullURL + ".manifest", manifestOptions);
         while (!call->isDone())
             co_await engine::NextFrame{};
         const engine::HttpResponse& answer = call->response();
@@ -185,7 +188,16 @@ engine::Routine AWSBundleManager::CacheOrDownloadAssetBundle(std::shared_ptr<Ass
         co_return;
     }
 
-    std::shared_ptr<engine::HttpTransfer> download = engine::HttpClient::StartGet(fullURL, httpOptions);
+    // The body may not pass the manifest's declared size by more than a margin (a lying or endless answer).
+    const auto declared = static_cast<std::uint64_t>(request->DownloadTotalSize);
+    if (declared > kMaxBundleBytes) {
+        Fail(*request, MyAssetBundleStatus::Error, "the manifest declares a bundle larger than the limit");
+        co_return;
+    }
+    engine::HttpOptions bundleOptions = httpOptions;
+    bundleOptions.maxBodyBytes =
+        declared > 0 ? declared + std::max<std::uint64_t>(kBundleSizeMargin, declared / 16) : kMaxBundleBytes;
+    std::shared_ptr<engine::HttpTransfer> download = engine::HttpClient::StartGet(fullURL, bundleOptions);
     ReporterStop reporter{this};
     isBreakProgress = false;
     StartCoroutine(ReportProgress(request, download, reporter.active));

@@ -22,6 +22,11 @@ class AWSBundleManager : public engine::Component, public ITypeBundleManager {
     bool isBreakProgress = false;
     // Options of every call (extra trusted certificates, time-outs); certificates are always checked.
     engine::HttpOptions httpOptions;
+    // Answer caps: the text manifest, the margin a bundle may pass its declared size by, and a bundle whose
+    // manifest declares no size.
+    static constexpr std::uint64_t kMaxManifestBytes = 64 << 10;
+    static constexpr std::uint64_t kBundleSizeMargin = 64 << 10;
+    static constexpr std::uint64_t kMaxBundleBytes = 512ull << 20;
 
     // Fetches the bundle at `fullURL` (cache first); needs an https address to download.
     engine::Routine CacheOrDownloadAssetBundle(std::shared_ptr<AssetInfo> request, std::string fullURL) override;

@@ -4,31 +4,46 @@
 
 namespace {
 
-void Collect(pugi::xml_node node, LocaleTextTable& table) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (std::string_view(child.name()) == "string") {
-            std::string id = child.attribute("name").as_string();
-            if (!id.empty())
-                table.Add(std::move(id), child.text().as_string());
-        }
-        Collect(child, table);
-    }
+// The entry's whole text: every text and CDATA piece directly inside it, so a comment or processing instruction in
+// the middle of the text does not cut it short.
+std::string EntryText(pugi::xml_node entry) {
+    std::string text;
+    for (pugi::xml_node piece : entry.children())
+        if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata)
+            text += piece.value();
+    return text;
+}
+
+void AddEntry(pugi::xml_node node, LocaleTextTable& table) {
+    if (std::string_view(node.name()) != "string")
+        return;
+    std::string id = node.attribute("name").as_string();
+    if (!id.empty())
+        table.Add(std::move(id), EntryText(node));
 }
 
 }  // namespace
 
 LocaleTextTable LocaleTextTable::FromDocument(const engine::XmlDocument& document) {
     LocaleTextTable table;
-    if (pugi::xml_node root = document.Root()) {
-        // The root itself may be an entry, though tables put theirs under a root of any name.
-        if (std::string_view(root.name()) == "string") {
-            std::string id = root.attribute("name").as_string();
-            if (!id.empty())
-                table.Add(std::move(id), root.text().as_string());
+    pugi::xml_node root = document.Root();
+    if (!root)
+        return table;
+    // The root itself may be an entry, though tables put theirs under a root of any name. Entries are taken in
+    // document order, walking without recursion so that no nesting can exhaust the stack.
+    AddEntry(root, table);
+    pugi::xml_node current = root.first_child();
+    while (current && current != root) {
+        if (current.type() == pugi::node_element)
+            AddEntry(current, table);
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
         }
-        Collect(root, table);
+        while (current != root && !current.next_sibling())
+            current = current.parent();
+        if (current != root)
+            current = current.next_sibling();
     }
     return table;
 }

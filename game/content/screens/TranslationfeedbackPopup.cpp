@@ -106,6 +106,7 @@ engine::Routine TranslationfeedbackPopup::PostUserFeedback(std::string feedback,
     } else {
         engine::HttpOptions options;
         options.caFile = game::WebServiceSettings::CaFile();
+        options.maxBodyBytes = 64 << 10;  // the answer is a short acknowledgement
         auto transfer = engine::HttpClient::StartPostForm(base + kPostPath, FeedbackForm(feedback, language), options);
         co_await engine::WaitUntil([&] { return transfer->isDone(); });
         const engine::HttpResponse& response = transfer->response();

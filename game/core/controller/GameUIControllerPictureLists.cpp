@@ -18,13 +18,14 @@ fs::path DataFolder(const std::string& name) {
     return fs::path(GameUIController::PersistentPath()) / name;
 }
 
-// Picture names of the files of a data sub-folder, in listing order (the name is the file name up to the first ".").
-std::vector<std::string> PictureNamesIn(const std::string& folderName, const char* onlyExtension = nullptr) {
+// Picture names of the saved pictures of a data sub-folder, in listing order: only "*.png" files count (hidden
+// files, such as a save's temporary file, never do), and the name is the file name up to the first ".".
+std::vector<std::string> PictureNamesIn(const std::string& folderName) {
     std::vector<std::string> names;
     for (const auto& file : engine::ListDirectory(DataFolder(folderName), engine::ListKind::Files)) {
-        if (onlyExtension && file.extension() != onlyExtension)
+        const std::string name = file.filename().string();
+        if (name.empty() || name.front() == '.' || file.extension() != ".png")
             continue;
-        std::string name = file.filename().string();
         names.push_back(name.substr(0, name.find('.')));
     }
     return names;
@@ -142,7 +143,7 @@ void GameUIController::LoadColorPagesDataFromCSV() {
         return;
     const auto finishedPages =
         StringToListConvert(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages", ""), ',');
-    for (auto& name : PictureNamesIn(colorPagesDirectoryName, ".png")) {
+    for (auto& name : PictureNamesIn(colorPagesDirectoryName)) {
         bool finished = std::find(finishedPages.begin(), finishedPages.end(), name) != finishedPages.end();
         if (ImageData* record = FindRecord(colorPagesImageDataList, name)) {
             record->ishalfcompleted = !finished;

@@ -80,6 +80,7 @@ engine::Routine GameUIController::PostUserFeedback(std::string feedback, std::st
     };
     engine::HttpOptions options;
     options.caFile = game::WebServiceSettings::CaFile();
+    options.maxBodyBytes = 64 << 10;  // the answer is a short acknowledgement
     auto transfer = engine::HttpClient::StartPostForm(base + kUserReviewPath, fields, options);
     co_await engine::WaitUntil([&] { return transfer->isDone(); });
     const auto& response = transfer->response();

@@ -77,6 +77,12 @@ constexpr FirstRunFlag kFirstRunFlags[] = {
     {"FillModeBadgeAlertICon", 1},
 };
 
+// Operations whose callers take no result log their failure here; the data stays as the last save that held.
+void Logged(const engine::Status& status, const char* what) {
+    if (!status)
+        engine::Log::Error(kLabel, what, "failed:", status.error());
+}
+
 }  // namespace
 
 // --- Creation ----------------------------------------------------------------------------------------
@@ -120,24 +126,68 @@ void MultiUserController::ParseDataFiles() {
     if (listExists)
         xdoc_allUserData = ReadStored(allUserData_XML_Name);
     if (!xdoc_allUserData) {
-        // A list that exists but does not read was kept aside by the store; its children still have documents.
-        if (!listExists || !RebuildListFromChildDocuments())
+        // A list that is missing, or exists but does not read (the store kept it aside): its children may still
+        // have their documents.
+        if (!RebuildListFromChildDocuments())
             StartListFromTemplate();
     }
     const std::size_t refused = ListEntries().size() - LoadCreatedUserDataFromAddUser().size();
     if (refused > 0)
         engine::Log::Error(kLabel, "ignoring", refused, "listed children whose names break the rules");
+    ListUnlistedChildDocuments();
+    if (CheckUsersCount() == 0)  // a first start cut short between the list and its first child
+        Logged(AddChild(DefaultChildName, true), "adding the first child");
+    FallBackToAListedCurrentChild();
 
     if (auto current = ReadStored(currentUser_XML_Name)) {
         xdoc_currentUser = std::move(*current);
+    } else if (CurrentActiveChildName != DefaultChildName && IsListed(CurrentActiveChildName)) {
+        // A listed child whose document is gone starts again from the template under its own name.
+        Logged(createIfChildFileNotAvaiable(), "re-creating the current child's document");
     } else {
         SetCurrentActiveChild(DefaultChildName, false);
     }
 }
 
+void MultiUserController::ListUnlistedChildDocuments() {
+    if (!xdoc_allUserData)
+        return;
+    std::size_t added = 0;
+    for (const fs::path& file : engine::ListDirectory(XMLParser::persistant_path(), engine::ListKind::Files)) {
+        if (file.extension() != ".xml")
+            continue;
+        const std::string name = file.stem().string();
+        if (!ChildNameRules::IsValid(name) || IsStudentAddAlready(name) ||
+            CheckUsersCount() >= static_cast<int>(ChildNameRules::kMaxChildren))
+            continue;
+        auto doc = ReadStored(file.filename().string());
+        if (!doc || !ChildDocument::HasSections(*doc))
+            continue;
+        engine::AppendElement(xdoc_allUserData->Root(), kEntry, {{"Name", name}, {"IsActive", "false"}});
+        ++added;
+    }
+    if (added == 0)
+        return;
+    engine::Log::Warning(kLabel, "listed", added, "child documents the list of children had lost");
+    Logged(SaveChildList(), "saving the list with the children found again");
+}
+
+void MultiUserController::FallBackToAListedCurrentChild() {
+    if (IsListed(CurrentActiveChildName))
+        return;
+    const std::vector<std::string> names = LoadCreatedUserDataFromAddUser();
+    if (names.empty())
+        return;
+    engine::Log::Warning(kLabel, "the stored current child", ChildNameRules::Quote(CurrentActiveChildName),
+                         "is not listed; using", ChildNameRules::Quote(names.front()));
+    CurrentActiveChildName = names.front();
+    currentUser_XML_Name = CurrentActiveChildName + ".xml";
+    PlayerPrefs::SetString("CurrentActiveChild", CurrentActiveChildName);
+}
+
 void MultiUserController::StartListFromTemplate() {
     xdoc_allUserData = SaveAndReadBack(ListTemplate(), allUserData_XML_Name);
-    OnAddNewUser(DefaultChildName, true);
+    Logged(AddChild(DefaultChildName, true), "adding the first child");
 }
 
 bool MultiUserController::RebuildListFromChildDocuments() {
@@ -173,7 +223,7 @@ bool MultiUserController::RebuildListFromChildDocuments() {
         engine::AppendElement(list.Root(), kEntry,
                               {{"Name", name}, {"IsActive", name == CurrentActiveChildName ? "true" : "false"}});
     xdoc_allUserData = SaveAndReadBack(std::move(list), allUserData_XML_Name);
-    engine::Log::Warning(kLabel, "rebuilt the unreadable list of children from", names.size(), "child documents");
+    engine::Log::Warning(kLabel, "rebuilt the list of children from", names.size(), "child documents");
     return true;
 }
 
@@ -216,148 +266,218 @@ bool MultiUserController::IsListed(const std::string& name) const {
     return false;
 }
 
-void MultiUserController::OnAddNewUser(const std::string& StudentName, bool IsCurrentActive) {
-    if (auto check = ChildNameRules::Check(StudentName); !check) {
-        engine::Log::Error(kLabel, "child not added:", check.error());
-        return;
-    }
+engine::Status MultiUserController::AddChild(const std::string& StudentName, bool IsCurrentActive) {
+    auto refuse = [](const std::string& why) {
+        engine::Log::Error(kLabel, "child not added:", why);
+        return engine::Status::Fail("child not added: " + why);
+    };
+    if (auto check = ChildNameRules::Check(StudentName); !check)
+        return refuse(check.error());
     if (!xdoc_allUserData)
-        return;
-    if (IsStudentAddAlready(StudentName)) {
-        engine::Log::Error(kLabel, "child not added: a child named", StudentName, "exists already");
-        return;
+        return refuse("there is no list of children");
+    if (IsStudentAddAlready(StudentName))
+        return refuse("a child named " + ChildNameRules::Quote(StudentName) + " exists already");
+    if (CheckUsersCount() >= static_cast<int>(ChildNameRules::kMaxChildren))
+        return refuse("the list holds " + std::to_string(ChildNameRules::kMaxChildren) + " children already");
+
+    // The document first: a list never names a child whose document a crash could leave unwritten.
+    const std::string file = StudentName + ".xml";
+    const bool hadDocument = ReadStored(file).has_value();
+    if (!hadDocument) {
+        auto fresh = XMLParser::ParseXML(kChildTemplate, Location::ApplicationResource, false);
+        if (!fresh)
+            return refuse(std::string("no built-in template ") + kChildTemplate);
+        if (auto saved = XMLParser::SaveXML(*fresh, file, true); !saved)
+            return refuse(saved.error());
     }
-    if (CheckUsersCount() >= static_cast<int>(ChildNameRules::kMaxChildren)) {
-        engine::Log::Error(kLabel, "child not added: the list holds", ChildNameRules::kMaxChildren, "children already");
-        return;
+    pugi::xml_node entry = engine::AppendElement(xdoc_allUserData->Root(), kEntry,
+                                                 {{"Name", StudentName}, {"IsActive", IsCurrentActive ? "true" : "false"}});
+    if (auto saved = SaveChildList(); !saved) {
+        entry.parent().remove_child(entry);
+        if (!hadDocument)
+            XMLParser::deleteFile(file, Location::PersistantResource);
+        return refuse(saved.error());
     }
-    engine::AppendElement(xdoc_allUserData->Root(), kEntry,
-                          {{"Name", StudentName}, {"IsActive", IsCurrentActive ? "true" : "false"}});
     if (IsCurrentActive)
-        SetCurrentActiveChild(StudentName, true);
-    SaveAllChildDataXML();
+        return SwitchChild(StudentName, true);
+    return engine::Status::Ok();
+}
+
+void MultiUserController::OnAddNewUser(const std::string& StudentName, bool IsCurrentActive) {
+    Logged(AddChild(StudentName, IsCurrentActive), "adding a child");
+}
+
+engine::Status MultiUserController::RenameChild(const std::string& newXmlName, const std::string& oldXmlName) {
+    auto refuse = [](const std::string& why) {
+        engine::Log::Error(kLabel, "child not renamed:", why);
+        return engine::Status::Fail("child not renamed: " + why);
+    };
+    for (const std::string* name : {&newXmlName, &oldXmlName})
+        if (auto check = ChildNameRules::Check(*name); !check)
+            return refuse(check.error());
+    if (newXmlName == oldXmlName)
+        return engine::Status::Ok();  // nothing to move
+    if (!IsListed(oldXmlName))
+        return refuse("no listed child named " + ChildNameRules::Quote(oldXmlName));
+    for (const std::string& name : LoadCreatedUserDataFromAddUser())
+        if (name != oldXmlName && ChildNameRules::EqualsIgnoreCase(name, newXmlName))
+            return refuse("a child named " + ChildNameRules::Quote(name) + " exists already");
+
+    const std::string oldFile = oldXmlName + ".xml", newFile = newXmlName + ".xml";
+    const bool wasCurrent = oldXmlName == CurrentActiveChildName;
+    // Step 1: the content under the new name (the current child's from memory, which every change is made in).
+    std::optional<engine::XmlDocument> content;
+    if (wasCurrent && xdoc_currentUser)
+        content = *xdoc_currentUser;
+    else
+        content = ReadStored(oldFile);
+    const bool oneFile = SameFile(oldFile, newFile);
+    bool wroteNew = false;
+    if (content) {
+        if (auto saved = XMLParser::SaveXML(*content, newFile, true); !saved)
+            return refuse(saved.error());
+        wroteNew = !oneFile;
+    }
+    // Step 2: the list names the child by its new name. Until this save holds, the old name is in force.
+    pugi::xml_node renamed;
+    for (pugi::xml_node entry : ListEntries())
+        if (oldXmlName == entry.attribute("Name").value()) {
+            renamed = entry;
+            break;
+        }
+    engine::SetAttribute(renamed, "Name", newXmlName);
+    if (auto saved = SaveChildList(); !saved) {
+        engine::SetAttribute(renamed, "Name", oldXmlName);
+        if (wroteNew)
+            XMLParser::deleteFile(newFile, Location::PersistantResource);
+        return refuse(saved.error());
+    }
+    // Step 3: the switch to the new name; step 4: the old document goes, now that nothing names it.
+    engine::Status result = engine::Status::Ok();
+    if (wasCurrent)
+        result = SwitchChild(newXmlName, true);
+    if (!oneFile)
+        XMLParser::deleteFile(oldFile, Location::PersistantResource);
+    onCurrentChildChange();
+    return result;
 }
 
 void MultiUserController::OnEditUserDetails(const std::string& newXmlName, const std::string& oldXmlName) {
-    for (const std::string* name : {&newXmlName, &oldXmlName})
-        if (auto check = ChildNameRules::Check(*name); !check) {
-            engine::Log::Error(kLabel, "child not renamed:", check.error());
-            return;
-        }
-    if (newXmlName == oldXmlName)
-        return;  // nothing to move
-    if (!IsListed(oldXmlName)) {
-        engine::Log::Error(kLabel, "child not renamed: no listed child named", oldXmlName);
-        return;
-    }
-    for (const std::string& name : LoadCreatedUserDataFromAddUser())
-        if (name != oldXmlName && ChildNameRules::EqualsIgnoreCase(name, newXmlName)) {
-            engine::Log::Error(kLabel, "child not renamed: a child named", name, "exists already");
-            return;
-        }
-
-    const std::string oldFile = oldXmlName + ".xml", newFile = newXmlName + ".xml";
-    if (auto doc = ReadStored(oldFile)) {
-        // The old document goes only once its content is safe under the new name, and never when the two
-        // names reach one file (a change of letter case on a case-insensitive file system).
-        if (XMLParser::SaveXML(*doc, newFile, true) && !SameFile(oldFile, newFile))
-            XMLParser::deleteFile(oldFile, Location::PersistantResource);
-    }
-    for (pugi::xml_node entry : ListEntries())
-        if (oldXmlName == entry.attribute("Name").value()) {
-            engine::SetAttribute(entry, "Name", newXmlName);
-            break;
-        }
-    SaveAllChildDataXML();
-    if (oldXmlName == CurrentActiveChildName)
-        SetCurrentActiveChild(newXmlName, true);
-    onCurrentChildChange();
+    Logged(RenameChild(newXmlName, oldXmlName), "renaming a child");
 }
 
-void MultiUserController::OnDeleteXml(const std::string& StudentName) {
-    if (auto check = ChildNameRules::Check(StudentName); !check) {
-        engine::Log::Error(kLabel, "child not deleted:", check.error());
-        return;
-    }
-    if (!IsListed(StudentName)) {
-        engine::Log::Error(kLabel, "child not deleted: no listed child named", StudentName);
-        return;
-    }
-    if (CheckUsersCount() <= 1) {
-        engine::Log::Error(kLabel, "child not deleted:", StudentName, "is the last child");
-        return;
-    }
-    XMLParser::deleteFile(StudentName + ".xml", Location::PersistantResource);
+engine::Status MultiUserController::DeleteChild(const std::string& StudentName) {
+    auto refuse = [](const std::string& why) {
+        engine::Log::Error(kLabel, "child not deleted:", why);
+        return engine::Status::Fail("child not deleted: " + why);
+    };
+    if (auto check = ChildNameRules::Check(StudentName); !check)
+        return refuse(check.error());
+    if (!IsListed(StudentName))
+        return refuse("no listed child named " + ChildNameRules::Quote(StudentName));
+    if (CheckUsersCount() <= 1)
+        return refuse(ChildNameRules::Quote(StudentName) + " is the last child");
+
+    // The list without the child is saved first; only then does its document go, so a crash in between leaves at
+    // worst a document the next start lists again, never a listed child without one.
+    const engine::XmlDocument before = *xdoc_allUserData;
     for (pugi::xml_node entry : ListEntries())
         if (StudentName == entry.attribute("Name").value()) {
             entry.parent().remove_child(entry);
             break;
         }
-    SaveAllChildDataXML();
+    if (auto saved = SaveChildList(); !saved) {
+        xdoc_allUserData = before;
+        return refuse(saved.error());
+    }
+    engine::Status result = engine::Status::Ok();
     if (StudentName == CurrentActiveChildName)
-        SetCurrentActiveChild(LoadCreatedUserDataFromAddUser().front(), true);
+        result = SwitchChild(LoadCreatedUserDataFromAddUser().front(), true);
+    XMLParser::deleteFile(StudentName + ".xml", Location::PersistantResource);
     onCurrentChildChange();
+    return result;
+}
+
+void MultiUserController::OnDeleteXml(const std::string& StudentName) {
+    Logged(DeleteChild(StudentName), "deleting a child");
 }
 
 // --- Switching ---------------------------------------------------------------------------------------
 
-void MultiUserController::SetCurrentActiveChild(const std::string& childName, bool isChildChange) {
+engine::Status MultiUserController::SwitchChild(const std::string& childName, bool isChildChange) {
     if (auto check = ChildNameRules::Check(childName); !check) {
         engine::Log::Error(kLabel, "no switch:", check.error());
-        return;
+        return engine::Status::Fail("no switch: " + check.error());
     }
     if (isChildChange && !IsListed(childName)) {
-        engine::Log::Error(kLabel, "no switch: no listed child named", childName);
-        return;
+        engine::Log::Error(kLabel, "no switch: no listed child named", ChildNameRules::Quote(childName));
+        return engine::Status::Fail("no switch: no listed child named " + ChildNameRules::Quote(childName));
     }
     if (!isLoadFirstTime)
         onLoadChildData();
     CurrentActiveChildName = childName;
     PlayerPrefs::SetString("CurrentActiveChild", childName);
     currentUser_XML_Name = childName + ".xml";
-    createIfChildFileNotAvaiable();
+    engine::Status result = createIfChildFileNotAvaiable();
     if (!isChildChange)
-        return;
-    ToSetBoolValuesOfUsers();
+        return result;
+    if (auto flags = ToSetBoolValuesOfUsers(); result && !flags)
+        result = flags;
     onCurrentChildChange();
     isEnableShowCase = isGiveShowCaseCount();
     onVisibleModeChange();
+    return result;
 }
 
-void MultiUserController::createIfChildFileNotAvaiable() {
+void MultiUserController::SetCurrentActiveChild(const std::string& childName, bool isChildChange) {
+    Logged(SwitchChild(childName, isChildChange), "switching the child");
+}
+
+engine::Status MultiUserController::createIfChildFileNotAvaiable() {
     xdoc_currentUser = ReadStored(currentUser_XML_Name);
     if (xdoc_currentUser)
-        return;
+        return engine::Status::Ok();
     auto fresh = XMLParser::ParseXML(kChildTemplate, Location::ApplicationResource, false);
     if (!fresh) {
         engine::Log::Error(kLabel, "no built-in template", kChildTemplate, "- the child has no document");
-        return;
+        return engine::Status::Fail(std::string("no built-in template ") + kChildTemplate);
     }
-    xdoc_currentUser = SaveAndReadBack(std::move(*fresh), currentUser_XML_Name);
+    engine::Status saved = XMLParser::SaveXML(*fresh, currentUser_XML_Name, true);
+    std::optional<engine::XmlDocument> stored = saved ? ReadStored(currentUser_XML_Name) : std::nullopt;
+    xdoc_currentUser = stored ? std::move(*stored) : std::move(*fresh);
+    return saved;
 }
 
-void MultiUserController::ToSetBoolValuesOfUsers() {
+engine::Status MultiUserController::ToSetBoolValuesOfUsers() {
     const std::vector<pugi::xml_node> entries = ListEntries();
     for (pugi::xml_node entry : entries)
         engine::SetAttribute(entry, "IsActive", "false");
     for (pugi::xml_node entry : entries)
         if (CurrentActiveChildName == entry.attribute("Name").value())
             engine::SetAttribute(entry, "IsActive", "true");
-    SaveAllChildDataXML();
+    return SaveChildList();
+}
+
+engine::Status MultiUserController::SaveChildList() {
+    if (!xdoc_allUserData)
+        return engine::Status::Fail("there is no list of children");
+    return XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true);
+}
+
+engine::Status MultiUserController::SaveCurrentChild() {
+    if (!xdoc_currentUser)
+        return engine::Status::Fail("the current child has no document");
+    // The file name comes from the checked current name, never from the text field beside it.
+    auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName);
+    if (!file)
+        return engine::Status::Fail("the current child's name breaks the rules");
+    return XMLParser::SaveXML(*xdoc_currentUser, *file, true);
 }
 
 void MultiUserController::SaveAllChildDataXML() {
-    if (!xdoc_allUserData)
-        return;
-    if (engine::Status saved = XMLParser::SaveXML(*xdoc_allUserData, allUserData_XML_Name, true); !saved)
-        engine::Log::Error("MultiUserController", "the list of children was not saved:", saved.error());
+    Logged(SaveChildList(), "saving the list of children");
 }
 
 void MultiUserController::SaveCurrentActiveChildDataXML() {
-    if (!xdoc_currentUser)
-        return;
-    // The file name comes from the checked current name, never from the text field beside it.
-    if (auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName))
-        if (engine::Status saved = XMLParser::SaveXML(*xdoc_currentUser, *file, true); !saved)
-            engine::Log::Error("MultiUserController", "the active child's document was not saved:", saved.error());
+    Logged(SaveCurrentChild(), "saving the current child");
 }

@@ -58,16 +58,26 @@ class MultiUserController : public engine::Component {
     // True when a listed child has this name ignoring letter case.
     bool IsStudentAddAlready(const std::string& StudentName) const;
     // Adds a child (and makes it current when asked). A name that breaks the name rules, is listed already
-    // (ignoring case) or would be the 21st child is logged and refused.
+    // (ignoring case) or would be the 21st child is logged and refused. The child's document is written before the
+    // list names it, so every step leaves a state the next start reads.
+    engine::Status AddChild(const std::string& StudentName, bool IsCurrentActive);
     void OnAddNewUser(const std::string& StudentName, bool IsCurrentActive);
-    // Renames a child, moving its document. Refused (logged) for an unlisted old name or a new name that breaks
-    // the rules or belongs to another child; the same name changes nothing.
+    // Renames a child: the document under the new name first, then the list, then the switch, and only then is
+    // the old document removed. Refused (logged) for an unlisted old name or a new name that breaks the rules or
+    // belongs to another child; the same name changes nothing. A failed save leaves the old name in force.
+    engine::Status RenameChild(const std::string& newXmlName, const std::string& oldXmlName);
     void OnEditUserDetails(const std::string& newXmlName, const std::string& oldXmlName);
-    // Deletes a listed child and its document; the last child is never deleted.
+    // Deletes a listed child: the list without it is saved before its document goes. The last child is never
+    // deleted; a failed list save keeps the child.
+    engine::Status DeleteChild(const std::string& StudentName);
     void OnDeleteXml(const std::string& StudentName);
     // Makes a child current, creating its document from the template when it has none. With `isChildChange`
-    // the name must be listed, the list's flags are rewritten and the events are raised.
+    // the name must be listed, the list's flags are rewritten and the events are raised. The result tells whether
+    // the documents it wrote held.
+    engine::Status SwitchChild(const std::string& childName, bool isChildChange);
     void SetCurrentActiveChild(const std::string& childName, bool isChildChange);
+    engine::Status SaveChildList();
+    engine::Status SaveCurrentChild();
     void SaveAllChildDataXML();
     void SaveCurrentActiveChildDataXML();
 
@@ -110,13 +120,17 @@ class MultiUserController : public engine::Component {
 
   private:
     void ParseDataFiles();
+    // Lists again the readable child documents the list does not name (a change cut short between its steps).
+    void ListUnlistedChildDocuments();
+    // A stored current child that is not listed gives way to the oldest listed child.
+    void FallBackToAListedCurrentChild();
     // Rebuilds a list that exists but cannot be read from the readable child documents; false when none is left.
     bool RebuildListFromChildDocuments();
     void StartListFromTemplate();
-    void createIfChildFileNotAvaiable();
-    void ToSetBoolValuesOfUsers();
+    engine::Status createIfChildFileNotAvaiable();
+    engine::Status ToSetBoolValuesOfUsers();
     void UpdateNewTagPrefrenceForNewUser();
-    void AppendReward(const char* section, const char* record, engine::XmlAttributeList attributes);
+    engine::Status AppendReward(const char* section, const char* record, engine::XmlAttributeList attributes);
     // The listed children other than the current one, each with its readable document.
     template <class Change>
     void ForOtherChildren(Change change);

@@ -108,8 +108,8 @@ void RemoveDinoPicture() {
     if (!record)
         return;
     record.parent().remove_child(record);
-    if (engine::Status saved = XMLParser::SaveXML(*doc, progress, true); !saved)
-        engine::Log::Error("MultiUserController", "the upgraded progress document was not saved:", saved.error());
+    if (auto saved = XMLParser::SaveXML(*doc, progress, true); !saved)
+        engine::Log::Error("MultiUserController", "the progress record stays until the next start:", saved.error());
 }
 
 void LogVersion(int target, int storedVersion) {

@@ -17,7 +17,7 @@ constexpr const char* kLabel = "MultiUserController";
 bool RefuseKey(const std::string& key) {
     if (ChildDocument::IsKeyName(key))
         return false;
-    engine::Log::Error(kLabel, "refused the per-child key", "\"" + key + "\"");
+    engine::Log::Error(kLabel, "refused the per-child key", ChildNameRules::Quote(key));
     return true;
 }
 
@@ -34,9 +34,10 @@ void MultiUserController::ForOtherChildren(Change change) {
         auto doc = XMLParser::ParseXML(file, Location::PersistantResource, true);
         if (!doc)
             continue;  // an unreadable document is skipped
-        if (change(*doc))
-            if (engine::Status saved = XMLParser::SaveXML(*doc, file, true); !saved)
-                engine::Log::Error("MultiUserController", "the document of", name, "was not saved:", saved.error());
+        if (!change(*doc))
+            continue;
+        if (auto saved = XMLParser::SaveXML(*doc, file, true); !saved)
+            engine::Log::Error(kLabel, "the change to", ChildNameRules::Quote(name), "was not saved:", saved.error());
     }
 }
 
@@ -98,33 +99,40 @@ void MultiUserController::onOtherChildUpdateExistingPref(const std::string& Name
 
 // --- Rewards -------------------------------------------------------------------------------------------
 
-void MultiUserController::AppendReward(const char* section, const char* record, engine::XmlAttributeList attributes) {
+engine::Status MultiUserController::AppendReward(const char* section, const char* record,
+                                                 engine::XmlAttributeList attributes) {
     if (!xdoc_currentUser) {
         engine::Log::Error(kLabel, "no child document for the", record);
-        return;
+        return engine::Status::Fail(std::string("no child document for the ") + record);
     }
     isEnableShowCase = true;
     pugi::xml_node records = xdoc_currentUser->Root().child(section);
     if (!records) {
         engine::Log::Error(kLabel, "the child document has no", section);
-        return;
+        return engine::Status::Fail(std::string("the child document has no ") + section);
     }
     engine::AppendElement(records, record, attributes);
     while (engine::CountChildren(records) > ChildDocument::kMaxRecords)
         records.remove_child(records.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
-    SaveCurrentActiveChildDataXML();
+    engine::Status saved = SaveCurrentChild();
+    if (!saved)
+        engine::Log::Error(kLabel, "the", record, "is kept in memory only:", saved.error());
+    return saved;
 }
 
 void MultiUserController::OnWriteStickersData(const std::string& name, const std::string& parentName) {
-    AppendReward(ChildDocument::kStickers, "Sticker", {{"StickerName", name}, {"StickerParentName", parentName}});
+    if (!AppendReward(ChildDocument::kStickers, "Sticker", {{"StickerName", name}, {"StickerParentName", parentName}}))
+        return;  // logged
 }
 
 void MultiUserController::OnWriteStampData(const std::string& name, const std::string& parentName) {
-    AppendReward(ChildDocument::kStamps, "Stamp", {{"StampName", name}, {"StampParentName", parentName}});
+    if (!AppendReward(ChildDocument::kStamps, "Stamp", {{"StampName", name}, {"StampParentName", parentName}}))
+        return;  // logged
 }
 
 void MultiUserController::OnWriteGiftData(const std::string& name) {
-    AppendReward(ChildDocument::kGifts, "Gift", {{"GiftName", name}});
+    if (!AppendReward(ChildDocument::kGifts, "Gift", {{"GiftName", name}}))
+        return;  // logged
 }
 
 pugi::xml_node MultiUserController::getCurrentChildData(const std::string& NameData) const {

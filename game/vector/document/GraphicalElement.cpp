@@ -172,6 +172,12 @@ bool GraphicalElement::BuildStencil(const CascadeContext& context, const ImportS
 
 bool GraphicalElement::BuildCountour(const ImportSettings& settings) {
     contourPaths = BuildShape(settings);
+    if (ownerDocument) {
+        size_t points = 0;
+        for (const ContourPath& contour : contourPaths)
+            points += contour.path.size();
+        ownerDocument->CountOutlinePoints(*this, points);
+    }
     for (ContourPath& contour : contourPaths)
         PopulateClipperPath(contour);
     return true;

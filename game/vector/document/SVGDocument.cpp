@@ -39,6 +39,7 @@ bool SVGDocument::Triangulate(const ImportSettings& settings, std::vector<engine
     importSettings = settings;
     walk_.clear();
     visits_ = 0;
+    outlinePoints_ = 0;
     const CascadeContext context;
     return rootElement->Triangulate(context, settings, vertices, triangles, colours);
 }
@@ -51,6 +52,18 @@ std::optional<std::string> SVGDocument::GetRootID() const {
 
 bool SVGDocument::IsBeingWalked(const SVGElement& element) const {
     return std::find(walk_.begin(), walk_.end(), &element) != walk_.end();
+}
+
+void SVGDocument::CountOutlinePoints(const SVGElement& element, size_t points) {
+    if (points > maxPathPoints) {
+        throw ImportError("The shape " + Describe(element) + " has " + std::to_string(points) +
+                          " outline points, more than " + std::to_string(maxPathPoints));
+    }
+    outlinePoints_ += points;
+    if (outlinePoints_ > maxPicturePoints) {
+        throw ImportError("The picture's shapes have more than " + std::to_string(maxPicturePoints) +
+                          " outline points together");
+    }
 }
 
 SVGDocument::WalkScope::WalkScope(const SVGElement& element) : document_(element.ownerDocument) {

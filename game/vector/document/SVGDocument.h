@@ -26,6 +26,10 @@ class SVGDocument {
     static constexpr size_t maxWalkDepth = 1024;
     // Elements drawn in one walk; use references to groups of use references multiply quickly.
     static constexpr long long maxElementVisits = 1 << 20;
+    // Outline points one shape, and all shapes of a drawing together, may bring to the polygon union: its work
+    // grows much faster than the points (a self-intersecting outline), so the bound is checked before it runs.
+    static constexpr size_t maxPathPoints = 4096;
+    static constexpr size_t maxPicturePoints = 65534;
 
     std::unique_ptr<GroupElement> rootElement;
     std::optional<ImportSettings> importSettings;  // set when the document is triangulated
@@ -76,9 +80,14 @@ class SVGDocument {
     // True while `element` is open in the walk.
     bool IsBeingWalked(const SVGElement& element) const;
 
+    // Counts one shape's outline points before its polygon union; raises ImportError when the shape or the drawing
+    // passes its bound.
+    void CountOutlinePoints(const SVGElement& element, size_t points);
+
   private:
     std::vector<const SVGElement*> walk_;
     long long visits_ = 0;
+    size_t outlinePoints_ = 0;
 };
 
 }  // namespace PinseloPro::Vectrine

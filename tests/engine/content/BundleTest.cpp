@@ -298,3 +298,41 @@ TEST(AssetTypeTest, TypesFollowTheFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BundleLimitsTest, ABundleThatInflatesPastItsLimitsIsRefusedBeforeInflating) {
+    // A few kilobytes of archive that inflate to 6 MiB of zeros.
+    testsupport::ScratchFolder scratch("inflating");
+    const std::filesystem::path folder = scratch / "zeros";
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(engine::WriteFileAtomic(folder / ("data/zeros" + std::to_string(i) + ".bin"),
+                                            std::vector<std::uint8_t>(1 << 20, 0)));
+    auto packed = engine::BundlePacker::Pack(folder);
+    ASSERT_TRUE(packed) << packed.error();
+    ASSERT_LT(packed->bytes.size(), 64u << 10);
+
+    struct Case {
+        const char* name;
+        engine::BundleLimits limits;
+        const char* reason;  // empty: opens
+    };
+    const Case cases[] = {
+        {"within the limits", {}, ""},
+        {"past the total", {.maxAssetBytes = 2 << 20, .maxTotalBytes = 5 << 20}, "inflate to more than"},
+        {"past one asset's limit", {.maxAssetBytes = (1 << 20) - 1, .maxTotalBytes = 64 << 20}, "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bundle = engine::Bundle::Open(packed->bytes, std::nullopt, "zeros", c.limits);
+        if (std::string(c.reason).empty()) {
+            ASSERT_TRUE(bundle) << bundle.error();
+            EXPECT_EQ(bundle->assets().size(), 6u);
+        } else {
+            ASSERT_FALSE(bundle);
+            EXPECT_NE(bundle.error().find(c.reason), std::string::npos) << bundle.error();
+        }
+    }
+}
+
+}  // namespace

@@ -161,3 +161,46 @@ TEST(XmlDocument, SaveFileAndLoadFile) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "<a>";
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+TEST(XmlDocumentDepth, DeepTextIsRefusedAndDeepTreesAreWalkedWithoutRecursion) {
+    EXPECT_TRUE(engine::XmlDocument::Parse(Nested(engine::XmlDocument::kMaxDepth)));
+    for (std::size_t depth : {engine::XmlDocument::kMaxDepth + 1, std::size_t{100000}}) {
+        auto refused = engine::XmlDocument::Parse(Nested(depth));
+        ASSERT_FALSE(refused) << depth;
+        EXPECT_NE(refused.error().find("nested deeper than 256"), std::string::npos) << refused.error();
+    }
+
+    // A tree built deep in memory: compared, measured and written as text without exhausting the stack, and the
+    // text (unindented past the indent depth) stays linear in size.
+    engine::XmlDocument a = engine::XmlDocument::WithRoot("a");
+    pugi::xml_node node = a.Root();
+    for (int i = 0; i < 100000; ++i)
+        node = node.append_child("a");
+    engine::XmlDocument b = a;
+    EXPECT_TRUE(a == b);
+    node.append_attribute("x") = "1";
+    EXPECT_FALSE(a == b);
+    EXPECT_EQ(engine::TreeDepth(a.DocumentNode()), 100001u);
+    EXPECT_LT(a.ToText().size(), 100002u * 8);
+}
+
+TEST(XmlDocumentDepth, TreeDepthCountsElementLevels) {
+    auto doc = engine::XmlDocument::Parse("<r><a><b/></a><c>text<d><e/></d></c><f/></r>");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(engine::TreeDepth(doc->DocumentNode()), 4u);
+    EXPECT_EQ(engine::TreeDepth(doc->Root()), 3u);
+    EXPECT_EQ(engine::TreeDepth(doc->Root().child("f")), 0u);
+}
+
+}  // namespace

@@ -161,6 +161,104 @@ TEST_F(HttpClientTest, TransferRunsOnAWorkerAndAnOfflineDeviceSendsNothing) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(HttpClientTest, AnHttpsCallNeverFollowsARedirectOffHttps) {
+    LoopbackHttpServer plain([](const LoopbackRequest&) { return LoopbackResponse{200, "tampered bundle"}; });
+    LoopbackHttpServer secure(
+        [&](const LoopbackRequest& request) {
+            if (request.target == "/moved")
+                return LoopbackResponse{.status = 302, .headers = {"Location: /bundles/real"}};
+            if (request.target == "/bundles/real")
+                return LoopbackResponse{200, "real bundle"};
+            return LoopbackResponse{.status = 302, .headers = {"Location: " + plain.url("/bundles/evil")}};
+        },
+        &TestCertificates::Get().server);
+
+    auto get = engine::HttpClient::Get(secure.url("/bundles/sample"), options_);
+    EXPECT_FALSE(get.ok());
+    EXPECT_TRUE(get.body.empty());
+    auto post = engine::HttpClient::PostForm(secure.url("/support/userreview"), {{"Comment", "hi"}}, options_);
+    EXPECT_FALSE(post.ok());
+    EXPECT_TRUE(plain.requests().empty()) << "nothing went to the plain address";
+
+    // A redirect that stays on https is followed, and the answering address is reported.
+    auto moved = engine::HttpClient::Get(secure.url("/moved"), options_);
+    ASSERT_TRUE(moved.ok()) << moved.error;
+    EXPECT_EQ(moved.text(), "real bundle");
+    EXPECT_EQ(moved.effectiveUrl, secure.url("/bundles/real"));
+}
+
+TEST_F(HttpClientTest, AnswersPastTheSizeCapAreRefusedWithoutHoldingThem) {
+    struct Case {
+        const char* name;
+        LoopbackResponse answer;
+    };
+    const Case cases[] = {
+        {"a declared gigabyte", LoopbackResponse{.body = "x", .fillerBytes = 1ull << 30}},
+        {"an endless chunked answer", LoopbackResponse{.chunkBytes = 65536, .endlessChunks = true}},
+        {"a body just past the cap", LoopbackResponse{.body = std::string((1 << 20) + 1, 'b')}},
+    };
+    options_.maxBodyBytes = 1 << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server([&](const LoopbackRequest&) { return c.answer; }, &TestCertificates::Get().server);
+        std::uint64_t mostSeen = 0;
+        auto response = engine::HttpClient::Get(server.url("/big"), options_,
+                                                [&](std::uint64_t down, std::uint64_t, std::uint64_t, std::uint64_t) {
+                                                    mostSeen = std::max(mostSeen, down);
+                                                    return true;
+                                                });
+        EXPECT_FALSE(response.ok());
+        EXPECT_NE(response.error.find("limit"), std::string::npos) << response.error;
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_LE(mostSeen, options_.maxBodyBytes + (1 << 17)) << "the transfer stopped at the cap";
+    }
+    // A body of exactly the cap is fine.
+    LoopbackHttpServer exact(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{200, std::string(1 << 20, 'e')};
+        },
+        &TestCertificates::Get().server);
+    auto fits = engine::HttpClient::Get(exact.url("/fits"), options_);
+    ASSERT_TRUE(fits.ok()) << fits.error;
+    EXPECT_EQ(fits.body.size(), 1u << 20);
+}
+
+TEST_F(HttpClientTest, AnExceptionInTheProgressCallbackEndsOnlyTheCall) {
+    LoopbackHttpServer server(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{200, BigBody()};
+        },
+        &TestCertificates::Get().server);
+    auto response = engine::HttpClient::Get(server.url("/big"), options_, [](auto, auto, auto, auto) -> bool {
+        throw std::runtime_error("progress failed");
+    });
+    EXPECT_FALSE(response.ok());
+    EXPECT_NE(response.error.find("progress failed"), std::string::npos) << response.error;
+}
+
+TEST_F(HttpClientTest, ASlowTransferFinishesWhileAStalledOneEnds) {
+    options_.stallTimeoutSeconds = 1;
+    // Bytes keep coming, a little at a time, for longer than the stall time: the download completes.
+    const std::string body(4000, 's');
+    LoopbackHttpServer slow(
+        [&](const LoopbackRequest&) { return LoopbackResponse{.body = body, .chunkBytes = 500, .chunkPauseMs = 200}; },
+        &TestCertificates::Get().server);
+    auto finished = engine::HttpClient::Get(slow.url("/slow"), options_);
+    ASSERT_TRUE(finished.ok()) << finished.error;
+    EXPECT_EQ(finished.text(), body);
+
+    // The answer stops moving after its first piece for longer than the stall time: the call ends (had it
+    // waited, the rest would have come).
+    LoopbackHttpServer stalled(
+        [](const LoopbackRequest&) {
+            return LoopbackResponse{.body = std::string(2000, 'x'), .chunkBytes = 1000, .chunkPauseMs = 3000};
+        },
+        &TestCertificates::Get().server);
+    auto ended = engine::HttpClient::Get(stalled.url("/stalled"), options_);
+    EXPECT_FALSE(ended.ok());
+    EXPECT_NE(ended.error.find("no data for 1 seconds"), std::string::npos) << ended.error;
+}
+
 TEST(HttpFormEncoding, EncodesNamesAndValuesInOrder) {
     struct Case {
         engine::FormFields fields;

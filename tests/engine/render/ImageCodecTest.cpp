@@ -121,3 +121,67 @@ TEST(ImageCodec, LimitsRefuseBigFilesAndBigPicturesBeforeDecoding) {
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("40 x 20"), std::string::npos) << refused.error();
 }
+
+namespace {
+
+std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header declares `width` x `height` but whose image data is a few bytes of zlib stream.
+std::vector<std::uint8_t> LyingPng(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    auto put32 = [](std::vector<std::uint8_t>& v, std::uint32_t x) {
+        for (int shift : {24, 16, 8, 0})
+            v.push_back(static_cast<std::uint8_t>(x >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        put32(out, static_cast<std::uint32_t>(data.size()));
+        std::vector<std::uint8_t> typed(type, type + 4);
+        typed.insert(typed.end(), data.begin(), data.end());
+        out.insert(out.end(), typed.begin(), typed.end());
+        put32(out, Crc32(typed));
+    };
+    std::vector<std::uint8_t> header;
+    put32(header, width);
+    put32(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", {0x78, 0x9C, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    chunk("IEND", {});
+    return out;
+}
+
+TEST(ImageLimitsTest, APngTooSmallForItsDeclaredSizeIsRefusedFromItsHeader) {
+    const std::vector<std::uint8_t> lying = LyingPng(16384, 16384);
+    ASSERT_LT(lying.size(), 100u);
+    auto decoded = engine::ImageCodec::Decode(lying);
+    ASSERT_FALSE(decoded);
+    EXPECT_NE(decoded.error().find("cannot hold"), std::string::npos) << decoded.error();
+    engine::Texture2D texture(4, 4, engine::TextureFormat::RGBA32, false);
+    EXPECT_FALSE(texture.LoadImage(lying));
+    EXPECT_EQ(texture.width(), 4) << "the texture keeps its pixels";
+}
+
+TEST(ImageLimitsTest, TexturesTakeALowerLimitThanTheDecoder) {
+    std::vector<engine::Color32> row(8193, engine::Color32{1, 2, 3, 255});
+    auto wide = engine::ImageCodec::EncodePng(8193, 1, row.data());
+    ASSERT_TRUE(wide) << wide.error();
+    EXPECT_TRUE(engine::ImageCodec::Decode(*wide)) << "within the decoder's own limits";
+    engine::Texture2D texture(4, 4, engine::TextureFormat::RGBA32, false);
+    EXPECT_FALSE(texture.LoadImage(*wide));
+
+    std::vector<engine::Color32> square(16, engine::Color32{1, 2, 3, 255});
+    auto small = engine::ImageCodec::EncodePng(4, 4, square.data());
+    ASSERT_TRUE(small);
+    EXPECT_FALSE(engine::ImageCodec::Decode(*small, engine::ImageLimits{.maxPixels = 15}));
+    EXPECT_TRUE(engine::ImageCodec::Decode(*small, engine::ImageLimits{.maxPixels = 16}));
+}
+
+}  // namespace

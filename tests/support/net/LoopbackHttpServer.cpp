@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 namespace testsupport {
@@ -68,6 +69,10 @@ const char* Reason(int status) {
     switch (status) {
         case 200:
             return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
         case 404:
             return "Not Found";
         case 500:
@@ -196,11 +201,26 @@ void LoopbackHttpServer::HandleConnection(int fd) {
     }
     LoopbackResponse response = handler_(request);
     std::string header = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
-                         "\r\nContent-Type: " + response.contentType +
-                         "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                         "\r\nConnection: close\r\n\r\n";
+                         "\r\nContent-Type: " + response.contentType;
+    if (response.endlessChunks)
+        header += "\r\nTransfer-Encoding: chunked";
+    else
+        header += "\r\nContent-Length: " + std::to_string(response.body.size() + response.fillerBytes);
+    for (const std::string& line : response.headers)
+        header += "\r\n" + line;
+    header += "\r\nConnection: close\r\n\r\n";
     if (!channel.WriteAll(header))
         return;
+    if (response.endlessChunks) {
+        char size[32];
+        const std::string piece(std::max<size_t>(1, response.chunkBytes), 'x');
+        std::snprintf(size, sizeof(size), "%zx\r\n", piece.size());
+        while (channel.WriteAll(size) && channel.WriteAll(piece) && channel.WriteAll("\r\n")) {
+            if (response.chunkPauseMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(response.chunkPauseMs));
+        }
+        return;
+    }
     std::string_view body = response.body;
     while (!body.empty()) {
         size_t piece = std::min(body.size(), std::max<size_t>(1, response.chunkBytes));
@@ -209,6 +229,13 @@ void LoopbackHttpServer::HandleConnection(int fd) {
         body.remove_prefix(piece);
         if (response.chunkPauseMs > 0 && !body.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(response.chunkPauseMs));
+    }
+    const std::string filler(64 << 10, 'x');
+    for (std::uint64_t left = response.fillerBytes; left > 0;) {
+        const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(left, filler.size()));
+        if (!channel.WriteAll(std::string_view(filler).substr(0, piece)))
+            return;
+        left -= piece;
     }
     if (channel.ssl)
         SSL_shutdown(channel.ssl);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,13 @@ struct LoopbackResponse {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
-    size_t chunkBytes = 16384;  // the body is written in pieces of this size
-    int chunkPauseMs = 0;       // a pause after each piece, so a client sees the body arrive in steps
+    size_t chunkBytes = 16384;         // the body is written in pieces of this size
+    int chunkPauseMs = 0;              // a pause after each piece, so a client sees the body arrive in steps
+    std::vector<std::string> headers;  // further header lines, "Location: https://..."
+    // After the body, this many more filler bytes, counted in the Content-Length (sent until the client hangs up).
+    std::uint64_t fillerBytes = 0;
+    // A chunked answer that never ends: chunks of chunkBytes until the client hangs up.
+    bool endlessChunks = false;
 };
 
 class LoopbackHttpServer {

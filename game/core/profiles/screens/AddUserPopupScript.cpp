@@ -51,9 +51,11 @@ void AddUserPopupScript::OnADDBtnClick(engine::GameObject* button) {
         Invoke("HideNotice", kNoticeSeconds);
         return;
     }
+    // The form stays open when the new child could not be saved (the store logged why).
+    if (!MultiUserController::Instance->AddChild(name, true))
+        return;
     engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
     ProfileNameButton::StopCatchingInput(button);
-    MultiUserController::Instance->OnAddNewUser(name, true);
     Invoke("CloseScreen", 0.4f);
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/profiles/ChildNameRules.h"
 
 bool ChildNameFilter::IsAllowed(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ';
+    return ChildNameRules::IsAllowedCharacter(c);
 }
 
 char32_t ChildNameFilter::Validate(const std::string&, int, char32_t addedChar) {
@@ -14,14 +14,14 @@ char32_t ChildNameFilter::Validate(const std::string&, int, char32_t addedChar) 
 }
 
 std::string ChildNameFilter::Clean(std::string_view text) {
-    std::string out;
-    for (const engine::CodePoint& cp : engine::Utf8::Decode(text)) {
-        if (out.size() >= ChildNameRules::kMaxLength)
+    std::u32string kept;
+    for (char32_t c : engine::DecodeUtf8(text)) {
+        if (kept.size() >= ChildNameRules::kMaxLength)
             break;
-        if (IsAllowed(cp.value))
-            out.push_back(static_cast<char>(cp.value));  // every allowed character is one byte
+        if (IsAllowed(c))
+            kept.push_back(c);
     }
-    return out;
+    return engine::EncodeUtf8(kept);
 }
 
 void ChildNameFilter::Install(engine::InputField& field) {

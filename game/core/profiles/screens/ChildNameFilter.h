@@ -1,5 +1,6 @@
-// The character filter of the name fields: only the letters a-z and A-Z, the digits 0-9 and the space get into a
-// child's name, whether typed one by one, pasted or set as a whole, and no more than the store's 20 characters.
+// The character filter of the name fields: only letters and digits of any script, their combining marks and the
+// space get into a child's name, whether typed one by one, pasted or set as a whole, and no more than the store's
+// 20 characters.
 #pragma once
 
 #include <string>

@@ -45,10 +45,8 @@ void DeleteUserDataPopup::OnYesBtnClick() {
     if (engine::GameObject* row = ObjToDelete.get()) {
         const std::string child = row->name();
         if (MultiUserController* store = MultiUserController::Instance.get()) {
-            store->OnDeleteXml(child);
-            // The row goes only with its child: the store keeps the last child.
-            const std::vector<std::string> names = store->LoadCreatedUserDataFromAddUser();
-            if (std::find(names.begin(), names.end(), child) == names.end())
+            // The row goes only with its child: the store keeps the last child, and a delete whose save failed.
+            if (store->DeleteChild(child))
                 engine::DestroyImmediate(row);
         }
     }

@@ -61,15 +61,23 @@ void EditUserDetails::OnADDBtnClick(engine::GameObject* button) {
             Invoke("HideNotice", kNoticeSeconds);
             return;
         }
+        // The row takes the new name before the store's change event rebuilds the list around it, and gets the
+        // old one back when the rename did not hold (the store logged why); the form then stays open.
+        auto nameRow = [this](const std::string& rowName) {
+            if (engine::GameObject* row = currentSelectObject.get()) {
+                row->SetName(rowName);
+                if (engine::Transform* label = row->transform().Find("Text"))
+                    if (auto* text = label->gameObject().GetComponent<engine::Text>())
+                        text->SetText(rowName);
+            }
+        };
+        nameRow(name);
+        if (!store->RenameChild(name, currentChildName)) {
+            nameRow(currentChildName);
+            return;
+        }
         engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
         ProfileNameButton::StopCatchingInput(button);
-        if (engine::GameObject* row = currentSelectObject.get()) {
-            row->SetName(name);
-            if (engine::Transform* label = row->transform().Find("Text"))
-                if (auto* text = label->gameObject().GetComponent<engine::Text>())
-                    text->SetText(name);
-        }
-        store->OnEditUserDetails(name, currentChildName);
     } else {
         engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
         ProfileNameButton::StopCatchingInput(button);

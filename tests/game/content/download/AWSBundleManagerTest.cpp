@@ -241,6 +241,18 @@ TEST_F(HttpBundleSource, TamperedBundleIsRefusedAndNotCached) {
     EXPECT_EQ(RequestsFor(""), 2);
 }
 
+TEST_F(HttpBundleSource, ABundleLongerThanItsManifestDeclaresIsCutOffAtTheMargin) {
+    Serve();
+    const std::size_t declared = bundle_.size();
+    bundle_ += std::string(AWSBundleManager::kBundleSizeMargin + declared, 'x');  // more than the margin allows
+    engine::LogCapture log;
+    auto request = Fetch();
+    EXPECT_EQ(request->Status, MyAssetBundleStatus::Error);
+    EXPECT_TRUE(
+        log.Contains("larger than the limit of " + std::to_string(declared + AWSBundleManager::kBundleSizeMargin)));
+    EXPECT_TRUE(CachedFiles().empty());
+}
+
 TEST_F(HttpBundleSource, UnverifiableCertificateFails) {
     LoopbackHttpServer& server = Serve(TestCertificates::Get().rogue);
     auto request = Fetch();

@@ -158,3 +158,33 @@ TEST(StringTables, EveryIdTheScreensSetIsInEveryAvailableTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringTableText, AnEntryReadsItsWholeTextAcrossCommentsAndInstructions) {
+    auto document = engine::XmlDocument::Parse(
+        "<resources><string name=\"a\">Hello <!-- note --> world</string>"
+        "<string name=\"b\">one<?pi x?> two<![CDATA[ & three]]></string>"
+        "<group><string name=\"c\">deep</string></group></resources>");
+    ASSERT_TRUE(document) << document.error();
+    const LocaleTextTable table = LocaleTextTable::FromDocument(*document);
+    ASSERT_NE(table.Find("a"), nullptr);
+    EXPECT_EQ(*table.Find("a"), "Hello  world");
+    EXPECT_EQ(*table.Find("b"), "one two & three");
+    EXPECT_EQ(*table.Find("c"), "deep");
+}
+
+TEST(StringTableText, ADeepTableIsReadWithoutRecursion) {
+    engine::XmlDocument document = engine::XmlDocument::WithRoot("resources");
+    pugi::xml_node node = document.Root();
+    for (int i = 0; i < 100000; ++i)
+        node = node.append_child("group");
+    pugi::xml_node entry = node.append_child("string");
+    entry.append_attribute("name") = "deep";
+    entry.append_child(pugi::node_pcdata).set_value("found");
+    const LocaleTextTable table = LocaleTextTable::FromDocument(document);
+    ASSERT_NE(table.Find("deep"), nullptr);
+    EXPECT_EQ(*table.Find("deep"), "found");
+}
+
+}  // namespace

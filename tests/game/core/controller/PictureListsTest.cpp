@@ -35,6 +35,28 @@ TEST_F(Lists, BuiltFromFoldersAndIdListsInTheirOrder) {
     EXPECT_TRUE(c.glowImageDataList.empty());
 }
 
+TEST_F(Lists, StaleTemporaryFilesAreRemovedAtStartAndNeverListed) {
+    // What saves cut short by a crash leave, and files that are no saved pictures.
+    const auto folder = runtime->dataFolder();
+    for (const char* file : {"OtherMode/.5.png.tmp1a2b3c4d", "ArtGallery/.7.png.tmpdeadbeef",
+                             "colorpages/.page2.png.tmp0", ".UserData.xml.tmp99"})
+        ASSERT_TRUE(engine::WriteFileAtomic(folder / file, std::string(1000, 'x')));
+    for (const char* file :
+         {"OtherMode/.hidden.png", "OtherMode/notes.txt", "ArtGallery/6.png.tmp", "BlankSheet/.b2.png"})
+        ASSERT_TRUE(engine::WriteFileAtomic(folder / file, "x"));
+    SavePicture("OtherMode", "5");
+    EXPECT_EQ(engine::RemoveStaleTemporaryFiles(folder), 4u);
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "OtherMode/.3.png.tmpabc", "x"));
+    runtime.Restart();  // a start removes them too
+    EXPECT_FALSE(std::filesystem::exists(folder / "OtherMode/.3.png.tmpabc"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "OtherMode/notes.txt")) << "only the saves' own temporaries go";
+
+    auto& c = Start();
+    EXPECT_EQ(Describe(c.imageDataList), "5:1H 1:2 2:2 3:2 7:2 ");  // the saved picture, then the built-in ids
+    EXPECT_TRUE(c.blanksheetImageDataList.empty());
+    EXPECT_FALSE(c.CheckIfAnyimageCompleted()) << "a leftover in the gallery folder is no finished picture";
+}
+
 TEST_F(Lists, ColourPagesTakeTheFinishedPreference) {
     SavePicture("colorpages", "page2");
     SavePicture("colorpages", "page3");

@@ -93,16 +93,18 @@ TEST(ProfileStoreStart, LaterStartKeepsTheChildrenAndRaisesNothing) {
     EXPECT_TRUE(*store.xdoc_currentUser == *StoredDocument("Anna.xml"));
 }
 
-TEST(ProfileStoreStart, MissingCurrentDocumentMakesChildOneCurrentAfresh) {
+TEST(ProfileStoreStart, MissingCurrentDocumentStartsTheListedChildAfresh) {
     ProfileStore s;
     StoreList({"Anna", "Ben"}, "Anna");
     StoreDocument("Ben.xml", ChildXml({{"isMusicEnabled", "1"}}));
     const auto listBefore = StoredDocument("UserData.xml");
 
+    // No unlisted "Child 1" appears: the listed current child keeps its place with a fresh document.
     MultiUserController& store = s.Start();
-    EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Child 1");
-    EXPECT_TRUE(*StoredDocument("Child 1.xml") == ChildTemplate());
+    EXPECT_EQ(store.CurrentActiveChildName, "Anna");
+    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Anna");
+    EXPECT_TRUE(*StoredDocument("Anna.xml") == ChildTemplate());
+    EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
     EXPECT_TRUE(*StoredDocument("UserData.xml") == *listBefore);
     EXPECT_EQ(s.loads + s.changes + s.visibleChanges, 0);
 }
@@ -226,7 +228,8 @@ TEST(ProfileStoreChildren, AddingMakesTheChildCurrentOnlyWhenAsked) {
     s.ResetCounts();
     store.OnAddNewUser("Anna", false);
     EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
-    EXPECT_FALSE(fs::exists(s.data() / "Anna.xml"));  // made when the child is first made current
+    // The document comes before the list names the child, so no listed child is ever without one.
+    EXPECT_TRUE(*StoredDocument("Anna.xml") == ChildTemplate());
     EXPECT_EQ(s.loads + s.changes + s.visibleChanges, 0);
 
     store.OnAddNewUser("Ben", true);

@@ -83,15 +83,20 @@ TEST(ProfileStoreSafety, SwitchingToAnUnlistedChildDoesNothing) {
     EXPECT_EQ(s.loads + s.changes + s.visibleChanges, 0);
 }
 
-TEST(ProfileStoreSafety, ABrokenStoredCurrentChildFallsBackToChildOne) {
-    ProfileStore s;
-    StoreList({"Anna"}, "Anna");
-    StoreDocument("Anna.xml", ChildXml({}));
-    PlayerPrefs::SetString("CurrentActiveChild", "../UserData");
-    MultiUserController& store = s.Start();
-    EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Child 1");
-    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Anna"}));
+TEST(ProfileStoreSafety, ABrokenOrUnlistedStoredCurrentChildFallsBackToAListedChild) {
+    for (const char* stored : {"../UserData", "Cara"}) {
+        SCOPED_TRACE(stored);
+        ProfileStore s;
+        StoreList({"Anna", "Ben"}, "Ben");
+        StoreDocument("Anna.xml", ChildXml({}));
+        StoreDocument("Ben.xml", ChildXml({}));
+        PlayerPrefs::SetString("CurrentActiveChild", stored);
+        MultiUserController& store = s.Start();
+        EXPECT_EQ(store.CurrentActiveChildName, "Anna");
+        EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Anna");
+        EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Anna", "Ben"}));
+        EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
+    }
 }
 
 TEST(ProfileStoreSafety, RenamesThatWouldLoseADocumentAreRefusedOrHarmless) {
@@ -160,7 +165,7 @@ TEST(ProfileStoreSafety, OnlyAMissingListOrOneWithoutChildrenStartsAgainFromChil
         bool corruptList;
         bool childDocument;
     };
-    const Case cases[] = {{"missing list", false, true}, {"unreadable list, no children", true, false}};
+    const Case cases[] = {{"missing list", false, false}, {"unreadable list, no children", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProfileStore s({}, c.corruptList ? "corrupt" : "missing");
@@ -173,7 +178,27 @@ TEST(ProfileStoreSafety, OnlyAMissingListOrOneWithoutChildrenStartsAgainFromChil
         MultiUserController& store = s.Start();
         EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Child 1"}));
         EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
-        EXPECT_EQ(fs::exists(s.data() / "Anna.xml"), c.childDocument);  // left in the folder, not listed
+    }
+}
+
+TEST(ProfileStoreSafety, UnlistedChildDocumentsAreListedAgainAtStart) {
+    // A missing list, and a list that lost a child (a change cut short between its saves): the documents of valid
+    // names come back; other files of the folder do not.
+    for (bool missingList : {true, false}) {
+        SCOPED_TRACE(missingList ? "missing list" : "list without Ben");
+        ProfileStore s;
+        if (!missingList)
+            StoreList({"Anna"}, "Anna");
+        PlayerPrefs::SetString("CurrentActiveChild", "Anna");
+        StoreDocument("Anna.xml", ChildXml({{"isMusicEnabled", "1"}}));
+        StoreDocument("Ben.xml", ChildXml({}));
+        StoreDocument("UserNumericModeProgress.xml", ChildXml({}));
+        StoreDocument("Not a child.xml", "<Other/>");
+        MultiUserController& store = s.Start();
+        EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Anna", "Ben"}));
+        EXPECT_EQ(store.CurrentActiveChildName, "Anna");
+        EXPECT_EQ(store.GetCurrentChildValueInt("isMusicEnabled"), 1);
+        EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
     }
 }
 

@@ -2,6 +2,8 @@
 // reports its end (done, failed, cancelled), and the main-thread dispatcher.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -127,6 +129,40 @@ TEST_F(VectrineBuild, VertexCountOutsideTheLimitsFails) {
             EXPECT_TRUE(log.Contains(c.failure));
         }
     }
+}
+
+// A star-like outline of `count` points whose edges cross each other many times.
+std::string CrossingPolygon(int count, double radius = 100) {
+    std::string points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = i * 2.399963;  // the golden angle: every edge cuts across the middle
+        const double r = radius * (0.5 + 0.5 * ((i * 7919) % 101) / 100.0);
+        points += std::to_string(r * std::cos(angle)) + "," + std::to_string(r * std::sin(angle)) + " ";
+    }
+    return "<polygon points='" + points + "'/>";
+}
+
+TEST_F(VectrineBuild, OutlinesTooLargeForTheUnionAreRefusedBeforeIt) {
+    // Outlines that fill nothing (every point on one line) make no vertices, so only the point bound stops them.
+    std::string flat;
+    for (int k = 0; k < 4000; ++k)
+        flat += std::to_string(k % 2 ? k : -k) + ",0 ";
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "<polygon points='" + flat + "'/>";
+    const std::pair<std::string, const char*> cases[] = {
+        {"<svg>" + CrossingPolygon(20000) + "</svg>", "20000 outline points, more than 4096"},
+        {"<svg>" + twenty + "</svg>", "more than 65534 outline points together"},
+    };
+    for (const auto& [svg, failure] : cases) {
+        SCOPED_TRACE(failure);
+        auto importer = Run(svg);
+        EXPECT_FALSE(built);
+        EXPECT_EQ(importer->result(), ImportResult::Failed);
+        EXPECT_NE(importer->failure().find(failure), std::string::npos) << importer->failure();
+    }
+    auto fine = Run("<svg>" + CrossingPolygon(300) + "</svg>");
+    EXPECT_TRUE(built) << fine->failure();
 }
 
 TEST_F(VectrineBuild, FailedImportHasNothingToBuild) {

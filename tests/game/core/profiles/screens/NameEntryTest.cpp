@@ -14,7 +14,7 @@ namespace {
 
 using profiletest::ProfileScreenRun;
 
-TEST(ChildNameFilter, LettersDigitsAndSpacesOnly) {
+TEST(ChildNameFilter, LettersDigitsMarksAndSpacesOfEveryScript) {
     struct Case {
         const char* text;
         const char* cleaned;
@@ -23,10 +23,17 @@ TEST(ChildNameFilter, LettersDigitsAndSpacesOnly) {
         {"Anna 2", "Anna 2"},
         {"Ann-a", "Anna"},
         {"Ben!", "Ben"},
-        {"Zo\xC3\xA9", "Zo"},              // an accented letter
-        {"\xD8\xB3\xD8\xA7\xD9\x85", ""},  // another script
-        {"Tab\there", "Tabhere"},
-        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},  // the store's 20 characters
+        {"Zo\xC3\xA9", "Zo\xC3\xA9"},                              // an accented letter
+        {"\xD8\xB3\xD8\xA7\xD9\x85", "\xD8\xB3\xD8\xA7\xD9\x85"},  // Arabic
+        {"a/b.c:d\\e", "abcde"},                                   // path characters
+        {"Tab\there\xE2\x80\xAE", "Tabhere"},                      // control and bidi override characters
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},    // the store's 20 characters
+        {"\xD7\x90\xD7\x91\xD7\x92\xD7\x93\xD7\x94\xD7\x95\xD7\x96\xD7\x97\xD7\x98\xD7\x99\xD7\x9A\xD7\x9B\xD7\x9C\xD7"
+         "\x9D\xD7\x9E\xD7\x9F"
+         "\xD7\xA0\xD7\xA1\xD7\xA2\xD7\xA3\xD7\xA4",
+         "\xD7\x90\xD7\x91\xD7\x92\xD7\x93\xD7\x94\xD7\x95\xD7\x96\xD7\x97\xD7\x98\xD7\x99\xD7\x9A\xD7\x9B\xD7\x9C\xD7"
+         "\x9D\xD7\x9E\xD7\x9F"
+         "\xD7\xA0\xD7\xA1\xD7\xA2\xD7\xA3"},  // 20 Hebrew letters, not 20 bytes
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChildNameFilter::Clean(c.text), c.cleaned) << c.text;
@@ -49,14 +56,14 @@ class NameEntry : public testing::Test {
 TEST_F(NameEntry, TypedCharactersPassTheFilter) {
     engine::GameObject& add = run.Open("AddUserDetails");
     run.Type(add, "Ann-a! Zo\xC3\xA9 9");
-    EXPECT_EQ(ProfileScreenRun::Field(add).text(), "Anna Zo 9");
+    EXPECT_EQ(ProfileScreenRun::Field(add).text(), "Anna Zo\xC3\xA9 9");
     EXPECT_TRUE(ProfileScreenRun::Get<engine::Button>(add, "WindowContent/btn_Add").interactable());
 }
 
 TEST_F(NameEntry, PastedTextIsCleanedToo) {
     engine::GameObject& add = run.Open("AddUserDetails");
-    ProfileScreenRun::Field(add).SetText("  Al-i\xC3\xA9!  ");
-    EXPECT_EQ(ProfileScreenRun::Field(add).text(), "  Ali  ");
+    ProfileScreenRun::Field(add).SetText("  Al-i\xC3\xA9!/  ");
+    EXPECT_EQ(ProfileScreenRun::Field(add).text(), "  Ali\xC3\xA9  ");
     ProfileScreenRun::Field(add).SetText("!!");
     EXPECT_EQ(ProfileScreenRun::Field(add).text(), "");
     EXPECT_FALSE(ProfileScreenRun::Get<engine::Button>(add, "WindowContent/btn_Add").interactable())
