@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
@@ -104,6 +105,8 @@ BackgroundMusicController& Music() {
 void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
+    // Taps and clicks reach the screens only through the canvas's raycaster.
+    canvas.AddComponent<engine::GraphicRaycaster>();
     AddCanvasScaling(canvas);
     AddKeyboardNavigation(canvas);
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/core/device/AndroidAutoDetection.h"
@@ -45,6 +46,7 @@ void AddCanvasScaling(engine::GameObject& uiCanvas) {
     ScaledCanvas<CanvasAutoScalar>(uiCanvas);
     engine::GameObject& gameplayCanvas = engine::GameObject::CreateUI("GamePlayCanvas");
     gameplayCanvas.AddComponent<engine::Canvas>();
+    gameplayCanvas.AddComponent<engine::GraphicRaycaster>();  // the painting tools take the pointer
     ScaledCanvas<CanvasAutoScalarGameplay>(gameplayCanvas);
 }
 
