@@ -2,9 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
@@ -315,6 +320,61 @@ TEST(StackManager, DimmingSparesTheArtGalleryAndHidesTheGameplayCloseControl) {
     run.stack().SetAlphaOfTheOtherScreen(1);
     EXPECT_TRUE(close.activeSelf());
     EXPECT_FLOAT_EQ(menuGroup->alpha(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a full screen for the main menu starts the menu's music again.
+TEST(StackManager, LeavingAFullScreenForTheMenuStartsTheMenuMusic) {
+    testsupport::MainSceneRun run;
+    BackgroundMusicController& music = *BackgroundMusicController::Instance;
+    music.startGamePlayMusic();
+    run.runtime->RunFor(3.0);
+    ASSERT_EQ(music.BackgroundSource->clip(), music.GamePlayMusic);
+    run.stack().SpawnUIScreen("GamePlay", false, true);
+    GameUIController::Instance->IsSliderCall = true;
+    run.stack().OnBackButtonPressed(false);
+    run.runtime->RunFor(4.0);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
+    EXPECT_EQ(music.BackgroundSource->clip(), music.MainMenuMusic);
+}
+
+// The rating link opens only while the rating flow is allowed, and marks rating and review as done.
+TEST(StackManager, RateUsOpensTheStorePageOnceAllowed) {
+    testsupport::MainSceneRun run;
+    auto& outward = engine::OutwardServices::Instance();
+    const size_t before = outward.openedURLs().size();
+    run.stack().OpenRateUS();
+    ASSERT_EQ(outward.openedURLs().size(), before + 1);
+    EXPECT_EQ(outward.openedURLs().back(), GameUIController::RateUsURL);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RateUsDone", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+}
+
+// The reachability the device reports decides; no server is asked.
+TEST(StackManager, InternetTestReadsTheDevicesReachability) {
+    for (const char* network : {"none", "wifi", "cellular"}) {
+        engine::RuntimeOptions options;
+        options.device.network = network;
+        testsupport::MainSceneRun run(options);
+        EXPECT_EQ(run.stack().isInternetAvailable(), std::string(network) != "none") << network;
+        EXPECT_EQ(run.stack().isInternetAvailable(), GameUIController::Instance->isInternetAvailable()) << network;
+    }
+}
+
+// Pooled render targets nothing holds go when memory is released.
+TEST(StackManager, ReleasingMemoryFreesUnusedPooledTargets) {
+    testsupport::MainSceneRun run;
+    auto target = engine::RenderTexture::GetTemporary(64, 64);
+    engine::RenderTexture::ReleaseTemporary(target);
+    target.reset();
+    ASSERT_GE(engine::Graphics::temporaryCount(), 1u);
+    engine::LogCapture log;
+    run.stack().ReleaseAllMemeory();
+    EXPECT_EQ(engine::Graphics::temporaryCount(), 0u);
+    EXPECT_TRUE(log.Contains("released unused: render targets"));
 }
 
 }  // namespace
