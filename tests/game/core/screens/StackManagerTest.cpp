@@ -11,6 +11,7 @@
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -375,6 +376,27 @@ TEST(StackManager, ReleasingMemoryFreesUnusedPooledTargets) {
     run.stack().ReleaseAllMemeory();
     EXPECT_EQ(engine::Graphics::temporaryCount(), 0u);
     EXPECT_TRUE(log.Contains("released unused: render targets"));
+}
+
+}  // namespace
+
+namespace {
+
+// In keyboard mode the settings panel's back hides the focus highlight before it steps back or closes.
+TEST(StackManager, SettingsBackHidesTheKeyboardHighlight) {
+    engine::RuntimeOptions chromebook;
+    chromebook.device.kind = "chromebook";
+    testsupport::MainSceneRun run(chromebook);
+    ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+    KeyboardNavigationController& keyboard = *KeyboardNavigationController::Instance;
+    engine::GameObject& settings = PushByHand(run, "Setting_Panel");
+    settings.AddComponent<Setting_Panel_New>().currentActiveScreen = 1;
+    engine::GameObject& control = engine::GameObject::CreateUI("tab_Settings", &settings.transform());
+    keyboard.SetHighlightImageForSelectedUI(&control, 0);
+    ASSERT_TRUE(keyboard.HighlightImage->activeSelf());
+    run.stack().OnBackButtonPressed(true);
+    EXPECT_FALSE(keyboard.HighlightImage->activeSelf());
+    EXPECT_EQ(&keyboard.HighlightImage->transform().parent()->gameObject(), keyboard.canvas.get());
 }
 
 }  // namespace
