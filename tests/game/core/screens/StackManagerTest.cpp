@@ -7,11 +7,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -397,6 +399,37 @@ TEST(StackManager, SettingsBackHidesTheKeyboardHighlight) {
     run.stack().OnBackButtonPressed(true);
     EXPECT_FALSE(keyboard.HighlightImage->activeSelf());
     EXPECT_EQ(&keyboard.HighlightImage->transform().parent()->gameObject(), keyboard.canvas.get());
+}
+
+}  // namespace
+
+namespace {
+
+// In keyboard mode the main menu's first control takes the focus when the menu comes back from a full screen.
+TEST(StackManager, BackToTheMenuInKeyboardModeFocusesItsFirstControl) {
+    engine::RuntimeOptions chromebook;
+    chromebook.device.kind = "chromebook";
+    testsupport::MainSceneRun run(chromebook);
+    KeyboardNavigationController& keyboard = *KeyboardNavigationController::Instance;
+    engine::GameObject& menu = run.screen("MainScreen");
+    auto& navigator = menu.AddComponent<MainScreenNavigation>();
+    engine::GameObject& play = engine::GameObject::CreateUI("btnPlay", &menu.transform());
+    play.rectTransform()->SetSizeDelta({200, 80});
+    auto& button = play.AddComponent<engine::Button>();
+    navigator.lstOfDefaultSelectables.push_back({&button, &play});
+    navigator.lstOfExplicitSelectables.push_back({&button, &play});
+    if (run.stack().GetPeekScreenName() == "KeyBoardIntialHelp")  // every keyboard-mode launch shows it first
+        run.stack().DestroyScreen();
+    run.Frames(2);
+
+    run.stack().SpawnUIScreen("GamePlay", false, true);
+    keyboard.ResetHighlightImageProperties();
+    GameUIController::Instance->IsSliderCall = true;
+    run.stack().OnBackButtonPressed(true);
+    run.runtime->RunFor(1.3);
+    ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen") << testing::PrintToString(run.StackNames());
+    ASSERT_TRUE(keyboard.HighlightImage->activeSelf());
+    EXPECT_EQ(&keyboard.HighlightImage->transform().parent()->gameObject(), &play);
 }
 
 }  // namespace
