@@ -191,7 +191,12 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ec);
     const fs::path data = work / "data", shots = work / "shots", log = work / "output.txt";
     fs::create_directories(data, ec);
-    fs::create_directories(shots, ec);
+    if (!ec)
+        fs::create_directories(shots, ec);
+    if (ec) {
+        std::fprintf(stderr, "road: cannot make the work folder %s: %s\n", work.c_str(), ec.message().c_str());
+        return 1;
+    }
 
     const std::vector<Launch> launches = SplitRoad(*road);
     for (size_t n = 0; n < launches.size(); ++n) {
@@ -219,7 +224,11 @@ int main(int argc, char** argv) {
             if (!taken.count(old))
                 fs::remove(references / old, ec);
         for (const std::string& name : taken)
-            fs::copy_file(shots / name, references / name, fs::copy_options::overwrite_existing, ec);
+            if (!fs::copy_file(shots / name, references / name, fs::copy_options::overwrite_existing, ec) || ec) {
+                std::fprintf(stderr, "road: cannot record %s into %s: %s\n", name.c_str(), references.c_str(),
+                             ec.message().c_str());
+                return 1;
+            }
         std::printf("road %s: recorded %zu shots into %s\n", roadFile.filename().c_str(), taken.size(),
                     references.c_str());
         return 0;
