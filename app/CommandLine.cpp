@@ -4,10 +4,17 @@
 #include <cmath>
 #include <set>
 
+#include "engine/platform/SimulatedDevice.h"
+
 namespace app {
 namespace {
 
 bool ParseInt(const std::string& text, int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseWhole(const std::string& text, long long& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -17,12 +24,25 @@ bool ParseDouble(const std::string& text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
+constexpr int kLargestSide = 16384;
+
+// "WxH" with both sides from 1 to kLargestSide; the error says what is wrong.
+engine::Status ParseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    long long wide = 0, high = 0;
+    auto whole = [](const std::string& part, long long& out) {
+        auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && ptr == part.data() + part.size();
+    };
+    if (x == std::string::npos || !whole(text.substr(0, x), wide) || !whole(text.substr(x + 1), high) || wide <= 0 ||
+        high <= 0)
+        return engine::Status::Fail("--size needs WIDTHxHEIGHT, e.g. 1280x800");
+    if (wide > kLargestSide || high > kLargestSide)
+        return engine::Status::Fail("--size " + text + " is too large: each side can be at most " +
+                                    std::to_string(kLargestSide) + " pixels");
+    w = static_cast<int>(wide);
+    h = static_cast<int>(high);
+    return engine::Status::Ok();
 }
 
 }  // namespace
@@ -33,6 +53,8 @@ std::string UsageText() {
            "  --size WxH                   window size (default 1280x800)\n"
            "  --headless                   run without a display on a fixed 1/60 s step\n"
            "  --frames N                   stop after N frames\n"
+           "  --seed N                     seed the game's random numbers (headless runs use a fixed seed)\n"
+           "  --verbose                    show every log line on the terminal, not only warnings and errors\n"
            "  --script FILE                headless: replay scripted input (see README)\n"
            "  --shot DIR                   headless: folder for the script's shot frames\n"
            "  --data-dir DIR               the app's private data folder\n"
@@ -110,8 +132,17 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
                 return engine::Status::Fail("--frames needs a whole number of frames");
         } else if (arg == "--size") {
-            if (!value(v) || !ParseSize(v, options.width, options.height))
+            if (!value(v))
                 return engine::Status::Fail("--size needs WIDTHxHEIGHT, e.g. 1280x800");
+            if (engine::Status size = ParseSize(v, options.width, options.height); !size)
+                return size;
+        } else if (arg == "--seed") {
+            long long seed = -1;
+            if (!value(v) || !ParseWhole(v, seed) || seed < 0 || seed > 0xFFFFFFFFll)
+                return engine::Status::Fail("--seed needs a whole number from 0 to 4294967295");
+            options.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--script") {
             if (!value(v))
                 return engine::Status::Fail("--script needs a file");
@@ -136,6 +167,10 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--device-language") {
             if (!value(v) || v.empty())
                 return engine::Status::Fail("--device-language needs a language name");
+            const std::string name = v.substr(0, v.find('/'));
+            if (!engine::SimulatedDevice::IsKnownLanguageName(name))
+                return engine::Status::Fail("--device-language: unknown language " + name +
+                                            " (known: " + engine::SimulatedDevice::KnownLanguageNames() + ")");
             options.device.language = v;
         } else if (arg == "--outline") {
             if (!value(v))

@@ -1,6 +1,7 @@
 // The game's command line: window or headless run, scripted input, data folder and simulated device.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@ namespace app {
 struct AppOptions {
     bool help = false;
     bool headless = false;
-    int frames = -1;  // headless: frames to run; -1 runs until the script ends or quits
+    int frames = -1;                    // headless: frames to run; -1 runs until the script ends or quits
+    std::optional<std::uint32_t> seed;  // unset: a fixed seed headless, a random one in the window
+    bool verbose = false;               // every log line on the terminal, not only warnings and errors
     std::filesystem::path script;
     std::filesystem::path shotDir;
     std::filesystem::path dataDir;

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessTarget.h"
 #include "app/Script.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -10,7 +11,19 @@
 
 namespace app {
 
+namespace {
+
+// Headless runs repeat exactly unless a seed is asked for.
+constexpr std::uint32_t kHeadlessSeed = 1;
+
+}  // namespace
+
 GameSession::GameSession(const AppOptions& options) {
+    // The terminal shows warnings and errors; the log file gets every line (and debug lines with --verbose).
+    engine::Log::SetTerminalLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+    engine::Log::SetDebugEnabled(options.verbose);
+    if (options.seed || options.headless)
+        engine::Random::SeedAll(options.seed.value_or(kHeadlessSeed));
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataFolder = options.dataDir;
     runtimeOptions.fixedStep = options.headless;
@@ -41,6 +54,10 @@ int RunHeadless(const AppOptions& options) {
         auto parsed = ParseScript(*text);
         if (!parsed) {
             engine::Log::Error("Script", parsed.error());
+            return 2;
+        }
+        if (engine::Status shots = CheckShotsHaveAFolder(*parsed, !options.shotDir.empty()); !shots) {
+            engine::Log::Error("Script", shots.error());
             return 2;
         }
         commands = std::move(parsed.value());

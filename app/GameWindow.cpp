@@ -338,12 +338,13 @@ void GameWindow::UpdateCursor() {
 }
 
 int RunWindow(const AppOptions& options) {
+    // The session first: it opens the log file, which then also records how the window opened.
+    GameSession session(options);
     auto window = GameWindow::Open(options.width, options.height);
     if (!window) {
         engine::Log::Error("Window", window.error());
         return 1;
     }
-    GameSession session(options);
     engine::Runtime& runtime = session.runtime();
     // Sound plays through the device only with a window, opened before the first scene wakes; without a
     // device the failure is logged and the game stays silent.

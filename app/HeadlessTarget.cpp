@@ -1,5 +1,7 @@
 #include "app/HeadlessTarget.h"
 
+#include "app/ControlFinder.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/FileSystem.h"
@@ -19,28 +21,43 @@ engine::Vector2 HeadlessTarget::ToScreen(float x, float y) const {
     return {x, static_cast<float>(compositor.screenHeight()) - y};
 }
 
-engine::Status HeadlessTarget::PointerDown(float x, float y) {
+engine::Status HeadlessTarget::PointerDown(int finger, float x, float y) {
+    if (finger < 0 || finger > kMaxFinger)
+        return engine::Status::Fail("no finger " + std::to_string(finger));
     auto& input = runtime_.Service<engine::InputState>();
-    if (pointerDown_)
-        input.FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
-    input.FeedTouch(0, engine::TouchPhase::Began, ToScreen(x, y));
-    pointerDown_ = true;
+    if (fingerDown_[finger])
+        input.FeedTouch(finger, engine::TouchPhase::Ended, ToScreen(x, y));
+    input.FeedTouch(finger, engine::TouchPhase::Began, ToScreen(x, y));
+    fingerDown_[finger] = true;
     return engine::Status::Ok();
 }
 
-engine::Status HeadlessTarget::PointerMove(float x, float y) {
-    if (!pointerDown_)
-        return engine::Status::Fail("move without down");
-    runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Moved, ToScreen(x, y));
+engine::Status HeadlessTarget::PointerMove(int finger, float x, float y) {
+    if (finger < 0 || finger > kMaxFinger || !fingerDown_[finger])
+        return engine::Status::Fail("move of finger " + std::to_string(finger) + " without down");
+    runtime_.Service<engine::InputState>().FeedTouch(finger, engine::TouchPhase::Moved, ToScreen(x, y));
     return engine::Status::Ok();
 }
 
-engine::Status HeadlessTarget::PointerUp(float x, float y) {
-    if (!pointerDown_)
-        return engine::Status::Fail("up without down");
-    runtime_.Service<engine::InputState>().FeedTouch(0, engine::TouchPhase::Ended, ToScreen(x, y));
-    pointerDown_ = false;
+engine::Status HeadlessTarget::PointerUp(int finger, float x, float y) {
+    if (finger < 0 || finger > kMaxFinger || !fingerDown_[finger])
+        return engine::Status::Fail("up of finger " + std::to_string(finger) + " without down");
+    runtime_.Service<engine::InputState>().FeedTouch(finger, engine::TouchPhase::Ended, ToScreen(x, y));
+    fingerDown_[finger] = false;
     return engine::Status::Ok();
+}
+
+engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std::string& name) {
+    StackManager* stack = StackManager::Instance.get();
+    engine::GameObject* top = stack ? stack->PeekScreen() : nullptr;
+    if (!top)
+        return engine::Status::Fail("no screen is open");
+    auto found = FindControl(*top, name);
+    if (!found)
+        return engine::Status::Fail(found.error());
+    engine::Vector2 centre = ScreenCentre(*found.value());
+    auto& compositor = runtime_.Service<engine::FrameCompositor>();
+    return std::make_pair(centre.x, static_cast<float>(compositor.screenHeight()) - centre.y);
 }
 
 engine::Status HeadlessTarget::Key(const std::string& name, bool down) {

@@ -1,9 +1,10 @@
-// What a headless script drives: pointer steps become touches of finger 0 (which also move the mouse, as
-// touches do on the device), keys and text go to the engine's input state, and shots save the last composed
-// frame as NAME.png in the --shot folder. Script positions are window pixels with the origin at the top left;
-// the engine's screen has its origin at the bottom left.
+// What a headless script drives: pointer steps become touches of their finger (finger 0 also moves the mouse,
+// as touches do on the device), presses find a control of the top screen by name, keys and text go to the engine's
+// input state, and shots save the last composed frame as NAME.png in the --shot folder. Script positions are window
+// pixels with the origin at the top left; the engine's screen has its origin at the bottom left.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,9 +22,10 @@ class HeadlessTarget : public ScriptTarget {
   public:
     HeadlessTarget(engine::Runtime& runtime, std::filesystem::path shotDir);
 
-    engine::Status PointerDown(float x, float y) override;
-    engine::Status PointerMove(float x, float y) override;
-    engine::Status PointerUp(float x, float y) override;
+    engine::Status PointerDown(int finger, float x, float y) override;
+    engine::Status PointerMove(int finger, float x, float y) override;
+    engine::Status PointerUp(int finger, float x, float y) override;
+    engine::Result<std::pair<float, float>> ControlCentre(const std::string& name) override;
     engine::Status KeyDown(const std::string& name) override;
     engine::Status KeyUp(const std::string& name) override;
     engine::Status Text(const std::string& text) override;
@@ -39,7 +41,7 @@ class HeadlessTarget : public ScriptTarget {
 
     engine::Runtime& runtime_;
     std::filesystem::path shotDir_;
-    bool pointerDown_ = false;
+    std::array<bool, kMaxFinger + 1> fingerDown_{};
 };
 
 }  // namespace app

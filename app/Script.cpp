@@ -3,12 +3,18 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Log.h"
 
 namespace app {
 namespace {
 
 bool ParseFloat(const std::string& text, float& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseInt(const std::string& text, int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -53,18 +59,36 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
             if (ec != std::errc() || ptr != n.data() + n.size() || frames < 0)
                 return fail("bad frame count");
             c.frames = frames;
-        } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+        } else if (verb == "tap") {
             std::string xs, ys;
             if (!(words >> xs >> ys) || !ParseFloat(xs, c.x) || !ParseFloat(ys, c.y))
-                return fail(verb + " needs X and Y");
-            c.kind = verb == "tap"    ? ScriptCommand::Kind::Tap
-                     : verb == "down" ? ScriptCommand::Kind::Down
+                return fail("tap needs X and Y");
+            c.kind = ScriptCommand::Kind::Tap;
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            // "down X Y" moves finger 0; "down N X Y" finger N.
+            std::vector<std::string> args;
+            for (std::string word; words >> word;)
+                args.push_back(word);
+            if (args.size() == 3) {
+                if (!ParseInt(args[0], c.finger) || c.finger < 0 || c.finger > kMaxFinger)
+                    return fail("the finger must be 0 to " + std::to_string(kMaxFinger));
+                args.erase(args.begin());
+            }
+            if (args.size() != 2 || !ParseFloat(args[0], c.x) || !ParseFloat(args[1], c.y))
+                return fail(verb + " needs X and Y (after the finger number, when one is given)");
+            c.kind = verb == "down"   ? ScriptCommand::Kind::Down
                      : verb == "move" ? ScriptCommand::Kind::Move
                                       : ScriptCommand::Kind::Up;
+        } else if (verb == "press") {
+            c.kind = ScriptCommand::Kind::Press;
+            if (!(words >> c.text))
+                return fail("press needs the name of a control");
         } else if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
             if (!(words >> c.text))
                 return fail("key needs a key name");
+            if (!engine::KeyCodeFromName(c.text))
+                return fail("unknown key name " + c.text);
         } else if (verb == "text") {
             c.kind = ScriptCommand::Kind::Text;
             c.text = rest();
@@ -93,14 +117,27 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
     return commands;
 }
 
-engine::Status ScriptTarget::PointerDown(float, float) {
+engine::Status CheckShotsHaveAFolder(const std::vector<ScriptCommand>& commands, bool haveShotFolder) {
+    if (haveShotFolder)
+        return engine::Status::Ok();
+    for (const ScriptCommand& c : commands)
+        if (c.kind == ScriptCommand::Kind::Shot)
+            return engine::Status::Fail("line " + std::to_string(c.line) + ": shot " + c.text +
+                                        " needs a folder: run with --shot DIR");
+    return engine::Status::Ok();
+}
+
+engine::Status ScriptTarget::PointerDown(int, float, float) {
     return NotYet("down");
 }
-engine::Status ScriptTarget::PointerMove(float, float) {
+engine::Status ScriptTarget::PointerMove(int, float, float) {
     return NotYet("move");
 }
-engine::Status ScriptTarget::PointerUp(float, float) {
+engine::Status ScriptTarget::PointerUp(int, float, float) {
     return NotYet("up");
+}
+engine::Result<std::pair<float, float>> ScriptTarget::ControlCentre(const std::string&) {
+    return NotYet("press");
 }
 engine::Status ScriptTarget::KeyDown(const std::string&) {
     return NotYet("key");
@@ -129,12 +166,12 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
     if (pendingPointerUp_) {
         auto [x, y] = *pendingPointerUp_;
         pendingPointerUp_.reset();
-        if (engine::Status up = target_.PointerUp(x, y); !up)
-            engine::Log::Warning("Script", "releasing the tap:", up.error());
+        if (engine::Status up = target_.PointerUp(0, x, y); !up)
+            engine::Log::Warning("Script", "release of the tap:", up.error());
     }
     for (auto& key : pendingKeyUps_)
         if (engine::Status up = target_.KeyUp(key); !up)
-            engine::Log::Warning("Script", "releasing the key", key + ":", up.error());
+            engine::Log::Warning("Script", "release of", key + ":", up.error());
     pendingKeyUps_.clear();
 
     if (waitFrames_ > 0) {
@@ -155,17 +192,27 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
                 }
                 break;
             case ScriptCommand::Kind::Tap:
-                report(target_.PointerDown(c.x, c.y));
+                report(target_.PointerDown(0, c.x, c.y));
                 pendingPointerUp_ = std::make_pair(c.x, c.y);
                 return Outcome::Running;
+            case ScriptCommand::Kind::Press: {
+                auto centre = target_.ControlCentre(c.text);
+                if (!centre)
+                    return Fail(c, "press " + c.text + ": " + centre.error(), 3);
+                auto [x, y] = centre.value();
+                engine::Log::Info("Script", "line", c.line, "press", c.text, "at", x, y);
+                report(target_.PointerDown(0, x, y));
+                pendingPointerUp_ = std::make_pair(x, y);
+                return Outcome::Running;
+            }
             case ScriptCommand::Kind::Down:
-                report(target_.PointerDown(c.x, c.y));
+                report(target_.PointerDown(c.finger, c.x, c.y));
                 break;
             case ScriptCommand::Kind::Move:
-                report(target_.PointerMove(c.x, c.y));
+                report(target_.PointerMove(c.finger, c.x, c.y));
                 break;
             case ScriptCommand::Kind::Up:
-                report(target_.PointerUp(c.x, c.y));
+                report(target_.PointerUp(c.finger, c.x, c.y));
                 break;
             case ScriptCommand::Kind::Key:
                 report(target_.KeyDown(c.text));

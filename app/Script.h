@@ -2,8 +2,9 @@
 //
 //   wait N          let N frames pass
 //   tap X Y         press and release at window pixel (X, Y), origin top left
-//   down X Y / move X Y / up X Y
-//   key NAME        press and release a key (Escape is the device back key)
+//   down [N] X Y / move [N] X Y / up [N] X Y   steps of finger N (0 to 9; finger 0 without N)
+//   press NAME      tap the centre of the control NAME on the top screen (Parent/Child, NAME#k; else exit status 3)
+//   key NAME        press and release a key (Escape is the device back key); an unknown name is a bad line
 //   text STRING     type the rest of the line
 //   shot NAME       write NAME.png into the --shot folder
 //   expect-screen NAME   the top of the screen stack must be NAME (else exit status 3)
@@ -20,24 +21,33 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, Key, Text, Shot, ExpectScreen, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Press, Key, Text, Shot, ExpectScreen, Quit };
     Kind kind;
     int line = 0;
     int frames = 0;
+    int finger = 0;  // the finger of a pointer step, 0 to kMaxFinger
     float x = 0, y = 0;
-    std::string text;  // key name, typed text, shot name or screen name
+    std::string text;  // key name, typed text, shot name, screen name or control name
 };
+
+// Fingers a script can move: 0 to kMaxFinger.
+inline constexpr int kMaxFinger = 9;
 
 // Parses a script; a bad line gives "line N: ..." as the error.
 engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source);
+// The first shot command of a script, when the run has no folder to write it into: "line N: ..." as the error.
+engine::Status CheckShotsHaveAFolder(const std::vector<ScriptCommand>& commands, bool haveShotFolder);
 
 // What a script drives. Each call that is not wired yet answers "not available yet".
 class ScriptTarget {
   public:
     virtual ~ScriptTarget() = default;
-    virtual engine::Status PointerDown(float x, float y);
-    virtual engine::Status PointerMove(float x, float y);
-    virtual engine::Status PointerUp(float x, float y);
+    virtual engine::Status PointerDown(int finger, float x, float y);
+    virtual engine::Status PointerMove(int finger, float x, float y);
+    virtual engine::Status PointerUp(int finger, float x, float y);
+    // The window pixel (origin top left) at the centre of the control `name` on the top screen; the error names
+    // the top screen and what it holds when there is no such control.
+    virtual engine::Result<std::pair<float, float>> ControlCentre(const std::string& name);
     virtual engine::Status KeyDown(const std::string& name);
     virtual engine::Status KeyUp(const std::string& name);
     virtual engine::Status Text(const std::string& text);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/render/UnusedAssets.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kChannels = 32;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    if (unusedHook_)
+        UnusedAssets::Unregister(unusedHook_);
     if (!open_)
         return;
     Mix_HaltChannel(-1);
@@ -46,8 +49,25 @@ Status MixerAudioBackend::Open() {
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
     open_ = true;
+    unusedHook_ = UnusedAssets::Register("decoded sounds", [this] { return ReleaseChunksOfGoneClips(); });
     Log::Info("Audio", "device open", frequency, "Hz", channels, "channels");
     return Status::Ok();
+}
+
+std::size_t MixerAudioBackend::ReleaseChunksOfGoneClips() {
+    std::size_t freed = 0;
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        const bool playing = std::any_of(voices_.begin(), voices_.end(),
+                                         [&](const auto& entry) { return entry.second.clip == it->first; });
+        if (it->second.clip.expired() && !playing) {
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {

@@ -53,6 +53,8 @@ class MixerAudioBackend final : public AudioBackend {
         bool paused = false;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // Frees the decoded sounds of clips that are gone and no voice plays; gives how many went.
+    std::size_t ReleaseChunksOfGoneClips();
     bool Owns(VoiceId id, int channel) const;
     void Release(Voice& voice);
 
@@ -63,6 +65,7 @@ class MixerAudioBackend final : public AudioBackend {
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelOwner_;
     bool pitchWarned_ = false;
+    int unusedHook_ = 0;
 };
 
 }  // namespace engine

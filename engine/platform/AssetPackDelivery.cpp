@@ -282,16 +282,32 @@ std::filesystem::path AssetPackDelivery::packsFolder() const {
         return packsFolder_;
     if (const char* env = std::getenv("COLOURING_PACKS"); env && *env)
         return env;
+    const std::vector<std::filesystem::path> places = PackPlacesFor(ExecutableFolder());
+    for (const auto& place : places) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(place, ec))
+            return place;
+    }
+    return places.empty() ? std::filesystem::path("bundles") : places.front();
+}
+
+std::vector<std::filesystem::path> AssetPackDelivery::PackPlacesFor(const std::filesystem::path& executableFolder) {
+    if (executableFolder.empty())
+        return {};
+    return {
+        executableFolder / "bundles",                                // beside the executable
+        executableFolder.parent_path() / "share/colouring/bundles",  // an installed game: PREFIX/bin/colouring
+        executableFolder.parent_path() / "bundles",                  // a build folder: its programs sit one below
+    };
+}
+
+std::filesystem::path AssetPackDelivery::ExecutableFolder() {
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    if (n > 0) {
-        exe[n] = 0;
-        auto beside = std::filesystem::path(exe).parent_path() / "bundles";
-        std::error_code ec;
-        if (std::filesystem::is_directory(beside, ec))
-            return beside;
-    }
-    return COLOURING_BUILD_BUNDLES;
+    if (n <= 0)
+        return {};
+    exe[n] = 0;
+    return std::filesystem::path(exe).parent_path();
 }
 
 std::uint64_t AssetPackDelivery::bytesPerFrame(std::uint64_t packSize) const {
@@ -317,7 +333,7 @@ std::shared_ptr<AssetPackRequest> AssetPackDelivery::RetrieveAssetBundleAsync(co
     }
     request->packFile_ = packsFolder() / name;
     request->installedFile_ = InstalledFolder() / name;
-    Log::Info("AssetPackDelivery", "retrieving", name);
+    Log::Info("AssetPackDelivery", "retrieving", name, "from", request->packFile_.parent_path().string());
     std::erase_if(requests_, [](const std::weak_ptr<AssetPackRequest>& r) { return r.expired(); });
     requests_.push_back(request);
     return request;

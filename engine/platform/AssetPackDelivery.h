@@ -95,9 +95,13 @@ class AssetPackDelivery {
     std::shared_ptr<CellularDataConfirmation> ShowCellularDataConfirmation();
     bool cellularDataApproved();
 
-    // Where packs are fetched from: $COLOURING_PACKS, else "bundles" beside the executable, else the build's
-    // packed bundles.
+    // Where packs are fetched from: $COLOURING_PACKS, else the first folder of PackPlacesFor(the executable's
+    // folder) that exists (the first of them when none does).
     std::filesystem::path packsFolder() const;
+    // "bundles" beside the executable, PREFIX/share/colouring/bundles for PREFIX/bin, and "bundles" one folder
+    // up (a build folder, whose programs sit in folders below it). Nothing is compiled in.
+    static std::vector<std::filesystem::path> PackPlacesFor(const std::filesystem::path& executableFolder);
+    static std::filesystem::path ExecutableFolder();
     void SetPacksFolder(std::filesystem::path folder) { packsFolder_ = std::move(folder); }
     // Simulated download speed; a pack takes at least eight frames whatever its size.
     void SetBytesPerSecond(std::uint64_t bytesPerSecond) { bytesPerSecond_ = bytesPerSecond; }

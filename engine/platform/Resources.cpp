@@ -28,6 +28,10 @@ std::filesystem::path DetectRoot() {
         auto beside = std::filesystem::path(exe).parent_path() / "data";
         if (std::filesystem::is_directory(beside))
             return beside;
+        // An installed game: PREFIX/bin/colouring with PREFIX/share/colouring/data.
+        auto installed = std::filesystem::path(exe).parent_path().parent_path() / "share/colouring/data";
+        if (std::filesystem::is_directory(installed))
+            return installed;
     }
     return std::filesystem::path(COLOURING_SOURCE_ROOT) / "data";
 }

@@ -24,7 +24,94 @@ const std::pair<const char*, const char*> kLanguageCodes[] = {
     {"vietnamese", "VI"}, {"indonesian", "ID"}, {"malay", "MS"},     {"swahili", "SW"},   {"yoruba", "YO"},
 };
 
+// The names the platform reports a device's interface language by ("Unknown" when it cannot name it).
+constexpr std::string_view kPlatformLanguageNames[] = {
+    "Afrikaans",
+    "Albanian",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bengali",
+    "Bhojpuri",
+    "Bulgarian",
+    "Burmese",
+    "Catalan",
+    "Chinese",
+    "Croatian",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Farsi",
+    "Filipino",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Gujarati",
+    "Hebrew",
+    "Hindi",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Kannada",
+    "Kazakh",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Malay",
+    "Malayalam",
+    "Marathi",
+    "Nepali",
+    "Norwegian",
+    "Persian",
+    "Polish",
+    "Portuguese",
+    "Punjabi",
+    "Romanian",
+    "Russian",
+    "Serbian",
+    "SerboCroatian",
+    "Sinhala",
+    "Slovak",
+    "Slovenian",
+    "Somali",
+    "Spanish",
+    "Swahili",
+    "Swedish",
+    "Tamil",
+    "Telugu",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Urdu",
+    "Vietnamese",
+    "Yoruba",
+    "Zulu",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
+};
+
 }  // namespace
+
+bool SimulatedDevice::IsKnownLanguageName(std::string_view name) {
+    for (std::string_view known : kPlatformLanguageNames)
+        if (name == known)
+            return true;
+    return false;
+}
+
+std::string SimulatedDevice::KnownLanguageNames() {
+    std::string all;
+    for (std::string_view known : kPlatformLanguageNames)
+        all += (all.empty() ? "" : ", ") + std::string(known);
+    return all;
+}
 
 SimulatedDevice SimulatedDevice::Current() {
     if (Runtime* runtime = Runtime::TryCurrent())

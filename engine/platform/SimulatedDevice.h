@@ -49,6 +49,10 @@ class SimulatedDevice {
     // The language flag may add, after a "/", the code the maker's plug-in answers ("Unknown/HI"); the name is
     // the part before it.
     std::string languageName() const;
+    // True for a name the platform reports a language by ("Arabic", "ChineseSimplified", "Unknown", ...).
+    static bool IsKnownLanguageName(std::string_view name);
+    // Those names, comma-separated, for error messages.
+    static std::string KnownLanguageNames();
     std::string languageCode() const;
     // The maker's plug-in call "getDeviceSelectedLanguage": the language chosen in the device settings, as a code.
     // The code after "/" in the language flag, else the code of the name; empty when unknown.

@@ -267,6 +267,11 @@ void Graphics::EndFrame() {
     });
 }
 
+size_t Graphics::ReleaseUnusedTemporaries() {
+    auto& s = GraphicsState::Get();
+    return std::erase_if(s.temporaries, [](const GraphicsState::Temporary& t) { return !t.inUse; });
+}
+
 size_t Graphics::temporaryCount() {
     return GraphicsState::Get().temporaries.size();
 }

@@ -86,6 +86,8 @@ class Graphics {
     // Called once a frame: temporaries unused for a while are freed.
     static void EndFrame();
     static size_t temporaryCount();
+    // Frees every pooled temporary not in use now; gives how many went.
+    static size_t ReleaseUnusedTemporaries();
 };
 
 }  // namespace engine

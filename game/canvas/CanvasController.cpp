@@ -139,6 +139,10 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
         if (pass != passNumber_)
             co_return;
     }
+    // The pass ends only once its workers have: nothing of this picture runs on (or logs) after its result is known.
+    co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+    if (pass != passNumber_)
+        co_return;
     stageTimes.import = times->import;
     stageTimes.build = times->build;
 

@@ -15,7 +15,13 @@ bool GamePlayUI::OnBackButton() {
         ShowExitToast();
         return false;
     }
-    engine::Log::Info("GamePlayUI", "leaving mode", controller ? controller->CurrentModeType : std::string());
+    const std::string mode = controller ? controller->CurrentModeType : std::string();
+    engine::Log::Info("GamePlayUI", "leaving mode", mode);
+    // The hosted modes leave through their own close sequences.
+    if (controller && mode == "ColorPages")
+        controller->StartCoroutine(controller->CloseColorPageMode());
+    else if (controller && mode == "ColorRain")
+        controller->StartCoroutine(controller->CloseColorRainMode());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/flow/LevelComplete.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/flow/MainMenuUnderCanvas.h"
@@ -11,8 +12,13 @@ bool LevelComplete::OnBackButton() {
     GameUIController* controller = GameUIController::Instance.get();
     std::string mode = controller ? controller->CurrentModeType : std::string();
     if (mode == "ColorPages" || mode == "ColorRain") {
-        // Colour pages and colour rain leave through the central controller's close sequences, which are not
-        // part of the controller yet; the screen takes itself off the stack.
+        // Colour pages and colour rain leave through the central controller's close sequences; the screen takes
+        // itself off the stack.
+        if (controller)
+            controller->StartCoroutine(mode == "ColorPages" ? controller->CloseColorPageMode()
+                                                            : controller->CloseColorRainMode());
+        if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
+            music->MainMenuBackgroundMusic();
         StackManager* stack = StackManager::Instance.get();
         if (stack && stack->PeekScreen() == &gameObject()) {
             stack->PopScreeen();

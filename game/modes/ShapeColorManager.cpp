@@ -19,5 +19,7 @@ bool ShapeColorManager::OnBackButton() {
         return false;
     }
     InputController::Instance()->DisableInputForDelay(1.0f);
+    if (controller)
+        controller->StartCoroutine(controller->CloseColorRainMode());
     return true;
 }

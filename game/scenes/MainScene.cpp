@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
@@ -99,12 +101,26 @@ BackgroundMusicController& Music() {
     return music;
 }
 
+// The painting screen's auxiliary capture camera: off until the screen asks for it, and then drawing nothing of
+// its own (the capture gives it its layers).
+engine::GameObject& CaptureCamera() {
+    engine::GameObject& object = engine::GameObject::Create("OtherCamera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetDepth(2);
+    camera.SetClearFlags(engine::CameraClearFlags::Depth);
+    camera.SetCullingMask(0);
+    object.SetActive(false);
+    return object;
+}
+
 }  // namespace
 
 void BuildMainScene() {
     engine::GameObject& canvas = engine::GameObject::CreateUI("UICanvas");
     canvas.AddComponent<engine::Canvas>();
-    AddCanvasScaling(canvas);
+    // Taps and clicks reach the screens only through the canvas's raycaster.
+    canvas.AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject& gameplayCanvas = AddCanvasScaling(canvas);
     AddKeyboardNavigation(canvas);
 
     engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
@@ -124,7 +140,7 @@ void BuildMainScene() {
     engine::GameObject& onboarding = StretchedScreen("OnBoardingHelpPopup", canvas.transform());
     onboarding.SetActive(false);
     onboarding.AddComponent<OnBoardingHelpPopup>();
-    AddScreenDetectors(canvas);
+    const SceneCameras cameras = AddScreenDetectors(canvas);
 
     // The start-up order: the central controller first; child profiles, audio and the music controller join
     // after it, in that order.
@@ -133,6 +149,14 @@ void BuildMainScene() {
     central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
     central.ExitToast = &BuildExitToast(canvas);
     central.gameplayCloseTransform_UI = &gameplayClose;
+    central.GamePlayCanvas = &gameplayCanvas;
+    central.mainCamera = &cameras.main->gameObject();
+    central.OtherCamera = &CaptureCamera();
+    if (engine::GameObject* toast =
+            engine::TemplateRegistry::Instantiate("Prefabs/ToastMessage", &canvas.transform())) {
+        toast->SetActive(false);
+        central.ToastMessage = toast;
+    }
     if (engine::GameObject* toast =
             engine::TemplateRegistry::Instantiate("Prefabs/ReportTranslationToast", &canvas.transform())) {
         toast->SetActive(false);

@@ -44,17 +44,62 @@ TEST(HeadlessRun, BadOptionsAndScriptLinesExitTwo) {
     EXPECT_NE(script.output.find("line 2"), std::string::npos) << script.output;
     EXPECT_EQ(RunGame("--no-such-flag").status, 2);
     EXPECT_EQ(RunGame("--help").status, 0);
+
+    // A shot with nowhere to go is a bad line, found before the game starts.
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "shot.txt", "wait 2\nshot menu\n"));
+    auto shot = RunGame("--headless --data-dir " + folder.string() + " --script " + (folder / "shot.txt").string());
+    EXPECT_EQ(shot.status, 2);
+    EXPECT_NE(shot.output.find("line 2"), std::string::npos) << shot.output;
+
+    auto language = RunGame("--headless --frames 1 --device-language Klingon");
+    EXPECT_EQ(language.status, 2);
+    EXPECT_NE(language.output.find("Klingon"), std::string::npos) << language.output;
+    auto size = RunGame("--headless --frames 1 --size 20000x800");
+    EXPECT_EQ(size.status, 2);
+    EXPECT_NE(size.output.find("too large"), std::string::npos) << size.output;
+}
+
+// Only warnings and errors reach the terminal; the log file has the rest, and --verbose shows it all.
+TEST(HeadlessRun, TheTerminalShowsWarningsAndTheLogFileEverything) {
+    auto data = testsupport::FreshFolder();
+    auto quiet = RunGame("--headless --frames 30 --data-dir " + data.string());
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("LanguageFlow launch"), std::string::npos) << quiet.output;
+    auto log = engine::ReadFileText(data / "log.txt");
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("LanguageFlow launch"), std::string::npos);
+    auto verbose = RunGame("--headless --verbose --frames 30 --data-dir " + data.string());
+    EXPECT_NE(verbose.output.find("LanguageFlow launch"), std::string::npos) << verbose.output;
+}
+
+// A missing control stops the run with status 3 and names the screen on top and what it holds.
+TEST(HeadlessRun, PressOfAMissingControlNamesTheTopScreen) {
+    auto folder = testsupport::FreshFolder();
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "press.txt",
+                                        "wait 200\nexpect-screen SelectLanguagePopup\npress btnNoSuchThing\n"));
+    auto run =
+        RunGame("--headless --data-dir " + (folder / "data").string() + " --script " + (folder / "press.txt").string());
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("SelectLanguagePopup"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("btnContinue"), std::string::npos) << "lists the controls: " << run.output;
 }
 
 TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
     auto ok = app::ParseScript(
         "# comment\nwait 3\ntap 1 2\ndown 3 4\nmove 5 6\nup 7 8\nkey Escape\n"
-        "text hello world\nshot menu\nexpect-screen MainScreen\nquit\n");
+        "text hello world\nshot menu\nexpect-screen MainScreen\nquit\n"
+        "down 9 1 2\npress Buttons/btnContinue#2\nkey 10\n");
     ASSERT_TRUE(ok) << ok.error();
-    ASSERT_EQ(ok->size(), 10u);
+    ASSERT_EQ(ok->size(), 13u);
+    EXPECT_EQ((*ok)[2].finger, 0) << "the three-word form is finger 0";
     EXPECT_EQ((*ok)[6].text, "hello world");
     EXPECT_EQ((*ok)[9].kind, app::ScriptCommand::Kind::Quit);
-    for (const char* bad : {"wait x", "tap 1", "jump 1 2", "shot ../up", "key", "wait 1 2"}) {
+    EXPECT_EQ((*ok)[10].finger, 9);
+    EXPECT_EQ((*ok)[10].x, 1);
+    EXPECT_EQ((*ok)[11].kind, app::ScriptCommand::Kind::Press);
+    EXPECT_EQ((*ok)[11].text, "Buttons/btnContinue#2");
+    for (const char* bad : {"wait x", "tap 1", "jump 1 2", "shot ../up", "key", "wait 1 2", "key Hyper", "down 10 1 2",
+                            "move -1 1 2", "up 1 2 3 4", "press", "tap 1 2 3"}) {
         auto parsed = app::ParseScript(std::string("wait 1\n") + bad + "\n");
         EXPECT_FALSE(parsed) << bad;
         EXPECT_NE(parsed.error().find("line 2"), std::string::npos) << parsed.error();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessTarget.h"
+#include "app/Script.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
@@ -13,18 +14,18 @@ TEST(HeadlessTarget, ScriptPixelsBecomeBottomLeftTouchesAndKeys) {
     engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
     runtime.Service<engine::FrameCompositor>().SetScreenSize(320, 200);
     app::HeadlessTarget target(runtime, {});
-    ASSERT_TRUE(target.PointerDown(10, 20));
+    ASSERT_TRUE(target.PointerDown(0, 10, 20));
     runtime.Frame();
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).position, (engine::Vector2{10, 180}));
     EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
-    ASSERT_TRUE(target.PointerMove(30, 0));
+    ASSERT_TRUE(target.PointerMove(0, 30, 0));
     runtime.Frame();
     EXPECT_EQ(engine::Input::GetTouch(0).position, (engine::Vector2{30, 200}));
-    ASSERT_TRUE(target.PointerUp(30, 0));
+    ASSERT_TRUE(target.PointerUp(0, 30, 0));
     runtime.Frame();
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
-    EXPECT_FALSE(target.PointerUp(1, 1)) << "up without down";
+    EXPECT_FALSE(target.PointerUp(0, 1, 1)) << "up without down";
 
     ASSERT_TRUE(target.KeyDown("Escape"));
     runtime.Frame();
@@ -55,4 +56,37 @@ TEST(HeadlessTarget, ShotsSaveTheComposedFrame) {
     EXPECT_EQ(shot.width(), 40);
     EXPECT_EQ(shot.height(), 30);
     EXPECT_EQ(shot.GetPixel32(5, 5), engine::Color32(0, 255, 0, 255));
+}
+
+// Two fingers of a script move at once, as a pinch on the device: both touches arrive in the same frames.
+TEST(HeadlessTarget, AScriptedPinchArrivesAsTwoTouches) {
+    engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
+    runtime.Service<engine::FrameCompositor>().SetScreenSize(400, 300);
+    app::HeadlessTarget target(runtime, {});
+    auto commands = app::ParseScript(
+        "down 0 100 150\ndown 1 300 150\nwait 1\nmove 0 150 150\nmove 1 250 150\nwait 1\n"
+        "up 1 250 150\nup 150 150\nwait 1\n");
+    ASSERT_TRUE(commands) << commands.error();
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    std::vector<std::vector<engine::Touch>> frames;
+    while (player.Step() == app::ScriptPlayer::Outcome::Running) {
+        runtime.Frame();
+        std::vector<engine::Touch> touches;
+        for (int i = 0; i < engine::Input::touchCount(); ++i)
+            touches.push_back(engine::Input::GetTouch(i));
+        frames.push_back(touches);
+    }
+    ASSERT_GE(frames.size(), 3u);
+    ASSERT_EQ(frames[0].size(), 2u);
+    EXPECT_EQ(frames[0][0].fingerId, 0);
+    EXPECT_EQ(frames[0][1].fingerId, 1);
+    EXPECT_EQ(frames[0][0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(frames[0][1].position, (engine::Vector2{300, 150}));
+    ASSERT_EQ(frames[1].size(), 2u);
+    EXPECT_EQ(frames[1][0].position, (engine::Vector2{150, 150}));
+    EXPECT_EQ(frames[1][1].position, (engine::Vector2{250, 150}));
+    EXPECT_EQ(frames[1][1].phase, engine::TouchPhase::Moved);
+    ASSERT_EQ(frames[2].size(), 2u);
+    EXPECT_EQ(frames[2][0].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(frames[2][1].phase, engine::TouchPhase::Ended);
 }

@@ -91,7 +91,7 @@ TEST(GameRun, HeadlessRunWritesAFramePng) {
                           (dir / "script.txt").string() + " --shot " + (dir / "shots").string() + " --data-dir " +
                           (dir / "data").string() + " 2>" + (dir / "stderr.txt").string();
     ASSERT_EQ(RunCommand(command), 0);
-    auto err = engine::ReadFileText(dir / "stderr.txt");
+    auto err = engine::ReadFileText(dir / "data" / "log.txt");  // every line, not only the terminal's
     ASSERT_TRUE(err);
     EXPECT_EQ(err->find("Audio"), std::string::npos) << "headless runs stay silent without opening a device: " << *err;
     auto bytes = engine::ReadFileBytes(dir / "shots" / "frame.png");
@@ -125,8 +125,9 @@ TEST(GameRun, WindowOpensUnderAVirtualDisplayWithSoundOrSoftlyWithout) {
             (dir / "data").string() + " 2>" + (dir / "stderr.txt").string();
         fs::create_directories(dir);
         int rc = RunCommand(command);
-        auto err = engine::ReadFileText(dir / "stderr.txt");
-        ASSERT_EQ(rc, 0) << c.name << ": " << (err ? *err : "");
+        auto terminal = engine::ReadFileText(dir / "stderr.txt");
+        ASSERT_EQ(rc, 0) << c.name << ": " << (terminal ? *terminal : "");
+        auto err = engine::ReadFileText(dir / "data" / "log.txt");  // the terminal shows only warnings and errors
         ASSERT_TRUE(err);
         EXPECT_NE(err->find("Window opened 320x240"), std::string::npos) << *err;
         EXPECT_NE(err->find("Window closed"), std::string::npos) << *err;

@@ -3,6 +3,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/content/devtools/LanguageChangeHandler.h"
 #include "game/content/screens/templates/ScreenKit.h"
 
@@ -17,6 +18,7 @@ engine::GameObject& BuildLanguageChangeHandler(engine::Transform* parent) {
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(100);
+    root.AddComponent<engine::GraphicRaycaster>();  // its buttons answer only through a raycaster of its own
     root.AddComponent<engine::CanvasScaler>().SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     auto& handler = root.AddComponent<LanguageChangeHandler>();
 

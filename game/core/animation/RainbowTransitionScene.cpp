@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
@@ -66,7 +67,8 @@ engine::GameObject& BuildRainbowOverlay(engine::GameObject& uiCanvas) {
     auto& layer = overlay.AddComponent<engine::Canvas>();
     layer.SetOverrideSorting(true);
     layer.SetSortingOrder(kOverlaySortingOrder);
-    overlay.AddComponent<engine::CanvasGroup>();  // blocks touches while the bands are up
+    overlay.AddComponent<engine::CanvasGroup>();       // blocks touches while the bands are up,
+    overlay.AddComponent<engine::GraphicRaycaster>();  // which reach a canvas of its own only through this
     engine::GameObject& bands = engine::AddUIObject(overlay, "Bands", Placement::Stretch());
     auto& image = bands.AddComponent<engine::Image>();
     image.SetSprite(Bands());

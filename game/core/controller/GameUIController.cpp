@@ -96,8 +96,11 @@ bool GameUIController::OnBackButton() {
 }
 
 bool GameUIController::OnColorPagesButton() {
-    if (exitToastShown_ || IsSliderCall)
+    if (exitToastShown_ || IsSliderCall) {
+        // The close captures and saves the open page before the stack takes its screen away at the frame's end.
+        StartCoroutine(CloseColorPageMode());
         return true;
+    }
     ShowExitToast();
     return false;
 }

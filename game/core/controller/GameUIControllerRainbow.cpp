@@ -88,6 +88,15 @@ void HideGameplayClose(GameUIController& controller) {
         close->SetActive(false);
 }
 
+// Takes the hosted mode's screen off the stack when it is on top, so the gameplay screen below it can go too.
+void PopHostedScreen(const std::string& hosted) {
+    StackManager* stack = Stack();
+    if (!stack || TopName() != hosted)
+        return;
+    if (engine::GameObject* screen = stack->PopScreeen())
+        engine::Destroy(screen);
+}
+
 // The main menu back under the overlay, at full opacity, with the gameplay screen gone from the stack and hidden.
 void BackToMainMenu(GameUIController& controller) {
     if (engine::GameObject* menu = CanvasChild(controller, "MainScreen"))
@@ -243,6 +252,7 @@ engine::Routine GameUIController::CloseColorPageMode() {
     RainbowSound();
     co_await engine::WaitForSeconds(0.5f);
     MainMenuMusic();
+    PopHostedScreen("ZumpoWorkSheetModule");  // still there when the level-complete screen was closed over it
     BackToMainMenu(*this);
     HideGameplay(*this);
     OverlayOut(*this);
@@ -324,6 +334,7 @@ engine::Routine GameUIController::CloseColorRainMode() {
     RainbowSound();
     co_await engine::WaitForSeconds(0.5f);
     MainMenuMusic();
+    PopHostedScreen("ColorRainMode");  // still there when the level-complete screen was closed over it
     BackToMainMenu(*this);
     if (engine::GameObject* rain = CanvasChild(*this, "ColorRainMode")) {
         engine::Destroy(rain);

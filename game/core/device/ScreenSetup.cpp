@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/core/device/AndroidAutoDetection.h"
@@ -41,14 +42,16 @@ engine::GameObject& Stretched(const std::string& name, engine::Transform& parent
 
 }  // namespace
 
-void AddCanvasScaling(engine::GameObject& uiCanvas) {
+engine::GameObject& AddCanvasScaling(engine::GameObject& uiCanvas) {
     ScaledCanvas<CanvasAutoScalar>(uiCanvas);
     engine::GameObject& gameplayCanvas = engine::GameObject::CreateUI("GamePlayCanvas");
     gameplayCanvas.AddComponent<engine::Canvas>();
+    gameplayCanvas.AddComponent<engine::GraphicRaycaster>();  // the painting tools take the pointer
     ScaledCanvas<CanvasAutoScalarGameplay>(gameplayCanvas);
+    return gameplayCanvas;
 }
 
-void AddScreenDetectors(engine::GameObject& uiCanvas) {
+SceneCameras AddScreenDetectors(engine::GameObject& uiCanvas) {
     engine::Camera& mainCamera = SceneCamera("Main Camera", 0);
     mainCamera.gameObject().SetTag("MainCamera");
     engine::Camera& gameplayCamera = SceneCamera("GameplayCamera", 1);
@@ -80,6 +83,7 @@ void AddScreenDetectors(engine::GameObject& uiCanvas) {
     }
     if (!engine::GameObject::Find("AndroidAutoDetection"))
         engine::GameObject::Create("AndroidAutoDetection").AddComponent<AndroidAutoDetection>();
+    return {&mainCamera, &gameplayCamera};
 }
 
 }  // namespace game

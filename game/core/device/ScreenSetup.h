@@ -3,15 +3,22 @@
 #pragma once
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
-// Scales the UI canvas with the screen (its driver picks the reference) and adds the gameplay canvas, scaled alike.
-void AddCanvasScaling(engine::GameObject& uiCanvas);
+struct SceneCameras {
+    engine::Camera* main = nullptr;      // "Main Camera", through which board touches are converted
+    engine::Camera* gameplay = nullptr;  // the painting canvas's camera
+};
+
+// Scales the UI canvas with the screen (its driver picks the reference) and adds the gameplay canvas, scaled alike;
+// gives the gameplay canvas.
+engine::GameObject& AddCanvasScaling(engine::GameObject& uiCanvas);
 // Adds the resolution detector on a full-screen rectangle of the UI canvas, the safe-area rectangles, the two
 // cameras and the bars behind them; the device-type and car-display detectors are made once and kept.
-void AddScreenDetectors(engine::GameObject& uiCanvas);
+SceneCameras AddScreenDetectors(engine::GameObject& uiCanvas);
 
 }  // namespace game

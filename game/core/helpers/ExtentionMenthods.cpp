@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Random.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/screens/StackManager.h"
 
@@ -69,6 +70,9 @@ bool ExtentionMenthods::OnWindowDepawned(engine::GameObject* window) {
 }
 
 std::mt19937& ExtentionMenthods::ThreadSafeRandom::ThisThreadsRandom() {
+    // A seeded run (--seed, and every headless run) shuffles the same way each time.
+    if (engine::Random::sharedSeed())
+        return engine::Random::Generator();
     thread_local std::mt19937 generator([] {
         auto uptime =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());

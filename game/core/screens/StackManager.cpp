@@ -5,8 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/UnusedAssets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -14,13 +16,18 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/screens/DownloadingLanguage.h"
+#include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/keyboard/MainScreenNavigation.h"
+#include "game/core/profiles/MultiUserController.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
 #include "game/modes/PixelManager.h"
@@ -210,6 +217,12 @@ void StackManager::MainScreenEnable() {
     if (below.empty())
         return;
     SpawnUIScreen(below, false, 0.0f, true);
+    if (KeyboardNavigationController::isKeyBoardNavigation)
+        if (MainScreenNavigation* navigation = MainScreenNavigation::Instance.get())
+            navigation->MainMenuSelectFirstSelectable();
+    if (below == "MainScreen")
+        if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
+            music->MainMenuBackgroundMusic();
 }
 
 // --- Back protocol ----------------------------------------------------------------------------------
@@ -259,13 +272,25 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
             if (GameUIController* controller = GameUIController::Instance.get())
                 controller->StartCoroutine(controller->RainBowAnimation(false));
             InputController::Instance()->DisableInputForDelay(1.7f);
-            Invoke("MainScreenEnable", 1.2f, [this] { MainScreenEnable(); });
+            // Only the screen being left goes: a close sequence that took it off the stack meanwhile (a hosted
+            // mode's close) must not cost the screen below it.
+            engine::Ref<engine::GameObject> leaving = top;
+            Invoke("MainScreenEnable", 1.2f, [this, leaving] {
+                if (leaving && PeekScreen() == leaving.get())
+                    MainScreenEnable();
+                else
+                    engine::Log::Info("StackManager", "the screen left behind the rainbow is already gone; top",
+                                      GetPeekScreenName());
+            });
         }
         RaiseForTop(true);
         return;
     }
 
     if (name == "Setting_Panel") {
+        if (KeyboardNavigationController::isKeyBoardNavigation)
+            if (KeyboardNavigationController* keyboard = KeyboardNavigationController::Instance.get())
+                keyboard->ResetHighlightImageProperties();
         Setting_Panel_New* panel = Setting_Panel_New::Instance.get();
         if (panel && panel->currentActiveScreen != 0) {
             panel->DeviceBackCall();
@@ -379,7 +404,7 @@ void StackManager::MainScreenButtonsAnimtionOnEnable() {
 }
 
 bool StackManager::isInternetAvailable() const {
-    return !engine::Runtime::Current().device().offline;
+    return engine::Reachability::IsReachable();
 }
 
 void StackManager::ShowReportTranslationToast(bool isNetworkError) {
@@ -408,8 +433,20 @@ void StackManager::DisableReportTranslationToast() {
 }
 
 void StackManager::ReleaseAllMemeory() {
-    // Objects are freed as they are destroyed; there is no cache of unreferenced assets to empty yet.
-    engine::Log::Info("StackManager", "release of unreferenced memory requested");
+    // Objects are freed as they are destroyed; what stays behind is what the caches keep for assets nobody uses.
+    std::string freed;
+    for (const auto& [cache, count] : engine::UnusedAssets::ReleaseAll())
+        freed += " " + cache + " " + std::to_string(count);
+    engine::Log::Info("StackManager", "released unused:" + freed);
+}
+
+void StackManager::OpenRateUS() {
+    MultiUserController* profiles = MultiUserController::Instance.get();
+    if (!profiles || !profiles->IsRateUsFlowEnable())
+        return;
+    engine::PlayerPrefs::SetInt("RateUsDone", 1);
+    engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+    ShopController::OpenExternalURL(GameUIController::RateUsURL);
 }
 
 engine::GameObject* StackManager::SpawnPrefabFromResources(const std::string& path, bool setUIParent,

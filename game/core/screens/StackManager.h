@@ -68,7 +68,10 @@ class StackManager : public engine::Component {
     // "txt_PostSuccess" (false) and hides it again 0.85 s later.
     void ShowReportTranslationToast(bool isNetworkError);
     void DisableReportTranslationToast();
+    // Frees what the caches keep for assets nothing uses any more (pooled render targets, decoded sounds, ...).
     void ReleaseAllMemeory();
+    // When the rating flow is allowed: marks the rating and review as done and opens the store's page of the app.
+    void OpenRateUS();
     // Creates the template at `path` (any template path). Unless `SpawnIfDuplicate`, none when an active object
     // bears the path's last segment. With `setUIParent` it goes under `localTransform`, reset to fill it, on top.
     engine::GameObject* SpawnPrefabFromResources(const std::string& path, bool setUIParent,

@@ -205,3 +205,14 @@ TEST(AssetDeliveryNames, ErrorCodesHaveNames) {
 }
 
 }  // namespace
+
+// Packs are looked for from the executable's own place, never at a path built into the program.
+TEST(AssetPackPlaces, PacksAreFoundFromTheExecutablesPlace) {
+    const std::filesystem::path bin = "/opt/colouring/bin";
+    const auto places = engine::AssetPackDelivery::PackPlacesFor(bin);
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0], bin / "bundles");
+    EXPECT_EQ(places[1], std::filesystem::path("/opt/colouring/share/colouring/bundles"));
+    EXPECT_EQ(places[2], std::filesystem::path("/opt/colouring/bundles"));
+    EXPECT_TRUE(engine::AssetPackDelivery::PackPlacesFor({}).empty());
+}

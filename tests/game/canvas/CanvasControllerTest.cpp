@@ -33,9 +33,11 @@ class CanvasOutline : public testing::Test {
         canvas = &object.AddComponent<CanvasController>();
     }
 
-    // Frames until `done` holds; the workers run in real time, so the frames wait a little for them.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 50000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
+    // Frames until `done` holds; the workers run in real time, so the frames wait a little for them. The ceiling is
+    // real time, generous for a loaded machine, never a count of frames.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
+        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
+        while (std::chrono::steady_clock::now() < giveUp) {
             if (done())
                 return true;
             runtime->Frame();

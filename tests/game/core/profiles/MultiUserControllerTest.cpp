@@ -64,18 +64,23 @@ TEST(ProfileStoreStart, FirstRunMakesChildOneFromTheTemplates) {
         EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << key;
 }
 
-TEST(ProfileStoreStart, TemplateShowsEverythingButTheThreeSwitchesWithHintsUnseen) {
+// A fresh install and every new child show the more-apps, story and room buttons: the switches read "1", as the
+// data-version upgrade gives older documents.
+TEST(ProfileStoreStart, TemplateShowsEverythingWithHintsUnseen) {
     ProfileStore s;
     MultiUserController& store = s.Start();
     const std::pair<const char*, int> values[] = {
         {"isMusicEnabled", 0},  {"isSoundEnabled", 0},   {"isModePixelColor", 0}, {"isModeColorRain", 0},
-        {"isModeTapToFill", 0}, {"isModeEventBased", 0}, {"isMoreApps", 0},       {"isOurStory", 0},
-        {"iszumpoRoom", 0},     {"isStickerHint", 0},    {"isStampHelp", 0},
+        {"isModeTapToFill", 0}, {"isModeEventBased", 0}, {"isMoreApps", 1},       {"isOurStory", 1},
+        {"iszumpoRoom", 1},     {"isStickerHint", 0},    {"isStampHelp", 0},
     };
     for (auto [key, value] : values) {
         EXPECT_TRUE(StoredValue("Child 1", key)) << key << " is missing from the template";
         EXPECT_EQ(store.GetCurrentChildValueInt(key), value) << key;
     }
+    store.OnAddNewUser("Anna", true);
+    for (const char* shown : {"isMoreApps", "isOurStory", "iszumpoRoom"})
+        EXPECT_EQ(StoredValue("Anna", shown), "1") << shown;
 }
 
 TEST(ProfileStoreStart, LaterStartKeepsTheChildrenAndRaisesNothing) {

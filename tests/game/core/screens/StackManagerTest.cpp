@@ -2,10 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -315,6 +323,113 @@ TEST(StackManager, DimmingSparesTheArtGalleryAndHidesTheGameplayCloseControl) {
     run.stack().SetAlphaOfTheOtherScreen(1);
     EXPECT_TRUE(close.activeSelf());
     EXPECT_FLOAT_EQ(menuGroup->alpha(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a full screen for the main menu starts the menu's music again.
+TEST(StackManager, LeavingAFullScreenForTheMenuStartsTheMenuMusic) {
+    testsupport::MainSceneRun run;
+    BackgroundMusicController& music = *BackgroundMusicController::Instance;
+    music.startGamePlayMusic();
+    run.runtime->RunFor(3.0);
+    ASSERT_EQ(music.BackgroundSource->clip(), music.GamePlayMusic);
+    run.stack().SpawnUIScreen("GamePlay", false, true);
+    GameUIController::Instance->IsSliderCall = true;
+    run.stack().OnBackButtonPressed(false);
+    run.runtime->RunFor(4.0);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
+    EXPECT_EQ(music.BackgroundSource->clip(), music.MainMenuMusic);
+}
+
+// The rating link opens only while the rating flow is allowed, and marks rating and review as done.
+TEST(StackManager, RateUsOpensTheStorePageOnceAllowed) {
+    testsupport::MainSceneRun run;
+    auto& outward = engine::OutwardServices::Instance();
+    const size_t before = outward.openedURLs().size();
+    run.stack().OpenRateUS();
+    ASSERT_EQ(outward.openedURLs().size(), before + 1);
+    EXPECT_EQ(outward.openedURLs().back(), GameUIController::RateUsURL);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RateUsDone", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+}
+
+// The reachability the device reports decides; no server is asked.
+TEST(StackManager, InternetTestReadsTheDevicesReachability) {
+    for (const char* network : {"none", "wifi", "cellular"}) {
+        engine::RuntimeOptions options;
+        options.device.network = network;
+        testsupport::MainSceneRun run(options);
+        EXPECT_EQ(run.stack().isInternetAvailable(), std::string(network) != "none") << network;
+        EXPECT_EQ(run.stack().isInternetAvailable(), GameUIController::Instance->isInternetAvailable()) << network;
+    }
+}
+
+// Pooled render targets nothing holds go when memory is released.
+TEST(StackManager, ReleasingMemoryFreesUnusedPooledTargets) {
+    testsupport::MainSceneRun run;
+    auto target = engine::RenderTexture::GetTemporary(64, 64);
+    engine::RenderTexture::ReleaseTemporary(target);
+    target.reset();
+    ASSERT_GE(engine::Graphics::temporaryCount(), 1u);
+    engine::LogCapture log;
+    run.stack().ReleaseAllMemeory();
+    EXPECT_EQ(engine::Graphics::temporaryCount(), 0u);
+    EXPECT_TRUE(log.Contains("released unused: render targets"));
+}
+
+}  // namespace
+
+namespace {
+
+// In keyboard mode the settings panel's back hides the focus highlight before it steps back or closes.
+TEST(StackManager, SettingsBackHidesTheKeyboardHighlight) {
+    engine::RuntimeOptions chromebook;
+    chromebook.device.kind = "chromebook";
+    testsupport::MainSceneRun run(chromebook);
+    ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+    KeyboardNavigationController& keyboard = *KeyboardNavigationController::Instance;
+    engine::GameObject& settings = PushByHand(run, "Setting_Panel");
+    settings.AddComponent<Setting_Panel_New>().currentActiveScreen = 1;
+    engine::GameObject& control = engine::GameObject::CreateUI("tab_Settings", &settings.transform());
+    keyboard.SetHighlightImageForSelectedUI(&control, 0);
+    ASSERT_TRUE(keyboard.HighlightImage->activeSelf());
+    run.stack().OnBackButtonPressed(true);
+    EXPECT_FALSE(keyboard.HighlightImage->activeSelf());
+    EXPECT_EQ(&keyboard.HighlightImage->transform().parent()->gameObject(), keyboard.canvas.get());
+}
+
+}  // namespace
+
+namespace {
+
+// In keyboard mode the main menu's first control takes the focus when the menu comes back from a full screen.
+TEST(StackManager, BackToTheMenuInKeyboardModeFocusesItsFirstControl) {
+    engine::RuntimeOptions chromebook;
+    chromebook.device.kind = "chromebook";
+    testsupport::MainSceneRun run(chromebook);
+    KeyboardNavigationController& keyboard = *KeyboardNavigationController::Instance;
+    engine::GameObject& menu = run.screen("MainScreen");
+    auto& navigator = menu.AddComponent<MainScreenNavigation>();
+    engine::GameObject& play = engine::GameObject::CreateUI("btnPlay", &menu.transform());
+    play.rectTransform()->SetSizeDelta({200, 80});
+    auto& button = play.AddComponent<engine::Button>();
+    navigator.lstOfDefaultSelectables.push_back({&button, &play});
+    navigator.lstOfExplicitSelectables.push_back({&button, &play});
+    if (run.stack().GetPeekScreenName() == "KeyBoardIntialHelp")  // every keyboard-mode launch shows it first
+        run.stack().DestroyScreen();
+    run.Frames(2);
+
+    run.stack().SpawnUIScreen("GamePlay", false, true);
+    keyboard.ResetHighlightImageProperties();
+    GameUIController::Instance->IsSliderCall = true;
+    run.stack().OnBackButtonPressed(true);
+    run.runtime->RunFor(1.3);
+    ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen") << testing::PrintToString(run.StackNames());
+    ASSERT_TRUE(keyboard.HighlightImage->activeSelf());
+    EXPECT_EQ(&keyboard.HighlightImage->transform().parent()->gameObject(), &play);
 }
 
 }  // namespace

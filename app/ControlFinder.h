@@ -1,0 +1,25 @@
+// Finds a control of a screen by the name its template gives it, for scripted presses: "NAME", a path
+// "Parent/Child" (the control and the names of its nearest ancestors) or "NAME#k", the k-th (from 1) of the
+// matching controls in drawing order. Only active, interactable controls count.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+// The matching control under `screen`; the error names the screen and the controls it holds.
+engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, const std::string& query);
+// The active, interactable controls under `screen`, in drawing order.
+std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen);
+// The centre of an object's rectangle in screen pixels (origin bottom left).
+engine::Vector2 ScreenCentre(const engine::GameObject& object);
+
+}  // namespace app
