@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
-#include "engine/render/UnusedAssets.h"
+#include "engine/core/UnusedAssets.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/UnusedAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsState.h"
@@ -17,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr long long kTemporaryLifetimeFrames = 30;
+
+// Pooled render targets no one holds go when the game releases unused assets.
+const int kReleaseHook = UnusedAssets::Register("render targets", [] { return Graphics::ReleaseUnusedTemporaries(); });
 
 // Writes `pixels` of `dest` through its colour buffer and tells it so.
 template <class F>

@@ -11,7 +11,7 @@
 #include "app/HeadlessTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameCompositor.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "support/MainSceneRun.h"
 
 namespace {

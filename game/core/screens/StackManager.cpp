@@ -8,7 +8,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/UnusedAssets.h"
+#include "engine/core/UnusedAssets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -28,12 +28,20 @@ TEST(ChildNameRules, AcceptsNamesOfEveryScriptThatStayInTheDataFolder) {
         {"\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7", true},          // Devanagari with virama and joiner
         {"\xE5\xB0\x8F\xE6\x98\x8E", true},                                  // Han
         {"\xD9\x8E\xD9\x84", false},                                         // a mark cannot come first
-        {"\xE2\x80\x8DAnna", false},                                         // nor a joiner
+        {"\xE2\x80\x8D"
+         "Anna",
+         false},  // nor a joiner
         {"tab\tname", false},
-        {"a\xE2\x80\xAEb", false},  // a bidi override (format character)
-        {"a\xC2\xA0b", false},      // a no-break space
+        {"a\xE2\x80\xAE"
+         "b",
+         false},  // a bidi override (format character)
+        {"a\xC2\xA0"
+         "b",
+         false},  // a no-break space
         {"a\x7F", false},
-        {"\xFF\xFEAnna", false},  // not UTF-8
+        {"\xFF\xFE"
+         "Anna",
+         false},  // not UTF-8
         {"a:b", false},
         {"a*b?", false},
         {"\xD7\x90\xD7\x91\xD7\x92\xD7\x93\xD7\x94\xD7\x95\xD7\x96\xD7\x97\xD7\x98\xD7\x99\xD7\x9A\xD7\x9B\xD7\x9C\xD7"

@@ -1,5 +1,5 @@
-// Frees what the engine's caches keep although nothing uses it any more: pooled render targets no one holds, and
-// whatever the caches that register a release hook hold for assets that are gone (decoded sounds, rendered art).
+// Frees what the engine's caches keep although nothing uses it any more: each cache (pooled render targets, decoded
+// sounds, rendered art) registers a release hook that frees what it holds for assets that are gone.
 // Main thread only.
 #pragma once
 

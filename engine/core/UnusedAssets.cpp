@@ -1,8 +1,6 @@
-#include "engine/render/UnusedAssets.h"
+#include "engine/core/UnusedAssets.h"
 
 #include <map>
-
-#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -33,7 +31,6 @@ void UnusedAssets::Unregister(int id) {
 
 std::vector<std::pair<std::string, std::size_t>> UnusedAssets::ReleaseAll() {
     std::vector<std::pair<std::string, std::size_t>> freed;
-    freed.emplace_back("render targets", Graphics::ReleaseUnusedTemporaries());
     // A copy: a release may register or unregister hooks.
     const std::map<int, Hook> hooks = Hooks();
     for (const auto& [id, hook] : hooks)
