@@ -151,9 +151,12 @@ void Camera::Render() {
             Guarded("Renderer", r->name(), [&] { has = r->GetDrawData(d); });
             if (!has || !d.mesh || !d.material)
                 continue;
-            items.push_back({d.mesh, d.material, d.objectToWorld,
-                             SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
-                             distance(d.objectToWorld), sequence++});
+            const int layerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID());
+            const float far = distance(d.objectToWorld);
+            items.push_back({d.mesh, d.material, d.objectToWorld, layerValue, r->sortingOrder(), far, sequence++});
+            for (const auto& [mesh, material] : d.more)
+                if (mesh && material)
+                    items.push_back({mesh, material, d.objectToWorld, layerValue, r->sortingOrder(), far, sequence++});
         }
         for (const QueuedDraw& q : compositor->frameDraws()) {
             if (q.onlyCamera && q.camera.get() != this)

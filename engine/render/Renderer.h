@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +23,9 @@ class Renderer : public Component {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         Matrix4x4 objectToWorld;
+        // Further meshes drawn right after the first, in order, through the same matrix (parts of one renderer
+        // that blend differently).
+        std::vector<std::pair<const Mesh*, const Material*>> more;
     };
 
     std::shared_ptr<Material> material() const { return material_; }

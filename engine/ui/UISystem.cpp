@@ -170,6 +170,7 @@ void UISystem::Draw(RenderTexture& target) {
             if (section.mesh.currentIndexCount() == 0)
                 continue;
             batch.SetTexture(section.texture);
+            batch.SetBlendOverride(section.blend);
             vertices.clear();
             for (const UIVertex& v : section.mesh.vertices())
                 vertices.push_back({v.position, v.uv0, v.color * tint});
