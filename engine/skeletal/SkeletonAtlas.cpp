@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Bundle.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
@@ -24,6 +25,15 @@ bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
+}
+
+// A part image's bytes: from the skeleton's bundle, or from the disk.
+std::optional<std::vector<std::uint8_t>> ReadPartBytes(const SkeletonData& data, const std::filesystem::path& file) {
+    if (!data.bundle)
+        return ReadFileBytes(file);
+    if (const BundleAsset* asset = data.bundle->Find(file.generic_string()))
+        return asset->bytes;
+    return std::nullopt;
 }
 
 int NextPowerOfTwo(int n) {
@@ -107,7 +117,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
             }
             if (parts.count(file))
                 continue;
-            auto bytes = ReadFileBytes(file);
+            auto bytes = ReadPartBytes(data, file);
             if (!bytes) {
                 Log::Error("SkeletonAtlas", data.name, "cannot read", file.string());
                 skip(attachment.image);
