@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ArtService.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SvgRasterizer.h"
 
 namespace engine {
 namespace {
@@ -33,6 +36,32 @@ std::optional<std::vector<std::uint8_t>> ReadPartBytes(const SkeletonData& data,
         return ReadFileBytes(file);
     if (const BundleAsset* asset = data.bundle->Find(file.generic_string()))
         return asset->bytes;
+    return std::nullopt;
+}
+
+// The part's drawing rendered at the largest size any attachment shows it (pixelsPerUnit pixels a unit).
+Result<DecodedImage> RenderSvgPart(const std::string& text, int widthPx, int heightPx) {
+    Result<std::shared_ptr<Texture2D>> rendered = Status::Fail("not rendered");
+    if (Runtime* runtime = Runtime::TryCurrent())
+        rendered = runtime->Service<ArtService>().RenderText(text, widthPx, heightPx);
+    else
+        rendered = SvgRasterizer::Render(text, widthPx, heightPx);
+    if (!rendered)
+        return Status::Fail(rendered.error());
+    DecodedImage image;
+    image.width = widthPx;
+    image.height = heightPx;
+    image.hasAlpha = true;
+    image.pixels = (*rendered)->pixelData();
+    return image;
+}
+
+// A part drawing's SVG text, from the skeleton's bundle or the disk.
+std::optional<std::string> ReadPartText(const SkeletonData& data, const std::filesystem::path& file) {
+    if (!data.bundle)
+        return ReadFileText(file);
+    if (const BundleAsset* asset = data.bundle->Find(file.generic_string()))
+        return std::string(asset->text());
     return std::nullopt;
 }
 
@@ -108,11 +137,38 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
         if (std::find(skipped.begin(), skipped.end(), name) == skipped.end())
             skipped.push_back(name);
     };
+    // SVG parts: each file once, at the largest size an attachment draws it.
+    std::map<std::filesystem::path, std::pair<int, int>> svgSizes;
+    for (const Skin& skin : data.skins)
+        for (const auto& [key, attachment] : skin.attachments)
+            if (!attachment.imagePath.empty() && IsSvg(attachment.imagePath)) {
+                auto side = [](float units) {
+                    int px = static_cast<int>(std::ceil(std::fabs(units) * kSvgPixelsPerUnit - 0.01f));
+                    return std::clamp(px, 1, kMaxShelfWidth);
+                };
+                auto& size = svgSizes[attachment.imagePath];
+                size.first = std::max(size.first, side(attachment.width * attachment.scaleX));
+                size.second = std::max(size.second, side(attachment.height * attachment.scaleY));
+            }
     for (const Skin& skin : data.skins)
         for (const auto& [key, attachment] : skin.attachments) {
             const std::filesystem::path& file = attachment.imagePath;
-            if (file.empty() || IsSvg(file)) {
+            if (file.empty()) {
                 skip(attachment.image);
+                continue;
+            }
+            if (parts.count(file))
+                continue;
+            if (IsSvg(file)) {
+                auto text = ReadPartText(data, file);
+                auto [w, h] = svgSizes[file];
+                auto image = text ? RenderSvgPart(*text, w, h) : Result<DecodedImage>(Status::Fail("cannot read it"));
+                if (!image) {
+                    Log::Error("SkeletonAtlas", data.name, file.string(), image.error());
+                    skip(attachment.image);
+                    continue;
+                }
+                parts[file] = Part{file, std::move(image).value()};
                 continue;
             }
             if (parts.count(file))
@@ -135,7 +191,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
         std::string names;
         for (const std::string& name : skipped)
             names += (names.empty() ? "" : ", ") + name;
-        Log::Warning("SkeletonAtlas", data.name + ": parts without a PNG image are not drawn:", names);
+        Log::Warning("SkeletonAtlas", data.name + ": parts without a usable image are not drawn:", names);
     }
     if (parts.empty())
         return atlas;

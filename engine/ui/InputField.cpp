@@ -1,10 +1,13 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +24,9 @@ bool IsDigit(char32_t c) {
 
 void InputField::SetTextComponent(Text* t) {
     textComponent_ = t;
+    // Typed text is shown as typed: a "<" a child types never starts markup.
+    if (t)
+        t->SetSupportRichText(false);
     UpdateLabel();
 }
 
@@ -67,7 +73,62 @@ int InputField::length() const {
 }
 
 void InputField::SetCaretPosition(int p) {
-    caret_ = std::clamp(p, 0, length());
+    SetSelection(p, p);
+}
+
+void InputField::SetSelection(int anchor, int focus) {
+    anchor_ = std::clamp(anchor, 0, length());
+    caret_ = std::clamp(focus, 0, length());
+    caretMoved_ = Time::unscaledTime();
+}
+
+bool InputField::caretVisible() const {
+    if (caretBlinkRate_ <= 0)
+        return true;
+    double period = 1.0 / caretBlinkRate_;
+    return std::fmod(Time::unscaledTime() - caretMoved_, period) < period / 2;
+}
+
+void InputField::MoveCaret(int to, bool extend) {
+    SetSelection(extend ? anchor_ : to, to);
+}
+
+std::string InputField::WithoutSelection(int& caret) const {
+    int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    caret = from;
+    std::string out = text_;
+    size_t a = Utf8::ByteOffsetOf(text_, from), b = Utf8::ByteOffsetOf(text_, to);
+    out.erase(a, b - a);
+    return out;
+}
+
+void InputField::DeleteSelection() {
+    int caret = 0;
+    std::string next = WithoutSelection(caret);
+    SetSelection(caret, caret);
+    SetTextInternal(std::move(next), true);
+}
+
+void InputField::EnsureCaretGraphic() {
+    Text* label = textComponent_.get();
+    if (!label)
+        return;
+    if (InputFieldCaret* existing = caretGraphic_.get();
+        existing && existing->transform().parent() == &label->transform())
+        return;
+    if (InputFieldCaret* stale = caretGraphic_.get())
+        Destroy(&stale->gameObject());
+    GameObject& object = GameObject::CreateUI(gameObject().name() + " Caret", &label->transform());
+    RectTransform* rt = object.rectTransform();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    if (label->rectTransform())
+        rt->SetPivot(label->rectTransform()->pivot());
+    auto& caret = object.AddComponent<InputFieldCaret>();
+    caret.SetRaycastTarget(false);
+    caret.SetField(this);
+    caretGraphic_ = &caret;
 }
 
 void InputField::SetTextInternal(std::string text, bool notify) {
@@ -77,6 +138,8 @@ void InputField::SetTextInternal(std::string text, bool notify) {
         return;
     text_ = std::move(text);
     caret_ = std::min(caret_, length());
+    anchor_ = std::min(anchor_, length());
+    caretMoved_ = Time::unscaledTime();
     UpdateLabel();
     if (notify)
         onValueChanged.Invoke(text_);
@@ -152,17 +215,18 @@ char32_t InputField::Validate(const std::string& text, int pos, char32_t ch) con
 void InputField::Insert(char32_t c) {
     if (readOnly_)
         return;
-    if (characterLimit_ > 0 && length() >= characterLimit_)
+    int at = 0;
+    std::string base = WithoutSelection(at);  // a selection is replaced by what is typed
+    if (characterLimit_ > 0 && Utf8::Length(base) >= characterLimit_)
         return;
-    char32_t accepted = onValidateInput                            ? onValidateInput(text_, caret_, c)
-                        : validation_ != CharacterValidation::None ? Validate(text_, caret_, c)
+    char32_t accepted = onValidateInput                            ? onValidateInput(base, at, c)
+                        : validation_ != CharacterValidation::None ? Validate(base, at, c)
                                                                    : c;
     if (accepted == 0)
         return;
-    std::string next = text_;
-    next.insert(Utf8::ByteOffsetOf(text_, caret_), Utf8::Encode(accepted));
-    ++caret_;
-    SetTextInternal(std::move(next), true);
+    base.insert(Utf8::ByteOffsetOf(base, at), Utf8::Encode(accepted));
+    anchor_ = caret_ = at + 1;  // clamped to the new text as it is set
+    SetTextInternal(std::move(base), true);
 }
 
 void InputField::Append(const std::string& typed) {
@@ -185,7 +249,8 @@ void InputField::ActivateInputField() {
     focused_ = true;
     wasCanceled_ = false;
     original_ = text_;
-    caret_ = length();
+    SetCaretPosition(length());
+    EnsureCaretGraphic();
     // Typing reaches the selected object only.
     EventSystem* es = EventSystem::current();
     if (es && es->currentSelectedGameObject() != &gameObject() && !es->alreadySelecting())
@@ -257,27 +322,37 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
         }
         Insert('\n');
     }
-    if (!readOnly_ && input.GetKeyDown(KeyCode::Backspace) && caret_ > 0) {
+    const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+    const bool control = input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
+    if (control && input.GetKeyDown(KeyCode::A)) {
+        SelectAll();
+        eventData.Use();
+        return;
+    }
+    if (!readOnly_ && hasSelection() && (input.GetKeyDown(KeyCode::Backspace) || input.GetKeyDown(KeyCode::Delete))) {
+        DeleteSelection();
+    } else if (!readOnly_ && input.GetKeyDown(KeyCode::Backspace) && caret_ > 0) {
         std::string next = text_;
         size_t from = Utf8::ByteOffsetOf(text_, caret_ - 1), to = Utf8::ByteOffsetOf(text_, caret_);
         next.erase(from, to - from);
-        --caret_;
+        SetCaretPosition(caret_ - 1);
         SetTextInternal(std::move(next), true);
-    }
-    if (!readOnly_ && input.GetKeyDown(KeyCode::Delete) && caret_ < length()) {
+    } else if (!readOnly_ && input.GetKeyDown(KeyCode::Delete) && caret_ < length()) {
         std::string next = text_;
         size_t from = Utf8::ByteOffsetOf(text_, caret_), to = Utf8::ByteOffsetOf(text_, caret_ + 1);
         next.erase(from, to - from);
         SetTextInternal(std::move(next), true);
     }
+    // Without shift an arrow first collapses a selection to its side.
+    const int left = std::min(anchor_, caret_), right = std::max(anchor_, caret_);
     if (input.GetKeyDown(KeyCode::LeftArrow))
-        SetCaretPosition(caret_ - 1);
+        MoveCaret(shift || !hasSelection() ? caret_ - 1 : left, shift);
     if (input.GetKeyDown(KeyCode::RightArrow))
-        SetCaretPosition(caret_ + 1);
+        MoveCaret(shift || !hasSelection() ? caret_ + 1 : right, shift);
     if (input.GetKeyDown(KeyCode::Home))
-        SetCaretPosition(0);
+        MoveCaret(0, shift);
     if (input.GetKeyDown(KeyCode::End))
-        SetCaretPosition(length());
+        MoveCaret(length(), shift);
     std::string typed = input.inputString();
     if (!typed.empty())
         Append(typed);

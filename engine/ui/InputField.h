@@ -1,7 +1,9 @@
 // A one- or multi-line text box: once focused (click, select or submit) it takes typed text, Backspace,
 // Delete, arrows, Home and End, and ends on Return (single line), Escape (restores the text) or losing the
-// selection. Every typed character passes the validator: onValidateInput when set, else the built-in
-// character validation; a validator that answers 0 refuses the character.
+// selection. Shift with the arrows, Home and End extends a selection, Ctrl+A selects everything; typing,
+// Backspace and Delete replace a selection. While focused it draws a blinking caret and the selection over
+// its text (left-to-right text). Every typed character passes the validator: onValidateInput when set, else the
+// built-in character validation; a validator that answers 0 refuses the character.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 
 namespace engine {
 
+class InputFieldCaret;
 class Text;
 
 class InputField : public Selectable,
@@ -63,7 +66,28 @@ class InputField : public Selectable,
     bool isFocused() const { return focused_; }
     bool wasCanceled() const { return wasCanceled_; }
     int caretPosition() const { return caret_; }
+    // Moves the caret and ends any selection.
     void SetCaretPosition(int p);
+    // The selection runs from its anchor to its focus (the caret), in code points; empty when they meet.
+    int selectionAnchorPosition() const { return anchor_; }
+    int selectionFocusPosition() const { return caret_; }
+    bool hasSelection() const { return anchor_ != caret_; }
+    void SetSelection(int anchor, int focus);
+    void SelectAll() { SetSelection(0, length()); }
+
+    // How the caret and selection look.
+    Color caretColor() const { return caretColor_; }
+    void SetCaretColor(Color c) { caretColor_ = c; }
+    float caretWidth() const { return caretWidth_; }
+    void SetCaretWidth(float units) { caretWidth_ = units > 0 ? units : 1; }
+    float caretBlinkRate() const { return caretBlinkRate_; }  // blinks a second; 0: always shown
+    void SetCaretBlinkRate(float rate) { caretBlinkRate_ = rate > 0 ? rate : 0; }
+    Color selectionColor() const { return selectionColor_; }
+    void SetSelectionColor(Color c) { selectionColor_ = c; }
+    // True when the blinking caret is in its shown half now (always just after it moved).
+    bool caretVisible() const;
+    // The graphic drawing the caret and selection, made on first focus (nullptr before).
+    InputFieldCaret* caretGraphic() const { return caretGraphic_.get(); }
     bool multiLine() const { return lineType_ != LineType::SingleLine; }
 
     void ActivateInputField();
@@ -84,6 +108,11 @@ class InputField : public Selectable,
   private:
     void SetTextInternal(std::string text, bool notify);
     void Insert(char32_t c);
+    // The text with the selection taken out, and where the caret then is.
+    std::string WithoutSelection(int& caret) const;
+    void DeleteSelection();
+    void MoveCaret(int to, bool extend);
+    void EnsureCaretGraphic();
     void UpdateLabel();
     int length() const;
 
@@ -100,6 +129,13 @@ class InputField : public Selectable,
     bool focused_ = false;
     bool wasCanceled_ = false;
     int caret_ = 0;
+    int anchor_ = 0;
+    double caretMoved_ = 0;  // unscaled time the blink restarts from
+    Color caretColor_{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
+    float caretWidth_ = 2;
+    float caretBlinkRate_ = 0.85f;
+    Color selectionColor_{168 / 255.0f, 206 / 255.0f, 1, 192 / 255.0f};
+    Ref<InputFieldCaret> caretGraphic_;
 };
 
 }  // namespace engine
