@@ -4,14 +4,17 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
+#include "engine/content/BundleArt.h"
 #include "engine/content/BundleImages.h"
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/content/TemplateFields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ArtService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/skeletal/SkeletonGraphic.h"
@@ -57,6 +60,19 @@ std::shared_ptr<Sprite> SpriteField(TemplateFields& fields, const TemplateContex
     return *sprite;
 }
 
+// An art field: SVG art by path, the template's bundle first (added to the art service for as long as the
+// bundle's art is in use), then the built-in art. Empty when the field is not given; records a fault when no
+// art is at the path.
+std::string ArtField(TemplateFields& fields, const TemplateContext& context) {
+    const std::string path = fields.String("art");
+    if (path.empty())
+        return path;
+    BundleArt::Instance().Add(context.sharedBundle());
+    if (auto size = Runtime::Current().Service<ArtService>().NaturalSize(path); !size)
+        fields.Fail("field art: " + size.error());
+    return path;
+}
+
 void ColourOf(TemplateFields& fields, std::optional<Color>& out) {
     if (fields.Has("color"))
         out = fields.ColorValue("color", Color::white());
@@ -76,6 +92,8 @@ void RegisterGraphics(BundleTemplateRegistry& r) {
         }));
     r.RegisterComponent("Image", Make<Image>([](TemplateFields& f, const TemplateContext& context) {
                             auto sprite = SpriteField(f, context, "sprite");
+                            const std::string art = ArtField(f, context);
+                            const Rect slice = f.RectValue("slice", {0, 0, 0, 0});
                             std::optional<Color> colour;
                             ColourOf(f, colour);
                             const int type = f.Choice("imageType", {"Simple", "Sliced", "Tiled", "Filled"}, 0);
@@ -84,6 +102,8 @@ void RegisterGraphics(BundleTemplateRegistry& r) {
                             const bool raycast = f.Bool("raycastTarget", true);
                             return [=](Image& image) {
                                 image.SetSprite(sprite);
+                                if (!art.empty())
+                                    image.SetArt(art, {slice.x, slice.y, slice.width, slice.height});
                                 if (colour)
                                     image.SetColor(*colour);
                                 image.SetType(static_cast<Image::Type>(type));
@@ -101,12 +121,15 @@ void RegisterGraphics(BundleTemplateRegistry& r) {
                                 else
                                     f.Fail("field texture: " + loaded.error());
                             }
+                            const std::string art = ArtField(f, context);
                             const Rect uv = f.RectValue("uvRect", {0, 0, 1, 1});
                             std::optional<Color> colour;
                             ColourOf(f, colour);
                             const bool raycast = f.Bool("raycastTarget", true);
                             return [=](RawImage& image) {
                                 image.SetTexture(texture);
+                                if (!art.empty())
+                                    image.SetArt(art);
                                 image.SetUvRect(uv);
                                 if (colour)
                                     image.SetColor(*colour);
@@ -115,12 +138,16 @@ void RegisterGraphics(BundleTemplateRegistry& r) {
                         }));
     r.RegisterComponent("SpriteRenderer", Make<SpriteRenderer>([](TemplateFields& f, const TemplateContext& context) {
                             auto sprite = SpriteField(f, context, "sprite");
+                            const std::string art = ArtField(f, context);
+                            const Vector2 size = f.Vector("size", {1, 1});
                             const Color colour = f.ColorValue("color", Color::white());
                             const std::string layer = f.String("sortingLayer");
                             const int order = f.Int("sortingOrder", 0);
                             const bool flipX = f.Bool("flipX", false), flipY = f.Bool("flipY", false);
                             return [=](SpriteRenderer& renderer) {
                                 renderer.SetSprite(sprite);
+                                if (!art.empty())
+                                    renderer.SetArt(art, size);
                                 renderer.SetColor(colour);
                                 if (!layer.empty())
                                     renderer.SetSortingLayerName(layer);
