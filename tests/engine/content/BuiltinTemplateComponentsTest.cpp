@@ -230,7 +230,8 @@ TEST_F(BuiltinTemplateComponentsTest, AFaultyTemplateIsRefusedWholeWithItsNameAn
         {"an unknown field", R"(<component type="Text" colour="#FFFFFF"/>)", "no field colour"},
         {"a missing picture", R"(<component type="Image" sprite="nothing.png"/>)", "no picture nothing.png"},
         {"a missing skeleton image", R"(<component type="SkeletonGraphic" skeleton="cub/cub.json"/>)", ""},
-        {"an unknown controller", R"(<component type="Animator" controller="Nope"/>)", "no animator controller \"Nope\""},
+        {"an unknown controller", R"(<component type="Animator" controller="Nope"/>)",
+         "no animator controller \"Nope\""},
         {"a bad object field", R"(<object name="X" ui="true" sizeDelta="wide"/>)", "field sizeDelta"},
         {"a game component's field", R"(<component type="Lantern" glow="bright"/>)", "field glow"},
     };
