@@ -91,9 +91,13 @@ std::filesystem::path LinkSocketPath(const std::filesystem::path& dataFolder) {
     if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
         runtimeDir = xdg;
     } else {
+        // A private folder of our own: one that is a link, or another user's, is not used.
         runtimeDir = std::filesystem::temp_directory_path() / ("colouring-" + std::to_string(::getuid()));
-        std::filesystem::create_directories(runtimeDir, ec);
-        ::chmod(runtimeDir.c_str(), 0700);
+        ::mkdir(runtimeDir.c_str(), 0700);
+        struct stat info;
+        if (::lstat(runtimeDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+            (info.st_mode & 077) != 0)
+            runtimeDir = dataFolder;
     }
     return runtimeDir / ("colouring-" + digest + ".sock");
 }
