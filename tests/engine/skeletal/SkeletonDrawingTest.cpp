@@ -364,5 +364,22 @@ TEST_F(SkeletonDrawingTest, SlotsBlendAsTheirModeSays) {
         EXPECT_NEAR(eyes.b, c.eyes.b, 1) << c.blend;
         EXPECT_EQ(AtUnits(0, 60), kBody) << c.blend << ": the parts after the eyes draw normally";
         DestroyImmediate(&cub.gameObject());
+
+        // The same on a canvas, one pixel a skeleton unit with the origin at pixel (150, 25).
+        runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+        GameObject& canvas = GameObject::CreateUI("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& object = GameObject::CreateUI("cub", &canvas.transform());
+        RectTransform& rect = *object.transform().asRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition({150, 25});
+        rect.SetSizeDelta({160, 270});
+        ASSERT_TRUE(object.AddComponent<SkeletonGraphic>().Initialize(folder / "blend.json"));
+        runtime.Frame();
+        const Color32 onCanvas = At(*runtime.Service<FrameCompositor>().framebuffer(), 150, 25 + 192);
+        EXPECT_NEAR(onCanvas.r, c.eyes.r, 1) << c.blend << " on a canvas";
+        EXPECT_NEAR(onCanvas.g, c.eyes.g, 1) << c.blend << " on a canvas";
+        EXPECT_NEAR(onCanvas.b, c.eyes.b, 1) << c.blend << " on a canvas";
+        DestroyImmediate(&canvas);
     }
 }
