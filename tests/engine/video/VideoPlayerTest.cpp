@@ -186,3 +186,21 @@ TEST_F(VideoPlayerTest, DestroyingAPlayingPlayerStopsItsDecoder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VideoPlayerTest, ALoopingVideoStartsAgainAtItsEnd) {
+    VideoPlayer& player = MakePlayer();
+    player.url = kSample.string();
+    player.isLooping = true;
+    player.Play();
+    ASSERT_TRUE(RunUntil([&] { return ends > 0 || !errors.empty(); }));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.time(), 0);
+    runtime->Frame();
+    EXPECT_EQ(player.frame(), 1);
+    EXPECT_TRUE(engine::ScreenSleep::Instance().keptAwake());
+}
+
+}  // namespace
