@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/platform/DeepLinks.h"
 #include "engine/platform/SimulatedDevice.h"
 
 namespace app {
@@ -72,6 +73,8 @@ std::string UsageText() {
            "  --cutout left|right|both     display cut-outs (a notch) on one or both short sides of the screen\n"
            "  --cutout-depth PX            how deep each cut-out reaches into the screen (default 80)\n"
            "  --fail-call NAME             the platform call NAME fails on this device (repeatable)\n"
+           "  --installed-app ID           another app (package id) installed on the device (repeatable)\n"
+           "  --open-url URL               hand a link to the game (to the running one, if any, and exit)\n"
            "  --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]\n"
            "                               run one picture through import, outline and region map\n";
 }
@@ -128,6 +131,16 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || v.empty())
                 return engine::Status::Fail("--fail-call needs the name of a platform call");
             options.device.failingCalls.insert(v);
+        } else if (arg == "--installed-app") {
+            if (!value(v) || !engine::SimulatedDevice::IsValidPackageId(v))
+                return engine::Status::Fail("--installed-app needs a package id, e.g. com.example.paint");
+            options.device.installedApps.insert(v);
+        } else if (arg == "--open-url") {
+            if (!value(v))
+                return engine::Status::Fail("--open-url needs a link");
+            if (engine::Status s = engine::DeepLinks::Check(v); !s)
+                return engine::Status::Fail("--open-url: " + s.error());
+            options.openUrl = v;
         } else if (arg == "--frames") {
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0)
                 return engine::Status::Fail("--frames needs a whole number of frames");

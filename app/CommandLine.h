@@ -24,6 +24,8 @@ struct AppOptions {
     int width = 1280;
     int height = 800;
     engine::DeviceProfile device;
+    // A link to hand to the game (--open-url): at start, or to the game already running on this data folder.
+    std::string openUrl;
     // Picture tool: --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode MODE]
     std::filesystem::path outlinePicture;
     std::filesystem::path outlineOut;

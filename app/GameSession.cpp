@@ -4,6 +4,7 @@
 #include "app/Script.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/DeepLinks.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
@@ -30,6 +31,11 @@ GameSession::GameSession(const AppOptions& options) {
     runtimeOptions.device = options.device;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
     engine::Log::SetFile(runtime_->dataFolder() / "log.txt");
+    // The launch link is there before the deep-link receiver wakes; later links arrive through the socket.
+    if (!options.openUrl.empty())
+        if (engine::Status s = engine::DeepLinks::Instance().SetLaunchURL(options.openUrl); !s)
+            engine::Log::Error("GameSession", "launch link not taken:", s.error());
+    StartLinkServer();
     // The screen and the input exist from the first frame on, before any scene object asks for them.
     runtime_->Service<engine::FrameCompositor>().SetScreenSize(options.width, options.height);
     runtime_->Service<engine::InputState>();
@@ -37,7 +43,24 @@ GameSession::GameSession(const AppOptions& options) {
     runtime_->scenes().LoadScene(game::kStartupSceneIndex);
 }
 
+void GameSession::StartLinkServer() {
+    auto server = LinkServer::Start(LinkSocketPath(runtime_->dataFolder()));
+    if (!server) {
+        engine::Log::Warning("GameSession", "links from later starts are not taken:", server.error());
+        return;
+    }
+    links_ = std::move(server).value();
+    linkHook_ = runtime_->AddHook(engine::FramePhase::BeginFrame, [this] {
+        for (const std::string& url : links_->TakeReceived())
+            if (engine::Status s = engine::DeepLinks::Instance().Activate(url); !s)
+                engine::Log::Error("GameSession", "link not taken:", s.error());
+    });
+}
+
 GameSession::~GameSession() {
+    if (linkHook_)
+        runtime_->RemoveHook(linkHook_);
+    links_.reset();
     runtime_->SendApplicationQuit();
     runtime_.reset();
     engine::Log::SetFile({});

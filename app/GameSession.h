@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/LinkHandoff.h"
 #include "engine/core/Runtime.h"
 
 namespace app {
@@ -15,7 +16,11 @@ class GameSession {
     engine::Runtime& runtime() { return *runtime_; }
 
   private:
+    void StartLinkServer();
+
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<LinkServer> links_;  // links from later starts; stopped before the runtime goes
+    int linkHook_ = 0;
 };
 
 // Runs without a display on the fixed step; returns the process exit status.

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
+#include "app/LinkHandoff.h"
 #include "app/OutlineTool.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    // A second start with a link hands it to the game already running and ends.
+    if (!options->openUrl.empty() && app::HandLinkToRunningGame(options->dataDir, options->openUrl))
+        return 0;
     if (!options->outlinePicture.empty())
         return app::RunOutlineTool(*options);
     if (options->headless)

@@ -18,15 +18,15 @@ std::atomic<Runtime*> g_current{nullptr};
 // Delays arrive as floats (1.2f is 1.2000000477): a due time this close counts as reached, far below one frame.
 constexpr double kTimeEpsilon = 1e-5;
 
-std::filesystem::path DefaultDataFolder() {
+}  // namespace
+
+std::filesystem::path Runtime::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "colouring";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "colouring";
     return std::filesystem::temp_directory_path() / "colouring-data";
 }
-
-}  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     assert(g_current.load() == nullptr && "only one runtime at a time");

@@ -70,6 +70,8 @@ class Runtime {
 
     static Runtime& Current();     // the runtime in use; asserts there is one
     static Runtime* TryCurrent();  // nullptr when none exists
+    // The data folder used when the options name none: $XDG_DATA_HOME/colouring (or ~/.local/share/colouring).
+    static std::filesystem::path DefaultDataFolder();
 
     const RuntimeOptions& options() const { return options_; }
     // Different for every runtime made in this process, so services can tell a new run from the last one.

@@ -28,6 +28,9 @@ struct DeviceProfile {
     int cutoutDepthPx = 80;
     // Platform calls that fail on this device, by name (see SimulatedDevice::Call); for tests and odd devices.
     std::set<std::string> failingCalls;
+    // Package ids of the other apps installed on the device ("com.example.paint"); the package manager finds a
+    // launch intent for these only.
+    std::set<std::string> installedApps;
 };
 
 }  // namespace engine

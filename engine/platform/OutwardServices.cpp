@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SimulatedDevice.h"
 
 extern char** environ;
 
@@ -30,6 +31,7 @@ void OutwardServices::SyncWithRuntime() {
         return;
     runtimeId_ = id;
     openedURLs_.clear();
+    launchedApps_.clear();
     reviewRequests_ = 0;
     reviewLaunches_ = 0;
 }
@@ -90,6 +92,22 @@ Status OutwardServices::OpenURL(std::string_view url) {
     if (!s)
         Log::Error("OpenURL", s.error());
     return s;
+}
+
+Status OutwardServices::LaunchApp(std::string_view packageId) {
+    SyncWithRuntime();
+    auto installed = SimulatedDevice::Current().isAppInstalled(packageId);
+    if (!installed) {
+        Log::Error("LaunchApp", installed.error());
+        return Status::Fail(installed.error());
+    }
+    if (!*installed) {
+        Log::Error("LaunchApp", "not installed:", std::string(packageId));
+        return Status::Fail("not installed: " + std::string(packageId));
+    }
+    launchedApps_.emplace_back(packageId);
+    Log::Info("LaunchApp", std::string(packageId));
+    return Status::Ok();
 }
 
 std::filesystem::path OutwardServices::OutboxFolder() {
@@ -188,6 +206,11 @@ void OutwardServices::Quit() {
 const std::vector<std::string>& OutwardServices::openedURLs() {
     SyncWithRuntime();
     return openedURLs_;
+}
+
+const std::vector<std::string>& OutwardServices::launchedApps() {
+    SyncWithRuntime();
+    return launchedApps_;
 }
 
 int OutwardServices::reviewRequests() {

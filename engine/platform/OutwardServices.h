@@ -1,5 +1,5 @@
-// Desktop forms of the services that lead out of the game: opening a web or store address, the share sheet,
-// printing, the in-app review and quitting.
+// Desktop forms of the services that lead out of the game: opening a web or store address, launching another
+// installed app, the share sheet, printing, the in-app review and quitting.
 //
 // Addresses open with the desktop's opener (xdg-open), started with an argument vector and never through a
 // shell; only http, https and the store's "market:" scheme are accepted. Shared and printed files are copied
@@ -37,6 +37,10 @@ class OutwardServices {
     // Accepts http(s)://host... and market:... only; anything else is refused with an error and not opened.
     Status OpenURL(std::string_view url);
     static bool IsAllowedURL(std::string_view url);
+    // Launches another app installed on the simulated device (its package manager's launch intent); the launch
+    // is recorded and logged. An app that is not installed, a bad id or a failing package manager is refused
+    // with an error and nothing is launched.
+    Status LaunchApp(std::string_view packageId);
     // Puts the file (and a note of subject, title and text) into the outbox; gives the outbox copy.
     Result<std::filesystem::path> Share(const ShareRequest& request);
     Result<std::filesystem::path> Print(const PrintRequest& request);
@@ -58,6 +62,7 @@ class OutwardServices {
 
     // What this run asked for, in order.
     const std::vector<std::string>& openedURLs();
+    const std::vector<std::string>& launchedApps();
     int reviewRequests();
     int reviewLaunches();
 
@@ -71,6 +76,7 @@ class OutwardServices {
     bool desktopHandoff_ = false;
     std::filesystem::path opener_ = "xdg-open";
     std::vector<std::string> openedURLs_;
+    std::vector<std::string> launchedApps_;
     int reviewRequests_ = 0;
     int reviewLaunches_ = 0;
     std::vector<pid_t> children_;

@@ -125,6 +125,27 @@ Status SimulatedDevice::Call(std::string_view name) const {
     return Status::Ok();
 }
 
+bool SimulatedDevice::IsValidPackageId(std::string_view id) {
+    if (id.empty() || id.size() > 255 || id.front() == '.' || id.back() == '.')
+        return false;
+    char last = 0;
+    for (char c : id) {
+        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+        if (!ok || (c == '.' && last == '.'))
+            return false;
+        last = c;
+    }
+    return true;
+}
+
+Result<bool> SimulatedDevice::isAppInstalled(std::string_view packageId) const {
+    if (Status s = Call("getLaunchIntentForPackage"); !s)
+        return Result<bool>::Fail(s.error());
+    if (!IsValidPackageId(packageId))
+        return Result<bool>::Fail("not a package id: " + std::string(packageId));
+    return profile_.installedApps.count(std::string(packageId)) > 0;
+}
+
 bool SimulatedDevice::hasSystemFeature(std::string_view feature) const {
     if (feature == kAutomotiveFeature)
         return profile_.kind == "automotive";

@@ -60,6 +60,13 @@ class SimulatedDevice {
     std::string model() const;
     std::string operatingSystem() const;
 
+    // The package manager: whether another app is installed and can be launched. Fails with the platform's error
+    // text when "getLaunchIntentForPackage" is listed as failing.
+    Result<bool> isAppInstalled(std::string_view packageId) const;
+    // A package id as the platform writes them: dot-separated names of letters, digits and "_", at most 255
+    // bytes.
+    static bool IsValidPackageId(std::string_view packageId);
+
     bool hasVibrator() const;
     // Vibration is logged ("Vibration ..."), never felt.
     void Vibrate(std::int64_t milliseconds) const;

@@ -183,15 +183,17 @@ void Camera::Render() {
                 continue;
             if (InView(*d.mesh, viewProjection * d.objectToWorld))
                 compositor->MarkVisible(r);
-            DrawItem item{d.mesh,
-                          d.material,
-                          d.objectToWorld,
-                          SortingLayer::GetLayerValueFromID(r->sortingLayerID()),
-                          r->sortingOrder(),
-                          distance(d.objectToWorld),
-                          sequence++};
+            const int layerValue = SortingLayer::GetLayerValueFromID(r->sortingLayerID());
+            const float far = distance(d.objectToWorld);
+            DrawItem item{d.mesh, d.material, d.objectToWorld, layerValue, r->sortingOrder(), far, sequence++};
             item.mask = d.maskInteraction;
             items.push_back(item);
+            for (const auto& [mesh, material] : d.more)
+                if (mesh && material) {
+                    DrawItem part{mesh, material, d.objectToWorld, layerValue, r->sortingOrder(), far, sequence++};
+                    part.mask = d.maskInteraction;
+                    items.push_back(part);
+                }
         }
         for (const QueuedDraw& q : compositor->frameDraws()) {
             if (q.onlyCamera && q.camera.get() != this)

@@ -176,6 +176,30 @@ inline std::uint32_t AddOver(std::uint32_t d, Color32 s) {
         static_cast<std::uint8_t>(add(dc.b, Div255(s.b * a))), static_cast<std::uint8_t>(add(dc.a, a))));
 }
 
+// Multiply (dst × (src·a + 1 − a)) and screen (dst + src·a·(1 − dst)) per colour channel; alpha as alpha blending.
+template <BlendMode B>
+inline std::uint32_t TintOver(std::uint32_t d, Color32 s) {
+    const std::uint32_t a = s.a;
+    const Color32 dc = FromBits(d);
+    auto channel = [a](std::uint32_t dst, std::uint32_t src) -> std::uint8_t {
+        if constexpr (B == BlendMode::Multiply)
+            return static_cast<std::uint8_t>(Div255(dst * (255 - Div255(a * (255 - src)))));
+        else
+            return static_cast<std::uint8_t>(dst + Div255(Div255(src * a) * (255 - dst)));
+    };
+    return Bits(Color32(channel(dc.r, s.r), channel(dc.g, s.g), channel(dc.b, s.b),
+                        static_cast<std::uint8_t>(a + Div255(dc.a * (255 - a)))));
+}
+
+// Additive, multiply or screen: the modes whose result always depends on the destination.
+template <BlendMode B>
+[[gnu::always_inline]] inline std::uint32_t CombineOver(std::uint32_t d, Color32 s) {
+    if constexpr (B == BlendMode::Additive)
+        return AddOver(d, s);
+    else
+        return TintOver<B>(d, s);
+}
+
 // Writes `count` samples of one colour (with wide stores: the compiler leaves this loop as it is).
 inline void FillWords(Color32* px, std::size_t count, Color32 s) {
     Word* out = reinterpret_cast<Word*>(px);
@@ -206,7 +230,7 @@ template <BlendMode B>
     } else {
         if (s.a == 0)
             return;
-        d = FromBits(AddOver(Bits(d), s));
+        d = FromBits(CombineOver<B>(Bits(d), s));
     }
 }
 
@@ -230,7 +254,7 @@ template <BlendMode B, int N>
     } else {
         for (int i = 0; i < N; ++i)
             if (mask & (1u << i))
-                w[i] = AddOver(w[i], s);
+                w[i] = CombineOver<B>(w[i], s);
     }
 }
 
@@ -295,7 +319,7 @@ inline void BlendConstant(Color32* px, std::size_t count, Color32 s) {
             const std::uint32_t d = out[i];
             if (d != lastIn) {
                 lastIn = d;
-                lastOut = AddOver(d, s);
+                lastOut = CombineOver<B>(d, s);
             }
             out[i] = lastOut;
         }

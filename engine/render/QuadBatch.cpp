@@ -45,6 +45,13 @@ void QuadBatch::SetMaterial(std::shared_ptr<const Material> material) {
     bound_.reset();
 }
 
+void QuadBatch::SetBlendOverride(std::optional<BlendMode> blend) {
+    if (blend == blendOverride_)
+        return;
+    EndDraw();
+    blendOverride_ = blend;
+}
+
 void QuadBatch::Push(Vector3 position, Vector2 uv, Color color) {
     Vector3 p = transform_.MultiplyPoint3x4(position);
     screen_.push_back({p.x, p.y});
@@ -109,7 +116,7 @@ void QuadBatch::EndDraw() {
     d.shader = bound_->shader()->Bind(*bound_);
     d.material = bound_;
     d.texture = texture_;
-    d.blend = bound_->blend();
+    d.blend = blendOverride_.value_or(bound_->blend());
     d.clip = clip;
     d.stencil = stencil_;
     d.firstIndex = first;

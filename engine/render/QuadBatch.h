@@ -60,6 +60,8 @@ class QuadBatch {
     void SetTexture(std::shared_ptr<Texture> texture);
     // nullptr: "UI/Default".
     void SetMaterial(std::shared_ptr<const Material> material);
+    // Blends what is added after the call this way instead of as the material says (nullopt: as it says).
+    void SetBlendOverride(std::optional<BlendMode> blend);
 
     // A quad from corners bottom-left, top-left, top-right, bottom-right, textured by `uv` (x, y, width,
     // height in texture coordinates).
@@ -100,6 +102,7 @@ class QuadBatch {
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<const Material> material_;
     std::shared_ptr<Material> bound_;
+    std::optional<BlendMode> blendOverride_;
     std::vector<Draw> draws_;
     std::size_t openFirstIndex_ = 0;  // indices from here on belong to the draw being collected
     Rect openBounds_;                 // its vertices' bounding box (valid when openVertices_)

@@ -15,7 +15,9 @@ namespace engine {
 //            first, each product divided by 255 with rounding.
 //  Additive: rgb = dst.rgb + src.rgb * a; alpha = dst.a + a (clamped).
 //  Replace:  the fragment's colour and alpha as they are.
-enum class BlendMode { Alpha, Additive, Replace };
+//  Multiply: rgb = dst.rgb * (src.rgb * a + (1 - a)), darkening only; alpha as Alpha.
+//  Screen:   rgb = dst.rgb + src.rgb * a * (1 - dst.rgb), lightening only; alpha as Alpha.
+enum class BlendMode { Alpha, Additive, Replace, Multiply, Screen };
 
 // What a fragment program reads, interpolated at the pixel centre.
 struct Varyings {

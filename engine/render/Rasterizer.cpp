@@ -232,6 +232,10 @@ void Rasterizer::DrawModulatedBand(const MeshView& mesh, const Vector2* screen, 
             return DrawModulatedSamples<BlendMode::Additive>(mesh, screen, target, m);
         case BlendMode::Replace:
             return DrawModulatedSamples<BlendMode::Replace>(mesh, screen, target, m);
+        case BlendMode::Multiply:
+            return DrawModulatedSamples<BlendMode::Multiply>(mesh, screen, target, m);
+        case BlendMode::Screen:
+            return DrawModulatedSamples<BlendMode::Screen>(mesh, screen, target, m);
     }
 }
 

@@ -213,6 +213,10 @@ void Rasterizer::DrawBand(const MeshView& mesh, const Vector2* screen, RasterTar
             return DrawBlended<Program, BlendMode::Additive>(mesh, screen, target, program);
         case BlendMode::Replace:
             return DrawBlended<Program, BlendMode::Replace>(mesh, screen, target, program);
+        case BlendMode::Multiply:
+            return DrawBlended<Program, BlendMode::Multiply>(mesh, screen, target, program);
+        case BlendMode::Screen:
+            return DrawBlended<Program, BlendMode::Screen>(mesh, screen, target, program);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -26,6 +28,9 @@ class Renderer : public Component {
         const Material* material = nullptr;
         Matrix4x4 objectToWorld;
         SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+        // Further meshes drawn right after the first, in order, through the same matrix (parts of one renderer
+        // that blend differently).
+        std::vector<std::pair<const Mesh*, const Material*>> more;
     };
 
     std::shared_ptr<Material> material() const { return material_; }

@@ -1,7 +1,7 @@
-// A skeleton played and drawn in the world: a renderer that draws the posed parts as one mesh textured from
-// the skeleton's atlas ("Sprites/Default" unless a material is set), sorted by its sorting layer and order.
-// The playing (data, state, starting animation, time) is SkeletonPlayer's; SkeletonGraphic is the same on a
-// UI canvas.
+// A skeleton played and drawn in the world: a renderer that draws the posed parts as meshes textured from
+// the skeleton's atlas ("Sprites/Default" unless a material is set; slots blend as their mode says), sorted by its
+// sorting layer and order. The playing (data, state, starting animation, time) is SkeletonPlayer's; SkeletonGraphic is
+// the same on a UI canvas.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/skeletal/SkeletonDrawing.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 
 namespace engine {
@@ -27,8 +28,9 @@ class SkeletonAnimation : public Renderer, public SkeletonPlayer {
     std::unique_ptr<Component> Clone() const override;
 
   private:
-    Mesh mesh_;
-    std::unique_ptr<Material> bound_;  // the material with the atlas as "_MainTex"
+    std::vector<SkeletonMeshRun> runs_;  // the parts in runs of one blend mode
+    std::unique_ptr<Material> bound_;    // the material with the atlas as "_MainTex"
+    std::vector<std::unique_ptr<Material>> runMaterials_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Bundle.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -29,6 +30,15 @@ bool IsSvg(const std::filesystem::path& file) {
     return ext == ".svg";
 }
 
+// A part image's bytes: from the skeleton's bundle, or from the disk.
+std::optional<std::vector<std::uint8_t>> ReadPartBytes(const SkeletonData& data, const std::filesystem::path& file) {
+    if (!data.bundle)
+        return ReadFileBytes(file);
+    if (const BundleAsset* asset = data.bundle->Find(file.generic_string()))
+        return asset->bytes;
+    return std::nullopt;
+}
+
 // The part's drawing rendered at the largest size any attachment shows it (pixelsPerUnit pixels a unit).
 Result<DecodedImage> RenderSvgPart(const std::string& text, int widthPx, int heightPx) {
     Result<std::shared_ptr<Texture2D>> rendered = Status::Fail("not rendered");
@@ -44,6 +54,15 @@ Result<DecodedImage> RenderSvgPart(const std::string& text, int widthPx, int hei
     image.hasAlpha = true;
     image.pixels = (*rendered)->pixelData();
     return image;
+}
+
+// A part drawing's SVG text, from the skeleton's bundle or the disk.
+std::optional<std::string> ReadPartText(const SkeletonData& data, const std::filesystem::path& file) {
+    if (!data.bundle)
+        return ReadFileText(file);
+    if (const BundleAsset* asset = data.bundle->Find(file.generic_string()))
+        return std::string(asset->text());
+    return std::nullopt;
 }
 
 int NextPowerOfTwo(int n) {
@@ -141,7 +160,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
             if (parts.count(file))
                 continue;
             if (IsSvg(file)) {
-                auto text = ReadFileText(file);
+                auto text = ReadPartText(data, file);
                 auto [w, h] = svgSizes[file];
                 auto image = text ? RenderSvgPart(*text, w, h) : Result<DecodedImage>(Status::Fail("cannot read it"));
                 if (!image) {
@@ -154,7 +173,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
             }
             if (parts.count(file))
                 continue;
-            auto bytes = ReadFileBytes(file);
+            auto bytes = ReadPartBytes(data, file);
             if (!bytes) {
                 Log::Error("SkeletonAtlas", data.name, "cannot read", file.string());
                 skip(attachment.image);

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "engine/skeletal/Animation.h"
 
 namespace engine {
+
+class Bundle;
 
 enum class SkeletonBlendMode { Normal, Additive, Multiply, Screen };
 
@@ -39,7 +42,8 @@ struct SlotData {
 struct RegionAttachment {
     std::string name;
     std::string image;                // sprite name, relative to the images folder, without extension
-    std::filesystem::path imagePath;  // the sprite file found for it (PNG preferred over SVG); may be empty
+    std::filesystem::path imagePath;  // the sprite file found for it (PNG preferred over SVG); may be empty.
+                                      // For a skeleton from a bundle, the asset's path inside the bundle.
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
     Color color = Color::white();
     // Corners in bone space: bottom left, bottom right, top right, top left.
@@ -66,6 +70,8 @@ class SkeletonData {
     std::string name;
     float width = 0, height = 0;  // authoring size, for placing the skeleton
     std::filesystem::path imagesFolder;
+    // The bundle the part images are read from (a skeleton read by SkeletonJson::ReadBundle); null: the disk.
+    std::shared_ptr<const Bundle> bundle;
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<Skin> skins;  // the first is the default skin

@@ -4,28 +4,77 @@
 #include "engine/render/QuadMeshBuilder.h"
 
 namespace engine {
+namespace {
+
+void AddQuad(QuadMeshBuilder& builder, const PosedQuad& q, const Rect& region) {
+    Vector3 corners[4];
+    Vector2 uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {q.corners[i].x, q.corners[i].y, 0};
+        uvs[i] = {region.x + q.uvs[i].x * region.width, region.y + q.uvs[i].y * region.height};
+    }
+    builder.Add(corners, uvs, q.color);
+}
+
+}  // namespace
+
+BlendMode RenderBlend(SkeletonBlendMode mode) {
+    switch (mode) {
+        case SkeletonBlendMode::Additive:
+            return BlendMode::Additive;
+        case SkeletonBlendMode::Multiply:
+            return BlendMode::Multiply;
+        case SkeletonBlendMode::Screen:
+            return BlendMode::Screen;
+        case SkeletonBlendMode::Normal:
+            break;
+    }
+    return BlendMode::Alpha;
+}
 
 int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas, Mesh& out) {
     QuadMeshBuilder builder;
     builder.Reserve(quads.size());
-    for (const PosedQuad& q : quads) {
-        const Rect* region = atlas.Find(q.attachment);
-        if (!region)
-            continue;
-        Vector3 corners[4];
-        Vector2 uvs[4];
-        for (int i = 0; i < 4; ++i) {
-            corners[i] = {q.corners[i].x, q.corners[i].y, 0};
-            uvs[i] = {region->x + q.uvs[i].x * region->width, region->y + q.uvs[i].y * region->height};
-        }
-        builder.Add(corners, uvs, q.color);
-    }
+    for (const PosedQuad& q : quads)
+        if (const Rect* region = atlas.Find(q.attachment))
+            AddQuad(builder, q, *region);
     int count = builder.quadCount();
     if (Status written = builder.WriteTo(out); !written) {
         Log::Error("SkeletonDrawing", "cannot build the skeleton mesh:", written.error());
         return 0;
     }
     return count;
+}
+
+int BuildSkeletonMeshRuns(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas,
+                          std::vector<SkeletonMeshRun>& runs) {
+    size_t used = 0;
+    int total = 0;
+    QuadMeshBuilder builder;
+    SkeletonBlendMode current = SkeletonBlendMode::Normal;
+    auto close = [&] {
+        if (builder.quadCount() == 0)
+            return;
+        if (runs.size() <= used)
+            runs.emplace_back();
+        runs[used].blend = current;
+        total += builder.quadCount();
+        builder.WriteTo(runs[used].mesh);
+        ++used;
+    };
+    for (const PosedQuad& q : quads) {
+        const Rect* region = atlas.Find(q.attachment);
+        if (!region)
+            continue;
+        if (q.blend != current) {
+            close();
+            current = q.blend;
+        }
+        AddQuad(builder, q, *region);
+    }
+    close();
+    runs.resize(used);
+    return total;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/skeletal/SkeletonDrawing.h"
 
 namespace engine {
 
@@ -18,25 +19,53 @@ void SkeletonGraphic::Update() {
     PlayFrame();
 }
 
+namespace {
+
+void AddPart(VertexHelper& mesh, const PosedQuad& q, const Rect& region, Color tint) {
+    // Posed corners run bottom left, bottom right, top right, top left; the helper's go up the left side first.
+    UIVertex quad[4];
+    const int order[4] = {0, 3, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        int c = order[i];
+        quad[i].position = {q.corners[c].x, q.corners[c].y, 0};
+        quad[i].uv0 = {region.x + q.uvs[c].x * region.width, region.y + q.uvs[c].y * region.height};
+        quad[i].color = q.color * tint;
+    }
+    mesh.AddUIVertexQuad(quad);
+}
+
+}  // namespace
+
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
     auto parts = atlas();
     if (!parts)
         return;
+    for (const PosedQuad& q : LocalQuads())
+        if (const Rect* region = parts->Find(q.attachment))
+            AddPart(mesh, q, *region, color());
+}
+
+void SkeletonGraphic::PopulateSections(std::vector<MeshSection>& out) {
+    auto parts = atlas();
+    if (!parts)
+        return;
+    const size_t first = out.size();
+    SkeletonBlendMode current = SkeletonBlendMode::Normal;
     for (const PosedQuad& q : LocalQuads()) {
         const Rect* region = parts->Find(q.attachment);
         if (!region)
             continue;
-        // Posed corners run bottom left, bottom right, top right, top left; the helper's go up the left side first.
-        UIVertex quad[4];
-        const int order[4] = {0, 3, 2, 1};
-        for (int i = 0; i < 4; ++i) {
-            int c = order[i];
-            quad[i].position = {q.corners[c].x, q.corners[c].y, 0};
-            quad[i].uv0 = {region->x + q.uvs[c].x * region->width, region->y + q.uvs[c].y * region->height};
-            quad[i].color = q.color * color();
+        if (out.size() == first || q.blend != current) {
+            current = q.blend;
+            MeshSection& section = out.emplace_back();
+            section.texture = parts->texture();
+            if (current != SkeletonBlendMode::Normal)
+                section.blend = RenderBlend(current);
         }
-        mesh.AddUIVertexQuad(quad);
+        AddPart(out.back().mesh, q, *region, color());
     }
+    for (size_t i = first; i < out.size(); ++i)
+        ApplyMeshEffects(out[i].mesh);
 }
 
 std::unique_ptr<Component> SkeletonGraphic::Clone() const {

@@ -23,6 +23,9 @@ class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
     void Update() override;
     std::unique_ptr<Component> Clone() const override;
 
+    // One section per run of parts that blend alike (slot blend modes), in draw order.
+    void PopulateSections(std::vector<MeshSection>& out) override;
+
   protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 };

@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/Bundle.h"
+#include "engine/core/Strings.h"
 #include "engine/data/Json.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
 
+// Whether the bundle holds an asset at exactly this path (letter case aside).
+bool BundleHasPath(const Bundle& bundle, const std::filesystem::path& path) {
+    const std::string wanted = ToLowerAscii(path.generic_string());
+    const BundleAsset* asset = bundle.Find(wanted);
+    return asset && ToLowerAscii(asset->path) == wanted;
+}
+
 // Builds skeleton data from a parsed document; stops at the first fault, which names where it is.
 class Builder {
   public:
-    Builder(const std::filesystem::path& folder, SkeletonJson::Options options)
-        : folder_(folder), scale_(options.scale) {}
+    Builder(const std::filesystem::path& folder, SkeletonJson::Options options, const Bundle* bundle = nullptr)
+        : folder_(folder), scale_(options.scale), bundle_(bundle) {}
 
     Status Build(const Json& root, SkeletonData& out) {
         if (!root.isObject())
@@ -22,7 +31,10 @@ class Builder {
         out.name = info.String("name");
         out.width = info.Float("width") * scale_;
         out.height = info.Float("height") * scale_;
-        out.imagesFolder = imagesFolder_ = folder_ / info.String("images");
+        imagesFolder_ = folder_ / info.String("images");
+        if (bundle_)
+            imagesFolder_ = imagesFolder_.lexically_normal();  // paths inside a bundle have no "." or ".."
+        out.imagesFolder = imagesFolder_;
         if (!Bones(root["bones"], out) || !Slots(root["slots"], out) || !Skins(root["skins"], out) ||
             !Events(root["events"], out) || !Animations(root["animations"], out))
             return Status::Fail(error_);
@@ -155,11 +167,18 @@ class Builder {
         // PNG is preferred (pre-rendered parts); SVG parts are rendered by the vector import.
         for (const char* ext : {".png", ".svg"}) {
             std::filesystem::path candidate = imagesFolder_ / (a.image + ext);
+            if (bundle_)
+                candidate = candidate.lexically_normal();
             std::error_code ec;
-            if (std::filesystem::is_regular_file(candidate, ec)) {
+            if (bundle_ ? BundleHasPath(*bundle_, candidate) : std::filesystem::is_regular_file(candidate, ec)) {
                 a.imagePath = candidate;
                 break;
             }
+        }
+        if (bundle_ && a.imagePath.empty()) {
+            error_ = "attachment \"" + name + "\": the bundle has no image " +
+                     (imagesFolder_ / a.image).generic_string() + ".png or .svg";
+            return false;
         }
         return true;
     }
@@ -388,6 +407,7 @@ class Builder {
     std::filesystem::path folder_;
     std::filesystem::path imagesFolder_;
     float scale_;
+    const Bundle* bundle_;
     std::string error_;
 };
 
@@ -405,6 +425,27 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonJson::ReadText(std::string_v
     auto data = std::make_shared<SkeletonData>();
     if (Status status = builder.Build(*json, *data); !status)
         return status;
+    return std::shared_ptr<const SkeletonData>(std::move(data));
+}
+
+Result<std::shared_ptr<const SkeletonData>> SkeletonJson::ReadBundle(std::shared_ptr<const Bundle> bundle,
+                                                                     std::string_view name, Options options) {
+    if (!bundle)
+        return Status::Fail("skeleton " + std::string(name) + ": no bundle");
+    const std::string label = "skeleton " + std::string(name) + " of bundle " + bundle->name();
+    const BundleAsset* asset = bundle->Find(name);
+    if (!asset)
+        return Status::Fail(label + ": no such asset");
+    auto json = Json::Parse(asset->text());
+    if (!json)
+        return Status::Fail(label + ": " + json.error());
+    if (!(options.scale > 0))
+        return Status::Fail(label + ": the scale must be positive");
+    Builder builder(std::filesystem::path(asset->path).parent_path(), options, bundle.get());
+    auto data = std::make_shared<SkeletonData>();
+    if (Status status = builder.Build(*json, *data); !status)
+        return Status::Fail(label + ": " + status.error());
+    data->bundle = std::move(bundle);
     return std::shared_ptr<const SkeletonData>(std::move(data));
 }
 

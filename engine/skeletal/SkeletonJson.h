@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Bundle;
+
 class SkeletonJson {
   public:
     struct Options {
@@ -21,6 +23,15 @@ class SkeletonJson {
     static Result<std::shared_ptr<const SkeletonData>> ReadFile(const std::filesystem::path& file, Options options);
     static Result<std::shared_ptr<const SkeletonData>> ReadFile(const std::filesystem::path& file) {
         return ReadFile(file, Options{});
+    }
+    // Reads the skeleton asset `name` of a content bundle ("skeletons/cub.json"); its part images are the
+    // bundle's assets beside it (or in its "images" folder), PNG preferred over SVG. A part image missing from
+    // the bundle fails the whole read, naming the bundle, the skeleton and the image.
+    static Result<std::shared_ptr<const SkeletonData>> ReadBundle(std::shared_ptr<const Bundle> bundle,
+                                                                  std::string_view name, Options options);
+    static Result<std::shared_ptr<const SkeletonData>> ReadBundle(std::shared_ptr<const Bundle> bundle,
+                                                                  std::string_view name) {
+        return ReadBundle(std::move(bundle), name, Options{});
     }
     // Reads skeleton text; `folder` is where its sprite files are looked up.
     static Result<std::shared_ptr<const SkeletonData>> ReadText(std::string_view text,

@@ -31,6 +31,17 @@ void SkeletonPlayer::Initialize(std::shared_ptr<const SkeletonData> data) {
     state_ = std::make_unique<AnimationState>(std::move(data));
 }
 
+Status SkeletonPlayer::InitializeFromBundle(std::shared_ptr<const Bundle> bundle, std::string_view name,
+                                            SkeletonJson::Options options) {
+    auto data = SkeletonJson::ReadBundle(std::move(bundle), name, options);
+    if (!data) {
+        Log::Error("SkeletonAnimation", data.error());
+        return Status::Fail(data.error());
+    }
+    Initialize(std::move(data).value());
+    return Status::Ok();
+}
+
 Status SkeletonPlayer::InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options) {
     auto file = Resources::Find(resourcePath);
     if (!file) {

@@ -30,6 +30,9 @@ class SkeletonPlayer {
     // logged and returned, and the previous skeleton stays.
     Status Initialize(const std::filesystem::path& skeletonFile, SkeletonJson::Options options = {});
     void Initialize(std::shared_ptr<const SkeletonData> data);
+    // Loads the skeleton asset `name` of a content bundle (its parts come from the bundle too).
+    Status InitializeFromBundle(std::shared_ptr<const Bundle> bundle, std::string_view name,
+                                SkeletonJson::Options options = {});
     // Loads a built-in skeleton by resource path ("Skeletons/Lion/lion" is data/Skeletons/Lion/lion.json).
     Status InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options = {});
     bool valid() const { return !skeleton_->data().bones.empty(); }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/RasterTypes.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ class Graphic : public Component {
     struct MeshSection {
         std::shared_ptr<Texture> texture;  // nullptr: plain colour
         VertexHelper mesh;
+        std::optional<BlendMode> blend;  // unset: the material's own
     };
 
     Color color() const { return color_; }

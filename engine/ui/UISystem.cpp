@@ -279,6 +279,7 @@ void UISystem::DrawItems(RenderTexture& target, size_t begin, size_t end, const 
             if (section.mesh.currentIndexCount() == 0)
                 continue;
             batch.SetTexture(section.texture);
+            batch.SetBlendOverride(section.blend);
             vertices.clear();
             for (const UIVertex& v : section.mesh.vertices())
                 vertices.push_back({v.position, v.uv0, v.color * tint});

@@ -19,5 +19,15 @@ class IOSEventManager : public engine::Component {
     // component. Events without an action here stay pending.
     engine::Routine IOSEventAction(float delay);
 
+    // Handler of the platform's deep-link activation: records the event the link names (the text between its
+    // first and second "="), when it is one the receiver knows; room and season events also queue the room
+    // bundle in the background.
+    void onDeepLinkActivated(const std::string& url);
+
     void Awake() override;
+    // Listens to the platform's links from now on (and takes the launch link at once).
+    void OnEnable() override;
+
+  private:
+    bool listening_ = false;
 };

@@ -293,7 +293,7 @@ engine::Routine GameUIController::StartColorRainMode() {
         engine::Log::Warning("StartColorRainMode", "the colour-rain bundle is not loaded");
         co_return;
     }
-    auto made = engine::BundleTemplateRegistry::Instance().Instantiate(*bundle, "ColorRainMode",
+    auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "ColorRainMode",
                                                                        UICanvas ? &UICanvas->transform() : nullptr);
     if (!made) {
         engine::Log::Warning("StartColorRainMode", "no screen ColorRainMode in the colour-rain bundle:", made.error());

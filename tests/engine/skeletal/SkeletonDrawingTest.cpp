@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "support/BundleFactory.h"
 #include "support/ScratchFolder.h"
 
 using namespace engine;
@@ -280,4 +281,105 @@ TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAl
     EXPECT_NEAR(eyes.r, 128, 2);
     EXPECT_NEAR(eyes.g, 64, 2);
     EXPECT_EQ(eyes.b, 0);
+}
+
+namespace {
+
+// The files of a folder as bundle files, paths below `prefix`.
+testsupport::BundleFiles FilesOf(const fs::path& folder, const std::string& prefix) {
+    testsupport::BundleFiles files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        auto bytes = ReadFileBytes(entry.path());
+        EXPECT_TRUE(bytes);
+        files.emplace_back(prefix + entry.path().filename().string(), *bytes);
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST_F(SkeletonDrawingTest, ASkeletonFromAZipBundleDrawsAsFromDisk) {
+    const fs::path file = CubWithPngParts();
+    SkeletonAnimation& fromDisk = MakeCub(file);
+    fromDisk.state().SetAnimation(0, "Pose", false);
+    MakeCamera();
+    runtime.Frame();
+    const std::vector<Color32> diskPixels = target->pixelData();
+    DestroyImmediate(&fromDisk.gameObject());
+
+    auto bundle = testsupport::MakeBundle("characters", FilesOf(folder.path(), "skeletons/cub/"));
+    ASSERT_TRUE(bundle);
+    auto& fromBundle = GameObject::Create("cub").AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(fromBundle.InitializeFromBundle(bundle, "skeletons/cub/cub.json"));
+    fromBundle.state().SetAnimation(0, "Pose", false);
+    runtime.Frame();
+    EXPECT_EQ(AtUnits(-50, 160), kHead);
+    EXPECT_TRUE(target->pixelData() == diskPixels) << "the bundle's skeleton draws pixel for pixel as the disk's";
+}
+
+TEST_F(SkeletonDrawingTest, ABundleSkeletonNamingAMissingImageIsRefused) {
+    CubWithPngParts();
+    testsupport::BundleFiles files;
+    for (auto& [path, bytes] : FilesOf(folder.path(), "cub/"))
+        if (path != "cub/arm.png" && path != "cub/arm.svg")
+            files.emplace_back(path, std::move(bytes));
+    auto bundle = testsupport::MakeBundle("characters", files);
+    ASSERT_TRUE(bundle);
+    auto data = SkeletonJson::ReadBundle(bundle, "cub/cub.json");
+    ASSERT_FALSE(data);
+    EXPECT_NE(data.error().find("bundle characters"), std::string::npos) << data.error();
+    EXPECT_NE(data.error().find("cub/arm.png"), std::string::npos) << data.error();
+    EXPECT_FALSE(SkeletonJson::ReadBundle(bundle, "cub/nothing.json"));
+    auto& player = GameObject::Create("cub").AddComponent<SkeletonAnimation>();
+    EXPECT_FALSE(player.InitializeFromBundle(bundle, "cub/cub.json"));
+    EXPECT_FALSE(player.valid());
+}
+
+TEST_F(SkeletonDrawingTest, SlotsBlendAsTheirModeSays) {
+    const fs::path file = CubWithPngParts();
+    // Grey eyes over the blue head tell the modes apart.
+    Texture2D grey(10, 10);
+    grey.Fill(Color32(128, 128, 128, 255));
+    ASSERT_TRUE(WriteFileAtomic(folder / "eyes_open.png", *grey.EncodeToPNG()));
+    const std::string json = *ReadFileText(file);
+    const std::string slot = R"({ "name": "eyes", "bone": "head", "attachment": "eyes" })";
+    ASSERT_NE(json.find(slot), std::string::npos);
+    MakeCamera();
+    struct Case {
+        const char* blend;
+        Color32 eyes;
+    };
+    for (const Case& c : {Case{"normal", {128, 128, 128, 255}}, Case{"multiply", {0, 0, 128, 255}},
+                          Case{"screen", {128, 128, 255, 255}}, Case{"additive", {128, 128, 255, 255}}}) {
+        std::string changed = json;
+        changed.replace(
+            changed.find(slot), slot.size(),
+            R"({ "name": "eyes", "bone": "head", "attachment": "eyes", "blend": ")" + std::string(c.blend) + "\" }");
+        ASSERT_TRUE(WriteFileAtomic(folder / "blend.json", changed));
+        SkeletonAnimation& cub = MakeCub(folder / "blend.json");
+        runtime.Frame();
+        const Color32 eyes = AtUnits(0, 192);
+        EXPECT_NEAR(eyes.r, c.eyes.r, 1) << c.blend;
+        EXPECT_NEAR(eyes.g, c.eyes.g, 1) << c.blend;
+        EXPECT_NEAR(eyes.b, c.eyes.b, 1) << c.blend;
+        EXPECT_EQ(AtUnits(0, 60), kBody) << c.blend << ": the parts after the eyes draw normally";
+        DestroyImmediate(&cub.gameObject());
+
+        // The same on a canvas, one pixel a skeleton unit with the origin at pixel (150, 25).
+        runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+        GameObject& canvas = GameObject::CreateUI("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& object = GameObject::CreateUI("cub", &canvas.transform());
+        RectTransform& rect = *object.transform().asRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition({150, 25});
+        rect.SetSizeDelta({160, 270});
+        ASSERT_TRUE(object.AddComponent<SkeletonGraphic>().Initialize(folder / "blend.json"));
+        runtime.Frame();
+        const Color32 onCanvas = At(*runtime.Service<FrameCompositor>().framebuffer(), 150, 25 + 192);
+        EXPECT_NEAR(onCanvas.r, c.eyes.r, 1) << c.blend << " on a canvas";
+        EXPECT_NEAR(onCanvas.g, c.eyes.g, 1) << c.blend << " on a canvas";
+        EXPECT_NEAR(onCanvas.b, c.eyes.b, 1) << c.blend << " on a canvas";
+        DestroyImmediate(&canvas);
+    }
 }
