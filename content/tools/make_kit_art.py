@@ -347,11 +347,13 @@ def cloud_shape(cx, cy, s):
 
 
 def draw_cloud(d, cx, cy, s, opacity=1.0):
+    # Each puff is its own path: the rounded base runs the other way round from the circles, and one path of
+    # both would leave holes where they overlap.
     parts = cloud_shape(cx, cy, s)
-    path = " ".join(parts)
-    d.add(f'<path d="{path}" fill="{shade("sky", 0.1)}" fill-opacity="{0.5 * opacity:.2f}" '
-          f'transform="translate(0,{6 * s:.1f})"/>')
-    d.add(f'<path d="{path}" fill="#FFFFFF" fill-opacity="{opacity:.2f}"/>')
+    group = "".join(f'<path d="{p}"/>' for p in parts)
+    d.add(f'<g fill="{shade("sky", 0.1)}" fill-opacity="{0.5 * opacity:.2f}" transform="translate(0,{6 * s:.1f})">'
+          f'{group}</g>')
+    d.add(f'<g fill="#FFFFFF" opacity="{opacity:.2f}">{group}</g>')
     d.add(f'<ellipse cx="{cx - 6 * s:.1f}" cy="{cy - 16 * s:.1f}" rx="{16 * s:.1f}" ry="{6 * s:.1f}" '
           f'fill="{tint("sky", 0.85)}" fill-opacity="0.8"/>')
 

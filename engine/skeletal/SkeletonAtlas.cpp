@@ -8,6 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SvgRasterizer.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,23 @@ std::pair<int, int> PackShelves(std::vector<Part*>& parts) {
 }
 
 // Copies the image with its edge pixels repeated into the border, so bilinear reads at the edge stay inside it.
+// An SVG part drawn at twice its attachment's size, so it stays sharp on screens that scale the canvas up.
+Result<DecodedImage> RasterisePart(const std::vector<std::uint8_t>& bytes, const RegionAttachment& attachment) {
+    constexpr float kDetail = 2;
+    const int w = std::max(1, static_cast<int>(std::lround(attachment.width * kDetail)));
+    const int h = std::max(1, static_cast<int>(std::lround(attachment.height * kDetail)));
+    auto texture =
+        SvgRasterizer::Render(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), w, h);
+    if (!texture)
+        return Result<DecodedImage>::Fail(texture.error());
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    image.hasAlpha = true;
+    image.pixels = (*texture)->GetPixels32();
+    return image;
+}
+
 void Blit(Texture2D& atlas, const Part& part) {
     std::vector<Color32>& out = atlas.mutablePixelData();
     const int w = part.image.width, h = part.image.height;
@@ -101,7 +119,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
     for (const Skin& skin : data.skins)
         for (const auto& [key, attachment] : skin.attachments) {
             const std::filesystem::path& file = attachment.imagePath;
-            if (file.empty() || IsSvg(file)) {
+            if (file.empty()) {
                 skip(attachment.image);
                 continue;
             }
@@ -113,7 +131,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
                 skip(attachment.image);
                 continue;
             }
-            auto image = ImageCodec::Decode(*bytes);
+            auto image = IsSvg(file) ? RasterisePart(*bytes, attachment) : ImageCodec::Decode(*bytes);
             if (!image || image->width <= 0 || image->height <= 0) {
                 Log::Error("SkeletonAtlas", data.name, file.string(), image ? "is empty" : image.error());
                 skip(attachment.image);
@@ -125,7 +143,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
         std::string names;
         for (const std::string& name : skipped)
             names += (names.empty() ? "" : ", ") + name;
-        Log::Warning("SkeletonAtlas", data.name + ": parts without a PNG image are not drawn:", names);
+        Log::Warning("SkeletonAtlas", data.name + ": parts without an image are not drawn:", names);
     }
     if (parts.empty())
         return atlas;

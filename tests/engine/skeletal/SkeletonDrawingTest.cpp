@@ -95,7 +95,8 @@ TEST_F(SkeletonDrawingTest, PartsShowWhereTheSetupPoseAndAPosedFramePutThem) {
         float x, y;
         Color32 setup, posed;
     };
-    // The arm turns from -30 to 45 degrees about its bone at (40, 90); the eyes close (an SVG part: not drawn).
+    // The arm turns from -30 to 45 degrees about its bone at (40, 90); the eyes close (the closed eyes leave the head
+    // showing there).
     const Probe probes[] = {
         {"body", 0, 60, kBody, kBody},
         {"body corner", -57, 3, kBody, kBody},
@@ -168,7 +169,7 @@ TEST_F(SkeletonDrawingTest, SortingLayerAndOrderPlaceTheSkeletonAmongOtherRender
     SortingLayer::SetLayers({"Default"});
 }
 
-TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithSvgOnlyPartsLoggedOnce) {
+TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithPngPartsBeforeSvgOnes) {
     fs::path file = CubWithPngParts();
     LogCapture log;
     SkeletonAnimation& a = MakeCub(file);
@@ -179,12 +180,12 @@ TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithSvgOnlyPartsLoggedOnce) {
     ASSERT_TRUE(a.atlas());
     EXPECT_EQ(a.atlas(), b->atlas()) << "clones share the data and so the atlas";
     const SkeletonAtlas& atlas = *a.atlas();
-    // arm, body, head and the open eyes; both attachments showing the closed eyes are left out.
-    EXPECT_EQ(atlas.regionCount(), 4);
+    // arm, body, head and the open eyes from their PNGs; the closed eyes from their SVG drawing.
+    EXPECT_EQ(atlas.regionCount(), 6);
     const SkeletonData& data = a.data();
     const RegionAttachment* closed = data.defaultSkin()->Find(data.FindSlotIndex("eyes"), "eyes_closed");
     ASSERT_TRUE(closed);
-    EXPECT_EQ(atlas.Find(closed), nullptr);
+    EXPECT_NE(atlas.Find(closed), nullptr);
     // Every region reads its own colour at its centre and at its corners.
     const std::pair<const char*, Color32> parts[] = {{"arm", kArm}, {"body", kBody}, {"head", kHead}};
     for (const auto& [slot, colour] : parts) {
@@ -193,22 +194,19 @@ TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithSvgOnlyPartsLoggedOnce) {
         for (Vector2 uv : {r->center(), r->position(), Vector2{r->xMax(), r->yMax()}})
             EXPECT_EQ(Color32::From(atlas.texture()->GetPixelBilinear(uv.x, uv.y)), colour) << slot;
     }
-    int lines = 0;
     for (const std::string& line : log.lines())
-        lines += line.find("SkeletonAtlas") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(lines, 1);
-    EXPECT_TRUE(log.Contains("eyes_closed"));
+        EXPECT_EQ(line.find("SkeletonAtlas"), std::string::npos) << line;
 }
 
-TEST_F(SkeletonDrawingTest, ASkeletonOfSvgPartsOnlyDrawsNothingAndSaysSo) {
+TEST_F(SkeletonDrawingTest, ASkeletonOfSvgPartsIsDrawnFromItsDrawings) {
     LogCapture log;
     SkeletonAnimation& cub = MakeCub(CubFile());
     MakeCamera();
     runtime.Frame();
     Renderer::DrawData data;
-    EXPECT_FALSE(cub.GetDrawData(data));
-    EXPECT_EQ(AtUnits(0, 60), kBackground);
-    EXPECT_TRUE(log.Contains("parts without a PNG image are not drawn: arm, body, head"));
+    EXPECT_TRUE(cub.GetDrawData(data));
+    EXPECT_NE(AtUnits(0, 60), kBackground) << "the body's drawing";
+    EXPECT_FALSE(log.Contains("are not drawn"));
 }
 
 TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAlphaAndTheirColour) {
