@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -48,8 +49,21 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
-    if (!world || direction.sqrMagnitude() < 1e-12f || !(distance >= 0))
+    if (!world || !(distance >= 0))
         return {};
+    if (direction.sqrMagnitude() < 1e-12f) {
+        // No direction: a point query, answering what OverlapPoint answers, each hit at the point itself.
+        std::vector<RaycastHit2D> hits;
+        for (Collider2D* collider : world->OverlapPoint(origin, layerMask)) {
+            RaycastHit2D hit;
+            hit.collider = collider;
+            hit.rigidbody = collider->attachedRigidbody();
+            hit.transform = &collider->transform();
+            hit.point = origin;
+            hits.push_back(hit);
+        }
+        return hits;
+    }
     return world->Raycast(origin, direction.normalized(), distance, layerMask);
 }
 

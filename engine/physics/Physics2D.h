@@ -52,6 +52,8 @@ class Physics2D {
     // Every collider containing `point`, in registration order.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
     // The first collider along the ray from `origin` in `direction` (need not be unit) within `distance`.
+    // A zero direction is a point query: the collider OverlapPoint finds, hit at `origin` at distance 0
+    // (whatever queriesStartInColliders says, since there is no ray to start).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers);
     // Every collider along the ray, nearest first (one hit per collider).

@@ -1,9 +1,52 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ArtService.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
+namespace {
+
+// Screen pixels per world unit of the sharpest camera drawing the world (the main one first; 100 without one).
+float ArtDensity() {
+    auto densityOf = [](const Camera* camera) {
+        return camera->orthographicSize() > 0 ? camera->pixelHeight() / (2 * camera->orthographicSize()) : 0.0f;
+    };
+    if (Camera* camera = Camera::main(); camera && densityOf(camera) > 0)
+        return densityOf(camera);
+    float density = 0;
+    for (const Camera* camera : Camera::allCameras())
+        density = std::max(density, densityOf(camera));
+    return density > 0 ? density : 100;
+}
+
+}  // namespace
+
+void SpriteRenderer::SetArt(std::string path, Vector2 worldSize) {
+    art_ = std::move(path);
+    artWorldSize_ = worldSize;
+    artDensity_ = 0;
+    sprite_ = nullptr;
+    dirty_ = true;
+}
+
+void SpriteRenderer::RefreshArt() {
+    if (art_.empty() || !(artWorldSize_.x > 0 && artWorldSize_.y > 0))
+        return;
+    float density = ArtDensity();
+    if (density == artDensity_ && sprite_)
+        return;
+    int w = static_cast<int>(std::ceil(artWorldSize_.x * density - 0.01f));
+    int h = static_cast<int>(std::ceil(artWorldSize_.y * density - 0.01f));
+    sprite_ = Runtime::Current().Service<ArtService>().SpriteFor(art_, w, h, w / artWorldSize_.x);
+    artDensity_ = density;
+    dirty_ = true;
+}
 
 void SpriteRenderer::RebuildQuad() {
     dirty_ = false;
@@ -25,6 +68,7 @@ void SpriteRenderer::RebuildQuad() {
 }
 
 bool SpriteRenderer::GetDrawData(DrawData& out) {
+    RefreshArt();
     if (!sprite_ || !sprite_->texture())
         return false;
     if (dirty_)
@@ -47,6 +91,9 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     copy->SetSortingLayerID(sortingLayerID());
     copy->SetSortingOrder(sortingOrder());
     copy->sprite_ = sprite_;
+    copy->art_ = art_;
+    copy->artWorldSize_ = artWorldSize_;
+    copy->artDensity_ = artDensity_;
     copy->color_ = color_;
     copy->flipX_ = flipX_;
     copy->flipY_ = flipY_;

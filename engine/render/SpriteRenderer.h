@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -14,10 +15,17 @@ namespace engine {
 class SpriteRenderer : public Renderer {
   public:
     std::shared_ptr<Sprite> sprite() const { return sprite_; }
+    // A sprite given directly replaces art set by path.
     void SetSprite(std::shared_ptr<Sprite> sprite) {
         sprite_ = std::move(sprite);
+        art_.clear();
         dirty_ = true;
     }
+    // Art by path: the SVG fitted into `worldSize` units, rendered at the pixel density the main camera shows
+    // (else the sharpest camera), again when that density changes (each size is cached).
+    // Bad art draws nothing (the art service logs why).
+    void SetArt(std::string path, Vector2 worldSize);
+    const std::string& art() const { return art_; }
     Color color() const { return color_; }
     void SetColor(Color color) {
         color_ = color;
@@ -39,12 +47,16 @@ class SpriteRenderer : public Renderer {
 
   private:
     void RebuildQuad();
+    void RefreshArt();
 
     std::shared_ptr<Sprite> sprite_;
     Color color_{1, 1, 1, 1};
     bool flipX_ = false;
     bool flipY_ = false;
     bool dirty_ = true;
+    std::string art_;
+    Vector2 artWorldSize_{};
+    float artDensity_ = 0;  // pixels per unit of the rendered art
     Mesh quad_;
     std::unique_ptr<Material> bound_;  // the material with the sprite's texture as "_MainTex"
 };

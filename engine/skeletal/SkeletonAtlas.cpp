@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ArtService.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SvgRasterizer.h"
 
@@ -25,6 +27,23 @@ bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
+}
+
+// The part's drawing rendered at the largest size any attachment shows it (pixelsPerUnit pixels a unit).
+Result<DecodedImage> RenderSvgPart(const std::string& text, int widthPx, int heightPx) {
+    Result<std::shared_ptr<Texture2D>> rendered = Status::Fail("not rendered");
+    if (Runtime* runtime = Runtime::TryCurrent())
+        rendered = runtime->Service<ArtService>().RenderText(text, widthPx, heightPx);
+    else
+        rendered = SvgRasterizer::Render(text, widthPx, heightPx);
+    if (!rendered)
+        return Status::Fail(rendered.error());
+    DecodedImage image;
+    image.width = widthPx;
+    image.height = heightPx;
+    image.hasAlpha = true;
+    image.pixels = (*rendered)->pixelData();
+    return image;
 }
 
 int NextPowerOfTwo(int n) {
@@ -63,23 +82,6 @@ std::pair<int, int> PackShelves(std::vector<Part*>& parts) {
 }
 
 // Copies the image with its edge pixels repeated into the border, so bilinear reads at the edge stay inside it.
-// An SVG part drawn at twice its attachment's size, so it stays sharp on screens that scale the canvas up.
-Result<DecodedImage> RasterisePart(const std::vector<std::uint8_t>& bytes, const RegionAttachment& attachment) {
-    constexpr float kDetail = 2;
-    const int w = std::max(1, static_cast<int>(std::lround(attachment.width * kDetail)));
-    const int h = std::max(1, static_cast<int>(std::lround(attachment.height * kDetail)));
-    auto texture =
-        SvgRasterizer::Render(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), w, h);
-    if (!texture)
-        return Result<DecodedImage>::Fail(texture.error());
-    DecodedImage image;
-    image.width = w;
-    image.height = h;
-    image.hasAlpha = true;
-    image.pixels = (*texture)->GetPixels32();
-    return image;
-}
-
 void Blit(Texture2D& atlas, const Part& part) {
     std::vector<Color32>& out = atlas.mutablePixelData();
     const int w = part.image.width, h = part.image.height;
@@ -116,11 +118,38 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
         if (std::find(skipped.begin(), skipped.end(), name) == skipped.end())
             skipped.push_back(name);
     };
+    // SVG parts: each file once, at the largest size an attachment draws it.
+    std::map<std::filesystem::path, std::pair<int, int>> svgSizes;
+    for (const Skin& skin : data.skins)
+        for (const auto& [key, attachment] : skin.attachments)
+            if (!attachment.imagePath.empty() && IsSvg(attachment.imagePath)) {
+                auto side = [](float units) {
+                    int px = static_cast<int>(std::ceil(std::fabs(units) * kSvgPixelsPerUnit - 0.01f));
+                    return std::clamp(px, 1, kMaxShelfWidth);
+                };
+                auto& size = svgSizes[attachment.imagePath];
+                size.first = std::max(size.first, side(attachment.width * attachment.scaleX));
+                size.second = std::max(size.second, side(attachment.height * attachment.scaleY));
+            }
     for (const Skin& skin : data.skins)
         for (const auto& [key, attachment] : skin.attachments) {
             const std::filesystem::path& file = attachment.imagePath;
             if (file.empty()) {
                 skip(attachment.image);
+                continue;
+            }
+            if (parts.count(file))
+                continue;
+            if (IsSvg(file)) {
+                auto text = ReadFileText(file);
+                auto [w, h] = svgSizes[file];
+                auto image = text ? RenderSvgPart(*text, w, h) : Result<DecodedImage>(Status::Fail("cannot read it"));
+                if (!image) {
+                    Log::Error("SkeletonAtlas", data.name, file.string(), image.error());
+                    skip(attachment.image);
+                    continue;
+                }
+                parts[file] = Part{file, std::move(image).value()};
                 continue;
             }
             if (parts.count(file))
@@ -131,7 +160,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
                 skip(attachment.image);
                 continue;
             }
-            auto image = IsSvg(file) ? RasterisePart(*bytes, attachment) : ImageCodec::Decode(*bytes);
+            auto image = ImageCodec::Decode(*bytes);
             if (!image || image->width <= 0 || image->height <= 0) {
                 Log::Error("SkeletonAtlas", data.name, file.string(), image ? "is empty" : image.error());
                 skip(attachment.image);
@@ -143,7 +172,7 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
         std::string names;
         for (const std::string& name : skipped)
             names += (names.empty() ? "" : ", ") + name;
-        Log::Warning("SkeletonAtlas", data.name + ": parts without an image are not drawn:", names);
+        Log::Warning("SkeletonAtlas", data.name + ": parts without a usable image are not drawn:", names);
     }
     if (parts.empty())
         return atlas;

@@ -15,8 +15,12 @@ class SkeletonAtlas {
   public:
     // The atlas of `data`, packed on first use and kept while the data lives.
     static std::shared_ptr<const SkeletonAtlas> For(const std::shared_ptr<const SkeletonData>& data);
-    // Packs the PNG part images of `data`. Parts with only an SVG drawing (or no file, or a bad file) are left
-    // out, named in one log line; their attachments have no region.
+    // SVG parts are rendered at this many pixels per skeleton unit (twice the authoring size, sharp on
+    // screens that show the skeleton up to twice its size).
+    static constexpr float kSvgPixelsPerUnit = 2;
+
+    // Packs the part images of `data`: PNG parts as they are, SVG parts rendered through the art service.
+    // Parts with no file or a bad one are left out, named in one log line; their attachments have no region.
     static std::shared_ptr<const SkeletonAtlas> Build(const SkeletonData& data);
 
     // nullptr when no part image could be loaded.

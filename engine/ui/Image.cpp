@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ArtService.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ArtPixels.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -72,9 +75,63 @@ Rect Image::SpriteUV() const {
     return s ? s->uvRect() : Rect{0, 0, 1, 1};
 }
 
+void Image::SetArt(std::string path, Vector4 sliceBorderUnits) {
+    art_ = std::move(path);
+    artBorder_ = sliceBorderUnits;
+    artWidthPx_ = artHeightPx_ = 0;
+    artScale_ = 0;
+    sprite_ = nullptr;
+    bool sliced = sliceBorderUnits.x > 0 || sliceBorderUnits.y > 0 || sliceBorderUnits.z > 0 || sliceBorderUnits.w > 0;
+    if (sliced)
+        type_ = Type::Sliced;
+    else if (type_ == Type::Sliced)
+        type_ = Type::Simple;
+}
+
+void Image::RefreshArt() {
+    if (art_.empty())
+        return;
+    const float scale = ArtScale(*this);
+    const bool sliced = artBorder_.x > 0 || artBorder_.y > 0 || artBorder_.z > 0 || artBorder_.w > 0;
+    ArtService& service = Runtime::Current().Service<ArtService>();
+    Vector2 units = GetPixelAdjustedRect().size();
+    if (sliced) {
+        // The nine parts stretch to the rect, so the art is drawn once at its own size.
+        if (artScale_ == scale && sprite_)
+            return;
+        auto natural = service.NaturalSize(art_);
+        units = natural ? *natural : Vector2{artBorder_.x + artBorder_.z + 1, artBorder_.y + artBorder_.w + 1};
+    }
+    auto [w, h] = ArtPixelSize(units, scale);
+    if (w == 0 || h == 0 || (w == artWidthPx_ && h == artHeightPx_ && artScale_ == scale && sprite_))
+        return;  // an empty rect draws nothing: keep what there is
+    float reference = 100;
+    if (Canvas* c = canvas())
+        reference = c->referencePixelsPerUnit() > 0 ? c->referencePixelsPerUnit() : 100;
+    // One sprite pixel per screen pixel: pixelsPerUnit() comes out as the scale factor.
+    sprite_ =
+        service.SpriteFor(art_, w, h, reference * scale,
+                          {artBorder_.x * scale, artBorder_.y * scale, artBorder_.z * scale, artBorder_.w * scale});
+    artWidthPx_ = w;
+    artHeightPx_ = h;
+    artScale_ = scale;
+}
+
+void Image::PopulateSections(std::vector<MeshSection>& out) {
+    RefreshArt();
+    MaskableGraphic::PopulateSections(out);
+}
+
 void Image::SetNativeSize() {
-    const auto& s = overrideSprite();
     RectTransform* rt = rectTransform();
+    if (!art_.empty() && rt) {
+        if (auto natural = Runtime::Current().Service<ArtService>().NaturalSize(art_)) {
+            rt->SetAnchorMax(rt->anchorMin());
+            rt->SetSizeDelta(*natural);
+        }
+        return;
+    }
+    const auto& s = overrideSprite();
     if (!s || !rt)
         return;
     float ppu = pixelsPerUnit();

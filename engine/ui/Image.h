@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/ILayoutElement.h"
@@ -26,7 +27,17 @@ class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayou
     enum class Origin360 { Bottom, Right, Top, Left };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A sprite given directly replaces art set by path.
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        art_.clear();
+    }
+    // Art by path ("Art/Kit/ButtonRound"): the SVG rendered at the pixel size the image covers on screen (its
+    // rect × the canvas scale factor), again whenever that size changes. With a slice border (left, bottom,
+    // right, top in canvas units, the art's own units being canvas units) the image draws nine-sliced, the art
+    // rendered at its natural size. Bad art draws nothing (the art service logs why).
+    void SetArt(std::string path, Vector4 sliceBorderUnits = {});
+    const std::string& art() const { return art_; }
     // Shown in place of the sprite while set.
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { overrideSprite_ = std::move(sprite); }
@@ -54,7 +65,9 @@ class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayou
     float pixelsPerUnit() const;
 
     std::shared_ptr<Texture> mainTexture() const override;
+    // Images with art take the art's natural size in canvas units.
     void SetNativeSize() override;
+    void PopulateSections(std::vector<MeshSection>& out) override;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 
     // Layout element: the sprite's size in canvas units (sliced and tiled images: the borders).
@@ -67,6 +80,8 @@ class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayou
     void OnPopulateMesh(VertexHelper& mesh) override;
 
   private:
+    // Renders the art again when the pixel size it needs changed.
+    void RefreshArt();
     Rect DrawingRect() const;
     Rect SpriteUV() const;
     void GenerateSimple(VertexHelper& mesh, Rect r, Rect uv) const;
@@ -84,6 +99,10 @@ class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayou
     int fillOrigin_ = 0;
     float ppuMultiplier_ = 1;
     float alphaThreshold_ = 0;
+    std::string art_;
+    Vector4 artBorder_{};
+    int artWidthPx_ = 0, artHeightPx_ = 0;
+    float artScale_ = 0;
 };
 
 }  // namespace engine

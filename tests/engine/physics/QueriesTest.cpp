@@ -99,7 +99,28 @@ TEST_F(QueriesTest, RaysRespectLengthLayersTriggersAndStartingInside) {
     EXPECT_EQ(inside.distance, 0);
     Physics2D::settings().queriesStartInColliders = false;
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, -1}));
-    EXPECT_FALSE(Physics2D::Raycast({0, 20}, {0, 0}));  // no direction
+    EXPECT_FALSE(Physics2D::Raycast({0, 20}, {0, 0})) << "a point query over nothing";
+}
+
+TEST_F(QueriesTest, AZeroDirectionRayIsAPointQuery) {
+    Physics2D::settings().queriesStartInColliders = false;  // a point query has no ray to start inside
+    const Vector2 points[] = {{0, 0}, {-5, 4.2f}, {6.5f, 3.5f}, {2.5f, 8.5f}, {2, 10}, {0, 2}, {10.1f, 0}};
+    for (Vector2 p : points) {
+        RaycastHit2D hit = Physics2D::Raycast(p, {0, 0});
+        Collider2D* under = Physics2D::OverlapPoint(p);
+        EXPECT_EQ(hit.collider, under) << p.x << "," << p.y;
+        if (!under)
+            continue;
+        EXPECT_EQ(hit.point, p);
+        EXPECT_EQ(hit.distance, 0);
+        EXPECT_EQ(hit.transform, &under->transform());
+        EXPECT_EQ(Physics2D::RaycastAll(p, {0, 0}).size(), Physics2D::OverlapPointAll(p).size());
+    }
+    EXPECT_EQ(Physics2D::Raycast({-5, 4.2f}, {0, 0}, 5, 1 << 5).collider, nullptr) << "the layer mask still applies";
+    Physics2D::settings().queriesHitTriggers = false;
+    EXPECT_FALSE(Physics2D::Raycast({6.5f, 3.5f}, {0, 0})) << "nor does it see triggers when queries do not";
+    Physics2D::settings().queriesHitTriggers = true;
+    Physics2D::settings().queriesStartInColliders = true;
 }
 
 TEST_F(QueriesTest, QueriesSeeObjectsWhereTheyAreNow) {

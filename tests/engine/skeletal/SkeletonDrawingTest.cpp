@@ -95,8 +95,8 @@ TEST_F(SkeletonDrawingTest, PartsShowWhereTheSetupPoseAndAPosedFramePutThem) {
         float x, y;
         Color32 setup, posed;
     };
-    // The arm turns from -30 to 45 degrees about its bone at (40, 90); the eyes close (the closed eyes leave the head
-    // showing there).
+    // The arm turns from -30 to 45 degrees about its bone at (40, 90); the eyes close (the closed eyes' drawing is
+    // clear in its middle).
     const Probe probes[] = {
         {"body", 0, 60, kBody, kBody},
         {"body corner", -57, 3, kBody, kBody},
@@ -169,7 +169,7 @@ TEST_F(SkeletonDrawingTest, SortingLayerAndOrderPlaceTheSkeletonAmongOtherRender
     SortingLayer::SetLayers({"Default"});
 }
 
-TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithPngPartsBeforeSvgOnes) {
+TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithItsSvgPartsRenderedIntoIt) {
     fs::path file = CubWithPngParts();
     LogCapture log;
     SkeletonAnimation& a = MakeCub(file);
@@ -180,13 +180,20 @@ TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithPngPartsBeforeSvgOnes) {
     ASSERT_TRUE(a.atlas());
     EXPECT_EQ(a.atlas(), b->atlas()) << "clones share the data and so the atlas";
     const SkeletonAtlas& atlas = *a.atlas();
-    // arm, body, head and the open eyes from their PNGs; the closed eyes from their SVG drawing.
+    // arm, body, head and the open eyes from PNGs; both attachments showing the closed eyes from their SVG.
     EXPECT_EQ(atlas.regionCount(), 6);
     const SkeletonData& data = a.data();
     const RegionAttachment* closed = data.defaultSkin()->Find(data.FindSlotIndex("eyes"), "eyes_closed");
     ASSERT_TRUE(closed);
-    EXPECT_NE(atlas.Find(closed), nullptr);
-    // Every region reads its own colour at its centre and at its corners.
+    const Rect* closedRegion = atlas.Find(closed);
+    ASSERT_TRUE(closedRegion);
+    // Rendered at twice the attachment's size; the middle of the drawing, between the two eyes, is clear.
+    EXPECT_NEAR(closedRegion->width * atlas.texture()->width(), closed->width * SkeletonAtlas::kSvgPixelsPerUnit, 0.5f);
+    EXPECT_NEAR(closedRegion->height * atlas.texture()->height(), closed->height * SkeletonAtlas::kSvgPixelsPerUnit,
+                0.5f);
+    EXPECT_EQ(Color32::From(atlas.texture()->GetPixelBilinear(closedRegion->center().x, closedRegion->center().y)).a,
+              0);
+    // Every PNG region reads its own colour at its centre and at its corners.
     const std::pair<const char*, Color32> parts[] = {{"arm", kArm}, {"body", kBody}, {"head", kHead}};
     for (const auto& [slot, colour] : parts) {
         const Rect* r = atlas.Find(data.defaultSkin()->Find(data.FindSlotIndex(slot), slot));
@@ -194,19 +201,38 @@ TEST_F(SkeletonDrawingTest, OneAtlasPerSkeletonDataWithPngPartsBeforeSvgOnes) {
         for (Vector2 uv : {r->center(), r->position(), Vector2{r->xMax(), r->yMax()}})
             EXPECT_EQ(Color32::From(atlas.texture()->GetPixelBilinear(uv.x, uv.y)), colour) << slot;
     }
-    for (const std::string& line : log.lines())
-        EXPECT_EQ(line.find("SkeletonAtlas"), std::string::npos) << line;
+    EXPECT_FALSE(log.Contains("SkeletonAtlas")) << "every part has an image";
 }
 
 TEST_F(SkeletonDrawingTest, ASkeletonOfSvgPartsIsDrawnFromItsDrawings) {
-    LogCapture log;
     SkeletonAnimation& cub = MakeCub(CubFile());
     MakeCamera();
     runtime.Frame();
-    Renderer::DrawData data;
-    EXPECT_TRUE(cub.GetDrawData(data));
-    EXPECT_NE(AtUnits(0, 60), kBackground) << "the body's drawing";
-    EXPECT_FALSE(log.Contains("are not drawn"));
+    const Color32 belly{0xfb, 0xe3, 0xa6, 255}, fur{0xf2, 0xb4, 0x41, 255};
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2 && a.a == b.a;
+    };
+    // The body's drawing spans x -60..60 and y 0..140 around its bone at (0, 70).
+    EXPECT_PRED2(near, AtUnits(0, 52), belly);
+    EXPECT_PRED2(near, AtUnits(-40, 70), fur);
+    EXPECT_EQ(AtUnits(-57, 3), kBackground) << "outside the body's ellipse the part is transparent";
+    EXPECT_EQ(AtUnits(0, 260), kBackground);
+    ASSERT_TRUE(cub.atlas());
+    EXPECT_EQ(cub.atlas()->regionCount(), 6);
+}
+
+TEST_F(SkeletonDrawingTest, ABrokenSvgPartIsLeftOutWithOneError) {
+    fs::copy(fs::path(CubFile()).parent_path(), folder.path());
+    ASSERT_TRUE(WriteFileAtomic(folder / "arm.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect")));
+    LogCapture log;
+    SkeletonAnimation& cub = MakeCub(folder / "cub.json");
+    MakeCamera();
+    runtime.Frame();
+    ASSERT_TRUE(cub.atlas());
+    EXPECT_EQ(cub.atlas()->regionCount(), 5) << "every part but the arm";
+    EXPECT_TRUE(log.Contains("arm.svg"));
+    EXPECT_TRUE(log.Contains("not drawn: arm"));
+    EXPECT_NE(AtUnits(0, 52), kBackground) << "the body still draws";
 }
 
 TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAlphaAndTheirColour) {
