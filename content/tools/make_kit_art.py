@@ -48,6 +48,7 @@ def toast():
 # --- buttons ---------------------------------------------------------------------------------------------------
 
 def button_states(stem, w, h, r, c):
+    # Drawn to be nine-sliced: the round corners and the lip stay inside a border of about 30 units.
     for state in ("", "Pressed", "Disabled"):
         d = Drawing(w, h + 12)
         down = 5 if state == "Pressed" else 0
@@ -454,9 +455,10 @@ def main():
     panel("Card", 240, 240, 24)
     panel("CardSelected", 240, 240, 24, fill=tint("sun", 0.55))
     toast()
-    button_states("ButtonPrimary", 320, 110, 34, "sun")
-    button_states("ButtonSecondary", 320, 110, 34, "sky")
-    button_states("ButtonGo", 320, 110, 34, "grass")
+    button_states("ButtonPrimary", 240, 76, 24, "sun")
+    button_states("ButtonSecondary", 240, 76, 24, "sky")
+    button_states("ButtonGo", 240, 76, 24, "grass")
+    button_states("ButtonDanger", 240, 76, 24, "berry")
     round_button("ButtonRound", "sun")
     round_button("ButtonRoundBlue", "sky")
     close_button()

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/content/devtools/LanguageChangeHandler.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     screen.EnglishToggle = &english;
     screen.DeviceToggle = &device;
 
-    engine::Button& more =
-        TextButton(card, "btnMoreLanguages", Placement::Bottom(104, {340, 46}), "", "txt_MoreLanguages", kCard);
+    engine::Button& more = TextButton(card, "btnMoreLanguages", Placement::Bottom(104, {340, 46}), "",
+                                      "txt_MoreLanguages", Look::Secondary);
     Bind(more, screen, &InitialLanguageSelect::OpenLanguagePopUp);
     engine::Button& continueButton = TextButton(card, "btnContinue", Placement::Bottom(28, {440, 66}), "Continue");
     Bind(continueButton, screen, &InitialLanguageSelect::OnContinueBtnClick);

@@ -14,9 +14,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/SelectLanguagePopup.h"
-#include "game/content/screens/templates/ScreenKit.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     Bind(continueButton, popup, &SelectLanguagePopup::OnContinueButtonClick);
     popup.btnContinue = &continueButton.gameObject();
     engine::Button& feedback = TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, {24, 18}, {250, 54}}, "",
-                                          "txt_TranslationFeedback", kChoice);
+                                          "txt_TranslationFeedback", Look::Secondary);
     Bind(feedback, popup, &SelectLanguagePopup::onTranslationFeedbackButtonClicked);
     popup.Feedbackbtn = &feedback.gameObject();
 

@@ -6,12 +6,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/content/rtl/LTR_RTL_Arabic.h"
 #include "game/core/profiles/screens/AddEditUserPopUp.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
 const engine::Color kToggleBox{0.90f, 0.93f, 0.98f, 1};
 
@@ -19,7 +19,7 @@ engine::Button& AddIconButton(engine::GameObject& row, const std::string& name, 
     engine::GameObject& object = engine::AddUIObject(row, name, Placement::Centre({60, 60}));
     engine::Place(object, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, {60, 60}});
     auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&AddFill(object, face, true));
+    button.SetTargetGraphic(&Fill(object, face, true));
     return button;
 }
 
@@ -27,37 +27,37 @@ engine::Button& AddIconButton(engine::GameObject& row, const std::string& name, 
 void DrawPencil(engine::GameObject& button) {
     engine::GameObject& pencil = engine::AddUIObject(button, "Pencil", Placement::Centre({12, 38}));
     pencil.transform().SetLocalEulerAngles({0, 0, -45});
-    AddFill(pencil, engine::Color::white());
+    Fill(pencil, engine::Color::white());
     engine::GameObject& tip = engine::AddUIObject(pencil, "Tip", Placement::Bottom(-6, {12, 8}));
-    AddFill(tip, kInk);
+    Fill(tip, kInk);
 }
 
 // A bin: a lid with its handle over a body.
 void DrawBin(engine::GameObject& button) {
     engine::GameObject& lid = engine::AddUIObject(button, "Lid", Placement::Centre({32, 6}, {0, 13}));
-    AddFill(lid, engine::Color::white());
+    Fill(lid, engine::Color::white());
     engine::GameObject& handle = engine::AddUIObject(button, "Handle", Placement::Centre({12, 5}, {0, 18}));
-    AddFill(handle, engine::Color::white());
+    Fill(handle, engine::Color::white());
     engine::GameObject& body = engine::AddUIObject(button, "Body", Placement::Centre({24, 26}, {0, -5}));
-    AddFill(body, engine::Color::white());
+    Fill(body, engine::Color::white());
 }
 
 engine::GameObject& BuildStudentDetail(engine::Transform* parent) {
     engine::GameObject& row = engine::GameObject::CreateUI("StudentDetail", parent);
     engine::Place(row, Placement::Top(0, {620, AddEditUserPopUp::kRowHeight}));
     engine::GameObject& face = engine::AddUIObject(row, "Face", Placement::Stretch(0, 5, 0, 5));
-    AddFill(face, kRowFace);
+    Fill(face, kRowFace);
 
     engine::GameObject& box = engine::AddUIObject(row, "Toggle", Placement::Centre({52, 52}));
     engine::Place(box, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {52, 52}});
     auto& toggle = box.AddComponent<engine::Toggle>();
-    toggle.SetTargetGraphic(&AddFill(box, kToggleBox, true));
+    toggle.SetTargetGraphic(&Fill(box, kToggleBox, true));
     engine::GameObject& check = engine::AddUIObject(box, "Checkmark", Placement::Centre({32, 32}));
-    toggle.SetGraphic(&AddFill(check, kAccept));
+    toggle.SetGraphic(&Fill(check, kAccept));
     toggle.SetToggleTransition(engine::Toggle::ToggleTransition::None);
     toggle.SetIsOnWithoutNotify(false);
 
-    engine::Text& name = AddText(row, "Text", "", 34, Placement::Centre({360, 70}), engine::TextAnchor::MiddleLeft);
+    engine::Text& name = Label(row, "Text", "", 34, Placement::Centre({360, 70}), engine::TextAnchor::MiddleLeft);
     engine::Place(name.gameObject(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, 0}, {360, 70}});
     name.SetColor(AddEditUserPopUp::kOtherLabel.ToColor());
 

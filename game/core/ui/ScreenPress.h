@@ -1,5 +1,5 @@
-// The few steps every language screen's handlers share: the input gate, the click sound, the central press bounce
-// and the screen stack's open, close and top. Each is skipped quietly when its controller does not exist.
+// What every screen's press handlers share: the input gate, the click sound, the press bounce, a whole press in one
+// call, and the screen stack's open, close and top. Each is skipped quietly when its controller does not exist.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 }
 
-class ScreenActions {
+class ScreenPress {
   public:
     static bool GateOpen();
     // Closes the input gate for `seconds` of real time.
@@ -16,6 +16,11 @@ class ScreenActions {
     static void Click();
     // The central controller's press bounce on `control` (none: nothing).
     static void Bounce(engine::GameObject* control);
+    // The common animation controller's press bounce, the one the profile screens use (none: nothing).
+    static void CommonBounce(engine::GameObject* control);
+    // A whole press: false (nothing done) while the gate is closed; else closes it for `gateSeconds` real seconds,
+    // clicks and gives `control` (when given) the common bounce.
+    static bool Take(engine::GameObject* control, float gateSeconds);
     // The top screen's name; empty without a stack.
     static std::string Top();
     // Opens a screen by name over the UI canvas; none when it cannot be opened.

@@ -1,0 +1,214 @@
+#include "game/core/ui/ScreenKit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Outline.h"
+#include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/LTR_RTL_Arabic.h"
+
+namespace screenkit {
+
+using engine::Placement;
+
+std::string ButtonArt(Look look) {
+    switch (look) {
+        case Look::Primary:
+            return "Art/Kit/ButtonPrimary";
+        case Look::Secondary:
+            return "Art/Kit/ButtonSecondary";
+        case Look::Go:
+            return "Art/Kit/ButtonGo";
+        case Look::Danger:
+            return "Art/Kit/ButtonDanger";
+    }
+    return "Art/Kit/ButtonPrimary";
+}
+
+void KitButtonArt::LateUpdate() {
+    auto* button = gameObject().GetComponent<engine::Button>();
+    auto* image = gameObject().GetComponent<engine::Image>();
+    if (!button || !image || normal.empty())
+        return;
+    std::string wanted = normal;
+    switch (button->currentSelectionState()) {
+        case engine::Selectable::SelectionState::Pressed:
+            wanted += "Pressed";
+            break;
+        case engine::Selectable::SelectionState::Disabled:
+            wanted += "Disabled";
+            break;
+        default:
+            break;
+    }
+    if (wanted != shown_) {
+        shown_ = wanted;
+        image->SetArt(wanted, border);
+    }
+}
+
+void CoverParent::LateUpdate() {
+    engine::RectTransform* rect = gameObject().rectTransform();
+    if (!rect || aspect <= 0)
+        return;
+    const engine::Rect area = rect->parentRect();
+    if (area.width <= 0 || area.height <= 0)
+        return;
+    engine::Vector2 size{area.width, area.width / aspect};
+    if (size.y < area.height)
+        size = {area.height * aspect, area.height};
+    if (rect->sizeDelta() != size)
+        rect->SetSizeDelta(size);
+}
+
+engine::Image& Fill(engine::GameObject& object, engine::Color colour, bool blocksTouches) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(colour);
+    image.SetRaycastTarget(blocksTouches);
+    return image;
+}
+
+engine::Image& Art(engine::GameObject& object, const std::string& path, engine::Vector4 border, bool blocksTouches) {
+    engine::Image& image = Fill(object, engine::Color::white(), blocksTouches);
+    image.SetArt(path, border);
+    return image;
+}
+
+engine::GameObject& Layer(engine::Transform* parent, const std::string& name) {
+    engine::GameObject& root = engine::GameObject::CreateUI(name, parent);
+    engine::Place(root, Placement::Stretch());
+    Fill(root, kDim, true);
+    return root;
+}
+
+engine::GameObject& Backdrop(engine::Transform* parent, const std::string& name) {
+    engine::GameObject& root = engine::GameObject::CreateUI(name, parent);
+    engine::Place(root, Placement::Stretch());
+    Fill(root, kSky, true);  // under the drawing while it renders
+    engine::GameObject& meadow = engine::AddUIObject(root, "Backdrop", Placement::Centre({2272, 1136}));
+    Art(meadow, art::kBackdrop);
+    meadow.AddComponent<CoverParent>().aspect = 2;
+    return root;
+}
+
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Placement& placement,
+                          engine::Color colour) {
+    engine::GameObject& panel = engine::AddUIObject(parent, name, placement);
+    const bool large = placement.size.x >= 200 && placement.size.y >= 160;
+    engine::Image& image = Art(panel, large ? art::kPanel : art::kCard, large ? art::kPanelBorder : art::kCardBorder);
+    image.SetColor(colour == kCard ? engine::Color::white() : colour);
+    return panel;
+}
+
+engine::GameObject& Popup(engine::Transform* parent, const std::string& name, engine::Vector2 cardSize,
+                          engine::GameObject*& card) {
+    engine::GameObject& root = Layer(parent, name);
+    card = &engine::AddUIObject(root, "WindowContent", Placement::Centre(cardSize));
+    Art(*card, art::kPanelHeader, art::kPanelBorder, true);
+    return root;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text, float size,
+                    const Placement& placement, engine::TextAnchor alignment, engine::Color colour) {
+    engine::GameObject& object = engine::AddUIObject(parent, name, placement);
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(colour);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    label.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);  // tall scripts are not cut off
+    return label;
+}
+
+engine::Text& LocalisedLabel(engine::GameObject& parent, const std::string& name, const std::string& txtID, float size,
+                             const Placement& placement, engine::TextAnchor alignment) {
+    return LocalisedLabel(parent, name, txtID, "", size, placement, alignment);
+}
+
+engine::Text& LocalisedLabel(engine::GameObject& parent, const std::string& name, const std::string& txtID,
+                             const std::string& authored, float size, const Placement& placement,
+                             engine::TextAnchor alignment) {
+    engine::Text& label = Label(parent, name, authored, size, placement, alignment);
+    label.gameObject().AddComponent<LocaleText_uGUI>().txtID = txtID;
+    return label;
+}
+
+engine::Button& TextButton(engine::GameObject& parent, const std::string& name, const Placement& placement,
+                           const std::string& caption, const std::string& txtID, Look look) {
+    engine::GameObject& object = engine::AddUIObject(parent, name, placement);
+    auto& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&Art(object, ButtonArt(look), art::kButtonBorder, true));
+    button.SetTransition(engine::Selectable::Transition::None);  // the art shows the state
+    auto& swap = object.AddComponent<KitButtonArt>();
+    swap.normal = ButtonArt(look);
+    swap.border = art::kButtonBorder;
+    // The caption sits on the raised face, above the lip.
+    const Placement face = Placement::Stretch(16, 10, 16, 4);
+    const float size = placement.size.y >= 60 ? 28 : 24;
+    engine::Text& label = txtID.empty() ? Label(object, "Text", caption, size, face)
+                                        : LocalisedLabel(object, "Text", txtID, caption, size, face);
+    label.SetFontStyle(engine::FontStyle::Bold);
+    const bool strong = look == Look::Go || look == Look::Danger;
+    label.SetColor(strong ? engine::Color::white() : kInk);
+    auto& edge = label.gameObject().AddComponent<engine::Outline>();
+    edge.SetEffectColor(strong ? kInk : engine::Color{1, 1, 1, 0.5f});
+    edge.SetEffectDistance({1.5f, -1.5f});
+    return button;
+}
+
+engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const Placement& placement,
+                           const std::string& iconArt, const std::string& buttonArt) {
+    engine::GameObject& object = engine::AddUIObject(parent, name, placement);
+    auto& button = object.AddComponent<engine::Button>();
+    engine::Image& face = Art(object, buttonArt, {}, true);
+    face.SetPreserveAspect(true);
+    button.SetTargetGraphic(&face);
+    button.SetTransition(engine::Selectable::Transition::None);
+    object.AddComponent<KitButtonArt>().normal = buttonArt;
+    const float side = std::min(placement.size.x, placement.size.y);
+    engine::GameObject& icon =
+        engine::AddUIObject(object, "Icon", Placement::Centre({side * 0.58f, side * 0.58f}, {0, side * 0.03f}));
+    Art(icon, iconArt).SetPreserveAspect(true);
+    return button;
+}
+
+engine::Button& CloseButton(engine::GameObject& parent, const std::string& name, const Placement& placement) {
+    engine::GameObject& object = engine::AddUIObject(parent, name, placement);
+    auto& button = object.AddComponent<engine::Button>();
+    engine::Image& face = Art(object, art::kClose, {}, true);
+    face.SetPreserveAspect(true);
+    button.SetTargetGraphic(&face);
+    button.SetTransition(engine::Selectable::Transition::None);
+    object.AddComponent<KitButtonArt>().normal = art::kClose;
+    return button;
+}
+
+engine::Button& CloseButton(engine::GameObject& card) {
+    engine::Button& button = CloseButton(card, "btn_Close", Placement::TopRight({-16, -14}, {76, 82}));
+    button.gameObject().AddComponent<LTR_RTL_Arabic>();  // the other top corner in right-to-left languages
+    return button;
+}
+
+void CheckBox(engine::GameObject& parent, engine::Vector2 at) {
+    engine::GameObject& empty = engine::AddUIObject(parent, "Deselected", Placement::Centre({40, 44}, at));
+    Art(empty, art::kCard, {12, 14, 12, 12});
+    engine::GameObject& ticked = engine::AddUIObject(parent, "Checkbox", Placement::Centre({40, 44}, at));
+    Art(ticked, art::kCard, {12, 14, 12, 12}).SetColor(kGrass);
+    engine::GameObject& tick = engine::AddUIObject(ticked, "Tick", Placement::Centre({34, 34}, {0, 3}));
+    Art(tick, "Art/Kit/IconTick").SetPreserveAspect(true);
+}
+
+engine::InputField& NameField(engine::GameObject& parent, const Placement& placement) {
+    engine::GameObject& object = engine::AddUIObject(parent, "InputField", placement);
+    auto& field = object.AddComponent<engine::InputField>();
+    field.SetTargetGraphic(&Art(object, art::kCard, art::kCardBorder, true));
+    engine::Text& placeholder = LocalisedLabel(object, "Placeholder", "txtEnterChildName", "Child's name", 30,
+                                               Placement::Stretch(24, 10, 24, 4), engine::TextAnchor::MiddleLeft);
+    placeholder.SetColor({kInk.r, kInk.g, kInk.b, 0.45f});
+    engine::Text& typed =
+        Label(object, "Text", "", 32, Placement::Stretch(24, 10, 24, 4), engine::TextAnchor::MiddleLeft);
+    field.SetTextComponent(&typed);
+    field.SetPlaceholder(&placeholder);
+    return field;
+}
+
+}  // namespace screenkit
