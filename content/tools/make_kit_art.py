@@ -35,7 +35,7 @@ def panel(name, w, h, r, fill="paper", header=None):
 
 
 def toast():
-    w, h = 520, 110
+    w, h = 300, 76
     d = Drawing(w, h)
     body = rrect(6, 6, w - 12, h - 20, (h - 20) / 2)
     d.drop_shadow(body, dy=6)
@@ -299,6 +299,20 @@ def draw_pointing_hand(d):
     d.shape(cuff, "sea", shade_dx=-2, shade_dy=-3, highlight=(40, 84, 10, 2), outline=4)
 
 
+def check_boxes():
+    for name, ticked in (("CheckBox", False), ("CheckBoxTicked", True)):
+        d = Drawing(52, 56)
+        box = rrect(5, 5, 42, 42, 12)
+        d.drop_shadow(box, dy=5)
+        d.shape(box, "grass" if ticked else "cloud", shade_dx=-2, shade_dy=-4,
+                shade_amount=0.15 if ticked else 0.1, highlight=(18, 12, 8, 4), outline=4)
+        if ticked:
+            tick = "M15,27 L23,35 L38,17"
+            d.line(tick, 10, "ink")
+            d.line(tick, 5, "cloud")
+        d.save(kit(name))
+
+
 def page_dots():
     for name, c, r in (("PageDot", "cloud", 13), ("PageDotActive", "sun", 16)):
         d = Drawing(40, 44)
@@ -453,6 +467,7 @@ def main():
     panel("Panel", 600, 420, 24)
     panel("PanelHeader", 600, 420, 24, header="sky")
     panel("Card", 240, 240, 24)
+    panel("Tile", 160, 84, 18)
     panel("CardSelected", 240, 240, 24, fill=tint("sun", 0.55))
     toast()
     button_states("ButtonPrimary", 240, 76, 24, "sun")
@@ -476,6 +491,7 @@ def main():
     for name, draw in icons.items():
         icon(name, draw)
     page_dots()
+    check_boxes()
     progress_bar()
     screen_background("Meadow", "#6EC6FF", tint("sky", 0.7),
                       [(760, 90, 0.3, tint("grass", 0.35)), (880, 70, 1.7, "grass"), (1030, 50, 0.9, "leaf")])

@@ -92,8 +92,16 @@ engine::GameObject& Backdrop(engine::Transform* parent, const std::string& name)
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Placement& placement,
                           engine::Color colour) {
     engine::GameObject& panel = engine::AddUIObject(parent, name, placement);
-    const bool large = placement.size.x >= 200 && placement.size.y >= 160;
-    engine::Image& image = Art(panel, large ? art::kPanel : art::kCard, large ? art::kPanelBorder : art::kCardBorder);
+    // A stretched panel is as big as its parent's rectangle allows; one over a parent not laid out yet is a screen's.
+    engine::Vector2 size = placement.size;
+    if (placement.anchorMin != placement.anchorMax) {
+        const engine::Rect area = panel.rectTransform()->rect();
+        size = {area.width, area.height};
+        if (size.x <= 0 || size.y <= 0)
+            size = {1e4f, 1e4f};
+    }
+    const bool large = size.x >= 200 && size.y >= 160;
+    engine::Image& image = Art(panel, large ? art::kPanel : art::kTile, large ? art::kPanelBorder : art::kTileBorder);
     image.SetColor(colour == kCard ? engine::Color::white() : colour);
     return panel;
 }
@@ -147,6 +155,11 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
     engine::Text& label = txtID.empty() ? Label(object, "Text", caption, size, face)
                                         : LocalisedLabel(object, "Text", txtID, caption, size, face);
     label.SetFontStyle(engine::FontStyle::Bold);
+    // A long caption (some languages say more) shrinks to fit the face instead of spilling over it.
+    label.SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMinSize(12);
+    label.SetResizeTextMaxSize(static_cast<int>(size));
     const bool strong = look == Look::Go || look == Look::Danger;
     label.SetColor(strong ? engine::Color::white() : kInk);
     auto& edge = label.gameObject().AddComponent<engine::Outline>();
@@ -190,17 +203,15 @@ engine::Button& CloseButton(engine::GameObject& card) {
 
 void CheckBox(engine::GameObject& parent, engine::Vector2 at) {
     engine::GameObject& empty = engine::AddUIObject(parent, "Deselected", Placement::Centre({40, 44}, at));
-    Art(empty, art::kCard, {12, 14, 12, 12});
+    Art(empty, art::kCheckBox).SetPreserveAspect(true);
     engine::GameObject& ticked = engine::AddUIObject(parent, "Checkbox", Placement::Centre({40, 44}, at));
-    Art(ticked, art::kCard, {12, 14, 12, 12}).SetColor(kGrass);
-    engine::GameObject& tick = engine::AddUIObject(ticked, "Tick", Placement::Centre({34, 34}, {0, 3}));
-    Art(tick, "Art/Kit/IconTick").SetPreserveAspect(true);
+    Art(ticked, art::kCheckBoxTicked).SetPreserveAspect(true);
 }
 
 engine::InputField& NameField(engine::GameObject& parent, const Placement& placement) {
     engine::GameObject& object = engine::AddUIObject(parent, "InputField", placement);
     auto& field = object.AddComponent<engine::InputField>();
-    field.SetTargetGraphic(&Art(object, art::kCard, art::kCardBorder, true));
+    field.SetTargetGraphic(&Art(object, art::kTile, art::kTileBorder, true));
     engine::Text& placeholder = LocalisedLabel(object, "Placeholder", "txtEnterChildName", "Child's name", 30,
                                                Placement::Stretch(24, 10, 24, 4), engine::TextAnchor::MiddleLeft);
     placeholder.SetColor({kInk.r, kInk.g, kInk.b, 0.45f});

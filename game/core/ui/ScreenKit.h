@@ -50,10 +50,13 @@ inline constexpr const char* kPanel = "Art/Kit/Panel";
 inline constexpr const char* kPanelHeader = "Art/Kit/PanelHeader";
 inline constexpr const char* kCard = "Art/Kit/Card";
 inline constexpr const char* kCardSelected = "Art/Kit/CardSelected";
+inline constexpr const char* kTile = "Art/Kit/Tile";
 inline constexpr const char* kToast = "Art/Kit/Toast";
 inline constexpr const char* kClose = "Art/Kit/Close";
 inline constexpr const char* kRound = "Art/Kit/ButtonRound";
 inline constexpr const char* kRoundBlue = "Art/Kit/ButtonRoundBlue";
+inline constexpr const char* kCheckBox = "Art/Kit/CheckBox";
+inline constexpr const char* kCheckBoxTicked = "Art/Kit/CheckBoxTicked";
 inline constexpr const char* kPageDot = "Art/Kit/PageDot";
 inline constexpr const char* kPageDotActive = "Art/Kit/PageDotActive";
 inline constexpr const char* kProgressTrack = "Art/Kit/ProgressTrack";
@@ -63,8 +66,9 @@ inline constexpr const char* kPopupBackdrop = "Art/Backgrounds/Popup";
 // Nine-slice borders (left, bottom, right, top, in canvas units) of the stretchable pieces.
 inline const engine::Vector4 kPanelBorder{40, 44, 40, 40};
 inline const engine::Vector4 kCardBorder{34, 40, 34, 34};
+inline const engine::Vector4 kTileBorder{22, 24, 22, 20};
 inline const engine::Vector4 kButtonBorder{30, 26, 30, 22};
-inline const engine::Vector4 kToastBorder{48, 30, 48, 30};
+inline const engine::Vector4 kToastBorder{34, 24, 34, 22};
 inline const engine::Vector4 kBarBorder{24, 18, 24, 18};
 }  // namespace art
 
@@ -103,8 +107,8 @@ engine::Image& Art(engine::GameObject& object, const std::string& path, engine::
 engine::GameObject& Layer(engine::Transform* parent, const std::string& name);
 // A full screen's root: the meadow drawn over the whole screen (cut, not squeezed), catching every touch.
 engine::GameObject& Backdrop(engine::Transform* parent, const std::string& name);
-// A rounded card of the kit, tinted by `colour` (the paper card when it is kCard); the card of a popup casts
-// a shadow and has an outline, so nothing is a flat box.
+// A rounded card of the kit, tinted by `colour` (the paper card when it is kCard), with its shadow and outline:
+// the large panel for a stretched or big placement, a small tile otherwise.
 engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const engine::Placement& placement,
                           engine::Color colour = kCard);
 // A dimmed layer `name` with its centred card "WindowContent" (the kit panel with a sky band along the top).

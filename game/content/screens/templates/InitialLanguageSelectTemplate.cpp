@@ -24,13 +24,14 @@ const std::pair<const char*, const char*> kScriptSamples[] = {
     {"SI", "ස"},  {"UR", "ب"}, {"IW", "א"}, {"GU", "ગ"}, {"OR", "ଓ"}, {"OD", "ଓ"},  {"FA", "ف"}, {"HI", "अ"},
 };
 
-// A language box: a tappable tile that turns green while chosen, a big letter and the language's name.
+// A language box: a tappable tile that turns green while chosen, a big letter over the language's name.
 engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, float x, engine::ToggleGroup& group) {
     engine::GameObject& box = engine::AddUIObject(card, name, Placement::Centre({320, 230}, {x, 10}));
-    engine::Image& tile = Fill(box, kChoice, true);
-    engine::GameObject& chosen = Panel(box, "Chosen", Placement::Stretch(), kChosen);
-    chosen.GetComponent<engine::Image>()->SetColor({0.38f, 0.74f, 0.36f, 0.35f});
-    Label(box, "Letter", "A", 96, Placement::Centre({200, 110}, {0, 40}));
+    engine::Image& tile = Art(box, art::kCard, art::kCardBorder, true);
+    engine::GameObject& chosen = engine::AddUIObject(box, "Chosen", Placement::Stretch());
+    Art(chosen, art::kCard, art::kCardBorder).SetColor(kGrass);
+    // The name above its big letter, as the screen lays out the English box.
+    Label(box, "Letter", "A", 96, Placement::Centre({200, 110}, {0, -45}));
     Label(box, "Text_main", "", 36, Placement::Centre({300, 60}, {0, 10}));
     auto& toggle = box.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&tile);
@@ -40,7 +41,7 @@ engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, f
 }
 
 engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
-    engine::GameObject& root = Layer(parent, "InitialLanguageSelect");
+    engine::GameObject& root = Backdrop(parent, "InitialLanguageSelect");
     auto& screen = root.AddComponent<InitialLanguageSelect>();
     engine::GameObject& card = Panel(root, "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
