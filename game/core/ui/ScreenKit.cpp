@@ -72,6 +72,21 @@ engine::Image& Art(engine::GameObject& object, const std::string& path, engine::
     return image;
 }
 
+namespace {
+
+// A big stretched panel draws its flat middle as a plain fill: only the rim comes from the art, so a card covering
+// most of the screen costs little more than a rectangle of colour. The middle of the panel drawings is paper.
+void FlatMiddle(engine::GameObject& panel, engine::Image& rim, engine::Vector4 border, engine::Color tint) {
+    rim.SetFillCenter(false);
+    engine::GameObject& middle =
+        engine::AddUIObject(panel, "Middle", Placement::Stretch(border.x, border.y, border.z, border.w));
+    const engine::Color paper{kPaper.r * tint.r, kPaper.g * tint.g, kPaper.b * tint.b, tint.a};
+    Fill(middle, paper);
+    middle.transform().SetAsFirstSibling();
+}
+
+}  // namespace
+
 engine::GameObject& Layer(engine::Transform* parent, const std::string& name) {
     engine::GameObject& root = engine::GameObject::CreateUI(name, parent);
     engine::Place(root, Placement::Stretch());
@@ -102,7 +117,10 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, c
     }
     const bool large = size.x >= 200 && size.y >= 160;
     engine::Image& image = Art(panel, large ? art::kPanel : art::kTile, large ? art::kPanelBorder : art::kTileBorder);
-    image.SetColor(colour == kCard ? engine::Color::white() : colour);
+    const engine::Color tint = colour == kCard ? engine::Color::white() : colour;
+    image.SetColor(tint);
+    if (large)
+        FlatMiddle(panel, image, art::kPanelBorder, tint);
     return panel;
 }
 
@@ -110,7 +128,8 @@ engine::GameObject& Popup(engine::Transform* parent, const std::string& name, en
                           engine::GameObject*& card) {
     engine::GameObject& root = Layer(parent, name);
     card = &engine::AddUIObject(root, "WindowContent", Placement::Centre(cardSize));
-    Art(*card, art::kPanelHeader, art::kPanelBorder, true);
+    engine::Image& rim = Art(*card, art::kPanelHeader, art::kPanelBorder, true);
+    FlatMiddle(*card, rim, art::kPanelBorder, engine::Color::white());
     return root;
 }
 
