@@ -42,7 +42,7 @@ engine::GameObject& BuildLanguageItem(engine::Transform* parent) {
     button.SetTargetGraphic(&Art(item, art::kTile, art::kTileBorder, true));
     Art(engine::AddUIObject(item, "Selected", Placement::Stretch()), art::kTile, art::kTileBorder).SetColor(kChosen);
     // Anchored at the top: the box that grows for tall scripts grows downwards over the spare room.
-    engine::Text& title = Label(item, "Text_Main", "", 24, Placement::Top(5, {170, 30}), TextAnchor::UpperCenter);
+    engine::Text& title = Label(item, "Text_Main", "", 24, Placement::Top(4, {170, 34}), TextAnchor::UpperCenter);
     auto& outline = title.gameObject().AddComponent<engine::Outline>();
     outline.SetEffectColor(kInk);
     Label(item, "Text_Sub", "", 16, Placement::Bottom(15, {170, 20}), TextAnchor::MiddleCenter, kMuted);
