@@ -4,24 +4,19 @@
 // within a tolerance ($COLOURING_UPDATE_REFERENCES re-records them).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
-#include "app/HeadlessTarget.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/render/FrameCompositor.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenKit.h"
+#include "support/ShotCheck.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -128,35 +123,7 @@ class KitShots : public testing::Test {
             engine::DestroyImmediate(screen);
         }
     }
-    void Check(const std::string& name) {
-        app::HeadlessTarget target(*runtime_, shots_);
-        ASSERT_TRUE(target.Shot(name));
-        if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
-            app::HeadlessTarget extra(*runtime_, dir);
-            ASSERT_TRUE(extra.Shot(name));
-        }
-        const engine::RenderTexture& frame = *runtime_->Service<engine::FrameCompositor>().framebuffer();
-        const std::filesystem::path reference = kReferences / (name + ".png");
-        if (std::getenv("COLOURING_UPDATE_REFERENCES")) {
-            auto png = engine::ImageCodec::EncodePng(frame.width(), frame.height(), frame.pixelData().data(), false);
-            ASSERT_TRUE(png.ok());
-            ASSERT_TRUE(engine::WriteFileAtomic(reference, *png).ok());
-            return;
-        }
-        auto bytes = engine::ReadFileBytes(reference);
-        ASSERT_TRUE(bytes.has_value()) << "no reference at " << reference;
-        auto expected = engine::ImageCodec::DecodePng(*bytes);
-        ASSERT_TRUE(expected.ok()) << expected.error();
-        ASSERT_EQ(expected->width, frame.width());
-        ASSERT_EQ(expected->height, frame.height());
-        int off = 0;
-        for (size_t i = 0; i < frame.pixelData().size(); ++i) {
-            const engine::Color32 a = frame.pixelData()[i], b = expected->pixels[i];
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24)
-                ++off;
-        }
-        EXPECT_LT(off, static_cast<int>(frame.pixelData().size() / 300)) << name << ": " << off << " pixels differ";
-    }
+    void Check(const std::string& name) { testsupport::CheckShot(*runtime_, shots_, kReferences, name); }
 
     testsupport::TestRuntime runtime_;
     LocaleManager* manager_ = nullptr;
