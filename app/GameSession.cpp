@@ -6,7 +6,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 namespace app {
 

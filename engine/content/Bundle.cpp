@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/content/Sha256.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -15,12 +16,6 @@ namespace {
 
 // Assets beyond this size are refused before they are inflated (a damaged or hostile archive).
 constexpr std::uint64_t kMaxAssetBytes = 512ull << 20;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 std::string WithoutExtension(std::string_view name) {
     size_t slash = name.rfind('/');
@@ -151,15 +146,16 @@ void Bundle::BuildIndex() {
     index_.clear();
     for (size_t i = 0; i < assets_.size(); ++i) {
         const BundleAsset& a = assets_[i];
-        std::set<std::string> keys = {Lower(a.path), Lower(a.name), Lower(WithoutExtension(a.path)),
-                                      Lower(WithoutExtension(a.name))};
+        std::set<std::string> keys = {engine::ToLowerAscii(a.path), engine::ToLowerAscii(a.name),
+                                      engine::ToLowerAscii(WithoutExtension(a.path)),
+                                      engine::ToLowerAscii(WithoutExtension(a.name))};
         for (const auto& key : keys)
             index_[key].push_back(i);
     }
 }
 
 const BundleAsset* Bundle::Find(std::string_view name, AssetType type) const {
-    auto it = index_.find(Lower(name));
+    auto it = index_.find(engine::ToLowerAscii(name));
     if (it == index_.end())
         return nullptr;
     for (size_t i : it->second)

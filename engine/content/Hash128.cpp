@@ -3,19 +3,10 @@
 #include <algorithm>
 
 #include "engine/content/Sha256.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
@@ -33,7 +24,7 @@ std::optional<Hash128> Hash128::Parse(std::string_view text) {
         return std::nullopt;
     std::array<std::uint8_t, 16> bytes{};
     for (size_t i = 0; i < 16; ++i) {
-        int hi = HexValue(text[2 * i]), lo = HexValue(text[2 * i + 1]);
+        int hi = HexDigitValue(text[2 * i]), lo = HexDigitValue(text[2 * i + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);

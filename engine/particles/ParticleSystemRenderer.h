@@ -34,7 +34,7 @@ class ParticleSystemRenderer : public Renderer {
     // cannot be loaded is logged once and the particles draw as plain squares, as they do without a texture.
     std::string texture;
     // A texture given directly; it wins over `texture`.
-    void SetTexture(std::shared_ptr<Texture> texture) { given_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Texture> given) { given_ = std::move(given); }
     // The texture the particles are drawn with; nullptr: none.
     std::shared_ptr<Texture> mainTexture();
 

@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -29,39 +32,31 @@ std::filesystem::path DetectRoot() {
     return std::filesystem::path(COLOURING_SOURCE_ROOT) / "data";
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const char* const kExtensions[] = {"",     ".txt", ".csv", ".xml",   ".json", ".svg", ".png",
                                    ".jpg", ".ogg", ".wav", ".bytes", ".ttf",  ".otf"};
 
-// Walks the path one part at a time, matching each part exactly or ignoring case.
-std::optional<std::filesystem::path> ResolveFolder(const std::filesystem::path& root, std::string_view folderPath) {
-    std::filesystem::path current = root;
-    while (!folderPath.empty()) {
-        size_t slash = folderPath.find('/');
-        std::string_view part = folderPath.substr(0, slash);
-        folderPath = slash == std::string_view::npos ? std::string_view{} : folderPath.substr(slash + 1);
-        if (part.empty())
-            continue;
-        if (std::filesystem::is_directory(current / std::string(part))) {
-            current /= std::string(part);
-            continue;
-        }
-        bool found = false;
-        for (auto& entry : ListDirectory(current, ListKind::Folders))
-            if (EqualsIgnoreCase(entry.filename().string(), part)) {
-                current = entry;
-                found = true;
-                break;
-            }
-        if (!found)
-            return std::nullopt;
+// Every file and folder under a resource root by its lower-cased relative path, built once per root the first
+// time a lookup needs to ignore letter case (the built-in resources do not change while the game runs).
+struct CaseIndex {
+    std::filesystem::path root;
+    std::unordered_map<std::string, std::filesystem::path> byLowerPath;
+};
+CaseIndex g_index;  // guarded by g_mutex
+
+std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& root, const std::string& relative) {
+    std::lock_guard lock(g_mutex);
+    if (g_index.root != root) {
+        g_index = {root, {}};
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            g_index.byLowerPath.emplace(ToLowerAscii(std::filesystem::relative(it->path(), root).generic_string()),
+                                        it->path());
     }
-    return current;
+    auto found = g_index.byLowerPath.find(ToLowerAscii(relative));
+    if (found == g_index.byLowerPath.end())
+        return std::nullopt;
+    return found->second;
 }
 
 }  // namespace
@@ -82,23 +77,16 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePa
     if (resourcePath.empty() || resourcePath.find("..") != std::string_view::npos || resourcePath.front() == '/')
         return std::nullopt;
     const auto root = Root();
-    size_t slash = resourcePath.rfind('/');
-    std::string_view folderPart = slash == std::string_view::npos ? std::string_view{} : resourcePath.substr(0, slash);
-    std::string_view namePart = slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1);
-    auto folder = ResolveFolder(root, folderPart);
-    if (!folder)
-        return std::nullopt;
+    // The usual case first: the path as written, with one of the extensions.
     for (const char* ext : kExtensions) {
-        auto candidate = *folder / (std::string(namePart) + ext);
+        auto candidate = root / (std::string(resourcePath) + ext);
         if (std::filesystem::is_regular_file(candidate))
             return candidate;
     }
-    for (auto& entry : ListDirectory(*folder, ListKind::Files)) {
-        std::string file = entry.filename().string();
-        for (const char* ext : kExtensions)
-            if (EqualsIgnoreCase(file, std::string(namePart) + ext))
-                return entry;
-    }
+    for (const char* ext : kExtensions)
+        if (auto file = FindIgnoringCase(root, std::string(resourcePath) + ext);
+            file && std::filesystem::is_regular_file(*file))
+            return file;
     return std::nullopt;
 }
 

@@ -6,20 +6,11 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Interface languages a device may report, by English name.
 const std::pair<const char*, const char*> kLanguageCodes[] = {
@@ -96,7 +87,7 @@ Rect SimulatedDevice::safeArea(int width, int height) const {
 }
 
 std::string SimulatedDevice::countryCode() const {
-    return Upper(profile_.country);
+    return engine::ToUpperAscii(profile_.country);
 }
 
 std::string SimulatedDevice::languageName() const {
@@ -111,7 +102,7 @@ std::string SimulatedDevice::selectedLanguageCode() const {
 }
 
 std::string SimulatedDevice::languageCode() const {
-    const std::string name = Lower(languageName());
+    const std::string name = engine::ToLowerAscii(languageName());
     for (const auto& [language, code] : kLanguageCodes)
         if (name == language)
             return code;

@@ -82,9 +82,9 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
             if (timeline.keys.empty())
                 continue;
             int i = std::max(0, KeyBefore(timeline.keys, time));
-            const std::string& name = timeline.keys[i].attachment;
+            const std::string& attachmentName = timeline.keys[i].attachment;
             skeletonSlots[timeline.slot].attachment =
-                name.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, name);
+                attachmentName.empty() ? nullptr : skeleton.GetAttachment(timeline.slot, attachmentName);
         }
     }
 }

@@ -4,28 +4,12 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 enum class TagKind { None, Bold, Italic, Underline, Strike, Color, Size, Break };
 
@@ -50,7 +34,7 @@ Tag ReadTag(std::string_view body) {
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
     }
-    std::string n = Lower(name);
+    std::string n = engine::ToLowerAscii(name);
     if (tag.closing && !value.empty())
         return {};
     if (n == "b")
@@ -95,7 +79,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         std::string_view hex = value.substr(1);
         int digits[8];
         for (size_t i = 0; i < hex.size() && i < 8; ++i)
-            if ((digits[i] = HexDigit(hex[i])) < 0)
+            if ((digits[i] = HexDigitValue(hex[i])) < 0)
                 return false;
         if (hex.size() == 3 || hex.size() == 4) {
             float ch[4] = {1, 1, 1, 1};
@@ -141,7 +125,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         {"white", {1, 1, 1}},
         {"yellow", {1, 0.922f, 0.016f}},
     };
-    std::string n = Lower(value);
+    std::string n = engine::ToLowerAscii(value);
     for (const Named& named : kNames)
         if (n == named.name) {
             out = named.color;

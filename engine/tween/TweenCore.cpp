@@ -74,22 +74,22 @@ void TweenCore::Goto(double seconds, bool fire) {
     if (seconds >= total - kTimeEpsilon)
         seconds = total;
 
-    int target = 0;
+    int targetLoop = 0;
     double position = 0;
     if (duration <= 0) {
-        target = loops < 0 ? 0 : loops - 1;
+        targetLoop = loops < 0 ? 0 : loops - 1;
     } else {
-        target = static_cast<int>(std::floor((seconds + kTimeEpsilon) / duration));
-        position = std::max(0.0, seconds - target * duration);
-        if (loops >= 0 && target >= loops) {
-            target = loops - 1;
+        targetLoop = static_cast<int>(std::floor((seconds + kTimeEpsilon) / duration));
+        position = std::max(0.0, seconds - targetLoop * duration);
+        if (loops >= 0 && targetLoop >= loops) {
+            targetLoop = loops - 1;
             position = duration;
         }
         if (position > duration)
             position = duration;
     }
     // Loops passed on the way end first, so their callbacks and sequence contents run in order.
-    while (loop < target) {
+    while (loop < targetLoop) {
         Render(loop, duration, fire);
         if (fire)
             Fire(onStepComplete, "OnStepComplete");
@@ -99,8 +99,8 @@ void TweenCore::Goto(double seconds, bool fire) {
         if (loopType == LoopType::Restart)
             Rewind();
     }
-    if (target < loop)
-        loop = target;
+    if (targetLoop < loop)
+        loop = targetLoop;
     Render(loop, position, fire);
     elapsed = seconds;
     if (fire && loops >= 0 && seconds >= total && duration > 0 && !complete) {

@@ -74,8 +74,10 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(
-        OutlineTexture, RegionTexture, SvgAntiAliasing, RegionMaxAlpha, FilterMode, this, tapToFill, &PaintRegionCount);
+    PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(OutlineTexture, RegionTexture, SvgAntiAliasing,
+                                                          RegionMaxAlpha, FilterMode, mode == "ColorsByNumbers",
+                                                          MyjsonFileDataList, regionDataList, tapToFill,
+                                                          &PaintRegionCount);
     stageTimes.regions = SecondsSince(start);
 }
 

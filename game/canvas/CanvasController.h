@@ -15,8 +15,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
-#include "game/canvas/JsonFileData.h"
-#include "game/canvas/RegionData.h"
+#include "game/vector/region/JsonFileData.h"
+#include "game/vector/region/RegionData.h"
 #include "game/canvas/ThreadData.h"
 #include "game/vector/import/ImportResult.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "game/content/AssetBundleManager.h"
@@ -42,11 +43,6 @@ constexpr std::pair<std::string_view, std::string_view> kClipIds[] = {
     {"Wow!", "wow"},
     {"lion no no no no", "lion_no_no"},
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string CurrentLanguageCode() {
     if (LocaleManager* locales = LocaleManager::Existing()) {
@@ -111,7 +107,7 @@ std::string AssetBundleManager::checkForLangNewName(const std::string& title) {
 std::string AssetBundleManager::VoiceClipName(const std::string& title) {
     if (!AudioManager::IsNewLocalizationLanguage())
         return title;
-    const std::string code = Lower(CurrentLanguageCode());
+    const std::string code = engine::ToLowerAscii(CurrentLanguageCode());
     const std::string id = checkForLangNewName(title);
     if (id.empty())
         return title + "_" + code;
@@ -137,14 +133,14 @@ std::shared_ptr<const engine::AudioClip> AssetBundleManager::GetAssetBundleSound
 std::shared_ptr<engine::Sprite> AssetBundleManager::GetAssetBundleImageForBanner(const std::string& name) {
     if (!isBundleContains(assetNameMoreAppsBanner))
         return nullptr;
-    const std::string lower = Lower(name);
+    const std::string lower = engine::ToLowerAscii(name);
     if (auto made = dictBannerPictures.find(lower); made != dictBannerPictures.end())
         return made->second;
 
     const std::shared_ptr<const engine::Bundle> bundle = GetAssetBundle(assetNameMoreAppsBanner);
     std::shared_ptr<engine::Sprite> picture;
     if (const engine::BundleAsset* raw = bundle->Find(lower + ".bytes", engine::AssetType::Bytes);
-        raw && Lower(raw->name) == lower + ".bytes") {
+        raw && engine::ToLowerAscii(raw->name) == lower + ".bytes") {
         picture = CheckedPicture(raw->bytes, lower);
     } else if (const engine::BundleAsset* sprite = bundle->Find(lower, engine::AssetType::Sprite)) {
         picture = CheckedPicture(sprite->bytes, lower);

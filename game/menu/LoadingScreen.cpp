@@ -1,7 +1,7 @@
 #include "game/menu/LoadingScreen.h"
 
 #include "engine/core/Runtime.h"
-#include "game/core/GameScenes.h"
+#include "game/core/SceneIndex.h"
 
 void LoadingScreen::Start() {
     if (isCallCompletedVideo)

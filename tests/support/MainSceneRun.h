@@ -11,9 +11,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "game/core/GameScenes.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/scenes/GameScenes.h"
 #include "support/ReturningPlayer.h"
 #include "support/TestRuntime.h"
 

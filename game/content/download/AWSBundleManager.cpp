@@ -7,6 +7,7 @@
 #include "engine/content/BundleTextManifest.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "game/content/download/AssetBundleDownloader.h"
@@ -17,15 +18,6 @@
 namespace {
 
 constexpr float kProgressInterval = 0.1f;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // Ends the progress reporter of a download when the fetch routine ends, however it ends.
 struct ReporterStop {
@@ -74,10 +66,10 @@ std::string AWSBundleManager::IsAssetBundleExistsInCached(const std::string& nam
     const std::vector<std::filesystem::path> roots = cache.cachePaths();
     if (roots.empty())
         return "";
-    const std::string suffix = Lower(name);
+    const std::string suffix = engine::ToLowerAscii(name);
     std::string version;
     for (const std::filesystem::path& folder : engine::ListDirectory(roots.front(), engine::ListKind::Folders)) {
-        if (!EndsWith(Lower(folder.string()), suffix))
+        if (!engine::EndsWith(engine::ToLowerAscii(folder.string()), suffix))
             continue;
         const auto versions = engine::ListDirectory(folder, engine::ListKind::Folders);
         version = versions.empty() ? "" : versions.front().filename().string();
@@ -102,7 +94,7 @@ std::string AWSBundleManager::ReadManifest(AssetInfo& request, const std::string
     }
     request.DownloadTotalSize = static_cast<float>(size);
     request.Status = MyAssetBundleStatus::Waiting;
-    return Lower(BundleTextManifest::LineValue(text, BundleTextManifest::kSha256Line).value_or(""));
+    return engine::ToLowerAscii(BundleTextManifest::LineValue(text, BundleTextManifest::kSha256Line).value_or(""));
 }
 
 void AWSBundleManager::DropOtherVersions(const engine::BundleCache& cache, const std::string& address,

@@ -13,8 +13,7 @@ class Font;
 // One country a language is suggested for, with its place among that country's suggestions.
 struct LangaugeRegion {
     LangaugeRegion() = default;
-    LangaugeRegion(int langaugeOrder, std::string regionId)
-        : regionId(std::move(regionId)), langaugeOrder(langaugeOrder) {}
+    LangaugeRegion(int order, std::string region) : regionId(std::move(region)), langaugeOrder(order) {}
 
     std::string regionId;   // a country code, compared with the device's country without regard to case
     int langaugeOrder = 0;  // 1 is the first suggestion

@@ -1,4 +1,5 @@
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Application.h"
@@ -23,17 +25,6 @@
 namespace {
 
 constexpr const char* kLabel = "LocaleManager:";
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 // The mixed-case Chinese codes as the locale list spells them.
 std::string NormaliseChinese(const std::string& code) {
@@ -223,7 +214,7 @@ void LocaleManager::initLocale(const Locale* locale) {
 
     // Parse first: a table that cannot be read leaves the language, the saved choice and the texts as they were,
     // and a later try starts afresh.
-    engine::Result<engine::XmlDocument> parsed = LoadTable(Upper(locale->languageLocale));
+    engine::Result<engine::XmlDocument> parsed = LoadTable(engine::ToUpperAscii(locale->languageLocale));
     if (!parsed) {
         engine::Log::Error(kLabel, "language", locale->languageLocale, "not changed:", parsed.error());
         return;
@@ -255,9 +246,9 @@ engine::Routine LocaleManager::FillTable(std::uint64_t generation, const Locale*
     xDocLocaleDic = std::move(*table);
     OnLocaleChangedEvent.Invoke(*locale);
 
-    const std::string code = Upper(locale->languageLocale);
+    const std::string code = engine::ToUpperAscii(locale->languageLocale);
     std::string loading = GetTextFromID("txtloading");
-    if (code == "AR" || code == "FA" || code == "UR")
+    if (game::UsesArabicScript(code))
         loading = engine::ArabicShaper::Shape(loading);
     engine::PlayerPrefs::SetString("DisplayLoadingScreen", loading);
     engine::PlayerPrefs::SetString("DisplayLoadingScreenLocale", code);
@@ -282,7 +273,7 @@ std::string LocaleManager::getlangname(const std::string& localecode, bool isnam
     if (localecode != Mylastlocale || myindex < 0 || myindex >= static_cast<int>(locales.size())) {
         myindex = -1;
         for (size_t i = 0; i < locales.size(); ++i) {
-            if (EqualsIgnoringCase(locales[i].languageLocale, localecode)) {
+            if (engine::EqualsIgnoreAsciiCase(locales[i].languageLocale, localecode)) {
                 myindex = static_cast<int>(i);
                 break;
             }
@@ -309,14 +300,14 @@ std::string LocaleManager::getSystemLanguageCode(bool isIgnoreHindi) const {
     if (reported.find("Unknown") != std::string::npos || reported == "SerboCroatian" || reported == "Finnish") {
         // The platform cannot tell: the maker's plug-in reads the language chosen in the device settings.
         const std::string answer = device.selectedLanguageCode();
-        code = answer.empty() ? "EN" : Upper(answer);
+        code = answer.empty() ? "EN" : engine::ToUpperAscii(answer);
         if (isIgnoreHindi && (code == "HI" || code == "MR"))
             code = "EN";
     } else {
         code = CodeFromLanguageName(reported);
     }
     for (const Locale& locale : locales)
-        if (EqualsIgnoringCase(locale.languageLocale, code))
+        if (engine::EqualsIgnoreAsciiCase(locale.languageLocale, code))
             return locale.languageLocale;
     return "EN";
 }
@@ -324,12 +315,11 @@ std::string LocaleManager::getSystemLanguageCode(bool isIgnoreHindi) const {
 bool LocaleManager::isArabicLang(const Locale* locale) const {
     if (!locale)
         return false;
-    const std::string& code = locale->languageLocale;
-    return code == "AR" || code == "FA" || code == "IW" || code == "UR";
+    return game::IsRightToLeft(locale->languageLocale);
 }
 
 bool LocaleManager::CheckforNewLanguage(const std::string& code) const {
-    const std::string upper = Upper(code);
+    const std::string upper = engine::ToUpperAscii(code);
     for (const char* own : {"EN", "PT", "DE", "FR", "ES", "RU"})
         if (upper == own)
             return false;
@@ -411,7 +401,7 @@ void LocaleManager::ChangeFontForText(engine::Text* text, bool isSystemFont, boo
 std::string LocaleManager::GetAssetBundleNameFromCountryCode(const std::string& countryCode) const {
     if (const auto& table = LoadingSceneLoadAssets::objLanguagesBundleNames) {
         for (const LanguagesBundleNames::Language& row : table->Languages)
-            if (EqualsIgnoringCase(row.LangCode, countryCode))
+            if (engine::EqualsIgnoreAsciiCase(row.LangCode, countryCode))
                 return row.LangBundleName;
     }
     return "sound_en";

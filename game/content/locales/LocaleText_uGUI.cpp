@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -14,14 +15,7 @@
 #include "game/content/rtl/RtlLineWrapper.h"
 #include "game/core/controller/GameUIController.h"
 
-namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LocaleText_uGUI::Awake() {
     if (!thisText)
@@ -64,7 +58,7 @@ bool LocaleText_uGUI::StaysUnconvertedInHebrew(const std::string& code, const st
 }
 
 int LocaleText_uGUI::GetNumberFormatForLanguage(const std::string& code) {
-    const std::string upper = Upper(code);
+    const std::string upper = engine::ToUpperAscii(code);
     if (upper == "FA")
         return 2;
     if (upper == "UR")
@@ -128,7 +122,7 @@ void LocaleText_uGUI::stringconversion() {
     // "@" stands for an empty text, which setTextWithID has shown already.
     if (text.empty() || text == "@")
         return;
-    const std::string code = manager->currentLocale ? Upper(manager->currentLocale->languageLocale) : "";
+    const std::string code = manager->currentLocale ? engine::ToUpperAscii(manager->currentLocale->languageLocale) : "";
 
     std::string shown;
     if (!iswrappingfixrequired) {
@@ -153,7 +147,7 @@ void LocaleText_uGUI::stringconversion_AboutUs(const Locale* locale) {
     const std::string text = manager->GetTextFromID(txtID);
     if (text.empty() || text == "@")
         return;
-    const std::string code = Upper(locale->languageLocale);
+    const std::string code = engine::ToUpperAscii(locale->languageLocale);
     const int digits = GetNumberFormatForLanguage(code);
 
     std::string shown;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -17,11 +18,6 @@ constexpr const char* kNames[] = {
     "ML", "MR", "MS",  "MY", "NE",  "NL", "NO", "OD", "PA", "PL", "PT", "RO", "RU", "SI",   "SK",   "SL",   "SO",
     "SQ", "SR", "SV",  "SW", "TA",  "TE", "TH", "TR", "UK", "UR", "UZ", "VI", "YO", "ZHsi", "ZHtr", "OTHER"};
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 }  // namespace
 
 const char* LocaleWiseFontSizeUpdate::LanguageName(Language language) {
@@ -30,7 +26,7 @@ const char* LocaleWiseFontSizeUpdate::LanguageName(Language language) {
 }
 
 LocaleWiseFontSizeUpdate::Language LocaleWiseFontSizeUpdate::MapCodeToLanguage(const std::string& code) {
-    const std::string upper = Upper(code);
+    const std::string upper = engine::ToUpperAscii(code);
     if (upper == "ZHSI")
         return Language::ZHsi;
     if (upper == "ZHTR")
@@ -42,7 +38,7 @@ LocaleWiseFontSizeUpdate::Language LocaleWiseFontSizeUpdate::MapCodeToLanguage(c
 }
 
 bool LocaleWiseFontSizeUpdate::IsSpecialLanguage(const std::string& code) {
-    const std::string upper = Upper(code);
+    const std::string upper = engine::ToUpperAscii(code);
     return upper == "ZHSI" || upper == "ZHTR" || upper == "JA";
 }
 
@@ -90,7 +86,8 @@ void LocaleWiseFontSizeUpdate::ApplyDefaultFontSize() {
     text.SetResizeTextMinSize(2);
 
     LocaleManager* manager = LocaleManager::Existing();
-    const std::string code = manager && manager->currentLocale ? Upper(manager->currentLocale->languageLocale) : "";
+    const std::string code =
+        manager && manager->currentLocale ? engine::ToUpperAscii(manager->currentLocale->languageLocale) : "";
     if (!IsSpecialLanguage(code))
         return;
 

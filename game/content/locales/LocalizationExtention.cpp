@@ -4,17 +4,13 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/grownups/ShopController.h"
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 void Replace(std::string& text, const std::string& key, const std::string& value) {
     if (key.empty())
@@ -49,7 +45,8 @@ void LocalizationExtention::setTextWithID(engine::Text* element, const std::stri
     if (txtID == "txt_messagefromwendo1") {
         LocaleManager* manager = LocaleManager::Existing();
         const bool english = manager && manager->currentLocale && manager->currentLocale->languageLocale == "EN";
-        if (english && ShopController::Instance && Upper(ShopController::Instance->detectedCountryCode) == "IN")
+        if (english && ShopController::Instance &&
+            engine::ToUpperAscii(ShopController::Instance->detectedCountryCode) == "IN")
             text = IndiaSignatureName;
     }
     if (!element)

@@ -6,7 +6,7 @@
 
 struct TextFormation {
     TextFormation() = default;
-    TextFormation(std::string Key, std::string Value) : Key(std::move(Key)), Value(std::move(Value)) {}
+    TextFormation(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)) {}
 
     std::string Key;
     std::string Value;

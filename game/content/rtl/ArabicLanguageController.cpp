@@ -1,4 +1,5 @@
 #include "game/content/rtl/ArabicLanguageController.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +14,6 @@
 #include "game/core/controller/GameUIController.h"
 
 namespace {
-
-bool IsRightToLeft(const std::string& code) {
-    return code == "AR" || code == "FA" || code == "IW" || code == "UR";
-}
 
 std::string CurrentCode() {
     LocaleManager* manager = LocaleManager::Existing();
@@ -72,7 +69,7 @@ void ArabicLanguageController::Subscribe() {
 }
 
 void ArabicLanguageController::OnLocaleChanged(const Locale& locale) {
-    const bool rightToLeft = IsRightToLeft(locale.languageLocale);
+    const bool rightToLeft = game::IsRightToLeft(locale.languageLocale);
     if (rightToLeft == IsArabicLanguage)
         return;
     IsArabicLanguage = rightToLeft;
@@ -92,7 +89,7 @@ int ArabicLanguageController::NumberDigitStyle(const std::string& code) {
 std::string ArabicLanguageController::NumberConvertToArabic(const std::string& number, engine::GameObject* obj,
                                                             int IncreaseFontSize, bool IsGameplay, bool isConvert) {
     const std::string code = CurrentCode();
-    if (IsRightToLeft(code)) {
+    if (game::IsRightToLeft(code)) {
         if (engine::Text* text = obj ? obj->GetComponent<engine::Text>() : nullptr) {
             text->SetFontSize(text->fontSize() + static_cast<float>(IncreaseFontSize));
             text->SetResizeTextMaxSize(text->resizeTextMaxSize() + IncreaseFontSize);

@@ -1,4 +1,5 @@
 #include "game/content/screens/LanguageText.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include "engine/core/Strings.h"
 #include "engine/text/ArabicShaper.h"
@@ -32,8 +33,7 @@ std::string LanguageText::PackName(const std::string& code) {
 }
 
 bool LanguageText::IsRightToLeft(const std::string& code) {
-    const std::string upper = engine::ToUpperAscii(code);
-    return upper == "AR" || upper == "FA" || upper == "IW" || upper == "UR";
+    return game::IsRightToLeft(code);
 }
 
 std::string LanguageText::Normalise(const std::string& code) {

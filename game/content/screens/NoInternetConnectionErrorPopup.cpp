@@ -1,9 +1,9 @@
 #include "game/content/screens/NoInternetConnectionErrorPopup.h"
 
 #include "engine/platform/Preferences.h"
-#include "game/content/DownloadingLanguage.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/core/ui/ScreenPress.h"
 
 void NoInternetConnectionErrorPopup::Awake() {

@@ -1,12 +1,13 @@
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/content/DownloadingLanguage.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
 #include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/core/ui/ScreenPress.h"
@@ -35,10 +36,9 @@ void SlowInternetConnectionErrorPopup::Start() {
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     const std::string code = registry ? registry->FirstLaunchDownloadingBundle() : std::string("EN");
     const auto font = LanguageText::FontOf(code);
-    const std::string upper = engine::ToUpperAscii(code);
-    const LanguageText::Rtl rtl = upper == "IW"                                     ? LanguageText::Rtl::WrapHebrew
-                                  : upper == "AR" || upper == "FA" || upper == "UR" ? LanguageText::Rtl::Shape
-                                                                                    : LanguageText::Rtl::None;
+    const LanguageText::Rtl rtl = game::IsHebrew(code)           ? LanguageText::Rtl::WrapHebrew
+                                  : game::UsesArabicScript(code) ? LanguageText::Rtl::Shape
+                                                                 : LanguageText::Rtl::None;
     LanguageText::Show(txt_Title.get(), LanguageText::FromTable("txtInternetIssue", code), font, rtl);
     LanguageText::Show(CaptionOf(btnWait.get()), LanguageText::FromTable("txt_wait", code), font, rtl);
     const std::string english = LanguageText::FromTable("txt_EnglishWord", code);

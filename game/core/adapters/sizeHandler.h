@@ -1,30 +1,15 @@
-// A resolution hook with no effect of its own: it listens to the resolution-changed event while enabled and reads
-// the screen size again shortly after an enable, a resume or a regained focus. The character room calls its
-// ResolutionEvent after its transitions.
+// The resolution hook the character room calls after its transitions; it also reads the screen size 0.1 s after
+// each enable.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/adapters/ResolutionHook.h"
 
-class sizeHandler : public engine::Component {
+class sizeHandler : public game::ResolutionHook {
   public:
     static inline engine::Ref<sizeHandler> Instance;  // the first one created keeps it
 
-    // The resolution hook; changes nothing.
-    void ResolutionEvent(engine::Vector2 _temp);
-
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-
-  private:
-    void ReadScreenSize();
-
-    engine::Subscription resolution_;
-    engine::Vector2 screenSize_;
 };

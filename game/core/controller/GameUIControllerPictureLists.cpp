@@ -140,9 +140,9 @@ void GameUIController::LoadColorPagesDataFromCSV() {
     std::error_code ec;
     if (!fs::is_directory(DataFolder(colorPagesDirectoryName), ec))
         return;
+    const auto finishedPages =
+        StringToListConvert(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages", ""), ',');
     for (auto& name : PictureNamesIn(colorPagesDirectoryName, ".png")) {
-        auto finishedPages =
-            StringToListConvert(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages", ""), ',');
         bool finished = std::find(finishedPages.begin(), finishedPages.end(), name) != finishedPages.end();
         if (ImageData* record = FindRecord(colorPagesImageDataList, name)) {
             record->ishalfcompleted = !finished;

@@ -7,6 +7,7 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/Strings.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr std::int64_t kExpirySeconds = 48 * 3600;
 const char* const kTemplate = "DataFiles/WaterWowImageData";
-
-std::string Trim(const std::string& text) {
-    size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos)
-        return "";
-    size_t end = text.find_last_not_of(" \t\r\n");
-    return text.substr(start, end - start + 1);
-}
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -69,9 +62,9 @@ std::string GameUIController::GetStringafterSplit(const std::string& time) {
     for (const char* separator : kSeparators) {
         size_t at = time.find(separator);
         if (at != std::string::npos)
-            return Trim(time.substr(0, at));
+            return std::string(engine::TrimAscii(time.substr(0, at)));
     }
-    return Trim(time);
+    return std::string(engine::TrimAscii(time));
 }
 
 std::string GameUIController::GetCurrentTime() const {
@@ -91,14 +84,14 @@ std::optional<std::int64_t> GameUIController::UnixTimeStampToDateTime(const std:
 
 std::optional<std::int64_t> GameUIController::ParseLegacyDateTime(const std::string& text) {
     // Whole digits are seconds since 1970, never a date text.
-    if (AllDigits(Trim(text)))
+    if (AllDigits(std::string(engine::TrimAscii(text))))
         return std::nullopt;
     static const char* const kFormats[] = {
         "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S",
         "%d.%m.%Y %H:%M:%S",    "%d/%m/%Y %H:%M:%S", "%m/%d/%Y"};
     for (const char* format : kFormats) {
         std::tm tm{};
-        std::istringstream in(Trim(text));
+        std::istringstream in(std::string(engine::TrimAscii(text)));
         in.imbue(std::locale::classic());
         in >> std::get_time(&tm, format);
         if (in.fail())

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 
@@ -20,13 +21,6 @@ namespace {
 std::mutex g_mutex;
 std::optional<std::string> g_key;
 
-std::string Trim(std::string text) {
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
-}
-
 std::filesystem::path SettingsFile() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "colouring" / "document-key";
@@ -37,14 +31,14 @@ std::filesystem::path SettingsFile() {
 
 std::string Resolve() {
     if (const char* env = std::getenv("COLOURING_DOCUMENT_KEY"); env && *env) {
-        std::string key = Trim(env);
+        std::string key = std::string(engine::TrimAscii(env));
         if (DocumentKey::IsValid(key))
             return key;
         engine::Log::Error("DocumentKey", "COLOURING_DOCUMENT_KEY is not 32 decimal digits; using the built-in key");
     }
     if (auto file = SettingsFile(); !file.empty()) {
         if (auto text = engine::ReadFileText(file)) {
-            std::string key = Trim(*text);
+            std::string key = std::string(engine::TrimAscii(*text));
             if (DocumentKey::IsValid(key))
                 return key;
             engine::Log::Error("DocumentKey", "the key in", file.string(),

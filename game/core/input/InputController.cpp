@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/screens/StackManager.h"
 
 namespace {

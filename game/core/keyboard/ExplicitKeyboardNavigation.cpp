@@ -84,13 +84,8 @@ void ExplicitKeyboardNavigation::SelectFirstSelectable() {
         CheckForHighLightParent(last, lstOfExplicitSelectables, false);
         return;
     }
-    for (const Explicit_Selectable& entry : lstOfDefaultSelectables) {
-        engine::Selectable* control = entry.selectableObject.get();
-        if (control && control->gameObject().activeInHierarchy()) {
-            CheckForHighLightParent(control, lstOfDefaultSelectables, true);
-            return;
-        }
-    }
+    if (const Explicit_Selectable* first = FocusKeys::FirstActive(lstOfDefaultSelectables))
+        CheckForHighLightParent(first->selectableObject.get(), lstOfDefaultSelectables, true);
 }
 
 void ExplicitKeyboardNavigation::HandleHotKeySelect(DIRECTION _keyPressed) {
@@ -121,18 +116,9 @@ void ExplicitKeyboardNavigation::HandleHotKeySelect(DIRECTION _keyPressed) {
 }
 
 void ExplicitKeyboardNavigation::checkForNextSelectable(DIRECTION _keyPressed, engine::Selectable* currentSelection) {
-    engine::Selectable* current = currentSelection;
-    while (current && breakResursiveCount < kMaxSearchSteps) {
-        ++breakResursiveCount;
-        engine::Selectable* next = FindNextSelectable(current, _keyPressed);
-        if (!next)
-            return;
-        if (next->gameObject().activeInHierarchy()) {
-            CheckForHighLightParent(next, lstOfExplicitSelectables, false);
-            return;
-        }
-        current = next;
-    }
+    if (engine::Selectable* next =
+            FocusKeys::NextActive(currentSelection, _keyPressed, breakResursiveCount, kMaxSearchSteps))
+        CheckForHighLightParent(next, lstOfExplicitSelectables, false);
 }
 
 engine::Selectable* ExplicitKeyboardNavigation::FindNextSelectable(engine::Selectable* currentObject,

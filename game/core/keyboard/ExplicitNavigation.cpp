@@ -53,10 +53,5 @@ void ExplicitNavigation::Update() {
             SelectFirstSelectable();
     }
     if (FocusKeys::ChromReturnDown())
-        if (engine::GameObject* selected = FocusKeys::Selected();
-            selected && (selected->GetComponent<engine::Button>() || selected->GetComponent<engine::Dropdown>() ||
-                         selected->GetComponent<engine::InputField>())) {
-            engine::BaseEventData data(engine::EventSystem::current());
-            FocusKeys::Submit(selected, data);
-        }
+        FocusKeys::SubmitSelectedControl();
 }

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
@@ -50,6 +54,17 @@ bool FocusKeys::MousePressDown() {
     return Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1);
 }
 
+engine::Selectable* FocusKeys::NextActive(engine::Selectable* from, DIRECTION direction, int& steps, int maxSteps) {
+    for (engine::Selectable* current = from; current && steps < maxSteps;) {
+        ++steps;
+        engine::Selectable* next = Neighbour(*current, direction);
+        if (!next || next->gameObject().activeInHierarchy())
+            return next;
+        current = next;
+    }
+    return nullptr;
+}
+
 engine::Selectable* FocusKeys::Neighbour(const engine::Selectable& from, DIRECTION direction) {
     switch (direction) {
         case DIRECTION::left:
@@ -77,6 +92,15 @@ void FocusKeys::Select(engine::GameObject* object) {
 bool FocusKeys::Submit(engine::GameObject* object, engine::BaseEventData& eventData) {
     return engine::ExecuteEvents::Execute<engine::ISubmitHandler>(
         object, [&](engine::ISubmitHandler& handler) { handler.OnSubmit(eventData); });
+}
+
+void FocusKeys::SubmitSelectedControl() {
+    engine::GameObject* selected = Selected();
+    if (!selected || !(selected->GetComponent<engine::Button>() || selected->GetComponent<engine::Dropdown>() ||
+                       selected->GetComponent<engine::InputField>()))
+        return;
+    engine::BaseEventData data(engine::EventSystem::current());
+    Submit(selected, data);
 }
 
 void FocusKeys::Highlight(engine::GameObject* object, float yOffset) {

@@ -4,8 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/keyboard/DIRECTION.h"
 
 namespace engine {
@@ -30,11 +33,25 @@ class FocusKeys {
     static bool MousePressDown();
     // The toolkit's navigation neighbour of `from` in `direction` (none when its navigation gives none).
     static engine::Selectable* Neighbour(const engine::Selectable& from, DIRECTION direction);
+    // The first navigator entry whose control exists and is active in the scene; none when no entry is.
+    template <class Entry>
+    static const Entry* FirstActive(const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            if (engine::Selectable* control = entry.selectableObject.get();
+                control && control->gameObject().activeInHierarchy())
+                return &entry;
+        return nullptr;
+    }
+    // The neighbours of `from` in `direction` are walked past inactive ones, counting each step in `steps`, until an
+    // active one is found (returned), the toolkit gives none, or `steps` reaches `maxSteps` (none).
+    static engine::Selectable* NextActive(engine::Selectable* from, DIRECTION direction, int& steps, int maxSteps);
     // The event system's selection (none without an event system).
     static engine::GameObject* Selected();
     static void Select(engine::GameObject* object);
     // Sends the toolkit's submit to `object`; true when something there handled it.
     static bool Submit(engine::GameObject* object, engine::BaseEventData& eventData);
+    // Submits plain event data to the selection when it is a button, a dropdown or an input field.
+    static void SubmitSelectedControl();
     static void Highlight(engine::GameObject* object, float yOffset);
     static void HideHighlight();
     // The name of the screen on top of the stack; empty without one.

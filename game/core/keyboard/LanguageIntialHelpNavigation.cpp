@@ -121,12 +121,7 @@ void LanguageIntialHelpNavigation::Update() {
     using engine::KeyCode;
     if (FocusKeys::ChromReturnDown()) {
         FocusKeys::HideHighlight();
-        if (engine::GameObject* selected = FocusKeys::Selected();
-            selected && (selected->GetComponent<engine::Button>() || selected->GetComponent<engine::Dropdown>() ||
-                         selected->GetComponent<engine::InputField>())) {
-            engine::BaseEventData data(engine::EventSystem::current());
-            FocusKeys::Submit(selected, data);
-        }
+        FocusKeys::SubmitSelectedControl();
         FocusKeys::Select(nullptr);
     }
     if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||

@@ -52,7 +52,7 @@ void MainScreenNavigation::Update() {
         }
     }
     if (auto direction = FocusKeys::MoveThisFrame())
-        HandleHotKeySelect(static_cast<Direction>(static_cast<int>(*direction)));
+        HandleHotKeySelect(*direction);
     if (FocusKeys::SubmitDown())
         InvokeMethod();
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
@@ -68,12 +68,8 @@ void MainScreenNavigation::MainMenuSelectFirstSelectable() {
     }
     if (!KeyboardNavigationController::isKeyBoardNavigation)
         return;
-    for (const Explicit_Selectable& entry : lstOfDefaultSelectables)
-        if (engine::Selectable* control = entry.selectableObject.get();
-            control && control->gameObject().activeInHierarchy()) {
-            CheckForHighLightParent(control, lstOfDefaultSelectables, true);
-            return;
-        }
+    if (const Explicit_Selectable* first = FocusKeys::FirstActive(lstOfDefaultSelectables))
+        CheckForHighLightParent(first->selectableObject.get(), lstOfDefaultSelectables, true);
 }
 
 void MainScreenNavigation::HandleHotKeySelect(Direction _keyPressed) {
@@ -85,18 +81,9 @@ void MainScreenNavigation::HandleHotKeySelect(Direction _keyPressed) {
         MainMenuSelectFirstSelectable();
         return;
     }
-    for (breakResursiveCount = 0; breakResursiveCount < kMaxSearchSteps;) {
-        ++breakResursiveCount;
-        engine::Selectable* next =
-            FocusKeys::Neighbour(*current, static_cast<DIRECTION>(static_cast<int>(_keyPressed)));
-        if (!next)
-            return;
-        if (next->gameObject().activeInHierarchy()) {
-            CheckForHighLightParent(next, lstOfExplicitSelectables, false);
-            return;
-        }
-        current = next;
-    }
+    breakResursiveCount = 0;
+    if (engine::Selectable* next = FocusKeys::NextActive(current, _keyPressed, breakResursiveCount, kMaxSearchSteps))
+        CheckForHighLightParent(next, lstOfExplicitSelectables, false);
 }
 
 void MainScreenNavigation::CheckForHighLightParent(engine::Selectable* control,

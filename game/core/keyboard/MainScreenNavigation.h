@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/keyboard/DIRECTION.h"
 
 namespace engine {
 class RectTransform;
@@ -17,7 +18,7 @@ class Transform;
 
 class MainScreenNavigation : public engine::Component {
   public:
-    enum class Direction { left = 0, right = 1, up = 2, down = 3 };
+    using Direction = DIRECTION;
     struct Explicit_Selectable {
         engine::Ref<engine::Selectable> selectableObject;
         engine::Ref<engine::GameObject> HighLightParent;

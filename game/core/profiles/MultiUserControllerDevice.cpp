@@ -1,4 +1,5 @@
 // The device answers (rating flow, sharing, story video) and the first download of the character room.
+#include "engine/core/Strings.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
@@ -12,13 +13,6 @@ namespace {
 
 bool OnCarDisplay() {
     return AndroidAutoDetection::isRunningOnAndroidAuto || AndroidAutoDetection::isRunningOnAutomotiveOS;
-}
-
-std::string Trim(const std::string& text) {
-    const size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos)
-        return "";
-    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ std::optional<std::string> MultiUserController::getSDKVersionString() const {
 void MultiUserController::OnEnable() {
     CurrentAPIVersion = getSDKInt();
     const std::optional<std::string> release = getSDKVersionString();
-    const bool oldRelease = release && Trim(*release) == "4.4.2";
+    const bool oldRelease = release && engine::TrimAscii(*release) == "4.4.2";
     engine::PlayerPrefs::SetInt("IsDeviceSupportVideo", CurrentAPIVersion > 23 && !oldRelease ? 1 : 0);
     if (CurrentAPIVersion <= 23)
         _IsRateUsFlowEnable = false;  // for the rest of the run

@@ -51,15 +51,6 @@ void CanvasAutoScalar::OnDestroy() {
         Instance = nullptr;
 }
 
-void CanvasAutoScalar::ApplyReference(engine::Vector2 reference) {
-    // A caller may reset the canvas before its first frame has taken the scaler.
-    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>()) {
-        scaler->SetReferenceResolution(reference);
-        scaler->Handle();  // the canvas takes its new size now, before any cover image refits to it
-    }
-    lastReferenceResolution = reference;
-}
-
 void CanvasAutoScalar::Start() {
     const float s = std::max(ScreenAspect(), SizehandlerAspect);
     canvasHeight = kDesignWidth / s;
@@ -68,11 +59,6 @@ void CanvasAutoScalar::Start() {
         ApplyReference({kDesignWidth, kDesignWidth / s});
     currentCanvasScalerHeight = canvasHeight;
     StartUpdate = true;
-}
-
-void CanvasAutoScalar::Update() {
-    if (StartUpdate)
-        UpdateCanvasScale();
 }
 
 void CanvasAutoScalar::UpdateCanvasScale() {
@@ -146,8 +132,4 @@ void CanvasAutoScalar::ResetToDefaultPosition() {
     ApplyReference({kDesignWidth, kDefaultHeight});
     currentCanvasScalerHeight = kDefaultHeight;
     FillImageCover::RefreshAllFillImageCovers();
-}
-
-engine::Vector2 CanvasAutoScalar::GetLastReference() const {
-    return _canvasScaler ? _canvasScaler->referenceResolution() : lastReferenceResolution;
 }

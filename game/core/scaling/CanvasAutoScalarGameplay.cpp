@@ -29,14 +29,6 @@ void CanvasAutoScalarGameplay::OnDestroy() {
         Instance = nullptr;
 }
 
-void CanvasAutoScalarGameplay::ApplyReference(engine::Vector2 reference) {
-    if (engine::CanvasScaler* scaler = _canvasScaler ? _canvasScaler.get() : GetComponent<engine::CanvasScaler>()) {
-        scaler->SetReferenceResolution(reference);
-        scaler->Handle();  // the canvas takes its new size now, before any cover image refits to it
-    }
-    lastReferenceResolution = reference;
-}
-
 void CanvasAutoScalarGameplay::Start() {
     const float s = EffectiveAspect();
     canvasHeight = kDesignWidth / s;
@@ -45,11 +37,6 @@ void CanvasAutoScalarGameplay::Start() {
         ApplyReference({kDesignWidth, canvasHeight});
     currentCanvasScalerHeight = canvasHeight;
     StartUpdate = true;
-}
-
-void CanvasAutoScalarGameplay::Update() {
-    if (StartUpdate)
-        UpdateCanvasScale();
 }
 
 void CanvasAutoScalarGameplay::UpdateCanvasScale() {
@@ -78,8 +65,4 @@ void CanvasAutoScalarGameplay::UpdateCanvasScale() {
         ApplyReference({kDesignWidth, kDefaultHeight});
         currentCanvasScalerHeight = kDefaultHeight;
     }
-}
-
-engine::Vector2 CanvasAutoScalarGameplay::GetLastReference() const {
-    return _canvasScaler ? _canvasScaler->referenceResolution() : lastReferenceResolution;
 }

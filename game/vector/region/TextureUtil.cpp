@@ -11,8 +11,6 @@
 #include <unordered_set>
 
 #include "engine/platform/Log.h"
-#include "game/canvas/CanvasController.h"
-#include "game/core/controller/GameUIController.h"
 
 namespace PinseloPro::Vectrine {
 namespace {
@@ -82,17 +80,6 @@ engine::Color32 TextureUtil::GetNewColor1(std::string_view ColorString) {
         channels[c] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return {channels[0], channels[1], channels[2], 255};
-}
-
-std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine::Texture2D& sourceTexture,
-                                                                   int regionMaxAlpha, CanvasController* MyCanvas,
-                                                                   bool IsTaptofillmode, int* regionCount) {
-    const GameUIController* controller = GameUIController::Instance.get();
-    const bool colorsByNumbers = controller && controller->CurrentModeType == "ColorsByNumbers";
-    static const std::vector<JsonFileData> none;
-    return CreatePaintRegions(sourceTexture, regionMaxAlpha, colorsByNumbers,
-                              MyCanvas ? MyCanvas->MyjsonFileDataList : none,
-                              MyCanvas && IsTaptofillmode ? &MyCanvas->regionDataList : nullptr, regionCount);
 }
 
 std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine::Texture2D& sourceTexture,

@@ -13,11 +13,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
-#include "game/canvas/JsonFileData.h"
-#include "game/canvas/RegionData.h"
+#include "game/vector/region/JsonFileData.h"
+#include "game/vector/region/RegionData.h"
 #include "game/vector/region/PointsRegion.h"
 
-class CanvasController;
 
 namespace PinseloPro::Vectrine {
 
@@ -30,16 +29,10 @@ class TextureUtil {
     // An entry parsed as HTML hex with alpha 255; (0, 0, 0, 255) for a text that is not "#" and six hex digits.
     static engine::Color32 GetNewColor1(std::string_view ColorString);
 
-    // The map of `sourceTexture` for the central controller's current mode: "ColorsByNumbers" fills from the
-    // canvas's colour-by-numbers records, every other mode scans (appending a tap-to-fill record per region to
-    // the canvas's list when IsTaptofillmode). 32-bit ARGB, point sampling, the source's size.
-    static std::shared_ptr<engine::Texture2D> CreatePaintRegions(const engine::Texture2D& sourceTexture,
-                                                                 int regionMaxAlpha, CanvasController* MyCanvas,
-                                                                 bool IsTaptofillmode, int* regionCount = nullptr);
-
-    // The same with the mode and the lists given: `seeds` are used when colorsByNumbers, `tapToFillRecords` (when
-    // given) gains one record per region found by the scan. `regionCount` (when given) receives the number of
-    // regions found, or of seeds that filled an area.
+    // The map of `sourceTexture`: colour by numbers (`colorsByNumbers`) fills from the `seeds`, every other mode
+    // scans, `tapToFillRecords` (when given) gaining one record per region found. `regionCount` (when given)
+    // receives the number of regions found, or of seeds that filled an area. 32-bit ARGB, point sampling, the
+    // source's size.
     static std::shared_ptr<engine::Texture2D> CreatePaintRegions(const engine::Texture2D& sourceTexture,
                                                                  int regionMaxAlpha, bool colorsByNumbers,
                                                                  const std::vector<JsonFileData>& seeds,

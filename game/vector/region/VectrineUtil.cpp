@@ -8,15 +8,16 @@ namespace PinseloPro::Vectrine {
 
 void VectrineUtil::CreatePaintRegion(const std::shared_ptr<engine::Texture2D>& outlineTexture,
                                      std::shared_ptr<engine::Texture2D>& regionTexture, int /*antialiasing*/,
-                                     int regionMaxAlpha, engine::FilterMode /*filterMode*/, CanvasController* MyCanvas,
+                                     int regionMaxAlpha, engine::FilterMode /*filterMode*/, bool colorsByNumbers,
+                                     const std::vector<JsonFileData>& seeds, std::vector<RegionData>& tapToFillRecords,
                                      bool IstapToFillMode, int* regionCount) {
     if (!outlineTexture) {
         engine::Log::Error("Vectrine", "no outline texture to build the region map from");
         regionTexture.reset();
         return;
     }
-    regionTexture =
-        TextureUtil::CreatePaintRegions(*outlineTexture, regionMaxAlpha, MyCanvas, IstapToFillMode, regionCount);
+    regionTexture = TextureUtil::CreatePaintRegions(*outlineTexture, regionMaxAlpha, colorsByNumbers, seeds,
+                                                    IstapToFillMode ? &tapToFillRecords : nullptr, regionCount);
 }
 
 }  // namespace PinseloPro::Vectrine

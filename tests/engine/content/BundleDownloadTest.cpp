@@ -19,7 +19,7 @@ using testsupport::LoopbackResponse;
 class BundleDownloadTest : public testing::Test {
   protected:
     void SetUp() override {
-        auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_CONTENT) / "sample_test");
+        auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test");
         ASSERT_TRUE(packed) << packed.error();
         packed_ = std::move(packed.value());
         served_ = std::string(packed_.bytes.begin(), packed_.bytes.end());

@@ -59,7 +59,7 @@ class TemplateRegistryTest : public testing::Test {
 };
 
 TEST_F(TemplateRegistryTest, SampleBundleTemplateBuildsItsTreeWithRegisteredParts) {
-    auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_CONTENT) / "sample_test");
+    auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test");
     ASSERT_TRUE(packed);
     auto bundle = engine::Bundle::Open(packed->bytes).value();
     auto root = registry_.Instantiate(bundle, "sample");

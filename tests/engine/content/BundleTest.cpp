@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kSampleFolder = std::filesystem::path(COLOURING_CONTENT) / "sample_test";
+const std::filesystem::path kSampleFolder = std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test";
 
 std::vector<std::uint8_t> SourceBytes(const std::string& relative) {
     return engine::ReadFileBytes(kSampleFolder / relative).value_or(std::vector<std::uint8_t>{});

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(BundleTextManifestTest, PackedManifestCarriesVersionSizeAndHashOnTheirLines) {
-    auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_CONTENT) / "sample_test");
+    auto packed = engine::BundlePacker::Pack(std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test");
     ASSERT_TRUE(packed) << packed.error();
     const std::string& text = packed->textManifest;
     EXPECT_EQ(text.rfind("ManifestFileVersion", 0), 0u);

@@ -16,8 +16,8 @@ using engine::AssetDeliveryStatus;
 class AssetPackDeliveryTest : public testing::Test {
   protected:
     void SetUp() override {
-        auto packed = engine::BundlePacker::PackToFolder(std::filesystem::path(COLOURING_CONTENT) / "sample_test",
-                                                         scratch_ / "packs");
+        auto packed = engine::BundlePacker::PackToFolder(
+            std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test", scratch_ / "packs");
         ASSERT_TRUE(packed) << packed.error();
         packSize_ = packed->bytes.size();
         delivery().SetPacksFolder(scratch_ / "packs");

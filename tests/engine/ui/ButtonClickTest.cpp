@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupRaycastTest,
                          ::testing::Values(GroupCase{"Blocking", true, true, 0, 1},
                                            GroupCase{"PassesThrough", false, true, 1, 0},
                                            GroupCase{"BlockingButNotInteractable", true, false, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PointerOverUI, ReportsMouseAndEachTouch) {
     uitest::UIScene scene;

@@ -62,8 +62,8 @@ TEST_P(FirstLaunch, LoadsEnglishWhateverTheInterfaceLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch, testing::Combine(testing::Values("EN", "FR", "AR"), testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_stored" : "_unstored");
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + (std::get<1>(test.param) ? "_stored" : "_unstored");
                          });
 
 TEST_F(Registry, AStoredPackSwitchesToTheAwaitedLanguageAndIsQueued) {

@@ -12,9 +12,9 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/core/GameScenes.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
+#include "game/scenes/GameScenes.h"
 #include "support/TestRuntime.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Log.h"
 #include "game/content/PreferedLangugaeController.h"
-#include "game/content/SelectLanguagePopup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 //   "SelectpreferredLanguage"          the title and two buttons: the device's language and English
 //   "NoInternetConnectionErrorPopup"   the no-internet message and a close button
 #include "engine/core/TemplateRegistry.h"
-#include "game/content/DownloadingLanguage.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/NoInternetConnectionErrorPopup.h"
 #include "game/content/screens/SelectpreferredLanguage.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
 #include "game/core/ui/ScreenKit.h"

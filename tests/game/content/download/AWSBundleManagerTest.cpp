@@ -30,7 +30,7 @@ class HttpBundleSource : public testsupport::ContentDownloadTest {
     void SetUp() override {
         // The sample bundle and 96 KB that do not compress, so the download arrives in many pieces.
         const auto folder = scratch_ / kName;
-        std::filesystem::copy(std::filesystem::path(COLOURING_CONTENT) / "sample_test", folder,
+        std::filesystem::copy(std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test", folder,
                               std::filesystem::copy_options::recursive);
         std::string noise(96 * 1024, '\0');
         std::uint32_t state = 12345;

@@ -141,7 +141,7 @@ class SimulatedAssetPacks : public testsupport::ContentDownloadTest {
   protected:
     void SetUp() override {
         const auto source = scratch_ / "sound_test";
-        std::filesystem::copy(std::filesystem::path(COLOURING_CONTENT) / "sample_test", source,
+        std::filesystem::copy(std::filesystem::path(COLOURING_FIXTURES) / "content" / "sample_test", source,
                               std::filesystem::copy_options::recursive);
         auto packed = engine::BundlePacker::PackToFolder(source, scratch_ / "packs");
         ASSERT_TRUE(packed) << packed.error();

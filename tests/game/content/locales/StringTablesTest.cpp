@@ -15,7 +15,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleTextTable.h"
 #include "game/content/locales/LocaleText_uGUI.h"
-#include "game/core/MainScene.h"
+#include "game/scenes/MainScene.h"
 #include "support/TestRuntime.h"
 
 namespace {

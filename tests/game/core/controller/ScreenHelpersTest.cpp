@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameUIControllerTestSupport.h"
+#include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/game/core/device/ScreenTestScene.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "support/TestRuntime.h"

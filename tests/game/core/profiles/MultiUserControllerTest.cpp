@@ -8,12 +8,12 @@
 #include "engine/platform/FileSystem.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
-#include "game/core/MainScene.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/MainScreen.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 

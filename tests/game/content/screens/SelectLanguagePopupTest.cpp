@@ -4,7 +4,7 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Selectable.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"

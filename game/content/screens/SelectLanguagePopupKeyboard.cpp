@@ -1,7 +1,7 @@
 // The language chooser in keyboard mode: explicit neighbours for the items (rows of five) and the four buttons,
 // all registered with the screen's focus navigator.
 #include "engine/ui/Selectable.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 
 namespace {

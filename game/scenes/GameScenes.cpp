@@ -1,7 +1,7 @@
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 #include "engine/core/Scene.h"
-#include "game/core/MainScene.h"
+#include "game/scenes/MainScene.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/content/DownloadingLanguage.h"
+#include "game/content/screens/DownloadingLanguage.h"
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Log.h"

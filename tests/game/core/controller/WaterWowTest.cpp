@@ -2,7 +2,7 @@
 
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/GameUIControllerTestSupport.h"
+#include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/core/documents/XMLParser.h"
 
 namespace {

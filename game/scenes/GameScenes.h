@@ -1,14 +1,13 @@
-// The game's two scenes: the start-up scene (index 0) and the main scene (index 1).
+// The game's two scenes, built on top of every subsystem: the start-up scene and the main scene.
 #pragma once
+
+#include "game/core/SceneIndex.h"
 
 namespace engine {
 class SceneManager;
 }
 
 namespace game {
-
-constexpr int kStartupSceneIndex = 0;
-constexpr int kMainSceneIndex = 1;
 
 // Registers the builders of both scenes with the scene manager.
 void RegisterGameScenes(engine::SceneManager& scenes);

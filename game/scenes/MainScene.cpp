@@ -1,4 +1,4 @@
-#include "game/core/MainScene.h"
+#include "game/scenes/MainScene.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/SelectLanguagePopup.h"
+#include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/content/DownloadingLanguage.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/screens/StackManager.h"
@@ -402,12 +403,12 @@ void SelectLanguagePopup::Relabel(const std::string& code, const std::string& se
         LanguageText::Show(element, text, FontFor(element, font), rtl);
     };
 
-    if (code == "AR" || code == "FA" || code == "UR") {
+    if (game::UsesArabicScript(code)) {
         show(Title.get(), heading, Rtl::Shape);
         show(title_filtered.get(), suggested, Rtl::Shape);
         show(title_All.get(), others, Rtl::Shape);
         show(caption, ReplaceAll(continueIn, "###", selectedTitle), Rtl::Shape);
-    } else if (code == "IW") {
+    } else if (game::IsHebrew(code)) {
         // The caption is wrapped with its placeholder; the title, already in display order, goes in after.
         show(Title.get(), heading, Rtl::WrapHebrew);
         show(title_filtered.get(), suggested, Rtl::None);

@@ -3,9 +3,9 @@
 // press-and-hold language button.
 #include <gtest/gtest.h>
 
-#include "game/content/DownloadingLanguage.h"
-#include "game/content/SelectLanguagePopup.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/OnLangugeButtonEvent.h"
+#include "game/content/screens/SelectLanguagePopup.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/HoldLoading.h"

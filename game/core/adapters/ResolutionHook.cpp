@@ -1,37 +1,37 @@
-#include "game/core/adapters/SizeHandlerForParent.h"
+#include "game/core/adapters/ResolutionHook.h"
 
 #include "engine/render/Screen.h"
 #include "game/core/device/ResolutionDetector.h"
 
-namespace {
-constexpr const char* kReadScreen = "ReadScreenSize";
-}
+namespace game {
 
-void SizeHandlerForParent::Awake() {
+void ResolutionHook::Awake() {
     RegisterMessage(kReadScreen, [this] { ReadScreenSize(); });
 }
 
-void SizeHandlerForParent::OnEnable() {
+void ResolutionHook::OnEnable() {
     resolution_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
                                        [this](engine::Vector2 size) { ResolutionEvent(size); });
 }
 
-void SizeHandlerForParent::OnDisable() {
+void ResolutionHook::OnDisable() {
     resolution_.reset();
 }
 
-void SizeHandlerForParent::OnApplicationPause(bool paused) {
+void ResolutionHook::OnApplicationPause(bool paused) {
     if (!paused)
         Invoke(kReadScreen, 0.3f);
 }
 
-void SizeHandlerForParent::OnApplicationFocus(bool focused) {
+void ResolutionHook::OnApplicationFocus(bool focused) {
     if (focused)
         Invoke(kReadScreen, 0.3f);
 }
 
-void SizeHandlerForParent::ResolutionEvent(engine::Vector2 /*_temp*/) {}
+void ResolutionHook::ResolutionEvent(engine::Vector2 /*_temp*/) {}
 
-void SizeHandlerForParent::ReadScreenSize() {
+void ResolutionHook::ReadScreenSize() {
     screenSize_ = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
+
+}  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/GameUIControllerTestSupport.h"
+#include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/IOSEventManager.h"
 

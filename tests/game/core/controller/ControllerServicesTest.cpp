@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Preferences.h"
-#include "game/core/GameUIControllerTestSupport.h"
+#include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/core/controller/WebServiceSettings.h"
 #include "support/net/LoopbackHttpServer.h"
 
