@@ -27,9 +27,10 @@ def panel(name, w, h, r, fill="paper", header=None):
     d.shape(body, fill, shade_dx=-3, shade_dy=-8, shade_amount=0.07,
             highlight=[(w * 0.3, 14, w * 0.28, 10)])
     if header:
-        band = rrect(22, 20, w - 44, 30, 15)
+        # Inside the top 36 units, so that a nine-sliced panel keeps the whole band in its top edge.
+        band = rrect(22, 14, w - 44, 20, 10)
         d.fill(band, header, opacity=0.9)
-        d.fill(rrect(34, 25, w * 0.35, 8, 4), "cloud", opacity=0.45)
+        d.fill(rrect(34, 17, w * 0.35, 6, 3), "cloud", opacity=0.45)
     d.outline(body, 5)
     d.save(kit(name))
 
@@ -281,6 +282,19 @@ def draw_gallery(d):
     d.outline(inner, 4)
 
 
+def draw_pencil(d):
+    # A fat crayon-pencil lying from the bottom left to the top right: a sun body, a wooden tip, an ink point.
+    d.add('<g transform="rotate(-45 50 50)">')
+    body = rrect(16, 38, 56, 24, 6)
+    d.drop_shadow(body, dy=4)
+    d.shape(body, "sun", shade_dx=0, shade_dy=-5, highlight=(40, 42, 18, 3), outline=4.5)
+    d.shape(rrect(10, 38, 12, 24, 4), "berry", shade_dx=0, shade_dy=-4, outline=4.5)
+    tip = poly([(72, 38), (92, 50), (72, 62)])
+    d.shape(tip, "#FFD7A8", shade_dx=0, shade_dy=-4, outline=4.5)
+    d.fill(poly([(85, 46), (92, 50), (85, 54)]), "ink")
+    d.add("</g>")
+
+
 def draw_pointing_hand(d):
     # A round hand with the first finger up, the other fingers curled into the palm, the thumb over them and
     # a light cuff at the wrist.
@@ -486,7 +500,7 @@ def main():
         "IconBadge": draw_badge, "IconSpeakerOn": draw_speaker(True), "IconSpeakerOff": draw_speaker(False),
         "IconMusicOn": draw_music(True), "IconMusicOff": draw_music(False), "IconGear": draw_gear,
         "IconTrash": draw_trash, "IconShare": draw_share, "IconPrint": draw_print, "IconGallery": draw_gallery,
-        "PointingHand": draw_pointing_hand,
+        "PointingHand": draw_pointing_hand, "IconPencil": draw_pencil,
     }
     for name, draw in icons.items():
         icon(name, draw)

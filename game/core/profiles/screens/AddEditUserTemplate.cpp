@@ -25,7 +25,7 @@ constexpr float kListHeight = 330;
 // brings near the top can stay there.
 engine::GameObject& AddRows(engine::GameObject& card) {
     engine::GameObject& view = engine::AddUIObject(card, "Scroll View", Placement::Centre({700, kListHeight}, {0, 15}));
-    Fill(view, {0.93f, 0.95f, 0.99f, 1}, true);
+    Art(view, art::kTile, art::kTileBorder, true).SetColor({0.88f, 0.94f, 1, 1});
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
@@ -54,11 +54,11 @@ engine::GameObject& AddHint(engine::GameObject& card) {
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(10);
     hint.AddComponent<engine::GraphicRaycaster>();
-    Fill(hint, kInk, true);
+    Art(hint, art::kToast, art::kToastBorder, true);
     engine::Text& text = LocalisedLabel(hint, "Text", "txtAddChildHint", "Add all your children here", 24,
-                                        Placement::Stretch(12, 4, 12, 4));
+                                        Placement::Stretch(18, 10, 18, 4));
     text.SetColor(engine::Color::white());
-    engine::GameObject& point = engine::AddUIObject(hint, "Point", Placement::Bottom(-10, {18, 18}));
+    engine::GameObject& point = engine::AddUIObject(hint, "Point", Placement::Bottom(-4, {18, 18}));
     point.transform().SetLocalEulerAngles({0, 0, 45});
     Fill(point, kInk);
     return hint;

@@ -146,5 +146,8 @@ TEST_F(KitShots, AddAChild) {
 TEST_F(KitShots, DeleteAChild) {
     ShotOf("Prefabs/UIScreens/DeleteUserFromGame", "DeleteUserFromGame");
 }
+TEST_F(KitShots, ChildList) {
+    ShotOf("Prefabs/UIScreens/AddEditUser", "AddEditUser");
+}
 
 }  // namespace
