@@ -201,6 +201,11 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || (v != "TapToFill" && v != "ColorsByNumbers"))
                 return engine::Status::Fail("--mode needs TapToFill or ColorsByNumbers");
             options.outlineMode = v;
+        } else if (arg.starts_with("colouring:")) {
+            // A link on its own, as the desktop hands the game's link scheme over.
+            if (engine::Status s = engine::DeepLinks::Check(arg); !s)
+                return engine::Status::Fail("link: " + s.error());
+            options.openUrl = arg;
         } else {
             return engine::Status::Fail("unknown option " + arg);
         }

@@ -11,9 +11,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SvgRasterizer.h"
 #include "engine/render/Texture2D.h"
 
 namespace app {
@@ -123,6 +126,38 @@ engine::KeyCode MapKey(SDL_Keycode key) {
     }
 }
 
+// The window's icon: the app icon drawing rendered at 128 px. A missing or broken drawing leaves the system's icon.
+void SetAppIcon(SDL_Window* window) {
+    constexpr int kSide = 128;
+    auto file = engine::Resources::Find("Art/AppIcon");
+    auto text = file ? engine::ReadFileText(*file) : std::nullopt;
+    if (!text) {
+        engine::Log::Warning("Window", "no app icon drawing");
+        return;
+    }
+    auto icon = engine::SvgRasterizer::Render(*text, kSide, kSide);
+    if (!icon) {
+        engine::Log::Warning("Window", "the app icon does not draw:", icon.error());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    const std::vector<engine::Color32> pixels = (*icon)->GetPixels32();
+    for (int y = 0; y < kSide; ++y) {  // the texture's rows run bottom up, the surface's top down
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        for (int x = 0; x < kSide; ++x) {
+            const engine::Color32 p = pixels[static_cast<size_t>(kSide - 1 - y) * kSide + x];
+            row[x * 4 + 0] = p.r;
+            row[x * 4 + 1] = p.g;
+            row[x * 4 + 2] = p.b;
+            row[x * 4 + 3] = p.a;
+        }
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 engine::Result<std::unique_ptr<GameWindow>> GameWindow::Open(int width, int height, const char* title) {
@@ -133,6 +168,7 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::Open(int width, int heig
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w->window_)
         return engine::Status::Fail(std::string("cannot open the window: ") + SDL_GetError());
+    SetAppIcon(w->window_);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_)
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -6,7 +6,8 @@
 # Every file is a short mono Ogg Vorbis at a low sample rate, so the packs stay small.
 #   content/tools/make_sounds.sh            remakes everything
 #   content/tools/make_sounds.sh voices     only the voice packs (or: voices IW HI  for only those)
-#   content/tools/make_sounds.sh builtin    only the built-in clips
+#   content/tools/make_sounds.sh builtin    only the built-in clips (and the mascot's)
+#   content/tools/make_sounds.sh mascot     only the mascot's effect clips
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -106,6 +107,53 @@ builtin() {
         "C5 E5 G5 C6 G5 E5 C5 - D5 F5 A5 D6 C6 G5 E5 C5" "C3 G2 C3 G2 F2 G2 C3 C3"
 }
 
+# --- the mascot's effect clips (wordless, one set for every language) ------------------------------------------
+
+mascot() {
+    local out="$root/data/Sounds/Mascot"
+    mkdir -p "$out"
+    local q=$quality
+    # A clap: two short bursts of bright noise.
+    sox -n -r "$rate" -c 1 "$work/c1.wav" synth 0.05 pinknoise fade q 0.002 0.05 0.04 highpass 900 gain -3
+    sox -n -r "$rate" -c 1 "$work/gap.wav" trim 0 0.09
+    sox "$work/c1.wav" "$work/gap.wav" "$work/c1.wav" "$work/gap.wav" "$work/c1.wav" -C "$q" "$out/Clap.ogg" gain -n -3
+    # The lion's laugh: three falling "ha" notes on a warm, buzzy tone.
+    local parts=() i=0
+    for p in 330 294 262; do
+        sox -n -r "$rate" -c 1 "$work/h$i.wav" synth 0.14 sawtooth "$p" tremolo 18 60 lowpass 1400 \
+            fade q 0.01 0.14 0.06 gain -10
+        sox -n -r "$rate" -c 1 "$work/hg$i.wav" trim 0 0.05
+        parts+=("$work/h$i.wav" "$work/hg$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" -C "$q" "$out/LionLaugh.ogg" gain -n -3
+    # A jump: a quick rising boing.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Jump.ogg" synth 0.25 sine 220:880 fade q 0.005 0.25 0.1 gain -4
+    # The whistle: a trilled high tone.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Whistle.ogg" synth 0.6 sine 2400 tremolo 28 80 fade q 0.02 0.6 0.1 gain -8
+    # The skateboard: low rolling rumble.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/SkateBoard.ogg" synth 0.9 brownnoise tremolo 9 40 lowpass 500 \
+        fade q 0.05 0.9 0.3 gain -2
+    # The skid: a falling scrape.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Skid.ogg" synth 0.45 pinknoise bandpass 1800 600 fade q 0.01 0.45 0.3 gain -4
+    # Running steps: two patters of soft thumps, one a little higher.
+    for n in 1 2; do
+        local f=$((90 + n * 25))
+        sox -n -r "$rate" -c 1 "$work/step.wav" synth 0.06 sine "$f" fade q 0.002 0.06 0.05 gain -2
+        sox -n -r "$rate" -c 1 "$work/sg.wav" trim 0 0.07
+        sox "$work/step.wav" "$work/sg.wav" "$work/step.wav" "$work/sg.wav" "$work/step.wav" -C "$q" \
+            "$out/LionRun$n.ogg" gain -n -3
+    done
+    # "No no": two low wobbling hums, wordless.
+    sox -n -r "$rate" -c 1 "$work/n1.wav" synth 0.18 triangle 196 tremolo 6 30 fade q 0.02 0.18 0.06 gain -6
+    sox -n -r "$rate" -c 1 "$work/n2.wav" synth 0.22 triangle 175 tremolo 6 30 fade q 0.02 0.22 0.08 gain -6
+    sox "$work/n1.wav" "$work/gap.wav" "$work/n2.wav" -C "$q" "$out/LionNoNo.ogg" gain -n -3
+    # Jumping in and out: a swoop up and a swoop down.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/LionJumpIn.ogg" synth 0.3 sine 300:1200 fade q 0.01 0.3 0.12 gain -5
+    sox -n -r "$rate" -c 1 -C "$q" "$out/LionJumpOut.ogg" synth 0.3 sine 1200:300 fade q 0.01 0.3 0.12 gain -5
+    echo "make_sounds: mascot: $(find "$out" -name '*.ogg' | wc -l) clips"
+}
+
 # --- voice packs ---------------------------------------------------------------------------------------------
 
 # The English titles the game asks for, with the clip id of the languages that name clips by id (empty: the
@@ -117,42 +165,51 @@ titles=(
     "Amazing|amazing" "I am glad you here|i_am_glad_you_here" "Pick a sticker|take_a_sticker"
     "Pick a stamp|pick_a_stamp" "Perfect|perfect" "You Can Do It|you_can_do_it" "well done|well_done"
     "That was awesome!|that_was_awesome" "Select your favorite stamp|" "my_collection|" "pleaseeeee|"
+    "Fantastic!|fantastic" "Wow!|wow" "lion no no no no|lion_no_no"
 )
 
 # The spoken line of each title, in the order of `titles`, one language per block.
 lines_en=("Wonderful!" "You did it!" "Outstanding!" "Marvelous." "Marvelous!" "Good job!" "The lion says hi!"
     "Wow!" "I believe in you." "Fantastic!" "Nice!" "Superb!" "Great!" "Amazing!" "I am glad you are here."
     "Pick a sticker." "Pick a stamp." "Perfect!" "You can do it!" "Well done!" "That was awesome!"
-    "Select your favorite stamp." "My collection." "Pleeease!")
+    "Select your favorite stamp." "My collection." "Pleeease!"
+    "Fantastic!" "Wow!" "No, no, no, no!")
 lines_de=("Wunderbar!" "Du hast es geschafft!" "Hervorragend!" "Fabelhaft." "Fabelhaft!" "Gut gemacht!"
     "Der Löwe sagt hallo!" "Wow!" "Ich glaube an dich." "Fantastisch!" "Schön!" "Super!" "Toll!" "Erstaunlich!"
     "Schön, dass du da bist." "Nimm einen Sticker." "Nimm einen Stempel." "Perfekt!" "Du schaffst das!"
-    "Sehr gut!" "Das war klasse!" "Wähle deinen Lieblingsstempel." "Meine Sammlung." "Bitteee!")
+    "Sehr gut!" "Das war klasse!" "Wähle deinen Lieblingsstempel." "Meine Sammlung." "Bitteee!"
+    "Fantastisch!" "Wow!" "Nein, nein, nein, nein!")
 lines_fr=("Merveilleux !" "Tu as réussi !" "Exceptionnel !" "Formidable." "Formidable !" "Bon travail !"
     "Le lion dit bonjour !" "Waouh !" "Je crois en toi." "Fantastique !" "Joli !" "Superbe !" "Génial !"
     "Incroyable !" "Je suis content que tu sois là." "Prends un autocollant." "Choisis un tampon." "Parfait !"
     "Tu peux le faire !" "Bien joué !" "C'était super !" "Choisis ton tampon préféré." "Ma collection."
-    "S'il te plaît !")
+    "S'il te plaît !"
+    "Fantastique !" "Waouh !" "Non, non, non, non !")
 lines_es=("¡Maravilloso!" "¡Lo lograste!" "¡Excelente!" "Estupendo." "¡Estupendo!" "¡Buen trabajo!"
     "¡El león dice hola!" "¡Guau!" "Creo en ti." "¡Fantástico!" "¡Bonito!" "¡Magnífico!" "¡Genial!"
     "¡Increíble!" "Me alegra que estés aquí." "Elige una pegatina." "Elige un sello." "¡Perfecto!" "¡Tú puedes!"
-    "¡Bien hecho!" "¡Eso fue asombroso!" "Elige tu sello favorito." "Mi colección." "¡Por favooor!")
+    "¡Bien hecho!" "¡Eso fue asombroso!" "Elige tu sello favorito." "Mi colección." "¡Por favooor!"
+    "¡Fantástico!" "¡Guau!" "¡No, no, no, no!")
 lines_ar=("رائع!" "لقد فعلتها!" "متميز!" "مدهش." "مدهش!" "عمل جيد!" "الأسد يقول مرحبا!" "واو!" "أنا أؤمن بك."
     "خيالي!" "جميل!" "ممتاز!" "عظيم!" "مذهل!" "أنا سعيد بوجودك هنا." "اختر ملصقا." "اختر ختما." "مثالي!"
-    "يمكنك فعلها!" "أحسنت!" "كان ذلك رائعا!" "اختر ختمك المفضل." "مجموعتي." "من فضلك!")
+    "يمكنك فعلها!" "أحسنت!" "كان ذلك رائعا!" "اختر ختمك المفضل." "مجموعتي." "من فضلك!"
+    "خيالي!" "واو!" "لا، لا، لا، لا!")
 lines_iw=(  # with vowel points, which the Hebrew voice needs to say the words
     "נִפְלָא!" "הִצְלַחְתָ!" "מְצֻיָן!" "מֻפְלָא." "מֻפְלָא!" "עַבוֹדָה טוֹבָה!" "הָאַרְיֵה אוֹמֵר שָלוֹם!"
     "וָאוּ!" "אַנִי מַאַמִין בְךָ." "פַנְטַסְטִי!" "יָפֶה!" "נֶהְדָר!" "מְעֻלֶה!" "מַדְהִים!"
     "אַנִי שָמֵחַ שֶאַתָה כָאן." "בְחַר מַדְבֵקָה." "בְחַר חוֹתֶמֶת." "מֻשְלָם!" "אַתָה יָכוֹל לְהַצְלִיחַ!"
     "כָל הַכָבוֹד!" "זֶה הָיָה אַדִיר!" "בְחַר אֶת הַחוֹתֶמֶת הָאַהוּבָה עָלֶיךָ." "הָאוֹסֶף שֶלִי."
-    "בְבַקָשָה!")
+    "בְבַקָשָה!"
+    "פַנְטַסְטִי!" "וָאוּ!" "לא, לא, לא, לא!")
 lines_hi=("अद्भुत!" "तुमने कर दिखाया!" "उत्कृष्ट!" "शानदार।" "शानदार!" "अच्छा काम!" "शेर नमस्ते कहता है!" "वाह!"
     "मुझे तुम पर विश्वास है।" "लाजवाब!" "बढ़िया!" "बेहतरीन!" "बहुत बढ़िया!" "कमाल!" "मुझे खुशी है कि तुम यहाँ हो।"
     "एक स्टिकर चुनो।" "एक मोहर चुनो।" "एकदम सही!" "तुम कर सकते हो!" "शाबाश!" "वह तो कमाल था!"
-    "अपनी पसंदीदा मोहर चुनो।" "मेरा संग्रह।" "कृपया!")
+    "अपनी पसंदीदा मोहर चुनो।" "मेरा संग्रह।" "कृपया!"
+    "लाजवाब!" "वाह!" "नहीं, नहीं, नहीं, नहीं!")
 lines_zhsi=("太美妙了！" "你做到了！" "非常出色！" "了不起。" "了不起！" "干得好！" "狮子说你好！" "哇！" "我相信你。"
     "好极了！" "真好！" "棒极了！" "很棒！" "太神奇了！" "很高兴你在这里。" "选一张贴纸。" "选一个印章。" "完美！"
-    "你能做到！" "做得好！" "太精彩了！" "选择你最喜欢的印章。" "我的收藏。" "拜托拜托！")
+    "你能做到！" "做得好！" "太精彩了！" "选择你最喜欢的印章。" "我的收藏。" "拜托拜托！"
+    "好极了！" "哇！" "不，不，不，不！")
 
 # pack CODE VOICE NEWNAMES: speaks the lines of CODE into content/sound_<code>/. With NEWNAMES the clips are
 # named by id (or title) and "_" and the code, as the game looks them up in the newer languages; otherwise
@@ -162,7 +219,9 @@ pack() {
     local lower=${code,,}
     local -n lines="lines_$lower"
     local out="$root/content/sound_$lower"
-    rm -rf "$out"
+    # Only missing clips are made (the encoder stamps every file anew, so remaking one that did not change only
+    # makes the history bigger); REMAKE=1 makes the whole pack again.
+    if [[ ${REMAKE:-0} == 1 ]]; then rm -rf "$out"; fi
     mkdir -p "$out"
     local i
     for i in "${!titles[@]}"; do
@@ -172,7 +231,7 @@ pack() {
         else
             name=$title
         fi
-        [[ -e "$out/$name.ogg" ]] && continue  # two titles share one id ("Marvelous", "Marvelous!")
+        [[ -e "$out/$name.ogg" ]] && continue  # made before, or two titles share one id ("Marvelous", "Marvelous!")
         espeak-ng -v "$voice" -s 150 -w "$work/say.wav" "${lines[$i]}"
         sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% reverse \
             silence 1 0.02 0.5% reverse gain -n -2
@@ -197,8 +256,9 @@ voices() {
 }
 
 case "${1:-all}" in
-    builtin) builtin ;;
+    builtin) builtin && mascot ;;
+    mascot) mascot ;;
     voices) shift; voices "$@" ;;
-    all) builtin && voices ;;
-    *) echo "usage: $0 [all|builtin|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|voices]" >&2; exit 2 ;;
 esac

@@ -112,6 +112,10 @@ void Image::RefreshArt() {
     sprite_ =
         service.SpriteFor(art_, w, h, reference * scale,
                           {artBorder_.x * scale, artBorder_.y * scale, artBorder_.z * scale, artBorder_.w * scale});
+    // Drawn one texel per screen pixel (the nine parts stretch only runs of equal texels), so the cheaper point
+    // sampling shows the same picture.
+    if (sprite_ && sprite_->texture())
+        sprite_->texture()->SetFilterMode(FilterMode::Point);
     artWidthPx_ = w;
     artHeightPx_ = h;
     artScale_ = scale;

@@ -39,6 +39,9 @@ constexpr std::pair<std::string_view, std::string_view> kClipIds[] = {
     {"You Can Do It", "you_can_do_it"},
     {"well done", "well_done"},
     {"That was awesome!", "that_was_awesome"},
+    {"Fantastic!", "fantastic"},
+    {"Wow!", "wow"},
+    {"lion no no no no", "lion_no_no"},
 };
 
 std::string CurrentLanguageCode() {

@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/content/devtools/LanguageChangeHandler.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
+#include "game/core/ui/ScreenPress.h"
 
 using engine::PlayerPrefs;
 
@@ -38,7 +38,7 @@ void DownloadingLanguage::OnEnable() {
                                      [this](const std::shared_ptr<AssetInfo>& r) { OnDownloadedAssetBundle(r); });
     progress_ = engine::Subscription(AssetBundleDownloader::AssetDownloadProgress,
                                      [this](const std::shared_ptr<AssetInfo>& r) { AssetDownloadProgress(r); });
-    if (ScreenActions::KeyboardMode())
+    if (ScreenPress::KeyboardMode())
         if (engine::EventSystem* events = engine::EventSystem::current())
             events->SetSendNavigationEvents(false);
     const std::string downloading =
@@ -63,14 +63,14 @@ void DownloadingLanguage::OnEnable() {
 void DownloadingLanguage::OnDisable() {
     CancelInvoke("EnableCloseButton");
     CancelInvoke("ShowContinueInEnglish");
-    if (!IscloseDuetoInterntet && ScreenActions::Top() == "SelectLanguagePopup")
+    if (!IscloseDuetoInterntet && ScreenPress::Top() == "SelectLanguagePopup")
         RemoveSelectLangugaePopup();
-    if (ScreenActions::Top() == "MainScreen")
+    if (ScreenPress::Top() == "MainScreen")
         CallIntialHelp();
     finished_.reset();
     progress_.reset();
-    if (ScreenActions::Top() == kSlowPopup)
-        ScreenActions::Back();
+    if (ScreenPress::Top() == kSlowPopup)
+        ScreenPress::Back();
 }
 
 void DownloadingLanguage::ShowMessage(const std::string& txtID) {
@@ -89,7 +89,7 @@ void DownloadingLanguage::EnableCloseButton() {
     if (btn_close)
         btn_close->SetActive(true);
     if (FirstLaunchDetection())
-        ScreenActions::Open(kSlowPopup);
+        ScreenPress::Open(kSlowPopup);
 }
 
 void DownloadingLanguage::WaitLanguagePackDownloadScreen() {
@@ -99,7 +99,7 @@ void DownloadingLanguage::WaitLanguagePackDownloadScreen() {
 void DownloadingLanguage::ShowContinueInEnglish() {
     if (!FirstLaunchDetection())
         return;
-    if (engine::GameObject* slow = ScreenActions::Open(kSlowPopup))
+    if (engine::GameObject* slow = ScreenPress::Open(kSlowPopup))
         if (auto* popup = slow->GetComponent<SlowInternetConnectionErrorPopup>())
             popup->isHideWaitBtn = true;
 }
@@ -119,14 +119,14 @@ void DownloadingLanguage::OnDownloadedAssetBundle(const std::shared_ptr<AssetInf
         return;
     engine::Log::Info("DownloadingLanguage", request->Name, "ended with", MyAssetBundleStatusName(request->Status));
     IsEventInvoke = true;
-    if (ScreenActions::Top() == kSlowPopup)
-        ScreenActions::Back();
-    ScreenActions::Back();
+    if (ScreenPress::Top() == kSlowPopup)
+        ScreenPress::Back();
+    ScreenPress::Back();
 }
 
 void DownloadingLanguage::OnClosebuttonClicked(engine::GameObject* button) {
-    ScreenActions::Click();
-    ScreenActions::Bounce(button);
+    ScreenPress::Click();
+    ScreenPress::Bounce(button);
     IsEventInvoke = true;
     OnInternetClose();
 }
@@ -136,7 +136,7 @@ void DownloadingLanguage::OnInternetClose() {
     if (AssetBundleManager* registry = AssetBundleManager::Instance.get())
         registry->isDownloadingCanceledForcefully = true;
     DownloadPopClose.Invoke();
-    ScreenActions::PopAndDestroyTop();
+    ScreenPress::PopAndDestroyTop();
 }
 
 void DownloadingLanguage::AutoCloseScreen() {
@@ -145,7 +145,7 @@ void DownloadingLanguage::AutoCloseScreen() {
 }
 
 void DownloadingLanguage::RemoveSelectLangugaePopup() {
-    ScreenActions::PopAndDestroyTop();
+    ScreenPress::PopAndDestroyTop();
 }
 
 void DownloadingLanguage::CallIntialHelp() {

@@ -14,9 +14,9 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/ScreenPress.h"
 
 using engine::PlayerPrefs;
 using Rtl = LanguageText::Rtl;
@@ -85,9 +85,9 @@ bool InitialLanguageSelect::IsALDCharacterShowLanguage() const {
 
 void InitialLanguageSelect::Awake() {
     RegisterMessage("OpenLanguagePopUpLater", [] {
-        if (ScreenActions::Top() == kScreenName)
-            ScreenActions::Back();
-        ScreenActions::Open("SelectLanguagePopup");
+        if (ScreenPress::Top() == kScreenName)
+            ScreenPress::Back();
+        ScreenPress::Open("SelectLanguagePopup");
     });
     if (engine::Text* caption = TextOf(btnContinue.get(), "Text"))
         captionFont_ = caption->font();
@@ -178,7 +178,7 @@ void InitialLanguageSelect::ContinueTextSet() {
 void InitialLanguageSelect::DeviceLanguageSelect(bool isOn) {
     if (!isOn)
         return;
-    ScreenActions::Click();
+    ScreenPress::Click();
     PlayerPrefs::SetInt("ALDLanguageSelect", 0);
     ContinueTextSet();
 }
@@ -187,18 +187,18 @@ void InitialLanguageSelect::EnglishlanguageSelect(bool isOn) {
     if (!isOn)
         return;
     if (englishToggledBefore_)
-        ScreenActions::Click();
+        ScreenPress::Click();
     englishToggledBefore_ = true;
     PlayerPrefs::SetInt("ALDLanguageSelect", 1);
     ContinueTextSet();
 }
 
 void InitialLanguageSelect::OnContinueBtnClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Bounce(button);
-    ScreenActions::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Bounce(button);
+    ScreenPress::Click();
     GameUIController* central = GameUIController::Instance.get();
     if (!central) {
         ActOnChoice(DeviceLanguage, PackName);
@@ -210,8 +210,8 @@ void InitialLanguageSelect::OnContinueBtnClick(engine::GameObject* button) {
 }
 
 void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::string& pack) {
-    if (ScreenActions::Top() == kScreenName)
-        ScreenActions::Back();
+    if (ScreenPress::Top() == kScreenName)
+        ScreenPress::Back();
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     if (PlayerPrefs::GetInt("ALDLanguageSelect", 0) == 1) {
         PlayerPrefs::SetString("SelectedLanguageForDownload", "EN");
@@ -240,9 +240,9 @@ void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::st
 }
 
 void InitialLanguageSelect::OpenLanguagePopUp(engine::GameObject* /*button*/) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Click();
     Invoke("OpenLanguagePopUpLater", 0.35f);
 }

@@ -4,32 +4,32 @@
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
-#include "game/content/screens/ScreenActions.h"
+#include "game/core/ui/ScreenPress.h"
 
 void NoInternetConnectionErrorPopup::Awake() {
     RegisterMessage("onBackClick", [this] { onBackClick(); });
 }
 
 void NoInternetConnectionErrorPopup::OnClose(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Bounce(button);
-    ScreenActions::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Bounce(button);
+    ScreenPress::Click();
     Invoke("onBackClick", 0.4f);
 }
 
 void NoInternetConnectionErrorPopup::onBackClick() {
-    ScreenActions::Back();
+    ScreenPress::Back();
 }
 
 void NoInternetConnectionErrorPopup::OnDisable() {
     if (LocaleManager* locales = LocaleManager::Existing())
         locales->ChangeLocale(engine::PlayerPrefs::GetString("GameLanguageAfterDownload"));
-    if (ScreenActions::Top() == "DownloadingLanguage")
+    if (ScreenPress::Top() == "DownloadingLanguage")
         if (DownloadingLanguage* download = DownloadingLanguage::Instance.get())
             download->OnInternetClose();
-    if (ScreenActions::Top() == "MainScreen")
+    if (ScreenPress::Top() == "MainScreen")
         if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
             flow->SetPrefsForSelectLanguageFlow();
 }

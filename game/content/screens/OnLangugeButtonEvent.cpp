@@ -5,9 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIPlacement.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/flow/HoldLoading.h"
 #include "game/menu/MainScreen.h"
 
@@ -56,16 +56,16 @@ void OnLangugeButtonEvent::SetLayer() {
 }
 
 void OnLangugeButtonEvent::OnLanguageButtoneDownEvent() {
-    if (ScreenActions::KeyboardMode())
+    if (ScreenPress::KeyboardMode())
         return;
     LoadHoldContent();
     engine::GameObject* overlay = HoldContent.get();
-    if (!ScreenActions::GateOpen() || !overlay || overlay->activeSelf())
+    if (!ScreenPress::GateOpen() || !overlay || overlay->activeSelf())
         return;
-    ScreenActions::Click();
+    ScreenPress::Click();
     if (IsFromMainScreen)
         if (MainScreen* menu = MainScreen::Instance.get())
-            ScreenActions::Bounce(menu->btn_Language.get());
+            ScreenPress::Bounce(menu->btn_Language.get());
     if (engine::CanvasGroup* group = holdcanvasgroup.get())
         group->SetAlpha(1);
     overlay->SetActive(true);
@@ -79,7 +79,7 @@ void OnLangugeButtonEvent::OnLanguageButtoneDownEvent() {
 }
 
 void OnLangugeButtonEvent::OnLanguageButtonUpEvent() {
-    if (ScreenActions::KeyboardMode())
+    if (ScreenPress::KeyboardMode())
         return;
     if (HoldLoading* hold = HoldLoading::Instance.get())
         hold->OnUpEvent(true);
@@ -101,6 +101,6 @@ engine::Routine OnLangugeButtonEvent::OnLangaugeButton() {
     if (!hold || !hold->IsHoldDone)
         co_return;
     if (!IsFromMainScreen)
-        ScreenActions::Back();
-    ScreenActions::Open("SelectLanguagePopup");
+        ScreenPress::Back();
+    ScreenPress::Open("SelectLanguagePopup");
 }

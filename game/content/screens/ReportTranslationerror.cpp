@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 
 namespace {
 
@@ -31,16 +31,16 @@ void ReportTranslationerror::Update() {
 }
 
 void ReportTranslationerror::OnCloseButtonPressed() {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Back();
-    ScreenActions::Click();
+    ScreenPress::Back();
+    ScreenPress::Click();
 }
 
 void ReportTranslationerror::OnSendButtonPressed() {
-    ScreenActions::Click();
+    ScreenPress::Click();
     GameUIController* central = GameUIController::Instance.get();
-    if (ScreenActions::GateOpen() && ScreenActions::Online() && central) {
+    if (ScreenPress::GateOpen() && ScreenPress::Online() && central) {
         const std::string text = Entertext ? Entertext->text() : std::string();
         if (Entertext)
             Entertext->SetText("");
@@ -53,7 +53,7 @@ void ReportTranslationerror::OnSendButtonPressed() {
 }
 
 void ReportTranslationerror::DestoryPopUp() {
-    if (ScreenActions::Top() == gameObject().name())
-        ScreenActions::Back(true);
-    ScreenActions::CloseGate(0.5f);
+    if (ScreenPress::Top() == gameObject().name())
+        ScreenPress::Back(true);
+    ScreenPress::CloseGate(0.5f);
 }

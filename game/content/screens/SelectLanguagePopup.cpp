@@ -20,10 +20,10 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/scroll/SelectScrollObject.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
 
@@ -132,7 +132,7 @@ void SelectLanguagePopup::OnEnable() {
     popupClosed_ = engine::Subscription(DownloadingLanguage::DownloadPopClose, [this] { DownlaodpopClosed(); });
     resolution_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
                                        [this](engine::Vector2) { ManageLanguageScreenPosition(); });
-    if (ScreenActions::KeyboardMode())
+    if (ScreenPress::KeyboardMode())
         Invoke("SetKeyboardNavigations", 0.5f);
 }
 
@@ -149,11 +149,11 @@ void SelectLanguagePopup::Start() {
         PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
     }
     if (isFirstLaunchDetection())
-        ScreenActions::CloseGate(1.0f);
+        ScreenPress::CloseGate(1.0f);
     if (MainScreen* menu = MainScreen::Instance.get(); menu && menu->mainmenuCanvasGroup)
         menu->mainmenuCanvasGroup->SetAlpha(0);
     FillLanguagesButtons();
-    if (LaunchNumber() == 1 && !ScreenActions::Online())
+    if (LaunchNumber() == 1 && !ScreenPress::Online())
         PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
 
     if (isFirstLaunchDetection() && DeviceLanguage != "EN") {
@@ -484,44 +484,44 @@ void SelectLanguagePopup::ManageLanguageScreenPosition() {
 // --- Handlers -----------------------------------------------------------------------------------------------------
 
 void SelectLanguagePopup::OnButtonLanguageItemClick(engine::GameObject* item) {
-    if (!ScreenActions::GateOpen() || !item)
+    if (!ScreenPress::GateOpen() || !item)
         return;
-    ScreenActions::Click();
-    ScreenActions::CloseGate(0.5f);
+    ScreenPress::Click();
+    ScreenPress::CloseGate(0.5f);
     SetSelectedItem(item->name(), false);
 }
 
 void SelectLanguagePopup::OnButtonOtherLangClick(engine::GameObject* /*button*/) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::CloseGate(0.5f);
+    ScreenPress::Click();
+    ScreenPress::CloseGate(0.5f);
     SetSelectedItem(otherSelectedCode, false);
 }
 
 void SelectLanguagePopup::OnButtonEnglishLangClick(engine::GameObject* /*button*/) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::CloseGate(0.5f);
+    ScreenPress::Click();
+    ScreenPress::CloseGate(0.5f);
     SetSelectedItem("EN", false);
 }
 
 void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) {
     const std::string chosen = isOtherSelected ? otherSelectedCode : "EN";
     PlayerPrefs::SetString("LocaleCodeDownloading", chosen);
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::CloseGate(0.5f);
+    ScreenPress::Click();
+    ScreenPress::CloseGate(0.5f);
     const bool firstLaunch = isFirstLaunchDetection();
     PlayerPrefs::SetString("FirstLaunchDownloadingBundle", firstLaunch ? chosen : "");
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
 
     if (firstLaunch && chosen == "EN") {
         PlayerPrefs::SetString("SelectedLanguageForDownload", "EN");
-        if (ScreenActions::Top() == kScreenName)
-            ScreenActions::Back();
+        if (ScreenPress::Top() == kScreenName)
+            ScreenPress::Back();
         if (registry)
             registry->LoadEnglishBundle();
         if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get()) {
@@ -532,17 +532,17 @@ void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) 
     }
     if (chosen != LanguageText::InterfaceCode()) {
         if (chosen != "EN") {
-            const bool online = ScreenActions::Online();
+            const bool online = ScreenPress::Online();
             if (!online && firstLaunch) {
-                ScreenActions::Open("NoInternetConnectionErrorPopup");
+                ScreenPress::Open("NoInternetConnectionErrorPopup");
                 return;
             }
             const std::string pack = LanguageText::PackName(chosen);
-            if (firstLaunch && ScreenActions::Top() == kScreenName)
-                ScreenActions::Back();
-            ScreenActions::Open("DownloadingLanguage");
+            if (firstLaunch && ScreenPress::Top() == kScreenName)
+                ScreenPress::Back();
+            ScreenPress::Open("DownloadingLanguage");
             if (!online && !(registry && registry->isBundleContains(pack))) {
-                ScreenActions::Open("NoInternetConnectionErrorPopup");
+                ScreenPress::Open("NoInternetConnectionErrorPopup");
                 return;
             }
             PlayerPrefs::SetString("SelectedLanguageForDownload", chosen);
@@ -555,15 +555,15 @@ void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) 
         if (registry)
             registry->LoadEnglishBundle();
     }
-    if (ScreenActions::Top() == kScreenName)
-        ScreenActions::Back();
+    if (ScreenPress::Top() == kScreenName)
+        ScreenPress::Back();
 }
 
 void SelectLanguagePopup::OnBackbuttonClicked(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::Bounce(button);
+    ScreenPress::Click();
+    ScreenPress::Bounce(button);
     PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
     if (isFirstLaunchDetection()) {
         isOtherSelected = false;
@@ -571,7 +571,7 @@ void SelectLanguagePopup::OnBackbuttonClicked(engine::GameObject* button) {
     } else {
         Invoke("OnClose", 0.3f);
     }
-    ScreenActions::CloseGate(0.5f);
+    ScreenPress::CloseGate(0.5f);
 }
 
 void SelectLanguagePopup::OnBackButton() {
@@ -582,16 +582,16 @@ void SelectLanguagePopup::OnBackButton() {
 }
 
 void SelectLanguagePopup::OnClose() {
-    ScreenActions::Back();
+    ScreenPress::Back();
 }
 
 void SelectLanguagePopup::onTranslationFeedbackButtonClicked(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Bounce(button);
-    ScreenActions::Open("TranslationFeedbackPopup");
+    ScreenPress::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Bounce(button);
+    ScreenPress::Open("TranslationFeedbackPopup");
 }
 
 // --- Events -------------------------------------------------------------------------------------------------------
@@ -608,9 +608,8 @@ void SelectLanguagePopup::OnDownloadedAssetBundle(const std::shared_ptr<AssetInf
         return;
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     const bool cancelled = registry && registry->isDownloadingCanceledForcefully;
-    if (ScreenActions::Top() != "NoInternetConnectionErrorPopup" &&
-        !(cancelled && LanguageText::InterfaceCode() != "EN"))
-        ScreenActions::Back();
+    if (ScreenPress::Top() != "NoInternetConnectionErrorPopup" && !(cancelled && LanguageText::InterfaceCode() != "EN"))
+        ScreenPress::Back();
     if (registry)
         registry->isDownloadingCanceledForcefully = false;
     if (PlayerPrefs::GetString("OtherLanguageName") != request->Name)

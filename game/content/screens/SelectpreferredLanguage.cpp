@@ -9,7 +9,7 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
 
 using engine::PlayerPrefs;
@@ -52,35 +52,35 @@ void SelectpreferredLanguage::SetLanguageNameAndAssetName() {
 }
 
 void SelectpreferredLanguage::onOtherLanguageClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    if (!ScreenActions::Online()) {
-        ScreenActions::Open("NoInternetConnectionErrorPopup");
+    if (!ScreenPress::Online()) {
+        ScreenPress::Open("NoInternetConnectionErrorPopup");
         return;
     }
     MarkFlowButton();
-    ScreenActions::Back(true);
+    ScreenPress::Back(true);
     Pressed(button);
-    ScreenActions::Click();
+    ScreenPress::Click();
     // The download popup follows the pack of the language it is told about.
     PlayerPrefs::SetString("LocaleCodeDownloading", DeviceLanguage);
-    ScreenActions::Open("DownloadingLanguage");
+    ScreenPress::Open("DownloadingLanguage");
     PlayerPrefs::SetString("SelectedLanguageForDownload", DeviceLanguage);
     if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
         queue->StartDownloadLanguageBundle(std::make_shared<AssetInfo>(LanguageText::PackName(DeviceLanguage)));
 }
 
 void SelectpreferredLanguage::onEnglishLanguageClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
     MarkFlowButton();
-    ScreenActions::Back(true);
+    ScreenPress::Back(true);
     Pressed(button);
     if (AssetBundleManager* registry = AssetBundleManager::Instance.get())
         registry->LoadEnglishBundle();
     if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
         flow->SetPrefsForSelectLanguageFlow();
-    ScreenActions::Click();
+    ScreenPress::Click();
 }
 
 void SelectpreferredLanguage::OnDisable() {

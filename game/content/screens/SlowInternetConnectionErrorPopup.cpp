@@ -9,8 +9,8 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/keyboard/MainScreenNavigation.h"
+#include "game/core/ui/ScreenPress.h"
 
 namespace {
 
@@ -54,29 +54,29 @@ void SlowInternetConnectionErrorPopup::Start() {
 }
 
 void SlowInternetConnectionErrorPopup::OnWaitButtonClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
     AssetBundleManager::isLanguageDownloadSkiped = false;
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Bounce(button);
-    ScreenActions::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Bounce(button);
+    ScreenPress::Click();
     Invoke("onBackClick", 0.4f);
     if (DownloadingLanguage* download = DownloadingLanguage::Instance.get())
         download->WaitLanguagePackDownloadScreen();
 }
 
 void SlowInternetConnectionErrorPopup::OnSkipButtonClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
     AssetBundleManager::isLanguageDownloadSkiped = true;
-    ScreenActions::CloseGate(0.5f);
-    ScreenActions::Bounce(button);
-    ScreenActions::Click();
+    ScreenPress::CloseGate(0.5f);
+    ScreenPress::Bounce(button);
+    ScreenPress::Click();
     Invoke("onBackClick", 0.4f);
 }
 
 void SlowInternetConnectionErrorPopup::onBackClick() {
-    ScreenActions::Back();
+    ScreenPress::Back();
 }
 
 void SlowInternetConnectionErrorPopup::AutoCloseScreen() {
@@ -85,7 +85,7 @@ void SlowInternetConnectionErrorPopup::AutoCloseScreen() {
 }
 
 void SlowInternetConnectionErrorPopup::OnDisable() {
-    if (ScreenActions::KeyboardMode())
+    if (ScreenPress::KeyboardMode())
         if (MainScreenNavigation* navigator = MainScreenNavigation::Instance.get())
             navigator->MainMenuSelectFirstSelectable();
     CancelInvoke("AutoCloseScreen");
@@ -97,10 +97,10 @@ void SlowInternetConnectionErrorPopup::OnDisable() {
     const std::string loaded = underscore == std::string::npos ? std::string() : pack.substr(underscore + 1);
     if (LocaleManager* locales = LocaleManager::Existing())
         locales->ChangeLocale(LanguageText::Normalise(loaded.substr(0, loaded.find('_'))));
-    if (ScreenActions::Top() == "DownloadingLanguage")
+    if (ScreenPress::Top() == "DownloadingLanguage")
         if (DownloadingLanguage* download = DownloadingLanguage::Instance.get())
             download->OnInternetClose();
-    if (ScreenActions::Top() == "MainScreen")
+    if (ScreenPress::Top() == "MainScreen")
         if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
             flow->SetPrefsForSelectLanguageFlow();
 }

@@ -1,7 +1,7 @@
 #include "game/content/screens/ThanksPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "game/content/screens/ScreenActions.h"
+#include "game/core/ui/ScreenPress.h"
 
 void ThanksPopup::Awake() {
     RegisterMessage("CloseInvoke", [this] { CloseInvoke(); });
@@ -12,15 +12,15 @@ void ThanksPopup::OnEnable() {
 }
 
 void ThanksPopup::OnCloseBtnClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::Bounce(button);
+    ScreenPress::Click();
+    ScreenPress::Bounce(button);
     Invoke("CloseInvoke", 0.1f);
 }
 
 void ThanksPopup::CloseInvoke() {
     // Only this popup: a screen opened over it meanwhile is not closed in its place.
-    if (ScreenActions::Top() == gameObject().name())
-        ScreenActions::Back(true);
+    if (ScreenPress::Top() == gameObject().name())
+        ScreenPress::Back(true);
 }

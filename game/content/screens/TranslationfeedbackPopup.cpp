@@ -8,10 +8,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
 #include "game/content/locales/LocaleManager.h"
-#include "game/content/screens/ScreenActions.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/controller/WebServiceSettings.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 
 namespace {
 
@@ -58,18 +58,18 @@ void TranslationfeedbackPopup::OnEnterFieldEnd() {
 }
 
 void TranslationfeedbackPopup::OnCloseBtnClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::Bounce(button);
+    ScreenPress::Click();
+    ScreenPress::Bounce(button);
     Invoke("CloseInvoke", 0.1f);
 }
 
 void TranslationfeedbackPopup::OnSendBtnClick(engine::GameObject* button) {
-    if (!ScreenActions::GateOpen())
+    if (!ScreenPress::GateOpen())
         return;
-    ScreenActions::Click();
-    ScreenActions::Bounce(button);
+    ScreenPress::Click();
+    ScreenPress::Bounce(button);
     if (GameUIController* central = GameUIController::Instance.get())
         central->StartCoroutine(PostUserFeedback(Currentfeedback, InterfaceLanguageName()));
     else
@@ -78,12 +78,12 @@ void TranslationfeedbackPopup::OnSendBtnClick(engine::GameObject* button) {
 }
 
 void TranslationfeedbackPopup::CloseInvoke() {
-    if (ScreenActions::Top() == gameObject().name())
-        ScreenActions::Back(true);
+    if (ScreenPress::Top() == gameObject().name())
+        ScreenPress::Back(true);
 }
 
 void TranslationfeedbackPopup::showEnjoyingGamePopup() {
-    ScreenActions::Open("ThanksPopup");
+    ScreenPress::Open("ThanksPopup");
 }
 
 engine::FormFields TranslationfeedbackPopup::FeedbackForm(const std::string& feedback, const std::string& language) {
@@ -119,7 +119,7 @@ engine::Routine TranslationfeedbackPopup::PostUserFeedback(std::string feedback,
         // A quick answer waits for the form to close first (0.1 s after Send), so the thanks are not buried.
         const float until = engine::Time::time() + kFormCloseWait;
         co_await engine::WaitUntil(
-            [until] { return ScreenActions::Top() != kScreenName || engine::Time::time() >= until; });
+            [until] { return ScreenPress::Top() != kScreenName || engine::Time::time() >= until; });
         showEnjoyingGamePopup();
     } else {
         engine::Log::Error(kLabel, "not sent:", why);

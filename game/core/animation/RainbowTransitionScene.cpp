@@ -6,8 +6,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/core/animation/DisableRainbowanimation.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace game {
 namespace {
@@ -26,20 +25,9 @@ constexpr float kSweep = 2400;               // how far the bands travel, in can
 constexpr float kInSeconds = 0.3f;
 constexpr float kOutSeconds = 0.6f;
 
-// The seven bands of the rainbow, top to bottom. The artwork is data/Sprites/Rainbow/Rainbow.svg; until the vector
-// import renders sprites this texture stands in for it.
-std::shared_ptr<engine::Sprite> Bands() {
-    static const engine::Color32 kBands[] = {{233, 60, 56},  {247, 142, 36}, {252, 211, 49}, {110, 192, 76},
-                                             {52, 152, 219}, {77, 84, 179},  {155, 89, 182}};
-    constexpr int kBandHeight = 8, kCount = 7;
-    auto texture = engine::Texture2D::Create(4, kBandHeight * kCount);
-    for (int band = 0; band < kCount; ++band)
-        for (int y = 0; y < kBandHeight; ++y)
-            for (int x = 0; x < 4; ++x)
-                texture->SetPixel32(x, (kCount - 1 - band) * kBandHeight + y, kBands[band]);
-    texture->SetFilterMode(engine::FilterMode::Point);
-    return engine::Sprite::Create(texture, {0, 0, 4, kBandHeight * kCount}, {0.5f, 0.5f});
-}
+// The rainbow's drawing: seven bands across the whole screen with soft clouds along the bottom edge.
+constexpr const char* kRainbowArt = "Sprites/Rainbow/Rainbow";
+constexpr float kRainbowAspect = 1136.0f / 640.0f;
 
 std::shared_ptr<engine::AnimatorController> RainbowStates() {
     auto in = std::make_shared<engine::AnimationClip>("Rainbow_In", kInSeconds);
@@ -69,9 +57,10 @@ engine::GameObject& BuildRainbowOverlay(engine::GameObject& uiCanvas) {
     layer.SetSortingOrder(kOverlaySortingOrder);
     overlay.AddComponent<engine::CanvasGroup>();       // blocks touches while the bands are up,
     overlay.AddComponent<engine::GraphicRaycaster>();  // which reach a canvas of its own only through this
-    engine::GameObject& bands = engine::AddUIObject(overlay, "Bands", Placement::Stretch());
-    auto& image = bands.AddComponent<engine::Image>();
-    image.SetSprite(Bands());
+    // Centred and always covering the screen with its own shape, so no edge of the screen shows through.
+    engine::GameObject& bands = engine::AddUIObject(overlay, "Bands", Placement::Centre({1136, 640}));
+    screenkit::Art(bands, kRainbowArt);
+    bands.AddComponent<screenkit::CoverParent>().aspect = kRainbowAspect;
     overlay.AddComponent<engine::Animator>(RainbowStates());
     overlay.AddComponent<DisableRainbowanimation>();
     overlay.SetActive(false);
@@ -83,10 +72,8 @@ engine::GameObject& BuildExitToast(engine::GameObject& uiCanvas) {
     auto& layer = toast.AddComponent<engine::Canvas>();
     layer.SetOverrideSorting(true);
     layer.SetSortingOrder(kOverlaySortingOrder - 1);
-    auto& panel = toast.AddComponent<engine::Image>();
-    panel.SetColor({0.13f, 0.15f, 0.25f, 0.85f});
-    panel.SetRaycastTarget(false);
-    engine::GameObject& label = engine::AddUIObject(toast, "Text", Placement::Stretch(16, 8, 16, 8));
+    screenkit::Art(toast, screenkit::art::kToast, screenkit::art::kToastBorder);
+    engine::GameObject& label = engine::AddUIObject(toast, "Text", Placement::Stretch(24, 12, 24, 6));
     auto& text = label.AddComponent<engine::Text>();
     text.SetText("Press back again to leave");
     text.SetFontSize(30);

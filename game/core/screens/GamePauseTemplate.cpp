@@ -4,14 +4,12 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 engine::GameObject& BuildGamePause(engine::Transform* parent) {
-    engine::GameObject& root = engine::GameObject::CreateUI("GamePause", parent);
-    engine::Place(root, engine::Placement::Stretch());
-    engine::Image& dim = root.AddComponent<engine::Image>();
-    dim.SetColor({0, 0, 0, 0.6f});
+    engine::GameObject& root = screenkit::Layer(parent, "GamePause");
     return root;
 }
 

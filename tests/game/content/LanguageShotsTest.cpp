@@ -19,6 +19,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/controller/GameUIController.h"
+#include "support/ShotCheck.h"
 #include "support/TestRuntime.h"
 #include "tests/game/content/LanguageSampleScreen.h"
 
@@ -76,34 +77,7 @@ class LanguageShots : public testing::Test {
         return *runtime_->Service<engine::FrameCompositor>().framebuffer();
     }
     void Save(const std::string& code) {
-        app::HeadlessTarget target(*runtime_, shots_);
-        ASSERT_TRUE(target.Shot("LanguageSample-" + code));
-        if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
-            app::HeadlessTarget extra(*runtime_, dir);
-            ASSERT_TRUE(extra.Shot("LanguageSample-" + code));
-        }
-        const engine::RenderTexture& frame = *runtime_->Service<engine::FrameCompositor>().framebuffer();
-        const std::filesystem::path reference = kReferences / ("LanguageSample-" + code + ".png");
-        if (std::getenv("COLOURING_UPDATE_REFERENCES")) {
-            auto png = engine::ImageCodec::EncodePng(frame.width(), frame.height(), frame.pixelData().data(), false);
-            ASSERT_TRUE(png.ok());
-            ASSERT_TRUE(engine::WriteFileAtomic(reference, *png).ok());
-            return;
-        }
-        auto bytes = engine::ReadFileBytes(reference);
-        ASSERT_TRUE(bytes.has_value()) << "no reference at " << reference;
-        auto expected = engine::ImageCodec::DecodePng(*bytes);
-        ASSERT_TRUE(expected.ok()) << expected.error();
-        ASSERT_EQ(expected->width, frame.width());
-        ASSERT_EQ(expected->height, frame.height());
-        // Glyph rasterisation may round differently; changed shapes or places may not.
-        int off = 0;
-        for (size_t i = 0; i < frame.pixelData().size(); ++i) {
-            const engine::Color32 a = frame.pixelData()[i], b = expected->pixels[i];
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24)
-                ++off;
-        }
-        EXPECT_LT(off, static_cast<int>(frame.pixelData().size() / 300)) << code << ": " << off << " pixels differ";
+        testsupport::CheckShot(*runtime_, shots_, kReferences, "LanguageSample-" + code);
     }
     sample::LanguageSampleScreen& Screen() { return *screen_->GetComponent<sample::LanguageSampleScreen>(); }
 

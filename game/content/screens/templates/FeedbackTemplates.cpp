@@ -9,7 +9,7 @@
 #include "game/content/screens/ReportTranslationerror.h"
 #include "game/content/screens/ThanksPopup.h"
 #include "game/content/screens/TranslationfeedbackPopup.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 #include "game/flow/HoldLoading.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -24,13 +24,14 @@ const std::pair<const char*, const char*> kScriptSamples[] = {
     {"SI", "ස"},  {"UR", "ب"}, {"IW", "א"}, {"GU", "ગ"}, {"OR", "ଓ"}, {"OD", "ଓ"},  {"FA", "ف"}, {"HI", "अ"},
 };
 
-// A language box: a tappable tile that turns green while chosen, a big letter and the language's name.
+// A language box: a tappable tile that turns green while chosen, a big letter over the language's name.
 engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, float x, engine::ToggleGroup& group) {
     engine::GameObject& box = engine::AddUIObject(card, name, Placement::Centre({320, 230}, {x, 10}));
-    engine::Image& tile = Fill(box, kChoice, true);
-    engine::GameObject& chosen = Panel(box, "Chosen", Placement::Stretch(), kChosen);
-    chosen.GetComponent<engine::Image>()->SetColor({0.38f, 0.74f, 0.36f, 0.35f});
-    Label(box, "Letter", "A", 96, Placement::Centre({200, 110}, {0, 40}));
+    engine::Image& tile = Art(box, art::kCard, art::kCardBorder, true);
+    engine::GameObject& chosen = engine::AddUIObject(box, "Chosen", Placement::Stretch());
+    Art(chosen, art::kCard, art::kCardBorder).SetColor(kGrass);
+    // The name above its big letter, as the screen lays out the English box.
+    Label(box, "Letter", "A", 96, Placement::Centre({200, 110}, {0, -45}));
     Label(box, "Text_main", "", 36, Placement::Centre({300, 60}, {0, 10}));
     auto& toggle = box.AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&tile);
@@ -40,7 +41,7 @@ engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, f
 }
 
 engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
-    engine::GameObject& root = Layer(parent, "InitialLanguageSelect");
+    engine::GameObject& root = Backdrop(parent, "InitialLanguageSelect");
     auto& screen = root.AddComponent<InitialLanguageSelect>();
     engine::GameObject& card = Panel(root, "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
@@ -64,8 +65,8 @@ engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     screen.EnglishToggle = &english;
     screen.DeviceToggle = &device;
 
-    engine::Button& more =
-        TextButton(card, "btnMoreLanguages", Placement::Bottom(104, {340, 46}), "", "txt_MoreLanguages", kCard);
+    engine::Button& more = TextButton(card, "btnMoreLanguages", Placement::Bottom(104, {340, 46}), "",
+                                      "txt_MoreLanguages", Look::Secondary);
     Bind(more, screen, &InitialLanguageSelect::OpenLanguagePopUp);
     engine::Button& continueButton = TextButton(card, "btnContinue", Placement::Bottom(28, {440, 66}), "Continue");
     Bind(continueButton, screen, &InitialLanguageSelect::OnContinueBtnClick);

@@ -9,7 +9,7 @@
 #include "game/content/screens/NoInternetConnectionErrorPopup.h"
 #include "game/content/screens/SelectpreferredLanguage.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
-#include "game/content/screens/templates/ScreenKit.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* par
     popup.txt_Title = &Label(card, "txt_Title", "", 34, Placement::Top(44, {640, 120}));
     engine::Button& wait = TextButton(card, "btnWait", Placement::Bottom(126, {440, 66}), "");
     Bind(wait, popup, &SlowInternetConnectionErrorPopup::OnWaitButtonClick);
-    engine::Button& skip = TextButton(card, "btnSkip", Placement::Bottom(40, {440, 66}), "", "", kChoice);
+    engine::Button& skip = TextButton(card, "btnSkip", Placement::Bottom(40, {440, 66}), "", "", Look::Secondary);
     Bind(skip, popup, &SlowInternetConnectionErrorPopup::OnSkipButtonClick);
     engine::Button& close = CloseButton(card, "btnClose", Placement::TopRight({14, 14}, {56, 56}));
     Bind(close, popup, &SlowInternetConnectionErrorPopup::OnSkipButtonClick);

@@ -14,9 +14,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/screens/SelectLanguagePopup.h"
-#include "game/content/screens/templates/ScreenKit.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -39,13 +39,13 @@ engine::GameObject& BuildLanguageItem(engine::Transform* parent) {
     engine::GameObject& item = engine::GameObject::CreateUI("LanguageItem", parent);
     engine::Place(item, Placement::Centre({180, 66}));
     auto& button = item.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&Fill(item, kChoice, true));
-    Panel(item, "Selected", Placement::Stretch(), kChosen);
+    button.SetTargetGraphic(&Art(item, art::kTile, art::kTileBorder, true));
+    Art(engine::AddUIObject(item, "Selected", Placement::Stretch()), art::kTile, art::kTileBorder).SetColor(kChosen);
     // Anchored at the top: the box that grows for tall scripts grows downwards over the spare room.
-    engine::Text& title = Label(item, "Text_Main", "", 26, Placement::Top(4, {170, 34}), TextAnchor::UpperCenter);
+    engine::Text& title = Label(item, "Text_Main", "", 24, Placement::Top(4, {170, 34}), TextAnchor::UpperCenter);
     auto& outline = title.gameObject().AddComponent<engine::Outline>();
     outline.SetEffectColor(kInk);
-    Label(item, "Text_Sub", "", 18, Placement::Bottom(4, {170, 24}), TextAnchor::MiddleCenter, kMuted);
+    Label(item, "Text_Sub", "", 16, Placement::Bottom(15, {170, 20}), TextAnchor::MiddleCenter, kMuted);
     item.AddComponent<SelectScrollObject>();
     return item;
 }
@@ -55,8 +55,9 @@ engine::Button& ChoiceButton(engine::GameObject& card, const std::string& name, 
                              const std::string& sub) {
     engine::GameObject& object = engine::AddUIObject(card, name, TopAt(x, 84, {330, 72}));
     auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&Fill(object, kChoice, true));
-    Panel(object, "Selected", Placement::Stretch(), {0.86f, 0.95f, 0.84f, 1});
+    button.SetTargetGraphic(&Art(object, art::kTile, art::kTileBorder, true));
+    Art(engine::AddUIObject(object, "Selected", Placement::Stretch()), art::kTile, art::kTileBorder)
+        .SetColor({0.86f, 0.95f, 0.84f, 1});
     CheckBox(object, {-135, 0});
     Label(object, "Text_Main", title, 28, Placement::Centre({250, 38}, {25, 12}));
     Label(object, "Text_Sub", sub, 18, Placement::Centre({250, 24}, {25, -20}), TextAnchor::MiddleCenter, kMuted);
@@ -128,22 +129,25 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
 
     engine::GameObject& bar =
         engine::AddUIObject(viewport, "Scrollbar", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {}, {18, 420}});
-    Fill(bar, {0.85f, 0.85f, 0.85f, 1}, true);
-    engine::GameObject& handle = Panel(bar, "Handle", Placement::Stretch(), kMuted);
+    Art(bar, art::kTile, {8, 10, 8, 8}, true).SetColor({0.9f, 0.88f, 0.84f, 1});
+    engine::GameObject& handle = engine::AddUIObject(bar, "Handle", Placement::Stretch());
+    Art(handle, art::kTile, {8, 10, 8, 8}).SetColor(kSky);
     auto& scrollbar = bar.AddComponent<engine::Scrollbar>();
     scrollbar.SetDirection(engine::Scrollbar::Direction::BottomToTop);
     scrollbar.SetHandleRect(handle.rectTransform());
     scroll.SetVerticalScrollbar(&scrollbar);
 
-    popup.topShadow = &Panel(viewport, "topShadow", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 18}}, kShadow);
-    popup.bottomShadow = &Panel(viewport, "bottomShadow", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 18}}, kShadow);
+    popup.topShadow = &engine::AddUIObject(viewport, "topShadow", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 18}});
+    Fill(*popup.topShadow, kShadow);
+    popup.bottomShadow = &engine::AddUIObject(viewport, "bottomShadow", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 18}});
+    Fill(*popup.bottomShadow, kShadow);
     popup.topShadow->SetActive(false);
 
     engine::Button& continueButton = TextButton(card, "btnContinue", Placement::Bottom(14, {420, 64}), "Continue");
     Bind(continueButton, popup, &SelectLanguagePopup::OnContinueButtonClick);
     popup.btnContinue = &continueButton.gameObject();
     engine::Button& feedback = TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, {24, 18}, {250, 54}}, "",
-                                          "txt_TranslationFeedback", kChoice);
+                                          "txt_TranslationFeedback", Look::Secondary);
     Bind(feedback, popup, &SelectLanguagePopup::onTranslationFeedbackButtonClicked);
     popup.Feedbackbtn = &feedback.gameObject();
 

@@ -13,8 +13,8 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/DeleteUserDataPopup.h"
 #include "game/core/profiles/screens/EditUserDetails.h"
-#include "game/core/profiles/screens/ProfileScreenPress.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
 
 namespace {
@@ -210,7 +210,7 @@ void AddEditUserPopUp::DisableDeleteButtonEffectForOneUser() {
 void AddEditUserPopUp::OnBoolChange(engine::Toggle* toggle) {
     if (!isChildChange || !toggle)
         return;
-    ProfileScreenPress::Click();
+    ScreenPress::Click();
     engine::Transform* rowTransform = toggle->transform().parent();
     if (!rowTransform)
         return;
@@ -255,7 +255,7 @@ void AddEditUserPopUp::DestroyHelp() {
 }
 
 void AddEditUserPopUp::OnAddBtnClick(engine::GameObject* button) {
-    if (!ProfileScreenPress::Take(button, 0.5f))
+    if (!ScreenPress::Take(button, 0.5f))
         return;
     DestroyHelp();
     if (engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0) == 0) {
@@ -269,7 +269,7 @@ void AddEditUserPopUp::OnAddBtnClick(engine::GameObject* button) {
 }
 
 void AddEditUserPopUp::OnEditClicked(engine::GameObject* row) {
-    if (!row || !ProfileScreenPress::Take(ChildObject(*row, "btn_EditStudentName"), 0.5f))
+    if (!row || !ScreenPress::Take(ChildObject(*row, "btn_EditStudentName"), 0.5f))
         return;
     selectChild = row;
     Invoke("editChild", 0.3f);
@@ -280,20 +280,20 @@ void AddEditUserPopUp::OnDeleteClicked(engine::GameObject* row) {
         engine::Log::Info(kLabel, "the last child cannot be deleted");
         return;
     }
-    if (!row || !ProfileScreenPress::Take(ChildObject(*row, "btn_DeleteStudent"), 0.5f))
+    if (!row || !ScreenPress::Take(ChildObject(*row, "btn_DeleteStudent"), 0.5f))
         return;
     selectChild = row;
     Invoke("deleteChild", 0.3f);
 }
 
 void AddEditUserPopUp::OnClosebtnClick(engine::GameObject* button) {
-    if (!ProfileScreenPress::Take(button, 0.5f))
+    if (!ScreenPress::Take(button, 0.5f))
         return;
     Invoke("onClose", 0.4f);
 }
 
 void AddEditUserPopUp::onShareClick(engine::GameObject* button) {
-    if (!ProfileScreenPress::Take(button, 0.5f))
+    if (!ScreenPress::Take(button, 0.5f))
         return;
     Invoke("onShare", 0.5f);
 }

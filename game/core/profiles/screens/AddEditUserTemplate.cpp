@@ -10,13 +10,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/profiles/screens/AddEditUserPopUp.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
 #include "game/core/scroll/ChangeScrollSpeed.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
 constexpr engine::Vector2 kCard{780, 560};
 constexpr float kListHeight = 330;
@@ -25,7 +25,7 @@ constexpr float kListHeight = 330;
 // brings near the top can stay there.
 engine::GameObject& AddRows(engine::GameObject& card) {
     engine::GameObject& view = engine::AddUIObject(card, "Scroll View", Placement::Centre({700, kListHeight}, {0, 15}));
-    AddFill(view, {0.93f, 0.95f, 0.99f, 1}, true);
+    Art(view, art::kTile, art::kTileBorder, true).SetColor({0.88f, 0.94f, 1, 1});
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
@@ -54,32 +54,32 @@ engine::GameObject& AddHint(engine::GameObject& card) {
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(10);
     hint.AddComponent<engine::GraphicRaycaster>();
-    AddFill(hint, kInk, true);
-    engine::Text& text = AddLocalisedText(hint, "Text", "txtAddChildHint", "Add all your children here", 24,
-                                          Placement::Stretch(12, 4, 12, 4));
+    Art(hint, art::kToast, art::kToastBorder, true);
+    engine::Text& text = LocalisedLabel(hint, "Text", "txtAddChildHint", "Add all your children here", 24,
+                                        Placement::Stretch(18, 10, 18, 4));
     text.SetColor(engine::Color::white());
-    engine::GameObject& point = engine::AddUIObject(hint, "Point", Placement::Bottom(-10, {18, 18}));
+    engine::GameObject& point = engine::AddUIObject(hint, "Point", Placement::Bottom(-4, {18, 18}));
     point.transform().SetLocalEulerAngles({0, 0, 45});
-    AddFill(point, kInk);
+    Fill(point, kInk);
     return hint;
 }
 
 engine::GameObject& BuildAddEditUser(engine::Transform* parent) {
     engine::GameObject* card = nullptr;
-    engine::GameObject& root = AddPopup(parent, AddEditUserPopUp::kScreenName, kCard, card);
-    AddLocalisedText(*card, "txt_Title", "txtChildProfiles", "Child profiles", 44, Placement::Top(34, {600, 64}));
-    engine::Button& close = AddCloseButton(*card);
+    engine::GameObject& root = Popup(parent, AddEditUserPopUp::kScreenName, kCard, card);
+    LocalisedLabel(*card, "txt_Title", "txtChildProfiles", "Child profiles", 44, Placement::Top(34, {600, 64}));
+    engine::Button& close = CloseButton(*card);
     engine::GameObject& rows = AddRows(*card);
 
     // Over the rows: takes their presses while the list is changing.
     engine::GameObject& stop = engine::AddUIObject(*card, "StopToggle", Placement::Centre({700, kListHeight}, {0, 15}));
-    engine::Image& stopImage = AddFill(stop, engine::Color::clear(), false);
+    engine::Image& stopImage = Fill(stop, engine::Color::clear(), false);
 
     engine::Button& add =
-        AddTextButton(*card, "Addbtn", "txtAddChild", "Add a child", Placement::Bottom(34, {280, 76}), kAccept);
+        TextButton(*card, "Addbtn", Placement::Bottom(34, {280, 76}), "Add a child", "txtAddChild", Look::Go);
     add.rectTransform()->SetAnchoredPosition({-170, 34});
     engine::Button& share =
-        AddTextButton(*card, "btnShare", "txtShare", "Share", Placement::Bottom(34, {280, 76}), kBand);
+        TextButton(*card, "btnShare", Placement::Bottom(34, {280, 76}), "Share", "txtShare", Look::Secondary);
     share.rectTransform()->SetAnchoredPosition({170, 34});
     engine::GameObject& hint = AddHint(*card);
 

@@ -6,8 +6,8 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/ChildNameFilter.h"
 #include "game/core/profiles/screens/ProfileNameButton.h"
-#include "game/core/profiles/screens/ProfileScreenPress.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 
 void AddUserPopupScript::Awake() {
     RegisterMessage("HideNotice", [this] { HideNotice(); });
@@ -41,7 +41,7 @@ bool AddUserPopupScript::StoreAcceptsNewChild(const std::string& name) {
 }
 
 void AddUserPopupScript::OnADDBtnClick(engine::GameObject* button) {
-    if (!InputField || !ProfileScreenPress::Take(button, 1.0f))
+    if (!InputField || !ScreenPress::Take(button, 1.0f))
         return;
     const std::string name = ChildNameFilter::NameOf(*InputField);
     if (!StoreAcceptsNewChild(name)) {
@@ -67,7 +67,7 @@ void AddUserPopupScript::HideNotice() {
 }
 
 void AddUserPopupScript::OnCloseButtonPressed(engine::GameObject* button) {
-    if (!ProfileScreenPress::Take(button, 0.5f))
+    if (!ScreenPress::Take(button, 0.5f))
         return;
     Invoke("CloseScreen", 0.4f);
 }

@@ -11,8 +11,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
-#include "game/core/profiles/screens/ProfileScreenPress.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 
 void DeleteUserDataPopup::Start() {
     ShowQuestion();
@@ -57,7 +57,7 @@ void DeleteUserDataPopup::OnYesBtnClick() {
 void DeleteUserDataPopup::OnNoBtnClick() {
     if (!InputController::canInput())
         return;
-    ProfileScreenPress::Click();
+    ScreenPress::Click();
     if (StackManager* stack = StackManager::Instance.get())
         stack->OnBackButtonPressed(false);
 }

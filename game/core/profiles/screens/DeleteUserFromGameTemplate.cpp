@@ -4,25 +4,25 @@
 #include "engine/core/TemplateRegistry.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/profiles/screens/DeleteUserDataPopup.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
 engine::GameObject& BuildDeleteUserFromGame(engine::Transform* parent) {
     engine::GameObject* card = nullptr;
-    engine::GameObject& root = AddPopup(parent, DeleteUserDataPopup::kScreenName, {640, 380}, card);
+    engine::GameObject& root = Popup(parent, DeleteUserDataPopup::kScreenName, {640, 380}, card);
     // The question is set by the screen with the name filled in; its element follows the language's font.
     engine::Text& question =
-        AddText(*card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
+        Label(*card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
     question.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     question.gameObject().AddComponent<LocaleText_uGUI>();
-    engine::Button& close = AddCloseButton(*card);
-    engine::Button& yes = AddTextButton(*card, "btn_Yes", "txtYes", "Yes", Placement::Bottom(40, {220, 76}), kDanger);
+    engine::Button& close = CloseButton(*card);
+    engine::Button& yes = TextButton(*card, "btn_Yes", Placement::Bottom(40, {220, 76}), "Yes", "txtYes", Look::Danger);
     yes.rectTransform()->SetAnchoredPosition({-135, 40});
-    engine::Button& no = AddTextButton(*card, "btn_No", "txtNo", "No", Placement::Bottom(40, {220, 76}), kAccept);
+    engine::Button& no = TextButton(*card, "btn_No", Placement::Bottom(40, {220, 76}), "No", "txtNo", Look::Go);
     no.rectTransform()->SetAnchoredPosition({135, 40});
 
     auto& screen = root.AddComponent<DeleteUserDataPopup>();

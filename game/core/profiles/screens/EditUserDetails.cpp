@@ -6,8 +6,8 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/ChildNameFilter.h"
 #include "game/core/profiles/screens/ProfileNameButton.h"
-#include "game/core/profiles/screens/ProfileScreenPress.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 
 void EditUserDetails::Awake() {
     RegisterMessage("HideNotice", [this] { HideNotice(); });
@@ -48,7 +48,7 @@ void EditUserDetails::OnStartField(engine::GameObject* button) {
 }
 
 void EditUserDetails::OnADDBtnClick(engine::GameObject* button) {
-    if (!InputField || !ProfileScreenPress::Take(button, 1.0f))
+    if (!InputField || !ScreenPress::Take(button, 1.0f))
         return;
     const std::string name = ChildNameFilter::NameOf(*InputField);
     if (name != currentChildName || isUpdateText) {
@@ -92,7 +92,7 @@ void EditUserDetails::HideNotice() {
 }
 
 void EditUserDetails::OnCloseButtonPressed(engine::GameObject* button) {
-    if (!ProfileScreenPress::Take(button, 0.5f))
+    if (!ScreenPress::Take(button, 0.5f))
         return;
     Invoke("CloseScreen", 0.4f);
 }

@@ -7,8 +7,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
-#include "game/core/profiles/screens/ProfileScreenPress.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/grownups/ParentSectionScript.h"
 
 void MainScreenUserPopup::Awake() {
@@ -71,7 +71,7 @@ void MainScreenUserPopup::OnPointerClickClick(engine::PointerEventData*) {
     }
     if (Img_BlackBG)
         Img_BlackBG->SetActive(true);
-    ProfileScreenPress::Click();
+    ScreenPress::Click();
     // Taps beside the open list land on the dimming background, which closes the picker.
     if (engine::GameObject* list = DropDownBtn ? DropDownBtn->list() : nullptr)
         if (engine::Transform* blocker = list->transform().Find("Blocker"))
@@ -93,7 +93,7 @@ void MainScreenUserPopup::CloseDropDown() {
     if (!BackgroundShown() || !InputController::canInput())
         return;
     InputController::Instance()->DisableInputForDelay(0.5f);
-    ProfileScreenPress::Click();
+    ScreenPress::Click();
     Img_BlackBG->SetActive(false);
     if (DropDownBtn)
         DropDownBtn->Hide();

@@ -7,12 +7,12 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
 engine::GameObject& BuildMainScreenUserPopup(engine::Transform* parent) {
     engine::GameObject& picker = engine::GameObject::CreateUI("MainScreenUserPopup", parent);
@@ -21,21 +21,21 @@ engine::GameObject& BuildMainScreenUserPopup(engine::Transform* parent) {
     canvas.SetEnabled(false);
     picker.AddComponent<engine::GraphicRaycaster>();
     auto& dropdown = picker.AddComponent<engine::Dropdown>();
-    dropdown.SetTargetGraphic(&AddFill(picker, kCard, true));
+    dropdown.SetTargetGraphic(&Fill(picker, kCard, true));
     dropdown.SetItemHeight(64);
     dropdown.SetListHeight(320);
     engine::Text& caption =
-        AddText(picker, "Label", "", 30, Placement::Stretch(20, 4, 64, 4), engine::TextAnchor::MiddleLeft);
+        Label(picker, "Label", "", 30, Placement::Stretch(20, 4, 64, 4), engine::TextAnchor::MiddleLeft);
     dropdown.SetCaptionText(&caption);
     engine::GameObject& arrow = engine::AddUIObject(picker, "Arrow", Placement::Centre({22, 22}));
     engine::Place(arrow, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {22, 22}});
     arrow.transform().SetLocalEulerAngles({0, 0, 45});
-    AddFill(arrow, kBand);
+    Fill(arrow, kBand);
 
     // Big enough to cover the whole canvas from wherever the picker sits.
     engine::GameObject& background =
         engine::AddUIObject(picker, MainScreenUserPopup::kBackgroundName, Placement::Centre({6000, 6000}));
-    AddFill(background, {0, 0, 0, 0.5f}, true);
+    Fill(background, {0, 0, 0, 0.5f}, true);
     background.SetActive(false);
 
     auto& popup = picker.AddComponent<MainScreenUserPopup>();

@@ -5,12 +5,12 @@
 #include "engine/core/TemplateRegistry.h"
 #include "game/core/profiles/screens/AddUserPopupScript.h"
 #include "game/core/profiles/screens/EditUserDetails.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
 struct NameEntryCard {
     engine::GameObject* root = nullptr;
@@ -24,16 +24,16 @@ NameEntryCard BuildCard(engine::Transform* parent, const char* screenName, const
                         const char* confirmId, const char* confirm) {
     NameEntryCard parts;
     engine::GameObject* card = nullptr;
-    parts.root = &AddPopup(parent, screenName, {640, 400}, card);
-    AddLocalisedText(*card, "txt_Title", titleId, title, 42, Placement::Top(34, {520, 60}));
-    parts.close = &AddCloseButton(*card);
-    parts.field = &AddNameField(*card, Placement::Centre({480, 84}, {0, 20}));
-    engine::Text& notice = AddLocalisedText(*card, "AlreadyAddText", "txtNameAlreadyAdded",
-                                            "This name is already added", 28, Placement::Centre({520, 44}, {0, -52}));
+    parts.root = &Popup(parent, screenName, {640, 400}, card);
+    LocalisedLabel(*card, "txt_Title", titleId, title, 42, Placement::Top(34, {520, 60}));
+    parts.close = &CloseButton(*card);
+    parts.field = &NameField(*card, Placement::Centre({480, 84}, {0, 20}));
+    engine::Text& notice = LocalisedLabel(*card, "AlreadyAddText", "txtNameAlreadyAdded", "This name is already added",
+                                          28, Placement::Centre({520, 44}, {0, -52}));
     notice.SetColor(kDanger);
     parts.notice = &notice.gameObject();
     parts.notice->SetActive(false);
-    parts.confirm = &AddTextButton(*card, "btn_Add", confirmId, confirm, Placement::Bottom(34, {260, 76}), kAccept);
+    parts.confirm = &TextButton(*card, "btn_Add", Placement::Bottom(34, {260, 76}), confirm, confirmId, Look::Go);
     return parts;
 }
 

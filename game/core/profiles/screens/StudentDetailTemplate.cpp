@@ -6,65 +6,44 @@
 #include "engine/ui/Toggle.h"
 #include "game/content/rtl/LTR_RTL_Arabic.h"
 #include "game/core/profiles/screens/AddEditUserPopUp.h"
-#include "game/core/profiles/screens/ProfileScreenParts.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
-using namespace profileparts;
+using namespace screenkit;
 
-const engine::Color kToggleBox{0.90f, 0.93f, 0.98f, 1};
-
-engine::Button& AddIconButton(engine::GameObject& row, const std::string& name, engine::Color face, float right) {
-    engine::GameObject& object = engine::AddUIObject(row, name, Placement::Centre({60, 60}));
-    engine::Place(object, {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, {60, 60}});
-    auto& button = object.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&AddFill(object, face, true));
+// A round kit button `right` units from the row's right edge showing the icon `iconArt`.
+engine::Button& RowButton(engine::GameObject& row, const std::string& name, const std::string& iconArt,
+                          const std::string& buttonArt, float right) {
+    engine::Button& button = IconButton(row, name, Placement::Centre({64, 70}), iconArt, buttonArt);
+    engine::Place(button.gameObject(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, {64, 70}});
     return button;
-}
-
-// A pencil drawn slanted: a long body and a dark tip.
-void DrawPencil(engine::GameObject& button) {
-    engine::GameObject& pencil = engine::AddUIObject(button, "Pencil", Placement::Centre({12, 38}));
-    pencil.transform().SetLocalEulerAngles({0, 0, -45});
-    AddFill(pencil, engine::Color::white());
-    engine::GameObject& tip = engine::AddUIObject(pencil, "Tip", Placement::Bottom(-6, {12, 8}));
-    AddFill(tip, kInk);
-}
-
-// A bin: a lid with its handle over a body.
-void DrawBin(engine::GameObject& button) {
-    engine::GameObject& lid = engine::AddUIObject(button, "Lid", Placement::Centre({32, 6}, {0, 13}));
-    AddFill(lid, engine::Color::white());
-    engine::GameObject& handle = engine::AddUIObject(button, "Handle", Placement::Centre({12, 5}, {0, 18}));
-    AddFill(handle, engine::Color::white());
-    engine::GameObject& body = engine::AddUIObject(button, "Body", Placement::Centre({24, 26}, {0, -5}));
-    AddFill(body, engine::Color::white());
 }
 
 engine::GameObject& BuildStudentDetail(engine::Transform* parent) {
     engine::GameObject& row = engine::GameObject::CreateUI("StudentDetail", parent);
     engine::Place(row, Placement::Top(0, {620, AddEditUserPopUp::kRowHeight}));
-    engine::GameObject& face = engine::AddUIObject(row, "Face", Placement::Stretch(0, 5, 0, 5));
-    AddFill(face, kRowFace);
+    engine::GameObject& face = engine::AddUIObject(row, "Face", Placement::Stretch(0, 2, 0, 2));
+    Art(face, art::kTile, art::kTileBorder);
 
     engine::GameObject& box = engine::AddUIObject(row, "Toggle", Placement::Centre({52, 52}));
     engine::Place(box, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 0}, {52, 52}});
     auto& toggle = box.AddComponent<engine::Toggle>();
-    toggle.SetTargetGraphic(&AddFill(box, kToggleBox, true));
-    engine::GameObject& check = engine::AddUIObject(box, "Checkmark", Placement::Centre({32, 32}));
-    toggle.SetGraphic(&AddFill(check, kAccept));
+    toggle.SetTargetGraphic(&Art(box, art::kCheckBox, {}, true));
+    engine::GameObject& check = engine::AddUIObject(box, "Checkmark", Placement::Stretch());
+    toggle.SetGraphic(&Art(check, art::kCheckBoxTicked));
     toggle.SetToggleTransition(engine::Toggle::ToggleTransition::None);
     toggle.SetIsOnWithoutNotify(false);
 
-    engine::Text& name = AddText(row, "Text", "", 34, Placement::Centre({360, 70}), engine::TextAnchor::MiddleLeft);
+    engine::Text& name = Label(row, "Text", "", 34, Placement::Centre({360, 70}), engine::TextAnchor::MiddleLeft);
     engine::Place(name.gameObject(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, 0}, {360, 70}});
     name.SetColor(AddEditUserPopUp::kOtherLabel.ToColor());
 
-    engine::GameObject& edit = AddIconButton(row, "btn_EditStudentName", kWarm, 96).gameObject();
-    DrawPencil(edit);
-    engine::GameObject& remove = AddIconButton(row, "btn_DeleteStudent", kDanger, 18).gameObject();
-    DrawBin(remove);
+    engine::GameObject& edit =
+        RowButton(row, "btn_EditStudentName", "Art/Kit/IconPencil", art::kRound, 96).gameObject();
+    engine::GameObject& remove =
+        RowButton(row, "btn_DeleteStudent", "Art/Kit/IconTrash", art::kRoundBlue, 18).gameObject();
 
     // Right to left: the toggle and the name start from the right, the buttons move to the left.
     for (engine::GameObject* part : {&box, &name.gameObject(), &edit, &remove})
