@@ -114,7 +114,7 @@ class BundleTemplateRegistry {
 
 // Registers the engine's own components (Canvas, Image, RawImage, SpriteRenderer, Text, Button, ScrollRect,
 // BoxCollider2D, PolygonCollider2D, Rigidbody2D, SkeletonGraphic, SkeletonAnimation, AudioSource, Animator,
-// ParticleSystem, VideoPlayer).
+// ParticleSystem, VideoPlayer); it lives with them in engine/assets, above the systems they belong to.
 void RegisterBuiltinTemplateComponents(BundleTemplateRegistry& registry);
 
 }  // namespace engine

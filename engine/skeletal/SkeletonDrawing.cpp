@@ -59,7 +59,8 @@ int BuildSkeletonMeshRuns(const std::vector<PosedQuad>& quads, const SkeletonAtl
             runs.emplace_back();
         runs[used].blend = current;
         total += builder.quadCount();
-        builder.WriteTo(runs[used].mesh);
+        if (Status written = builder.WriteTo(runs[used].mesh); !written)
+            Log::Error("Skeleton", "a run of parts was not drawn:", written.error());
         ++used;
     };
     for (const PosedQuad& q : quads) {

@@ -30,8 +30,13 @@ std::string ModuleOf(const std::string& path) {
 // Modules each module may include besides itself. Engine modules list engine modules only.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"engine/animation", {"engine/core", "engine/platform", "engine/tween"}},
+    // Binds content bundles to the systems that show what they hold: the components a bundle template names, art and
+    // pictures from bundles.
+    {"engine/assets",
+     {"engine/animation", "engine/audio", "engine/content", "engine/core", "engine/data", "engine/particles",
+      "engine/physics", "engine/platform", "engine/render", "engine/skeletal", "engine/ui", "engine/video"}},
     {"engine/audio", {"engine/core", "engine/platform", "engine/tween"}},
-    {"engine/content", {"engine/core", "engine/platform"}},
+    {"engine/content", {"engine/core", "engine/data", "engine/platform"}},
     {"engine/core", {"engine/platform"}},
     {"engine/crypto", {"engine/core"}},
     {"engine/data", {"engine/core", "engine/platform", "engine/text"}},
@@ -42,10 +47,12 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"engine/platform", {"engine/content", "engine/core", "engine/net"}},
     {"engine/pool", {"engine/core", "engine/platform"}},
     {"engine/render", {"engine/core", "engine/platform"}},
-    {"engine/skeletal", {"engine/core", "engine/data", "engine/platform", "engine/render"}},
+    {"engine/skeletal", {"engine/content", "engine/core", "engine/data", "engine/platform", "engine/render"}},
     {"engine/text", {"engine/core", "engine/platform", "engine/render"}},
     {"engine/tween", {"engine/animation", "engine/core", "engine/platform"}},
     {"engine/ui", {"engine/core", "engine/input", "engine/platform", "engine/render", "engine/text"}},
+    {"engine/video",
+     {"engine/audio", "engine/content", "engine/core", "engine/platform", "engine/render", "engine/ui"}},
     // The game's subsystems call each other's single instances where the design names the call.
     {"game/canvas", {"game/core", "game/vector"}},
     {"game/content", {"game/core", "game/flow", "game/grownups", "game/menu"}},

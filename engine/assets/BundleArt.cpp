@@ -1,4 +1,4 @@
-#include "engine/content/BundleArt.h"
+#include "engine/assets/BundleArt.h"
 
 #include "engine/content/Bundle.h"
 #include "engine/core/Runtime.h"

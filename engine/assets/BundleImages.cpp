@@ -1,4 +1,4 @@
-#include "engine/content/BundleImages.h"
+#include "engine/assets/BundleImages.h"
 
 #include "engine/content/Bundle.h"
 

@@ -1,6 +1,6 @@
 // SVG art from content bundles through the art service: by path as built-in art is, in bundle templates, and as
 // the parts of a bundle's skeleton.
-#include "engine/content/BundleArt.h"
+#include "engine/assets/BundleArt.h"
 
 #include <gtest/gtest.h>
 
