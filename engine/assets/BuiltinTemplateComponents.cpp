@@ -1,11 +1,11 @@
 // The engine's components as bundle templates name them; each factory reads its fields through TemplateFields
 // (TEMPLATES.md lists them) and loads the assets they name from the template's bundle.
 #include "engine/animation/Animator.h"
+#include "engine/assets/BundleArt.h"
+#include "engine/assets/BundleImages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
-#include "engine/assets/BundleArt.h"
-#include "engine/assets/BundleImages.h"
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/content/TemplateFields.h"
 #include "engine/core/GameObject.h"

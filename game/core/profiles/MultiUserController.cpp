@@ -290,8 +290,8 @@ engine::Status MultiUserController::AddChild(const std::string& StudentName, boo
         if (auto saved = XMLParser::SaveXML(*fresh, file, true); !saved)
             return refuse(saved.error());
     }
-    pugi::xml_node entry = engine::AppendElement(xdoc_allUserData->Root(), kEntry,
-                                                 {{"Name", StudentName}, {"IsActive", IsCurrentActive ? "true" : "false"}});
+    pugi::xml_node entry = engine::AppendElement(
+        xdoc_allUserData->Root(), kEntry, {{"Name", StudentName}, {"IsActive", IsCurrentActive ? "true" : "false"}});
     if (auto saved = SaveChildList(); !saved) {
         entry.parent().remove_child(entry);
         if (!hadDocument)
