@@ -1,11 +1,10 @@
-// The template "Prefabs/ToastMessage": the central controller's toast, a dark strip near the bottom of the screen
-// with one line of text ("Text"), drawn over the screens. It lets touches through.
+// The template "Prefabs/ToastMessage": the central controller's toast, the kit's dark strip near the bottom of the
+// screen with one line of text ("Text"), drawn over the screens. It lets touches through.
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -19,15 +18,7 @@ engine::GameObject& BuildToastMessage(engine::Transform* parent) {
     auto& layer = toast.AddComponent<engine::Canvas>();
     layer.SetOverrideSorting(true);
     layer.SetSortingOrder(kToastSortingOrder);
-    auto& strip = toast.AddComponent<engine::Image>();
-    strip.SetColor({0.1f, 0.1f, 0.15f, 0.85f});
-    strip.SetRaycastTarget(false);
-    engine::GameObject& label = engine::AddUIObject(toast, "Text", Placement::Stretch(16, 4, 16, 4));
-    auto& text = label.AddComponent<engine::Text>();
-    text.SetFontSize(26);
-    text.SetColor(engine::Color::white());
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
+    screenkit::Toast(toast);
     return toast;
 }
 

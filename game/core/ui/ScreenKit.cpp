@@ -146,6 +146,13 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, const s
     return label;
 }
 
+engine::Text& Toast(engine::GameObject& toast) {
+    Art(toast, art::kToast, art::kToastBorder);
+    engine::Text& text = Label(toast, "Text", "", 26, Placement::Stretch(24, 10, 24, 4),
+                               engine::TextAnchor::MiddleCenter, engine::Color::white());
+    return text;
+}
+
 engine::Text& LocalisedLabel(engine::GameObject& parent, const std::string& name, const std::string& txtID, float size,
                              const Placement& placement, engine::TextAnchor alignment) {
     return LocalisedLabel(parent, name, txtID, "", size, placement, alignment);

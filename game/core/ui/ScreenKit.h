@@ -131,6 +131,8 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
 // A round kit button showing the icon `iconArt` ("Art/Kit/IconHome").
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const engine::Placement& placement,
                            const std::string& iconArt, const std::string& buttonArt = art::kRound);
+// The kit's dark rounded toast strip drawn on `toast`, with its one line of white text "Text"; touches go through.
+engine::Text& Toast(engine::GameObject& toast);
 // The close control: a cross on tangerine.
 engine::Button& CloseButton(engine::GameObject& parent, const std::string& name, const engine::Placement& placement);
 // The close control "btn_Close" on a card's top right corner (top left in right-to-left languages).

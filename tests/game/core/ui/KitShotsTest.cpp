@@ -40,7 +40,7 @@ engine::GameObject& BuildKitSample(engine::Transform* parent) {
         for (int state = 0; state < 3; ++state) {
             static constexpr const char* kStates[] = {"", "Pressed", "Disabled"};
             engine::GameObject& button = engine::AddUIObject(panel, "Button" + std::to_string(i) + kStates[state],
-                                                             Placement::Centre({200, 60}, {x, 190 - state * 70}));
+                                                             Placement::Centre({200, 60}, {x, 190.0f - state * 70}));
             Art(button, ButtonArt(looks[i]) + kStates[state], art::kButtonBorder);
             Label(button, "Text", "Play", 26, Placement::Stretch(16, 10, 16, 4)).SetFontStyle(engine::FontStyle::Bold);
         }
@@ -55,7 +55,7 @@ engine::GameObject& BuildKitSample(engine::Transform* parent) {
                             "Art/Kit/CloseDisabled"};
     for (int i = 0; i < 8; ++i) {
         engine::GameObject& round = engine::AddUIObject(panel, std::string("Round") + std::to_string(i),
-                                                        Placement::Centre({70, 76}, {-385 + i * 80, -25}));
+                                                        Placement::Centre({70, 76}, {-385.0f + i * 80, -25}));
         Art(round, rounds[i]).SetPreserveAspect(true);
     }
     const char* icons[] = {"IconBack",       "IconNext",    "IconHome",         "IconTick",    "IconCross",
@@ -65,7 +65,7 @@ engine::GameObject& BuildKitSample(engine::Transform* parent) {
                            "IconPrint",      "IconGallery", "IconGrownUpsLock", "PointingHand"};
     for (int i = 0; i < 24; ++i) {
         engine::GameObject& icon = engine::AddUIObject(
-            panel, icons[i], Placement::Centre({50, 50}, {-429 + (i % 12) * 78, -100 - (i / 12) * 58}));
+            panel, icons[i], Placement::Centre({50, 50}, {-429.0f + (i % 12) * 78, -100.0f - (i / 12) * 58}));
         Art(icon, std::string("Art/Kit/") + icons[i]).SetPreserveAspect(true);
     }
     engine::GameObject& track = engine::AddUIObject(panel, "Progress", Placement::Centre({280, 52}, {-300, -225}));
@@ -74,7 +74,7 @@ engine::GameObject& BuildKitSample(engine::Transform* parent) {
     Art(fill, art::kProgressFill, art::kBarBorder);
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& dot =
-            engine::AddUIObject(panel, "Dot" + std::to_string(i), Placement::Centre({26, 28}, {-90 + i * 34, -225}));
+            engine::AddUIObject(panel, "Dot" + std::to_string(i), Placement::Centre({26, 28}, {-90.0f + i * 34, -225}));
         Art(dot, i == 1 ? art::kPageDotActive : art::kPageDot).SetPreserveAspect(true);
     }
     CheckBox(panel, {60, -225});
