@@ -69,6 +69,7 @@ TEST(RendererVisibility, CallbacksFollowTheCamerasThatDrawIt) {
 }
 
 TEST(ViewportVisibility, CardsReportScrollingIntoAndOutOfTheViewport) {
+    std::vector<std::string> log;  // outlives the scene: the cards report leaving the viewport as they go
     uitest::UIScene scene;
     scene.scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ConstantPixelSize);
     GameObject& view = scene.Box("List", {0, 0}, {300, 300});
@@ -85,7 +86,6 @@ TEST(ViewportVisibility, CardsReportScrollingIntoAndOutOfTheViewport) {
     scroll.SetContent(&cr);
     // Three cards of 300 × 300 stacked from the top of the content.
     std::vector<engine::ViewportVisibility*> cards;
-    std::vector<std::string> log;
     for (int i = 0; i < 3; ++i) {
         GameObject& card = scene.Box("Card" + std::to_string(i), {0, -150.0f - 300.0f * i}, {280, 290}, &cr);
         card.rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -438,9 +438,10 @@ TEST_F(MascotMissingSkeleton, EveryOperationRunsWithOneLoggedErrorAndNoCrash) {
 TEST_F(MascotTest, ASecondMascotRemovesItself) {
     engine::GameObject& other = engine::GameObject::Create("Second");
     other.AddComponent<LionSpineAnimationController>();
+    const engine::Ref<engine::GameObject> second = &other;  // tests as gone once the object is destroyed
     runtime().RunFrames(2);
     EXPECT_EQ(LionSpineAnimationController::Instance.get(), mascot);
-    EXPECT_TRUE(other.pendingDestroy() || !engine::GameObject::Find("Second"));
+    EXPECT_TRUE(!second || second->pendingDestroy());
 }
 
 }  // namespace
