@@ -366,27 +366,24 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
         SetTextColor(false, *item);
     for (auto* item : suggested)
         SetTextColor(false, *item);
-    for (auto* item : others) {
-        if (!item->activeSelf() || item->name() != code)
-            continue;
-        SetTextColor(true, *item);
-        if (!isFromStart)
-            continue;
-        selectedItemForScroll = item;
-        if (detectedRegion == "IN" || isFirstLaunchDetection() || code == "EN")
-            item->transform().SetAsFirstSibling();
-        else
-            Invoke("ScrollToSelectedItem", 0.6f);
-    }
-    for (auto* item : suggested) {
-        if (!item->activeSelf() || item->name() != code)
-            continue;
-        SetTextColor(true, *item);
-        if (!isFromStart)
-            continue;
-        selectedItemForScroll = item;
-        Invoke("ScrollToSelectedItem", 0.6f);
-    }
+    // The chosen item is marked in both lists; at the start the view scrolls to it, or (among the others, for India,
+    // a first launch or English) it moves to the top of its list.
+    auto markChosen = [&](const std::vector<engine::GameObject*>& items, bool mayMoveFirst) {
+        for (auto* item : items) {
+            if (!item->activeSelf() || item->name() != code)
+                continue;
+            SetTextColor(true, *item);
+            if (!isFromStart)
+                continue;
+            selectedItemForScroll = item;
+            if (mayMoveFirst && (detectedRegion == "IN" || isFirstLaunchDetection() || code == "EN"))
+                item->transform().SetAsFirstSibling();
+            else
+                Invoke("ScrollToSelectedItem", 0.6f);
+        }
+    };
+    markChosen(others, true);
+    markChosen(suggested, false);
 }
 
 void SelectLanguagePopup::Relabel(const std::string& code, const std::string& selectedTitle) {
