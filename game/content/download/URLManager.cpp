@@ -1,9 +1,8 @@
 #include "game/content/download/URLManager.h"
 
-#include <cctype>
 #include <cstdlib>
 
-#include "engine/platform/Log.h"
+#include "game/core/controller/HttpsSetting.h"
 
 std::string URLManager::getAWSURLByAssetCategory(const AssetInfo& request) {
     switch (request.Category()) {
@@ -22,13 +21,7 @@ std::string URLManager::getAWSURLByAssetCategory(const AssetInfo& request) {
 }
 
 bool URLManager::IsHttpsAddress(std::string_view address) {
-    constexpr std::string_view scheme = "https://";
-    if (address.size() <= scheme.size())
-        return false;
-    for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i])
-            return false;
-    return true;
+    return game::IsHttpsAddress(address);
 }
 
 std::string URLManager::JoinPath(std::string_view first, std::string_view second) {
@@ -44,14 +37,7 @@ std::string URLManager::JoinPath(std::string_view first, std::string_view second
 }
 
 std::string URLManager::BaseURL() const {
-    if (bundleServerURL.empty())
-        return "";
-    if (!IsHttpsAddress(bundleServerURL)) {
-        engine::Log::Warning(
-            "Asset Flow:", "the bundle server address is not an https address; ignored:", bundleServerURL);
-        return "";
-    }
-    return bundleServerURL;
+    return game::HttpsBase("the bundle server address", bundleServerURL);
 }
 
 std::string URLManager::GetFullURL(const AssetInfo& request) const {
@@ -61,5 +47,5 @@ std::string URLManager::GetFullURL(const AssetInfo& request) const {
 void URLManager::Awake() {
     Singleton<URLManager>::Awake();
     if (const char* server = std::getenv("COLOURING_BUNDLE_SERVER"); server && *server)
-        bundleServerURL = server;
+        bundleServerURL = server;  // checked when read, so tests may set it directly
 }

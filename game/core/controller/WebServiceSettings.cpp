@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "engine/platform/Log.h"
+#include "game/core/controller/HttpsSetting.h"
 
 namespace game {
 namespace {
@@ -24,15 +24,7 @@ std::string WebServiceSettings::BaseUrl() {
         std::lock_guard lock(g_mutex);
         url = g_override ? g_override->first : Env("COLOURING_SERVICE_URL");
     }
-    if (url.empty())
-        return "";
-    if (url.rfind("https://", 0) != 0) {
-        engine::Log::Error("WebService", "the service address must start with https://; no post is sent");
-        return "";
-    }
-    while (!url.empty() && url.back() == '/')
-        url.pop_back();
-    return url;
+    return HttpsBase("COLOURING_SERVICE_URL", url);
 }
 
 std::filesystem::path WebServiceSettings::CaFile() {
