@@ -4,7 +4,8 @@
 //
 //   fuzz_<target> [--seconds S] [--iterations N] [--seed K] CORPUS...
 // CORPUS entries are files or folders (searched recursively); files whose names end with one of the target's
-// extensions seed it. Any exception that leaves the target stops the run with exit code 1.
+// extensions seed it, whole or (line extensions) one seed per non-empty line. Any exception that leaves the target
+// stops the run with exit code 1.
 #pragma once
 
 #include <algorithm>
@@ -37,9 +38,10 @@ namespace fuzz {
 namespace fs = std::filesystem;
 
 struct Target {
-    const char* name;                     // "fuzz_xml": names the crash file too
-    std::vector<std::string> extensions;  // seed files: ".xml", ".svg", ...
-    std::vector<std::string> dictionary;  // pieces that make mutations reach deeper than random bytes
+    const char* name;                         // "fuzz_xml": names the crash file too
+    std::vector<std::string> extensions;      // seed files: ".xml", ".svg", ...
+    std::vector<std::string> lineExtensions;  // seed files read one seed per line: ".txt"
+    std::vector<std::string> dictionary;      // pieces that make mutations reach deeper than random bytes
     std::size_t maxInputSize = 1 << 16;
     std::function<void(const std::string&)> run;
     std::vector<std::string> builtInSeeds;  // seeds made by the program (packed bundles, ciphertexts)
@@ -130,20 +132,30 @@ inline void DumpCurrent() {
     }
 }
 
-inline bool Seeds(const fs::path& file, const Target& target) {
+inline bool EndsWithOneOf(const fs::path& file, const std::vector<std::string>& extensions) {
     const std::string name = file.filename().string();
-    for (const std::string& extension : target.extensions)
+    for (const std::string& extension : extensions)
         if (name.size() >= extension.size() &&
             name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
             return true;
     return false;
 }
 
-inline void LoadSeed(const fs::path& file, std::vector<std::string>& seeds) {
+inline bool Seeds(const fs::path& file, const Target& target) {
+    return EndsWithOneOf(file, target.extensions) || EndsWithOneOf(file, target.lineExtensions);
+}
+
+inline void LoadSeed(const fs::path& file, const Target& target, std::vector<std::string>& seeds) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    seeds.push_back(buffer.str());
+    if (!EndsWithOneOf(file, target.lineExtensions)) {
+        seeds.push_back(buffer.str());
+        return;
+    }
+    for (std::string line; std::getline(buffer, line);)
+        if (!line.empty())
+            seeds.push_back(line);
 }
 
 inline int Main(int argc, char** argv, const Target& target) {
@@ -172,9 +184,9 @@ inline int Main(int argc, char** argv, const Target& target) {
                     files.push_back(it->path());
             std::sort(files.begin(), files.end());  // a fixed order keeps runs repeatable
             for (const fs::path& file : files)
-                LoadSeed(file, seeds);
+                LoadSeed(file, target, seeds);
         } else if (fs::is_regular_file(arg, ec)) {
-            LoadSeed(arg, seeds);
+            LoadSeed(arg, target, seeds);
         } else {
             std::cerr << target.name << ": cannot read " << arg << "\n";
             return 2;

@@ -4,22 +4,12 @@
 // the import's own errors stops the run.
 //
 //   fuzz_vector [--seconds S] [--iterations N] [--seed K] CORPUS...
-// CORPUS entries are files or folders: *.svg files seed the document parser, every line of *.txt files seeds the
-// path data. The run ends after S seconds (default 10) or N inputs (default unlimited), whichever comes first.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <random>
-#include <sstream>
+// *.svg files seed whole documents, every line of *.txt files seeds path data; an input that looks like markup
+// runs through the document import, any other through the path, point and transform parsers.
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "fuzz/MutationFuzzer.h"
 #include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/attributes/TransformAttributes.h"
 #include "game/vector/document/ClipPathElement.h"
@@ -33,23 +23,13 @@
 #include "game/vector/shapes/PathElement.h"
 #include "game/vector/shapes/PolygonElement.h"
 
-#if defined(__SANITIZE_ADDRESS__) && defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define FUZZ_HAS_SANITIZER_CALLBACK 1
-#endif
-#endif
-
 namespace {
 
 using namespace PinseloPro::Vectrine;
 namespace fs = std::filesystem;
 
-// Large enough for paths past the import's outline bounds, which a seed below starts from.
-constexpr size_t kMaxInputSize = 1 << 20;
-
 // Pieces that make mutations reach deeper than random bytes do.
-const char* const kDictionary[] = {
+const std::vector<std::string> kDictionary = {
     "<g>",
     "</g>",
     "<g id='a'>",
@@ -124,107 +104,6 @@ const char* const kDictionary[] = {
     "/>",
 };
 
-struct Corpus {
-    std::vector<std::string> documents;
-    std::vector<std::string> paths;
-};
-
-bool LoadFile(const fs::path& file, Corpus& corpus) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    if (file.extension() == ".svg") {
-        corpus.documents.push_back(text);
-    } else {
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty())
-                corpus.paths.push_back(line);
-        }
-    }
-    return true;
-}
-
-class Mutator {
-  public:
-    explicit Mutator(unsigned seed) : random_(seed) {}
-
-    size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
-
-    std::string Mutate(std::string input, const std::vector<std::string>& others) {
-        const size_t rounds = 1 + Below(6);
-        for (size_t r = 0; r < rounds; ++r) {
-            const size_t at = Below(input.size() + 1);
-            switch (Below(8)) {
-                case 0:  // flip a bit
-                    if (!input.empty())
-                        input[Below(input.size())] ^= static_cast<char>(1 << Below(8));
-                    break;
-                case 1:  // a random byte
-                    input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>(Below(256)));
-                    break;
-                case 2: {  // delete a range
-                    const size_t length = Below(std::min<size_t>(input.size() - std::min(at, input.size()), 32) + 1);
-                    if (at < input.size())
-                        input.erase(at, length);
-                    break;
-                }
-                case 3: {  // duplicate a range
-                    if (input.empty())
-                        break;
-                    const size_t from = Below(input.size());
-                    const size_t length = 1 + Below(std::min<size_t>(input.size() - from, 64));
-                    input.insert(at, input.substr(from, length));
-                    break;
-                }
-                case 4:
-                case 5:  // a dictionary piece
-                    input.insert(at, kDictionary[Below(std::size(kDictionary))]);
-                    break;
-                case 6: {  // splice in part of another input
-                    if (others.empty())
-                        break;
-                    const std::string& other = others[Below(others.size())];
-                    if (other.empty())
-                        break;
-                    const size_t from = Below(other.size());
-                    input.insert(at, other.substr(from, 1 + Below(std::min<size_t>(other.size() - from, 256))));
-                    break;
-                }
-                case 7: {  // repeat a digit run or a piece to make long numbers and deep nesting
-                    const std::string piece = kDictionary[Below(std::size(kDictionary))];
-                    std::string repeated;
-                    for (size_t n = 1 + Below(64); n > 0; --n)
-                        repeated += piece;
-                    input.insert(at, repeated);
-                    break;
-                }
-            }
-        }
-        if (input.size() > kMaxInputSize)
-            input.resize(kMaxInputSize);
-        return input;
-    }
-
-  private:
-    std::mt19937 random_;
-};
-
-// The input being run, for the sanitizers' report.
-std::string g_current;
-
-void DumpCurrent() {
-    const char* name = "fuzz_vector-crash.txt";
-    if (std::FILE* f = std::fopen(name, "wb")) {
-        std::fwrite(g_current.data(), 1, g_current.size(), f);
-        std::fclose(f);
-        std::fprintf(stderr, "fuzz_vector: input written to %s\n", name);
-    }
-}
-
 void CollectShapes(SVGElement& element, std::vector<GraphicalElement*>& shapes, std::vector<ClipPathElement*>& clips) {
     if (auto* shape = dynamic_cast<GraphicalElement*>(&element))
         shapes.push_back(shape);
@@ -242,11 +121,11 @@ void VisitClip(ClipPathElement& clip, const CascadeContext& context, int depth) 
     });
 }
 
-// True when the import read the whole text. A rejected text is walked all the same: what was read before the
-// fault stays in the document.
-bool RunDocument(const std::string& text) {
+// A rejected text is walked all the same: what was read before the fault stays in the document.
+void RunDocument(const std::string& text) {
     VectrineImporter importer(text, "fuzz");
     const bool read = importer.Import().ok();
+    fuzz::Require(!read || importer.document || !importer.svgDocumentLayers.empty(), "an imported text has a document");
     std::vector<SVGDocument*> documents;
     if (importer.document)
         documents.push_back(importer.document.get());
@@ -275,7 +154,6 @@ bool RunDocument(const std::string& text) {
         } catch (const MException&) {
         }
     }
-    return read;
 }
 
 void RunPath(const std::string& text) {
@@ -295,102 +173,33 @@ void RunPath(const std::string& text) {
     TransformAttributes::ParseTransform(text, transforms);
 }
 
-int Usage() {
-    std::cerr << "usage: fuzz_vector [--seconds S] [--iterations N] [--seed K] CORPUS...\n";
-    return 2;
+void Run(const std::string& text) {
+    if (text.find('<') != std::string::npos)
+        RunDocument(text);
+    else
+        RunPath(text);
+}
+
+// A self-crossing outline just past the import's bound of points per shape: mutations try both sides of it.
+std::vector<std::string> LongOutlineSeeds() {
+    std::string points;
+    for (int i = 0; i < (int)SVGDocument::maxPathPoints + 8; ++i)
+        points += std::to_string(i * 37 % 211) + "," + std::to_string(i * 91 % 199) + " ";
+    return {"<svg><path d='M0 0 L1 1'/></svg>", "M0 0 L1 1 Z", "<svg><polygon points='" + points + "'/></svg>",
+            "M" + points + "Z"};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 10;
-    long long iterations = -1;
-    unsigned seed = 1;
-    Corpus corpus;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--seconds" || arg == "--iterations" || arg == "--seed") && i + 1 < argc) {
-            const std::string value = argv[++i];
-            if (arg == "--seconds")
-                seconds = std::atof(value.c_str());
-            if (arg == "--iterations")
-                iterations = std::atoll(value.c_str());
-            if (arg == "--seed")
-                seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-            continue;
-        }
-        if (arg.rfind("--", 0) == 0)
-            return Usage();
-        const fs::path path(arg);
-        std::error_code ec;
-        if (fs::is_directory(path, ec)) {
-            std::vector<fs::path> files;
-            for (const auto& entry : fs::directory_iterator(path, ec))
-                files.push_back(entry.path());
-            std::sort(files.begin(), files.end());  // a fixed order keeps runs repeatable
-            for (const fs::path& file : files) {
-                if (file.extension() == ".svg" || file.extension() == ".txt")
-                    LoadFile(file, corpus);
-            }
-        } else if (!LoadFile(path, corpus)) {
-            std::cerr << "fuzz_vector: cannot read " << arg << "\n";
-            return 2;
-        }
-    }
-    if (corpus.documents.empty() && corpus.paths.empty())
-        return Usage();
-    if (corpus.documents.empty())
-        corpus.documents.push_back("<svg><path d='M0 0 L1 1'/></svg>");
-    if (corpus.paths.empty())
-        corpus.paths.push_back("M0 0 L1 1 Z");
-    // A self-crossing outline just past the import's bound of points per shape: mutations try both sides of it.
-    {
-        std::string points;
-        for (int i = 0; i < (int)SVGDocument::maxPathPoints + 8; ++i)
-            points += std::to_string(i * 37 % 211) + "," + std::to_string(i * 91 % 199) + " ";
-        corpus.documents.push_back("<svg><polygon points='" + points + "'/></svg>");
-        corpus.paths.push_back("M" + points + "Z");
-    }
-
-    engine::Log::SetEchoToStderr(false);
-#ifdef FUZZ_HAS_SANITIZER_CALLBACK
-    __sanitizer_set_death_callback(DumpCurrent);
-#endif
-
-    Mutator mutator(seed);
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + std::chrono::duration<double>(seconds);
-    long long runs = 0, rejected = 0;
-    // The seeds themselves first, then mutations.
-    for (const std::string& seedText : corpus.documents) {
-        g_current = seedText;
-        rejected += RunDocument(seedText) ? 0 : 1;
-    }
-    for (const std::string& seedText : corpus.paths) {
-        g_current = seedText;
-        RunPath(seedText);
-    }
-    try {
-        while (iterations < 0 || runs < iterations) {
-            if ((runs & 15) == 0 && std::chrono::steady_clock::now() >= deadline)
-                break;
-            const bool document = mutator.Below(3) != 0;
-            const auto& pool = document ? corpus.documents : corpus.paths;
-            g_current = mutator.Mutate(pool[mutator.Below(pool.size())], pool);
-            if (document) {
-                rejected += RunDocument(g_current) ? 0 : 1;
-            } else {
-                RunPath(g_current);
-            }
-            ++runs;
-        }
-    } catch (const std::exception& e) {
-        std::cerr << "fuzz_vector: unexpected exception after " << runs << " inputs: " << e.what() << "\n";
-        DumpCurrent();
-        return 1;
-    }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "fuzz_vector: " << runs << " inputs in " << elapsed << " s, seed " << seed << ", " << rejected
-              << " documents rejected by the import, no fault\n";
-    return 0;
+    const fuzz::Target target{
+        .name = "fuzz_vector",
+        .extensions = {".svg"},
+        .lineExtensions = {".txt"},
+        .dictionary = kDictionary,
+        .maxInputSize = 1 << 20,  // large enough for paths past the import's outline bounds
+        .run = Run,
+        .builtInSeeds = LongOutlineSeeds(),
+    };
+    return fuzz::Main(argc, argv, target);
 }
