@@ -101,12 +101,10 @@ bool MixerAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>
     }
     Voice voice;
     voice.clip = clip.get();
-    voice.startAt = std::clamp(settings.startAt, 0.0, clip->length());
-    voice.length = clip->length();
-    voice.loop = settings.loop;
+    voice.clock = VoiceClock::Starting(clip->length(), settings, 1);
     Mix_Chunk* play = chunk;
-    if (voice.startAt > 0) {
-        Uint32 offset = static_cast<Uint32>(std::llround(voice.startAt * frequency_)) * bytesPerFrame_;
+    if (voice.clock.position > 0) {
+        Uint32 offset = static_cast<Uint32>(std::llround(voice.clock.position * frequency_)) * bytesPerFrame_;
         if (offset >= chunk->alen)
             return false;
         voice.offsetChunk = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
@@ -173,14 +171,14 @@ void MixerAudioBackend::SetPitch(VoiceId, float pitch) {
 void MixerAudioBackend::SetLoop(VoiceId id, bool loop) {
     // The mixer fixes the loop count when a channel starts; the change holds for the voice's clock only.
     if (auto it = voices_.find(id); it != voices_.end())
-        it->second.loop = loop;
+        it->second.clock.loop = loop;
 }
 
 void MixerAudioBackend::SetPaused(VoiceId id, bool paused) {
     auto it = voices_.find(id);
     if (it == voices_.end() || !Owns(id, it->second.channel))
         return;
-    it->second.paused = paused;
+    it->second.clock.paused = paused;
     if (paused)
         Mix_Pause(it->second.channel);
     else
@@ -196,11 +194,7 @@ double MixerAudioBackend::Position(VoiceId id) const {
     auto it = voices_.find(id);
     if (it == voices_.end())
         return 0;
-    const Voice& v = it->second;
-    double at = v.startAt + v.elapsed;
-    if (v.loop && v.length > 0)
-        return std::fmod(at, v.length);
-    return std::min(at, v.length);
+    return it->second.clock.position;
 }
 
 void MixerAudioBackend::Advance(double realSeconds) {
@@ -215,8 +209,8 @@ void MixerAudioBackend::Advance(double realSeconds) {
             it = voices_.erase(it);
             continue;
         }
-        if (!v.paused)
-            v.elapsed += realSeconds;
+        // The device says when a voice ends; the clock only tells where it is.
+        v.clock.Advance(realSeconds);
         ++it;
     }
     // Decoded clips nobody holds any more are freed once no channel plays them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/VoiceClock.h"
 #include "engine/core/Result.h"
 
 struct Mix_Chunk;
@@ -46,11 +47,7 @@ class MixerAudioBackend final : public AudioBackend {
         const AudioClip* clip = nullptr;  // the key of its cached chunk
         int channel = -1;
         Mix_Chunk* offsetChunk = nullptr;  // a view into the cached chunk when starting part way in
-        double startAt = 0;
-        double elapsed = 0;  // real seconds played
-        double length = 0;
-        bool loop = false;
-        bool paused = false;
+        VoiceClock clock;                  // at the clip's own pitch: the mixer plays no other
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     // Frees the decoded sounds of clips that are gone and no voice plays; gives how many went.

@@ -1,19 +1,14 @@
 #include "engine/audio/SilentAudioBackend.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-9;
-}
 
 bool SilentAudioBackend::Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip,
                                const VoiceSettings& settings) {
     if (!clip)
         return false;
-    Voice voice{id, clip, settings, std::clamp(settings.startAt, 0.0, clip->length()), 0, false};
-    voices_[id] = voice;
+    voices_[id] = Voice{id, clip, settings, VoiceClock::Starting(clip->length(), settings, settings.pitch)};
     history_.push_back({id, clip->name(), 0, false, false});
     return true;
 }
@@ -44,15 +39,15 @@ void SilentAudioBackend::SetVolume(VoiceId id, float volume) {
 }
 void SilentAudioBackend::SetPitch(VoiceId id, float pitch) {
     if (auto it = voices_.find(id); it != voices_.end())
-        it->second.settings.pitch = pitch;
+        it->second.clock.rate = it->second.settings.pitch = pitch;
 }
 void SilentAudioBackend::SetLoop(VoiceId id, bool loop) {
     if (auto it = voices_.find(id); it != voices_.end())
-        it->second.settings.loop = loop;
+        it->second.clock.loop = it->second.settings.loop = loop;
 }
 void SilentAudioBackend::SetPaused(VoiceId id, bool paused) {
     if (auto it = voices_.find(id); it != voices_.end())
-        it->second.paused = paused;
+        it->second.clock.paused = paused;
 }
 
 bool SilentAudioBackend::IsPlaying(VoiceId id) const {
@@ -61,34 +56,19 @@ bool SilentAudioBackend::IsPlaying(VoiceId id) const {
 
 double SilentAudioBackend::Position(VoiceId id) const {
     auto it = voices_.find(id);
-    return it == voices_.end() ? 0 : it->second.position;
+    return it == voices_.end() ? 0 : it->second.clock.position;
 }
 
 void SilentAudioBackend::Advance(double realSeconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (v.paused) {
+        if (v.clock.paused) {
             ++it;
             continue;
         }
-        double length = v.clip->length();
-        double rate = std::max(0.0f, v.settings.pitch);
-        double advance = realSeconds * rate;
-        bool ended = false;
-        if (v.settings.loop && length > 0) {
-            v.position = std::fmod(v.position + advance, length);
-            v.played += realSeconds;
-        } else if (v.position + advance >= length - kTimeEpsilon) {
-            // The voice ends part way through the step: it played only up to its end.
-            v.played += rate > 0 ? (length - v.position) / rate : realSeconds;
-            v.position = length;
-            ended = true;
-        } else {
-            v.position += advance;
-            v.played += realSeconds;
-        }
+        const bool ended = v.clock.Advance(realSeconds);
         if (Record* r = RecordOf(v.id)) {
-            r->played = v.played;
+            r->played = v.clock.played;
             r->finished = ended;
         }
         it = ended ? voices_.erase(it) : std::next(it);

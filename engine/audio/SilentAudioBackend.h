@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/VoiceClock.h"
 
 namespace engine {
 
@@ -15,10 +16,8 @@ class SilentAudioBackend final : public AudioBackend {
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
-        VoiceSettings settings;
-        double position = 0;  // seconds into the clip
-        double played = 0;    // real seconds it has been playing (pauses excluded)
-        bool paused = false;
+        VoiceSettings settings;  // as started, with later volume, pitch and loop changes
+        VoiceClock clock;
     };
     // Every voice ever started, in order, with how long it played.
     struct Record {
