@@ -38,13 +38,13 @@ bool UseElement::AddAttribute(std::string_view name, std::string_view value) {
         return true;
     if (name == "xlink:href" || name == "href") {
         const size_t hash = value.find('#');
-        const std::string_view id = hash == std::string_view::npos ? value : value.substr(hash + 1);
-        if (id.empty()) {
+        const std::string_view target = hash == std::string_view::npos ? value : value.substr(hash + 1);
+        if (target.empty()) {
             parsedWithoutErrors = false;
             throw ImportError("Failed to process Use attribute " + std::string(name) + " with value " +
                               std::string(value));
         }
-        reference = std::string(id);
+        reference = std::string(target);
         surrogateForElement = nullptr;
         return true;
     }

@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RenderedCoverage,
                          ::testing::Values("style-trim", "style-sheet", "numbers", "colours", "gradient", "nested-svg",
                                            "structure", "hidden", "rounded-rect", "units", "viewbox-aspect",
                                            "quadratic-after-cubic", "joins-caps", "editor-layers", "editor-classes"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& fixture) {
+                             std::string name = fixture.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
