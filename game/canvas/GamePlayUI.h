@@ -14,6 +14,7 @@ class GamePlayUI : public engine::Component {
     engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close control, hidden while screens are dimmed
     engine::Ref<engine::GameObject> LionCanvas;              // the mascot's layer
     engine::Ref<engine::GameObject> ExitToast;               // "press back again to leave"
+    engine::Ref<engine::GameObject> currentGameMode;         // the tool panel of the mode being played
     bool isReportGenerate = false;
 
     // The back veto: false after showing the exit toast; true (the stack may leave the screen) on a second press
@@ -27,6 +28,13 @@ class GamePlayUI : public engine::Component {
     // Opens the current mode's tool panel and lets the painting canvas load the selected picture (timed; start it
     // on this component).
     engine::Routine StartGameMode();
+
+    // Shows the gameplay buttons of a new picture (the buttons come with the screen's panels).
+    void EnableGameplayButtons();
+    // Slides the mascot's lion canvas out (when it is shown); the flags choose the exit and are the screen's.
+    void DisableLionCanvas(bool dropDown, bool direct, bool notify);
+    // Hides both rabbit canvases.
+    void DisableTikkoCanvas(bool board, bool plain);
 
     void Awake() override;
 
