@@ -1,6 +1,7 @@
 // The canvas in the main scene as the tool panel makes it: every built-in picture loads with its committed region
 // count and looks as its reference shot does, and the canvas's planes draw between a board assigned to the screen
-// camera and the overlay panels. COLOURING_RECORD_SHOTS=1 writes the reference shots anew.
+// camera and the overlay panels; the popups after a load and the level-complete entry. COLOURING_RECORD_SHOTS=1
+// writes the reference shots anew.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
@@ -23,9 +25,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
+#include "game/canvas/GamePlayUI.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
 #include "tests/support/TestRuntime.h"
@@ -212,6 +216,79 @@ TEST_F(PinseloInMainScene, ThePlanesDrawBetweenTheBoardAndThePanels) {
     EXPECT_EQ(at(303, 567).r, 255);                              // the white paint over the board
     EXPECT_EQ(at(303, 567).b, 255);
     EXPECT_EQ(at(100, 400), engine::Color32(255, 128, 0, 255));  // the panel over the picture's left edge
+}
+
+// A popup template of the test's own: a screen object with an inactive child "Flash".
+engine::GameObject& TestScreen(engine::Transform* parent) {
+    engine::GameObject& screen = engine::GameObject::CreateUI("TestScreen", parent);
+    engine::GameObject::CreateUI("Flash", &screen.transform()).SetActive(false);
+    return screen;
+}
+
+TEST_F(PinseloInMainScene, PopupsAfterALoadOpenOnceAndOnlyWhenTheyExist) {
+    ASSERT_TRUE(controller && canvas);
+    for (const engine::Ref<engine::GameObject>& object :
+         engine::GameObject::Find("InitController")->GetComponent<InitController>()->AllController)
+        object->SetActive(true);
+    runtime->Frame();
+    StackManager* stack = StackManager::Instance.get();
+    ASSERT_TRUE(stack);
+
+    // No new-content popup template: the one-time flag is not spent.
+    GameUIController::Show5ColorEvent = true;
+    ASSERT_TRUE(Load("194"));
+    canvas->SpawnStylus();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 0);
+    EXPECT_TRUE(GameUIController::Show5ColorEvent);
+
+    engine::TemplateRegistry::Register("Prefabs/UIScreens/NewPatternsAndStickerPopup", &TestScreen);
+    engine::TemplateRegistry::Register("Prefabs/UIScreens/StylusPopUp", &TestScreen);
+    ASSERT_TRUE(Load("195"));
+    RunUntil([&] { return stack->GetPeekScreenName() == "NewPatternsAndStickerPopup"; }, std::chrono::seconds(30));
+    EXPECT_EQ(stack->GetPeekScreenName(), "NewPatternsAndStickerPopup");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 1);
+    EXPECT_FALSE(GameUIController::Show5ColorEvent);
+    EXPECT_EQ(stack->PeekScreen()->transform().parent(), &controller->GamePlayCanvas->transform());
+
+    // A pen was seen: the stylus hint opens once for the blank sheet, and the new-content popup waits behind it.
+    GameUIController::Show5ColorEvent = true;
+    engine::PlayerPrefs::SetInt("ShowStylusPopup", 1);
+    controller->CurrentModeType = "BlankSheet";
+    controller->SelectedPictureId = -1;
+    canvas->StartCoroutine(canvas->SetTexturedata(""));
+    RunUntil([&] { return stack->GetPeekScreenName() == "StylusPopUp"; }, std::chrono::seconds(30));
+    EXPECT_EQ(stack->GetPeekScreenName(), "StylusPopUp");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowStylusPopup_BlankSheet"), 1);
+    EXPECT_TRUE(GameUIController::Show5ColorEvent);
+}
+
+TEST_F(PinseloInMainScene, LevelCompleteOpensThenTheCanvasAndThePanelGo) {
+    ASSERT_TRUE(controller && canvas);
+    for (const engine::Ref<engine::GameObject>& object :
+         engine::GameObject::Find("InitController")->GetComponent<InitController>()->AllController)
+        object->SetActive(true);
+    runtime->Frame();
+    StackManager* stack = StackManager::Instance.get();
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(Load("194"));
+    engine::TemplateRegistry::Register("Prefabs/UIScreens/LevelComplete", &TestScreen);
+    ASSERT_TRUE(stack->SpawnUIScreen("GamePlay", false, true));
+    GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    ASSERT_TRUE(gameplay);
+    engine::GameObject& panel = engine::GameObject::Create("TapToFillPanel");
+    gameplay->currentGameMode = &panel;
+    engine::Ref<engine::GameObject> panelRef = &panel;
+
+    canvas->StartCoroutine(canvas->CallLevelCompleteAnimation());
+    ASSERT_EQ(stack->GetPeekScreenName(), "LevelComplete");
+    EXPECT_TRUE(stack->PeekScreen()->transform().Find("Flash")->gameObject().activeSelf());
+    engine::GameObject* root = canvas->transform().parent() ? &canvas->transform().parent()->gameObject() : nullptr;
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->activeSelf());
+    RunUntil([&] { return !root->activeSelf(); }, std::chrono::seconds(30));
+    EXPECT_FALSE(root->activeSelf());
+    RunUntil([&] { return !panelRef; }, std::chrono::seconds(30));
+    EXPECT_FALSE(panelRef);
 }
 
 }  // namespace
