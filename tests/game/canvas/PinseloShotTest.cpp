@@ -110,6 +110,38 @@ class PinseloInMainScene : public testing::Test {
         return *runtime->Service<engine::FrameCompositor>().framebuffer();
     }
 
+    // The next frame against the reference shot `name`; the shot is kept in `shots` for a look. Edge pixels may move
+    // a little with the rasterizer; lines and planes may not.
+    void MatchesReference(const std::string& name, const fs::path& shots) {
+        const engine::RenderTexture& frame = Frame();
+        engine::Texture2D shot(frame.width(), frame.height());
+        ASSERT_TRUE(shot.SetPixels32(frame.pixelData()).ok());
+        const fs::path reference = kFixtures / "shots" / "pictures" / (name + ".png");
+        auto png = shot.EncodeToPNG();
+        ASSERT_TRUE(png.ok());
+        if (std::getenv("COLOURING_RECORD_SHOTS")) {
+            fs::create_directories(reference.parent_path());
+            ASSERT_TRUE(engine::WriteFileAtomic(reference, *png).ok());
+            return;
+        }
+        ASSERT_TRUE(engine::WriteFileAtomic(shots / (name + ".png"), *png).ok());
+        auto bytes = engine::ReadFileBytes(reference);
+        ASSERT_TRUE(bytes) << "no reference " << reference << "; the shot is in " << shots;
+        engine::Texture2D expected(1, 1);
+        ASSERT_TRUE(expected.LoadImage(*bytes).ok());
+        ASSERT_EQ(expected.width(), shot.width());
+        ASSERT_EQ(expected.height(), shot.height());
+        const auto& a = shot.pixelData();
+        const auto& b = expected.pixelData();
+        size_t differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const int d = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+            if (d > 24)
+                ++differing;
+        }
+        EXPECT_LE(differing, a.size() / 200) << "shot in " << shots;
+    }
+
     testsupport::TestRuntime runtime;
     GameUIController* controller = nullptr;
     CanvasController* canvas = nullptr;
@@ -151,42 +183,31 @@ TEST_F(PinseloInMainScene, EveryBuiltInPictureHasItsRegionsAndLooksAsItsShot) {
     for (int id = 194; id < 206; ++id)
         EXPECT_NE(list.find(std::to_string(id)), std::string::npos) << id;
 
-    const bool record = std::getenv("COLOURING_RECORD_SHOTS") != nullptr;
     const fs::path shots = testsupport::FreshFolder("-shots");
     for (const Picture& picture : table) {
         SCOPED_TRACE(picture.name);
         ASSERT_TRUE(Load(picture.name)) << canvas->OutlineFailure;
         EXPECT_EQ(canvas->PaintRegionCount, picture.regions);
 
-        const engine::RenderTexture& frame = Frame();
-        engine::Texture2D shot(frame.width(), frame.height());
-        ASSERT_TRUE(shot.SetPixels32(frame.pixelData()).ok());
-        const fs::path reference = kFixtures / "shots" / "pictures" / (picture.name + ".png");
-        auto png = shot.EncodeToPNG();
-        ASSERT_TRUE(png.ok());
-        if (record) {
-            fs::create_directories(reference.parent_path());
-            ASSERT_TRUE(engine::WriteFileAtomic(reference, *png).ok());
-            continue;
-        }
-        ASSERT_TRUE(engine::WriteFileAtomic(shots / (picture.name + ".png"), *png).ok());
-        auto bytes = engine::ReadFileBytes(reference);
-        ASSERT_TRUE(bytes) << "no reference " << reference << "; the shot is in " << shots;
-        engine::Texture2D expected(1, 1);
-        ASSERT_TRUE(expected.LoadImage(*bytes).ok());
-        ASSERT_EQ(expected.width(), shot.width());
-        ASSERT_EQ(expected.height(), shot.height());
-        // Edge pixels may move a little with the rasterizer; lines and planes may not.
-        const auto& a = shot.pixelData();
-        const auto& b = expected.pixelData();
-        size_t differing = 0;
-        for (size_t i = 0; i < a.size(); ++i) {
-            const int d = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
-            if (d > 24)
-                ++differing;
-        }
-        EXPECT_LE(differing, a.size() / 200) << "shot in " << shots;
+        MatchesReference(picture.name, shots);
     }
+}
+
+TEST_F(PinseloInMainScene, AFilledRegionShowsUnderTheOutlineOnAWideScreen) {
+    ASSERT_TRUE(controller && canvas);
+    runtime->Service<engine::FrameCompositor>().SetScreenSize(2400, 1080);
+    ASSERT_TRUE(Load("194"));
+    // A tap fill as the brush engine makes it: the paint takes a colour wherever the region map has the tapped
+    // region's colour (the cat's body).
+    const engine::Color32 region = canvas->RegionTexture->GetPixel32(445, 592 - 420);
+    engine::RenderTexture& paint = *canvas->PaintTexture();
+    std::vector<engine::Color32>& pixels = paint.mutablePixelData();
+    const std::vector<engine::Color32>& regions = canvas->RegionTexture->pixelData();
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (regions[i] == region)
+            pixels[i] = {255, 201, 60, 255};
+    paint.PixelsChanged();
+    MatchesReference("194-filled-2400x1080", testsupport::FreshFolder("-shots"));
 }
 
 TEST_F(PinseloInMainScene, ThePlanesDrawBetweenTheBoardAndThePanels) {
