@@ -117,7 +117,7 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
 
     // 3. Buttons, completion flag, input margin.
     if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
-        gameplay->EnableGameplayButtons();
+        gameplay->EnableGameplayButtons(true);
     if (controller)
         controller->Islevelcompleted = false;
     InputTresholdMargin = (mode == "TapToFill" || mode == "ColorsByNumbers") ? 0 : 1000;

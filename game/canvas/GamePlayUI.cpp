@@ -57,21 +57,21 @@ engine::Routine GamePlayUI::StartGameMode() {
     co_return;
 }
 
-void GamePlayUI::EnableGameplayButtons() {
+void GamePlayUI::EnableGameplayButtons(bool /*doShowEraserButton*/) {
     // The screen's panels and their buttons are built with the gameplay screen; nothing to show yet.
 }
 
-void GamePlayUI::DisableLionCanvas(bool /*dropDown*/, bool /*direct*/, bool /*notify*/) {
+void GamePlayUI::DisableLionCanvas(bool /*IsFromLevelComplete*/, bool /*IsDisabled*/, bool /*IsLionNo*/) {
     if (MascotStage* stage = Stage(); stage && stage->IsLionCanvasShown())
         stage->DisableLionCanvas();
 }
 
-void GamePlayUI::DisableTikkoCanvas(bool board, bool plain) {
+void GamePlayUI::DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth) {
     MascotStage* stage = Stage();
     if (!stage)
         return;
-    if (board)
+    if (IsFalseBoth || IsBordTikko)
         stage->DisableTikkoCanvas(true);
-    if (plain)
+    if (IsFalseBoth || !IsBordTikko)
         stage->DisableTikkoCanvas(false);
 }

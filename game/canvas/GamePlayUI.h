@@ -29,12 +29,13 @@ class GamePlayUI : public engine::Component {
     // on this component).
     engine::Routine StartGameMode();
 
-    // Shows the gameplay buttons of a new picture (the buttons come with the screen's panels).
-    void EnableGameplayButtons();
-    // Slides the mascot's lion canvas out (when it is shown); the flags choose the exit and are the screen's.
-    void DisableLionCanvas(bool dropDown, bool direct, bool notify);
-    // Hides both rabbit canvases.
-    void DisableTikkoCanvas(bool board, bool plain);
+    // Shows the gameplay buttons of a new picture, the eraser too unless told not to (the buttons come with the
+    // screen's panels).
+    void EnableGameplayButtons(bool doShowEraserButton);
+    // Takes the mascot's lion canvas away (when it is shown); `IsLionNo`: after a "no"; `IsDisabled`: at once.
+    void DisableLionCanvas(bool IsFromLevelComplete, bool IsDisabled, bool IsLionNo);
+    // Hides both rabbit canvases with `IsFalseBoth`, else the board rabbit (`IsBordTikko`) or the plain one.
+    void DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth);
 
     void Awake() override;
 
