@@ -111,7 +111,7 @@ int RunOutlineTool(const AppOptions& options) {
         std::string seedNote;
         if (options.outlineMode == "ColorsByNumbers")
             canvas.MyjsonFileDataList = ReadLayoutSeeds(picture, seedNote);
-        canvas.StartCoroutine(canvas.SetTexturedata(""));
+        canvas.StartCoroutine(canvas.BuildPicture(options.outlineMode));
 
         // The workers run in real time; frames go on until the map exists or the pass has ended without it.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);

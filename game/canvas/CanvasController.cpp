@@ -1,5 +1,5 @@
-// The vector picture road of the canvas: two import workers one after the other, the mesh made on the main
-// thread, one render into the outline texture, then the region map.
+// The canvas's vector picture road: two import workers one after the other, the mesh made on the main thread, one
+// render into the outline texture, then the region map.
 #include "game/canvas/CanvasController.h"
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "game/canvas/LineConfig.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/vector/import/MainThreadDispatcher.h"
 #include "game/vector/import/VectrineImporter.h"
@@ -55,11 +56,9 @@ void CanvasController::mythreadtest_1(const ThreadData& obj, std::stop_token sto
     RunStep(obj, "building the picture", [&](VectrineImporter& importer) { importer.Build(stop); });
 }
 
-engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
+engine::Routine CanvasController::BuildPicture(std::string mode) {
     OutlineTexture.reset();
     RegionTexture.reset();
-    const GameUIController* controller = GameUIController::Instance.get();
-    const std::string mode = controller ? controller->CurrentModeType : std::string();
     const bool tapToFill = mode == "TapToFill";
     std::shared_ptr<engine::Material> material = engine::Material::Create("GUI/Text Shader");
     if (!material) {
@@ -214,6 +213,20 @@ void CanvasController::OnDisable() {
         if (OutlineResult == ImportResult::Pending)
             OutlineResult = ImportResult::Cancelled;
     }
+    // A load cut short by switching off never finishes; the next load starts afresh.
+    if (OutlineResult == ImportResult::Pending)
+        OutlineResult = ImportResult::Cancelled;
+    if (engine::GameObject* particle = SelectedParticle.get())
+        particle->SetActive(false);
+    SelectedParticle = nullptr;
+    if (const GameUIController* controller = GameUIController::Instance.get())
+        if (engine::GameObject* close = controller->gameplayCloseTransform_UI.get())
+            if (engine::Transform* parent = close->transform().parent())
+                if (engine::Transform* leftover = parent->Find("ClearImageContent"))
+                    engine::Destroy(&leftover->gameObject());
+    IsTikkoAnimStart = false;
+    if (::LineConfig* config = LineConfig.get())
+        config->SelectedMode.clear();
 }
 
 void CanvasController::OnDestroy() {

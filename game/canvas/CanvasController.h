@@ -1,24 +1,41 @@
-// The painting canvas of the colouring modes. So far it holds what a vector picture's set-up needs: the picture's
-// SVG text, the outline pass (import and build on two worker threads one after the other, then one render into
-// the 890 x 592 outline texture) and the region map built from the outline on the main thread.
+// The painting canvas of the colouring modes, on the first child of the "Prefabs/Pinselo" object: the picture of
+// the current mode (outline texture and region map, 890 x 592), the paint render texture on the back layer, the
+// per-mode settings the brush engine and the stroke input read, the loading of a picture (the SVG import on two
+// worker threads, then the outline render and the region map), restoring a saved painting, the small progress
+// tests after a stroke and the timing of the mascot's encouragement.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Worker.h"
+#include "engine/data/XmlDocument.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
 #include "game/canvas/ThreadData.h"
+#include "game/canvas/UndoManager.h"
 #include "game/vector/import/ImportResult.h"
 #include "game/vector/region/JsonFileData.h"
 #include "game/vector/region/RegionData.h"
+
+class BackLayerController;
+class OutlineLayerController;
+class CanvasCameraController;
+class LineConfig;
 
 class CanvasController : public engine::Component {
   public:
@@ -33,19 +50,71 @@ class CanvasController : public engine::Component {
         double regions = 0;  // region map
     };
 
-    std::string SVGAsset;                               // the picture's SVG text
-    std::shared_ptr<engine::Texture2D> OutlineTexture;  // set by the outline pass; none while it runs
-    std::shared_ptr<engine::Texture2D> RegionTexture;   // set after the outline; none until the regions are built
-    int SvgAntiAliasing = 4;                            // samples a pixel of the outline render
-    int RegionMaxAlpha = 250;                           // outline pixels with alpha below this are open
+    // --- the picture and the paint --------------------------------------------------------------------------
+    std::shared_ptr<engine::Texture2D> OutlineTexture;             // line art; none while a picture loads
+    std::shared_ptr<engine::Texture2D> RegionTexture;              // region map; none until the picture is ready
+    float Width = 0, Height = 0;                                   // size of the loaded picture in pixels
+    engine::Ref<::BackLayerController> BackLayerController;        // the paint plane, made at the first load
+    engine::Ref<::OutlineLayerController> OutlineLayerController;  // the outline plane, made at the first load
+    engine::Ref<::CanvasCameraController> CanvasCameraController;  // template: draws the brush layer into the paint
+    engine::Ref<engine::GameObject> screenCameraController;        // template: the screen camera's object
+    engine::Vector2 RenderTextureSize{0, 0};                       // size of the paint = (Width, Height)
+    float BrushOffset = 50;
+    int BrushLayerId = 9;        // render layer of the brush swatches, drawn by the canvas camera into the paint
+    int TempRenderLayerId = 10;  // render layer of the brush engine's temporary drawing
+    engine::Color DefaultBGColor{0, 0, 0, 1};    // what the paint is cleared to; set per mode at load
+    float OutlineLayerOffset = 25;               // distance of the outline plane from the canvas object
+    float BackLayerOffset = 100;                 // distance of the paint plane from the canvas object
+    engine::Ref<::LineConfig> LineConfig;        // template: the drawing configuration
+    engine::Bounds inputBounds;                  // where strokes are taken
+    std::string SelectedImageName;               // the loaded picture, also its save-file stem; empty after a failure
+    int InputTresholdMargin = 0;                 // added to the input area's width and height; set per mode at load
+    std::unique_ptr<::UndoManager> UndoManager;  // made at the first load
+    int HistorySize = 10;
+    float CamMaxZoomInPercent = 500;
+    std::string SVGAsset;                                       // the picture's SVG text
+    int SvgAntiAliasing = 4;                                    // samples a pixel of the outline render
+    int RegionMaxAlpha = 250;                                   // outline pixels with alpha below this are open
     engine::FilterMode FilterMode = engine::FilterMode::Point;  // filter of the outline texture
-    std::vector<JsonFileData> MyjsonFileDataList;               // colour-by-numbers records of the picture
-    std::vector<RegionData> regionDataList;                     // tap-to-fill records, one per region
-    std::unique_ptr<engine::WorkerThread> thread;               // the import worker of the current picture
-    std::unique_ptr<engine::WorkerThread> thread1;              // the build worker of the current picture
 
-    // How the last outline pass ended (Pending while it runs); a failed or cancelled pass sets no outline, so
-    // whoever waits for one must also watch this. OutlineFailure says why a pass failed.
+    // --- template objects ----------------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> Pattern_Bg;
+    engine::Ref<engine::GameObject> MyCanvas;        // the number-label layer
+    engine::Ref<engine::GameObject> SelectedEraser;  // the eraser cursor
+    engine::Ref<engine::GameObject> Template;        // one number label
+    engine::Ref<engine::GameObject> mask;            // shown once the mode's help is finished
+    engine::Ref<engine::GameObject> MyObj;           // parent of the number labels
+
+    // --- numbers, water reveal and progress ----------------------------------------------------------------
+    std::vector<int> NumberToDisplayList;
+    std::string numericModeData_XML_Name = "UserNumericModeProgress.xml";
+    std::optional<engine::XmlDocument> xdoc_NumericModeImageData;
+    std::vector<JsonFileData> MyjsonFileDataList;      // colour-by-numbers records of the picture
+    engine::Ref<engine::GameObject> SelectedParticle;  // the particle that follows the brush tip
+    bool IsPositiveWordCalled = false;                 // a timed cheer of the mascot is on screen
+    bool IsTikkoAnimStart = false;
+    float StickerSize = 65;
+    std::vector<RegionData> regionDataList;  // tap-to-fill records, one per region
+    bool IsSpineAnimCalled = false;          // the mode's help is finished, so the mascot may encourage
+    bool IswaterWowModeimageCompleted = false;
+    bool IsDoSaveChangesCalled = false;
+    std::shared_ptr<const engine::AudioClip> Imagecomplete_waterwow;
+    int SelectedNumber = 0;
+    bool IsHelpPending = false;  // the mode's first-use help has not been finished
+    bool IsHalfImageRevealed = false;
+    std::vector<int> FillColorRatio;                        // motivation markers reached in the brush mode (11, 33, 55)
+    std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
+    std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
+    std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
+    std::shared_ptr<engine::RenderTexture> MydownscaledRT;  // scratch target of the progress tests
+    std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
+    std::vector<int> DestoryNumberList;
+    std::vector<engine::Color32> ColorCollection;  // region colours of the number mode
+    bool IsremoveSkecthPen = false;
+    int RightMatchCount = 0;
+
+    // How the last outline pass or load ended (Pending while it runs); a failed load sets no region map, so
+    // whoever waits for one must also watch this. OutlineFailure says why.
     PinseloPro::Vectrine::ImportResult OutlineResult = PinseloPro::Vectrine::ImportResult::Pending;
     std::string OutlineFailure;
     // The picture's unsupported-feature report (what its import skipped, with line numbers); empty when none.
@@ -53,10 +122,62 @@ class CanvasController : public engine::Component {
     StageTimes stageTimes;
     int PaintRegionCount = 0;  // regions filled in the last region map
 
-    // The picture set-up (timed): clears both textures, runs the outline pass for SVGAsset and builds the region
-    // map from it, with tap-to-fill records when the central controller's mode is "TapToFill". `ModeType` is not
-    // read. Ends without a region map when the pass fails or is cancelled (logged).
+    // The brush engine's hook: called at the end of every successful load, once the paint, the region map and
+    // both layers are in place (the integrator binds the stroke pipeline here).
+    std::function<void(CanvasController&)> onPictureReady;
+    // The water-reveal set-up (two images instead of SVG text); until it is connected a water picture fails.
+    std::function<engine::Routine(CanvasController&)> waterWowSetUp;
+
+    // --- properties ----------------------------------------------------------------------------------------
+    float Size() const { return Width; }
+    const std::shared_ptr<engine::Texture2D>& TmpTexture2D() const { return tmpTexture2D; }
+    // The paint render texture; none before the first load.
+    std::shared_ptr<engine::RenderTexture> PaintTexture() const;
+    // The folder of the current picture's saved painting (created when missing), in the data folder.
+    std::string SaveDirectory() const;
+    // That folder joined with SelectedImageName + ".png" (renaming OutlineTexture first); empty when no picture is
+    // loaded or its name is not a plain file name, so nothing is saved for it.
+    std::string SaveFilePath();
+
+    // --- loading a picture ---------------------------------------------------------------------------------
+    // The load (timed): the mode's picture (help picture, sheet, built-in or pack picture) through the outline
+    // render and the region map to layers, cameras, undo history and the saved painting. A picture that cannot
+    // be loaded ends it at once with OutlineResult Failed, SelectedImageName empty and nothing restored.
+    // `ModeType` is not read.
     engine::Routine SetTexturedata(std::string ModeType);
+    // Steps of the load for SVG text already in SVGAsset (timed): clears both textures, runs the outline pass and
+    // builds the region map, with tap-to-fill records in "TapToFill" and number seeds in "ColorsByNumbers". Ends
+    // without a region map when the pass fails or is cancelled (logged). The picture tool runs only this.
+    engine::Routine BuildPicture(std::string mode);
+    // Restores the saved painting of the picture into the paint; otherwise (none, a new sheet, a file that does
+    // not decode or is not of the paint size) clears the paint. True when restored.
+    bool LoadFromDiskOrClear();
+    // Clears the paint to the mode's sheet (black in "GlowMode", white otherwise).
+    void ClearCanvs();
+    // Size of OutlineTexture, else of RegionTexture, else (0, 0).
+    engine::Vector2 GetSize() const;
+    bool isCoordWithinRect(engine::Vector2 point) const;
+    // False: the picture's size plus the margin; true: the fixed 840 x 580 area.
+    void SetInputBounds(bool fixedArea);
+    // Creates tmpTexture2D (RGB24) at RenderTextureSize, or resizes it.
+    void SetupTmpTextureSize();
+
+    // --- after a stroke, encouragement and popups ----------------------------------------------------------
+    // Marks the picture for saving and runs the mode's progress test (the brush mode's 8 x 8 markers).
+    void DoSaveChangesToDisk();
+    // Non-white pixels of the paint sampled 8 x 8 at the nearest texel centres (0..64).
+    int CountPaintedCells();
+    void StopStartLionAnimation();
+    void ShowLionAnim();
+    void CancelLionAnimInvoking(bool force);
+    // The stylus hint once per mode after a pen was seen, then the new-content popup.
+    void SpawnStylus();
+    void SpawnNewColorsPopup();
+    // From the reward cycle (timed; start it on this component): the level-complete screen, then the canvas and
+    // the mode panel go away.
+    engine::Routine CallLevelCompleteAnimation();
+
+    // --- the outline pass ----------------------------------------------------------------------------------
     // The outline pass (timed): stops the previous picture's workers, imports and builds `svgText` on two worker
     // threads, waiting frame by frame for each, renders the mesh with `material` into a new OutlineTexture and
     // ends. Sets OutlineResult; on failure or cancellation OutlineTexture stays unset.
@@ -84,7 +205,17 @@ class CanvasController : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Ends a load: logs why, OutlineResult Failed, no picture name.
+    void FailLoad(const std::string& why);
+    // Step 5 for the SVG modes: the picture's SVG text and name; false (logged through FailLoad) when there is none.
+    bool ChoosePicture(const std::string& mode, int helpFlag);
+    // Step 10: layers, cameras, undo history, then the saved painting.
+    void SetUpLayersAndRestore(const std::string& mode);
+    // The brush-mode markers after a stroke: `count` painted cells of 64.
+    void UpdateFillMarkers(int count);
+
     std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer_;
     // Each pass takes the next number; a pass that finds a newer one running ends without touching the canvas.
     unsigned passNumber_ = 0;
+    unsigned loadNumber_ = 0;  // the same for whole loads
 };

@@ -1,7 +1,18 @@
 #include "game/canvas/GamePlayUI.h"
 
 #include "engine/platform/Log.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/canvas/mascot/MascotStage.h"
 #include "game/core/controller/GameUIController.h"
+
+namespace {
+
+MascotStage* Stage() {
+    LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
+    return mascot ? mascot->stage.get() : nullptr;
+}
+
+}  // namespace
 
 void GamePlayUI::Awake() {
     if (!Instance)
@@ -44,4 +55,23 @@ engine::Routine GamePlayUI::StartGameMode() {
     GameUIController* controller = GameUIController::Instance.get();
     engine::Log::Info("GamePlayUI", "start mode", controller ? controller->CurrentModeType : std::string());
     co_return;
+}
+
+void GamePlayUI::EnableGameplayButtons(bool /*doShowEraserButton*/) {
+    // The screen's panels and their buttons are built with the gameplay screen; nothing to show yet.
+}
+
+void GamePlayUI::DisableLionCanvas(bool /*IsFromLevelComplete*/, bool /*IsDisabled*/, bool /*IsLionNo*/) {
+    if (MascotStage* stage = Stage(); stage && stage->IsLionCanvasShown())
+        stage->DisableLionCanvas();
+}
+
+void GamePlayUI::DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth) {
+    MascotStage* stage = Stage();
+    if (!stage)
+        return;
+    if (IsFalseBoth || IsBordTikko)
+        stage->DisableTikkoCanvas(true);
+    if (IsFalseBoth || !IsBordTikko)
+        stage->DisableTikkoCanvas(false);
 }

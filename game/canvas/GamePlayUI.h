@@ -14,6 +14,7 @@ class GamePlayUI : public engine::Component {
     engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close control, hidden while screens are dimmed
     engine::Ref<engine::GameObject> LionCanvas;              // the mascot's layer
     engine::Ref<engine::GameObject> ExitToast;               // "press back again to leave"
+    engine::Ref<engine::GameObject> currentGameMode;         // the tool panel of the mode being played
     bool isReportGenerate = false;
 
     // The back veto: false after showing the exit toast; true (the stack may leave the screen) on a second press
@@ -27,6 +28,14 @@ class GamePlayUI : public engine::Component {
     // Opens the current mode's tool panel and lets the painting canvas load the selected picture (timed; start it
     // on this component).
     engine::Routine StartGameMode();
+
+    // Shows the gameplay buttons of a new picture, the eraser too unless told not to (the buttons come with the
+    // screen's panels).
+    void EnableGameplayButtons(bool doShowEraserButton);
+    // Takes the mascot's lion canvas away (when it is shown); `IsLionNo`: after a "no"; `IsDisabled`: at once.
+    void DisableLionCanvas(bool IsFromLevelComplete, bool IsDisabled, bool IsLionNo);
+    // Hides both rabbit canvases with `IsFalseBoth`, else the board rabbit (`IsBordTikko`) or the plain one.
+    void DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth);
 
     void Awake() override;
 

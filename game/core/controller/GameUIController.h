@@ -147,6 +147,15 @@ class GameUIController : public engine::Component {
     static inline const engine::Vector3 Vector3Zero{0, 0, 0};
 
     static inline float BrushSize = 50;
+    static inline bool BrushSizeReset = false;  // the brush size was set by the panel
+    // Pen and stroke state the painting input shares: a cut-off blank or glow stroke starts again at the next move,
+    // a finger on the blank sheet may be ended by force, and each stroke start resets the brush and frame skip.
+    static inline bool wasForceFullyEnded = false;
+    static inline bool AllowForceEnd = false;
+    static inline bool BrushReset = true;
+    static inline int FrameSkipCounter = 0;
+    static inline bool chormeBookhasPen = false;
+    bool UsingPen = false;  // a pen touches the screen (written by the screen camera each frame)
     static inline bool deviceIsChromeBook = false;
     static inline bool Show5ColorEvent = true;
     static inline bool NewPixelImagesEvent = true;

@@ -54,6 +54,8 @@ engine::GameObject& AddCanvasScaling(engine::GameObject& uiCanvas) {
 SceneCameras AddScreenDetectors(engine::GameObject& uiCanvas) {
     engine::Camera& mainCamera = SceneCamera("Main Camera", 0);
     mainCamera.gameObject().SetTag("MainCamera");
+    // The painting canvas's planes (5) and brush layers (9, 10) belong to its own cameras.
+    mainCamera.SetCullingMask(~((1 << 5) | (1 << 9) | (1 << 10)));
     engine::Camera& gameplayCamera = SceneCamera("GameplayCamera", 1);
     gameplayCamera.SetClearFlags(engine::CameraClearFlags::Depth);
     gameplayCamera.SetCullingMask(0);                       // the painting canvas gives it its layers

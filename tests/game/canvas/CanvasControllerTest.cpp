@@ -195,7 +195,7 @@ class CanvasSetUp : public CanvasOutline {
     bool SetUpPicture(const std::string& mode, const std::string& svg) {
         controller->CurrentModeType = mode;
         canvas->SVGAsset = svg;
-        canvas->StartCoroutine(canvas->SetTexturedata(""));
+        canvas->StartCoroutine(canvas->BuildPicture(mode));
         return RunUntil([&] {
             return canvas->RegionTexture || (canvas->OutlineResult != ImportResult::Pending && !canvas->OutlineTexture);
         });
