@@ -102,7 +102,8 @@ Status SyncTextureRatioWithCanvas::Configure(const FilterSettings& s) {
 }
 
 bool BindMainTexToLineConfig::FilterBody(BrushContext& c) {
-    if (!c.LineConfig)
+    // Without a paint texture the material keeps its own tip: a missing texture would paint a solid square.
+    if (!c.LineConfig || !c.LineConfig->Texture)
         return true;
     ForEachUndrawnMaterial(c, PointType, [&](engine::Material& m) { m.SetTexture("_MainTex", c.LineConfig->Texture); });
     return true;
