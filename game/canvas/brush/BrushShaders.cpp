@@ -1,5 +1,6 @@
 #include "game/canvas/brush/BrushShaders.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -28,10 +29,16 @@ bool HasTexture(const Material& m, std::string_view property) {
     return slot && slot->texture && slot->texture->width() > 0;
 }
 
-// Exact, point-sampled region lookups: the texel under a canvas UV.
+// Exact, point-sampled region lookups: the texel under a canvas UV. The stroke origin's texel is read once
+// from the material ("_OriginX", "_OriginY"); a quad whose third UV set names another origin (another stroke
+// drawn with the same material in the same frame) is looked up on its own.
 struct RegionLookup {
     const Color32* data = nullptr;
     int width = 0, height = 0;
+    float fw = 0, fh = 0;
+    Vector2 boundOrigin{-1, -1};
+    Color32 boundColour{};
+    bool hasBound = false;
 
     static RegionLookup Bind(const Material& m) {
         RegionLookup r;
@@ -40,25 +47,35 @@ struct RegionLookup {
             r.data = slot->texture->pixelData().data();
             r.width = slot->texture->width();
             r.height = slot->texture->height();
+            r.fw = static_cast<float>(r.width);
+            r.fh = static_cast<float>(r.height);
+            r.boundOrigin = {m.GetFloat("_OriginX"), m.GetFloat("_OriginY")};
+            r.hasBound = r.Texel(r.boundOrigin, r.boundColour);
         }
         return r;
     }
     // The texel under `uv`, or false outside the map.
-    bool Texel(Vector2 uv, Color32& out) const {
-        const int x = TextureSampler::FloorToInt(uv.x * static_cast<float>(width));
-        const int y = TextureSampler::FloorToInt(uv.y * static_cast<float>(height));
-        if (x < 0 || y < 0 || x >= width || y >= height)
+    [[gnu::always_inline]] bool Texel(Vector2 uv, Color32& out) const {
+        const float u = uv.x * fw, v = uv.y * fh;
+        if (!(u >= 0 && v >= 0 && u < fw && v < fh))
             return false;
-        out = data[static_cast<size_t>(y) * width + x];
+        out = data[static_cast<size_t>(static_cast<int>(v)) * width + static_cast<int>(u)];
         return true;
     }
     // Whether the fragment at canvas UV `at` lies in the region of the stroke origin `origin`. Without a map
     // every fragment does; outside the map none does.
-    bool SameRegion(Vector2 at, Vector2 origin) const {
+    [[gnu::always_inline]] bool SameRegion(Vector2 at, Vector2 origin) const {
         if (!data)
             return true;
-        Color32 here, there;
-        return Texel(at, here) && Texel(origin, there) && here == there;
+        Color32 here;
+        if (!Texel(at, here))
+            return false;
+        constexpr float kSameOrigin = 1e-5f;  // interpolation noise of a value equal at every vertex
+        if (hasBound && std::fabs(origin.x - boundOrigin.x) < kSameOrigin &&
+            std::fabs(origin.y - boundOrigin.y) < kSameOrigin)
+            return here == boundColour;
+        Color32 there;
+        return Texel(origin, there) && here == there;
     }
 };
 

@@ -65,8 +65,8 @@ std::shared_ptr<engine::Mesh> MeshPool::GetMesh(engine::Vector2 firstPointUV, co
     if (_meshPool.empty()) {
         quad = MeshUtil::CreatePlaneMesh(w, h);
     } else {
-        quad = std::move(_meshPool.front());
-        _meshPool.pop_front();
+        quad = std::move(_meshPool.back());
+        _meshPool.pop_back();
         MeshUtil::ChangeMeshSize(*quad, w, h);
     }
     MeshUtil::ChangeMeshColor(*quad, point.PointColor.Color());
@@ -78,35 +78,31 @@ std::shared_ptr<engine::Mesh> MeshPool::GetMesh(engine::Vector2 firstPointUV, co
     MeshUtil::UpdateMeshUV3(*quad, firstPointUV);
 
     const long long frame = engine::Time::frameCount();
-    auto it = _fetchedMeshesByFrameId.find(frame);
-    if (it == _fetchedMeshesByFrameId.end()) {
-        std::vector<std::shared_ptr<engine::Mesh>> list;
-        if (!spareLists_.empty()) {
-            list = std::move(spareLists_.back());
-            spareLists_.pop_back();
-        } else {
-            list.reserve(kFrameListCapacity);
+    if (activeFrames_ == 0 || _fetchedMeshesByFrameId[activeFrames_ - 1].frame != frame) {
+        if (activeFrames_ == _fetchedMeshesByFrameId.size()) {
+            _fetchedMeshesByFrameId.emplace_back();
+            _fetchedMeshesByFrameId.back().quads.reserve(kFrameListCapacity);
         }
-        it = _fetchedMeshesByFrameId.emplace(frame, std::move(list)).first;
+        _fetchedMeshesByFrameId[activeFrames_++].frame = frame;
     }
-    it->second.push_back(quad);
+    _fetchedMeshesByFrameId[activeFrames_ - 1].quads.push_back(quad);
     return quad;
 }
 
 void MeshPool::RelaseMeshes() {
     const long long frame = engine::Time::frameCount();
-    _keysToRemove.clear();
-    for (auto& [id, list] : _fetchedMeshesByFrameId) {
-        if (id >= frame)
-            continue;
-        for (auto& quad : list)
+    // Frames come in order, so the earlier ones are at the front; their lists are emptied, not freed.
+    size_t done = 0;
+    while (done < activeFrames_ && _fetchedMeshesByFrameId[done].frame < frame) {
+        for (auto& quad : _fetchedMeshesByFrameId[done].quads)
             _meshPool.push_back(std::move(quad));
-        list.clear();
-        spareLists_.push_back(std::move(list));
-        _keysToRemove.push_back(id);
+        _fetchedMeshesByFrameId[done].quads.clear();
+        ++done;
     }
-    for (long long id : _keysToRemove)
-        _fetchedMeshesByFrameId.erase(id);
+    // The emptied lists go behind the frames still running, keeping their room.
+    std::rotate(_fetchedMeshesByFrameId.begin(), _fetchedMeshesByFrameId.begin() + static_cast<long>(done),
+                _fetchedMeshesByFrameId.begin() + static_cast<long>(activeFrames_));
+    activeFrames_ -= done;
 }
 
 }  // namespace Pinselo::Controllers

@@ -2,8 +2,6 @@
 // takes back the quads of every earlier frame. One pool per run, found or made on first use.
 #pragma once
 
-#include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,10 +41,15 @@ class MeshPool : public engine::Component {
     void OnDestroy() override;
 
   private:
-    std::map<long long, std::vector<std::shared_ptr<engine::Mesh>>> _fetchedMeshesByFrameId;
-    std::deque<std::shared_ptr<engine::Mesh>> _meshPool;
-    std::vector<long long> _keysToRemove;
-    std::vector<std::vector<std::shared_ptr<engine::Mesh>>> spareLists_;  // emptied frame lists, kept for reuse
+    struct FrameQuads {
+        long long frame = 0;
+        std::vector<std::shared_ptr<engine::Mesh>> quads;
+    };
+    // The first activeFrames_ entries are frames with quads out, oldest first; the rest are emptied lists kept for
+    // their room.
+    std::vector<FrameQuads> _fetchedMeshesByFrameId;
+    size_t activeFrames_ = 0;
+    std::vector<std::shared_ptr<engine::Mesh>> _meshPool;  // free quads (a stack: it never shrinks its room)
     static inline engine::Ref<MeshPool> _instance;
 };
 
