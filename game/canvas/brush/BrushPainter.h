@@ -67,6 +67,11 @@ class BrushPainter : public StrokeSource {
     engine::Camera* paintCamera() const { return camera_.get(); }
     BrushLibrary& library() { return library_; }
     size_t activeLines() const { return lines_.size(); }
+    // The stroke context of a line under way, or nullptr.
+    BrushContext* line(int id) const {
+        auto it = lines_.find(id);
+        return it == lines_.end() ? nullptr : it->second.get();
+    }
 
     bool IsHighestLine(const BrushContext& context) const override;
 

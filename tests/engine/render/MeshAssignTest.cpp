@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 using engine::Mesh;
@@ -26,4 +28,20 @@ TEST(MeshAssignTest, AssignsCopyIntoTheStorageTheMeshHasAndRefuseUnknownChannels
     EXPECT_EQ(mesh.uv3()[2].y, 1);
     EXPECT_FALSE(mesh.AssignUVs(3, uvs).ok());
     EXPECT_TRUE(mesh.uv().empty());
+}
+
+TEST(MeshAssignTest, TheDrawQueueKeepsItsRoomForTheNextFrame) {
+    auto mesh = std::make_shared<Mesh>();
+    auto material = engine::Material::Create("Unlit/Color");
+    ASSERT_TRUE(material);
+    engine::Graphics::TakeQueuedDraws();
+    for (int i = 0; i < 40; ++i)
+        engine::Graphics::DrawMesh(mesh, engine::Matrix4x4::identity(), material, 9);
+    EXPECT_EQ(engine::Graphics::TakeQueuedDraws().size(), 40u);
+    // The next frame's 40 draws fit the room the queue kept.
+    engine::Graphics::DrawMesh(mesh, engine::Matrix4x4::identity(), material, 9);
+    const std::vector<engine::QueuedDraw> next = engine::Graphics::TakeQueuedDraws();
+    EXPECT_EQ(next.size(), 1u);
+    EXPECT_GE(next.capacity(), 40u);
+    engine::Graphics::TakeQueuedDraws();
 }

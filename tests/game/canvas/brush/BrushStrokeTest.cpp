@@ -214,3 +214,33 @@ TEST_F(BrushCanvasTest, AQuadFetchedInOneFrameIsFreeInTheNext) {
     runtime.Frame();
     EXPECT_EQ(pool->freeCount(), free);
 }
+
+TEST_F(BrushCanvasTest, OnlyTheNewestLineIsFinalAndOnlyAnExactlyOpaqueSheetCountsAsOpaque) {
+    ASSERT_TRUE(painter->SelectBrush("Paint"));
+    painter->BeginStroke(0, {-100, 0});
+    painter->BeginStroke(3, {100, 0});
+    ASSERT_NE(painter->line(0), nullptr);
+    EXPECT_FALSE(painter->line(0)->IsFinalAcrossAllTouches());
+    EXPECT_TRUE(painter->line(3)->IsFinalAcrossAllTouches());
+    painter->EndStroke(3, {120, 0});
+    EXPECT_TRUE(painter->line(0)->IsFinalAcrossAllTouches());
+    painter->EndStroke(0, {-120, 0});
+    engine::Graphics::TakeQueuedDraws();
+
+    painter->lineConfig().Brush = ParseBrush(R"({"start": "sheet", "nodes": [
+        {"id": "sheet", "type": "IsDefaultColorOpaque", "yes": "yes", "no": "no"},
+        {"id": "yes", "type": "CloneLastBasePointToPoints"},
+        {"id": "no", "type": "RemoveAllTempPoints"}]})");
+    struct Case {
+        float alpha;
+        size_t drawable;
+    };
+    for (const Case& k : {Case{1, 1}, Case{0.999f, 0}, Case{0, 0}}) {
+        painter->canvas().DefaultBGColor = {1, 1, 1, k.alpha};
+        BrushContext c(&painter->canvas(), painter->sharedLineConfig(), painter.get());
+        c.ResetBrushContext();
+        c.AddPoint({0, 0});
+        c.ApplyFilters(true);
+        EXPECT_EQ(c.Points.size(), k.drawable) << k.alpha;
+    }
+}
