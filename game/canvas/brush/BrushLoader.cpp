@@ -197,8 +197,9 @@ Result<std::shared_ptr<Brush>> BrushLoader::Parse(std::string_view name, std::st
     std::map<IFilter*, std::string> ids;
     std::vector<IFilter*> order;
     const engine::Json::Array& nodes = doc["nodes"].items();
-    if (nodes.empty())
-        return Status::Fail("a brush needs nodes");
+    constexpr size_t kMaxNodes = 256;  // far above any brush; bounds the link walk below
+    if (nodes.empty() || nodes.size() > kMaxNodes)
+        return Status::Fail("a brush needs 1 to " + std::to_string(kMaxNodes) + " nodes");
     for (const engine::Json& nodeJson : nodes) {
         const std::string& id = nodeJson["id"].AsString();
         const std::string& type = nodeJson["type"].AsString();
