@@ -10,7 +10,7 @@ using brushtest::BrushCanvasTest;
 
 TEST_F(BrushCanvasTest, EveryAuthoredBrushLoads) {
     for (const char* name : {"Paint", "Ink", "Crayon", "Glitter", "Pattern", "Free Brush", "Bucket", "Eraser Tool",
-                             "Glow", "Stamp", "Water Reveal"}) {
+                             "Glow", "Stamp", "Sticker", "Water Reveal"}) {
         auto brush = BrushLoader::Load(name);
         ASSERT_TRUE(brush.ok()) << name << ": " << (brush.ok() ? "" : brush.error());
         EXPECT_NE((*brush)->StartFilter, nullptr);

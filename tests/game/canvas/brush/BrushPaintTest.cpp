@@ -113,3 +113,35 @@ TEST_F(BrushCanvasTest, ErasedPixelsBecomeExactlyTheBackgroundColour) {
             EXPECT_EQ(Pixel(x, kH / 2), bg) << x;
     }
 }
+
+TEST_F(BrushCanvasTest, StickersStampTheirImageAtTheStickerSizeAndGlowAddsLight) {
+    auto sticker = engine::Texture2D::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            sticker->SetPixel32(x, y, {250, 200, 0, 255});
+    sticker->Apply();
+    ASSERT_TRUE(painter->SelectBrush("Stamp"));
+    painter->lineConfig().SelectedMode = "StickerMode";
+    painter->SetTexture(sticker);
+    painter->SetColor({1, 1, 1, 1});
+    painter->canvas().StickerSize = 64;
+    painter->Tap({0, 0});
+    painter->Render();
+    EXPECT_EQ(Pixel(kW / 2, kH / 2), (Color32{250, 200, 0, 255}));
+    EXPECT_EQ(Pixel(kW / 2 + 30, kH / 2 - 30), (Color32{250, 200, 0, 255}));
+    EXPECT_EQ(Pixel(kW / 2 + 34, kH / 2), kWhite);  // just outside the 64-unit stamp
+
+    Mode("GlowMode");
+    painter->canvas().DefaultBGColor = {0, 0, 0, 1};
+    paint->Clear({0, 0, 0, 255});
+    ASSERT_TRUE(painter->SelectBrush("Glow"));
+    painter->SetTexture(nullptr);
+    painter->BeginStroke(0, {-200, 0});
+    painter->MoveStroke(0, {-100, 0});
+    painter->EndStroke(0, {0, 0});
+    painter->Render();
+    const Color32 lit = Pixel(kW / 2 - 100, kH / 2);
+    EXPECT_GT(lit.r, 200);
+    EXPECT_EQ(lit.a, 255);
+    EXPECT_EQ(Pixel(kW / 2 - 100, kH / 2 + 80), (Color32{0, 0, 0, 255}));  // beyond the glow's reach
+}
