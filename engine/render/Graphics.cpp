@@ -139,6 +139,8 @@ std::vector<QueuedDraw> Graphics::TakeQueuedDraws() {
     auto& s = GraphicsState::Get();
     std::vector<QueuedDraw> out;
     out.swap(s.queue);
+    // The next frame queues about as much: room for it now keeps queueing free of allocations.
+    s.queue.reserve(out.capacity());
     return out;
 }
 

@@ -11,6 +11,19 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     RecalculateBounds();
 }
 
+void Mesh::AssignVertices(std::span<const Vector3> vertices) {
+    vertices_.assign(vertices.begin(), vertices.end());
+    RecalculateBounds();
+}
+
+Status Mesh::AssignUVs(int channel, std::span<const Vector2> uvs) {
+    std::vector<Vector2>* target = channel == 0 ? &uv_ : channel == 1 ? &uv2_ : channel == 2 ? &uv3_ : nullptr;
+    if (!target)
+        return Status::Fail("UV channel " + std::to_string(channel) + " is not kept (0..2)");
+    target->assign(uvs.begin(), uvs.end());
+    return Status::Ok();
+}
+
 void Mesh::SetColors32(std::span<const Color32> colors) {
     colors_.clear();
     colors_.reserve(colors.size());

@@ -42,6 +42,11 @@ class Mesh {
     void SetColors32(std::span<const Color32> colors);
     // UV set 0 is uv, 1 is uv2, 2 is uv3.
     Status SetUVs(int channel, std::vector<Vector2> uvs);
+    // The same, copied into the storage the mesh already has (no allocation once it is large enough): for meshes
+    // rewritten every frame. An unknown UV channel fails, changing nothing.
+    void AssignVertices(std::span<const Vector3> vertices);
+    void AssignColors(std::span<const Color> colors) { colors_.assign(colors.begin(), colors.end()); }
+    Status AssignUVs(int channel, std::span<const Vector2> uvs);
     // Three indices a triangle; fails, changing nothing, when an index is out of range or does not fit the
     // index format.
     Status SetTriangles(std::span<const int> indices);

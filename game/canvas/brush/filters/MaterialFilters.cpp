@@ -1,0 +1,136 @@
+#include "game/canvas/brush/filters/MaterialFilters.h"
+
+#include "game/canvas/brush/Brush.h"
+
+namespace Pinselo::Tools::Filters::MaterialFilter {
+namespace {
+
+bool TapMode(const BrushContext& c) {
+    return c.Canvas && c.Canvas->IsTapMode();
+}
+
+// Calls `action` once per distinct material among the undrawn points.
+template <class Action>
+void ForEachUndrawnMaterial(BrushContext& c, std::int32_t pointType, Action&& action) {
+    const engine::Material* last = nullptr;
+    c.ForEachUncopiedToCanvasPoint(pointType, [&](Point& p) {
+        if (p.Material && p.Material.get() != last) {
+            last = p.Material.get();
+            action(*p.Material);
+        }
+    });
+}
+
+}  // namespace
+
+bool RandomTileTexOffsetOnBegining::FilterBody(BrushContext& c) {
+    if (TapMode(c) || !c.IsFirstPointInLine)
+        return true;
+    offset = {X, Y};
+    ForEachUndrawnMaterial(c, PointType, [&](engine::Material& m) { m.SetTextureOffset("_TileTex", offset); });
+    return true;
+}
+
+Status RandomTileTexOffsetOnBegining::Configure(const FilterSettings& s) {
+    ReadPointType(s);
+    offset = s.Vector("offset", {0, 0});
+    X = s.Float("X", 0);
+    Y = s.Float("Y", 0);
+    return Status::Ok();
+}
+
+bool BindTileTexToLineConfig::FilterBody(BrushContext& c) {
+    if (TapMode(c) || !c.LineConfig)
+        return true;
+    ForEachUndrawnMaterial(c, PointType, [&](engine::Material& m) { m.SetTexture("_TileTex", c.LineConfig->Texture); });
+    return true;
+}
+
+bool SetMaterial::FilterBody(BrushContext& c) {
+    if (TapMode(c) && c.LineConfig && c.LineConfig->SelectedMode != "StickerMode" && c.IsLastPointInLine) {
+        Point& fill = BrushContext::AppendPooled(c.Points);
+        fill.Position = c.Canvas->position2();
+        fill.Status = ReadyToApply;
+        fill.Size = NewSize;
+        fill.Scale = 1;
+        fill.PointColor.CopyFrom(c.LineConfig->Color);
+    }
+    if (c.IsFirstPointInLine && !_material && Material)
+        _material = std::make_shared<engine::Material>(*Material);
+    if (_material && _material->HasProperty("_RegionTex") && c.IsFirstPointInLine && c.Canvas &&
+        c.Canvas->RegionTexture) {
+        _material->SetTexture("_RegionTex", c.Canvas->RegionTexture);
+        _material->SetFloat("_OriginX", c.FirstPointUVPosition.x);
+        _material->SetFloat("_OriginY", c.FirstPointUVPosition.y);
+    }
+    c.ForEachUncopiedToCanvasPoint(PointType, [&](Point& p) { p.Material = _material; });
+    return true;
+}
+
+Status SetMaterial::Configure(const FilterSettings& s) {
+    ReadPointType(s);
+    auto material = s.Material("Material");
+    if (!material)
+        return Status::Fail(material.error());
+    Material = *material;
+    NewSize = s.Vector("NewSize", {2048, 1536});
+    return Status::Ok();
+}
+
+bool SyncTextureRatioWithCanvas::FilterBody(BrushContext& c) {
+    if (TapMode(c) || !c.Canvas)
+        return true;
+    const char* property = TextureNameInShader == TextureName::Main ? "_MainTex" : "_TileTex";
+    const bool waterWow = c.LineConfig && c.LineConfig->ModeType == "WaterWow";
+    const engine::Vector2 scale = c.IspatternMode ? engine::Vector2{4, 3}
+                                  : waterWow      ? engine::Vector2{1, 1}
+                                                  : engine::Vector2{6, 6};
+    ForEachUndrawnMaterial(c, PointType, [&](engine::Material& m) {
+        if (m.GetTexture(property))
+            m.SetTextureScale(property, scale);
+    });
+    return true;
+}
+
+Status SyncTextureRatioWithCanvas::Configure(const FilterSettings& s) {
+    ReadPointType(s);
+    const int name = s.Int("TextureNameInShader", 0);
+    if (name != 0 && name != 1)
+        return Status::Fail("TextureNameInShader must be 0 (Main) or 1 (Tile)");
+    TextureNameInShader = static_cast<TextureName>(name);
+    return Status::Ok();
+}
+
+bool BindMainTexToLineConfig::FilterBody(BrushContext& c) {
+    // Without a paint texture the material keeps its own tip: a missing texture would paint a solid square.
+    if (!c.LineConfig || !c.LineConfig->Texture)
+        return true;
+    ForEachUndrawnMaterial(c, PointType, [&](engine::Material& m) { m.SetTexture("_MainTex", c.LineConfig->Texture); });
+    return true;
+}
+
+}  // namespace Pinselo::Tools::Filters::MaterialFilter
+
+namespace Pinselo::Tools::Filters {
+
+bool FloodFillFilter::FilterBody(BrushContext& c) {
+    while (!c.BasePoints.empty())
+        c.RemoveFirstBaseNodePointAndReturnToPull();
+    if (!c.IsLastPointInLine || !c.Canvas)
+        return false;
+    Point& fill = BrushContext::AppendPooled(c.Points);
+    fill.Position = c.Canvas->position2();
+    fill.Status = ReadyToApply;
+    fill.Size = {c.Canvas->Width, c.Canvas->Height};
+    fill.Scale = 1;
+    if (c.LineConfig)
+        fill.PointColor.CopyFrom(c.LineConfig->Color);
+    return true;
+}
+
+bool IsDefaultColorOpaque::Apply(BrushContext& c) {
+    IFilter* next = c.Canvas && c.Canvas->DefaultBGColor.a == 1 ? Yes : No;
+    return next ? next->Apply(c) : false;
+}
+
+}  // namespace Pinselo::Tools::Filters
