@@ -11,6 +11,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/brush/BrushPainter.h"
+#include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/vector/import/MainThreadDispatcher.h"
 #include "game/vector/import/VectrineImporter.h"
@@ -226,7 +228,38 @@ void CanvasController::OnDisable() {
                     engine::Destroy(&leftover->gameObject());
     IsTikkoAnimStart = false;
     if (::LineConfig* config = LineConfig.get())
-        config->SelectedMode.clear();
+        config->settings->SelectedMode.clear();
+}
+
+CanvasController::CanvasController() = default;
+CanvasController::~CanvasController() = default;
+
+void CanvasController::BindPainter() {
+    const std::shared_ptr<engine::RenderTexture> paint = PaintTexture();
+    if (!paint)
+        return;
+    engine::Camera* camera = CanvasCameraController ? CanvasCameraController->Camera.get() : nullptr;
+    if (!Painter || Painter->paint() != paint || Painter->paintCamera() != camera) {
+        std::shared_ptr<Pinselo::Tools::LineConfig> settings = LineConfig ? LineConfig->settings : nullptr;
+        Painter = std::make_unique<Pinselo::Tools::BrushPainter>(paint, RegionTexture, camera, std::move(settings));
+    }
+    Pinselo::Tools::BrushCanvas& target = Painter->canvas();
+    target.RegionTexture = RegionTexture;
+    target.position = transform().position();
+    target.Width = static_cast<float>(paint->width());
+    target.Height = static_cast<float>(paint->height());
+    target.DefaultBGColor = DefaultBGColor;
+    target.BrushOffset = BrushOffset;
+    target.BrushLayerId = BrushLayerId;
+    target.TempRenderLayerId = TempRenderLayerId;
+    target.StickerSize = StickerSize;
+    target.SelectedParticle = SelectedParticle;
+    if (const GameUIController* controller = GameUIController::Instance.get()) {
+        target.CurrentMode = controller->CurrentModeType;
+        target.BrushSize = GameUIController::BrushSize;
+        target.UsingPen = controller->UsingPen;
+        target.chormeBookhasPen = controller->chormeBookhasPen;
+    }
 }
 
 void CanvasController::OnDestroy() {

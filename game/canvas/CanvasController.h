@@ -36,6 +36,9 @@ class BackLayerController;
 class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
+namespace Pinselo::Tools {
+class BrushPainter;
+}
 
 class CanvasController : public engine::Component {
   public:
@@ -122,8 +125,11 @@ class CanvasController : public engine::Component {
     StageTimes stageTimes;
     int PaintRegionCount = 0;  // regions filled in the last region map
 
-    // The brush engine's hook: called at the end of every successful load, once the paint, the region map and
-    // both layers are in place (the integrator binds the stroke pipeline here).
+    // The brush engine over the paint, bound to the region map and the drawing configuration at the end of every
+    // successful load; none before the first. Strokes and taps go to it.
+    std::unique_ptr<Pinselo::Tools::BrushPainter> Painter;
+    // Called at the end of every successful load, once the paint, the region map, both layers and the painter
+    // are in place.
     std::function<void(CanvasController&)> onPictureReady;
     // The water-reveal set-up (two images instead of SVG text); until it is connected a water picture fails.
     std::function<engine::Routine(CanvasController&)> waterWowSetUp;
@@ -201,10 +207,15 @@ class CanvasController : public engine::Component {
     void StopImportWorkers();
     bool importWorkersRunning() const;
 
+    CanvasController();
+    ~CanvasController() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   private:
+    // Makes or rebinds the painter for the paint, region map and canvas camera of the loaded picture, and copies
+    // the canvas's layers, colours and sizes into what its strokes read.
+    void BindPainter();
     // Ends a load: logs why, OutlineResult Failed, no picture name.
     void FailLoad(const std::string& why);
     // Step 5 for the SVG modes: the picture's SVG text and name; false (logged through FailLoad) when there is none.

@@ -307,6 +307,7 @@ void CanvasController::SetUpLayersAndRestore(const std::string& mode) {
 
     const bool restored = LoadFromDiskOrClear();
     engine::Log::Info("CanvasController", "picture", SelectedImageName, restored ? "restored" : "cleared");
+    BindPainter();
     if (onPictureReady)
         onPictureReady(*this);
 }

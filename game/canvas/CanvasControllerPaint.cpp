@@ -185,7 +185,7 @@ std::string CanvasController::SaveFilePath() {
 // --- after a stroke ------------------------------------------------------------------------------------------
 
 void CanvasController::DoSaveChangesToDisk() {
-    const std::string lineMode = LineConfig ? LineConfig->ModeType : std::string();
+    const std::string lineMode = LineConfig ? LineConfig->settings->ModeType : std::string();
     engine::Log::Info("CanvasController", "Line: Mode Type: " + lineMode);
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->SaveDataOfImages = true;

@@ -1,14 +1,16 @@
-// The canvas's drawing configuration: what the tool panel chose and the brush engine reads (mode name, tool, help
-// flag). One per canvas, on the canvas object; the brush engine grows it with the brush, colour and texture.
+// The canvas's drawing configuration as a component of the canvas object: the tool panel writes it and every
+// stroke of the canvas's brush engine reads the same settings (brush, colour, texture, mode, tool, help flags).
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include "engine/core/Component.h"
+#include "game/canvas/brush/LineConfig.h"
 
 class LineConfig : public engine::Component {
   public:
-    std::string ModeType;      // the painting mode the configuration was set for ("FillColors", ...)
-    std::string SelectedMode;  // the tool ("CrayonColorMode", "StickerMode", ...); empty when none
-    bool IsHelpDone = false;   // the first-use help hand may paint its demonstration
+    // Shared with the canvas's brush painter, so a change shows in the next stroke.
+    std::shared_ptr<Pinselo::Tools::LineConfig> settings = std::make_shared<Pinselo::Tools::LineConfig>();
+
+    Pinselo::Tools::LineConfig* operator->() { return settings.get(); }
 };

@@ -11,8 +11,10 @@
 namespace Pinselo::Tools {
 
 BrushPainter::BrushPainter(std::shared_ptr<engine::RenderTexture> paint, std::shared_ptr<engine::Texture> regionMap,
-                           engine::Camera* canvasCamera)
+                           engine::Camera* canvasCamera, std::shared_ptr<LineConfig> config)
     : paint_(std::move(paint)) {
+    if (config)
+        lineConfig_ = std::move(config);
     RegisterBrushShaders();
     canvas_.RegionTexture = std::move(regionMap);
     if (paint_) {

@@ -36,9 +36,9 @@ namespace Pinselo::Tools {
 class BrushPainter : public StrokeSource {
   public:
     // `paint` sets the canvas size (Width, Height); `canvasCamera`, when given, is the camera that already
-    // draws the brush layer into `paint`.
+    // draws the brush layer into `paint`; `config`, when given, is the canvas's drawing configuration.
     BrushPainter(std::shared_ptr<engine::RenderTexture> paint, std::shared_ptr<engine::Texture> regionMap,
-                 engine::Camera* canvasCamera = nullptr);
+                 engine::Camera* canvasCamera = nullptr, std::shared_ptr<LineConfig> config = nullptr);
     ~BrushPainter() override;
     BrushPainter(const BrushPainter&) = delete;
     BrushPainter& operator=(const BrushPainter&) = delete;

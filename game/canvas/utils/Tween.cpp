@@ -22,10 +22,12 @@ float Tween::EaseNone(float t, float b, float c, float d) {
 }
 
 float Tween::EaseInQuad(float t, float b, float c, float d) {
-    return c * (t /= d) * t + b;
+    t /= d;
+    return c * t * t + b;
 }
 float Tween::EaseOutQuad(float t, float b, float c, float d) {
-    return -c * (t /= d) * (t - 2) + b;
+    t /= d;
+    return -c * t * (t - 2) + b;
 }
 float Tween::EaseInOutQuad(float t, float b, float c, float d) {
     if ((t /= d / 2) < 1)
@@ -38,7 +40,8 @@ float Tween::EaseOutInQuad(float t, float b, float c, float d) {
 }
 
 float Tween::EaseInCubic(float t, float b, float c, float d) {
-    return c * (t /= d) * t * t + b;
+    t /= d;
+    return c * t * t * t + b;
 }
 float Tween::EaseOutCubic(float t, float b, float c, float d) {
     t = t / d - 1;
@@ -55,7 +58,8 @@ float Tween::EaseOutInCubic(float t, float b, float c, float d) {
 }
 
 float Tween::EaseInQuart(float t, float b, float c, float d) {
-    return c * (t /= d) * t * t * t + b;
+    t /= d;
+    return c * t * t * t * t + b;
 }
 float Tween::EaseOutQuart(float t, float b, float c, float d) {
     t = t / d - 1;
@@ -72,7 +76,8 @@ float Tween::EaseOutInQuart(float t, float b, float c, float d) {
 }
 
 float Tween::EaseInQuint(float t, float b, float c, float d) {
-    return c * (t /= d) * t * t * t * t + b;
+    t /= d;
+    return c * t * t * t * t * t + b;
 }
 float Tween::EaseOutQuint(float t, float b, float c, float d) {
     t = t / d - 1;

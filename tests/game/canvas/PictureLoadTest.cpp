@@ -279,7 +279,7 @@ TEST_F(PictureLoad, BrushMarkersFireOncePerBracketReached) {
     PlayerPrefs::SetInt("IsObjectSizeHelpFinish", 1);
     ASSERT_TRUE(Load("FillColors", {"194"}, 0));
     ASSERT_TRUE(canvas->IsSpineAnimCalled);
-    canvas->LineConfig->ModeType = "FillColors";
+    canvas->LineConfig->settings->ModeType = "FillColors";
     auto& panel = engine::GameObject::Create("CommonMode").AddComponent<CommonMode>();
     struct Step {
         int cells;

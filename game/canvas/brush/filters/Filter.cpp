@@ -66,7 +66,7 @@ Result<SpacingProperty> SpacingProperty::Read(const engine::Json* json) {
     }
     if (!json->isObject())
         return Status::Fail("Spacing must be a number or {type, value}");
-    const std::string& type = (*json)["type"].AsString("Fixed");
+    const std::string type = (*json)["type"].AsString("Fixed");
     if (type == "Fixed")
         p.PropertyType = BrushPropertyType::Fixed;
     else if (type == "Adjustable")
