@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
@@ -117,10 +118,13 @@ engine::Routine LoadingScreen::BarFill() {
     if (engine::Text* text = txtPercentage.get())
         text->SetText("0%");
     co_await engine::WaitForSeconds(0.05f);
+    // The intervals are counted from one start, so the frames' rounding does not add up over the run.
+    const double countingStart = engine::Time::timeAsDouble();
     for (int k = 0; k < n; ++k) {
         const int to = k + 1 < n ? targets[k + 1] : 100;
         StartCoroutine(CountingRun(targets[k], to));  // not awaited: runs may overlap at low frame rates
-        co_await engine::WaitForSeconds(kBarRun / static_cast<float>(n));
+        const double next = countingStart + kBarRun * (k + 1) / n;
+        co_await engine::WaitUntil([next] { return engine::Time::timeAsDouble() >= next - 1e-6; });
     }
     ShowPercentage(100);
     co_await engine::WaitForSeconds(kFullBarHold);

@@ -149,9 +149,9 @@ void BuildStartupLayout() {
     intro.Intro_Video_ZumpoTiko = Clip("Sounds/Intro/Intro_Video_ZumpoTiko");
     intro.Intro_Video_WomboMiri = Clip("Sounds/Intro/Intro_Video_WomboMiri");
 
-    // The logo in the top corner, shown by its animation's first event.
+    // The logo in the top corner, shown by its animation's first event; the animation runs with the intro.
     engine::GameObject& logoHolder =
-        engine::AddUIObject(canvasObject, "LogoAnimation", Placement::TopLeft({24, 16}, {240, 174}));
+        engine::AddUIObject(introObject, "LogoAnimation", Placement::TopLeft({24, 16}, {240, 174}));
     engine::GameObject& logo = engine::AddUIObject(logoHolder, "Logo", Placement::Stretch());
     screenkit::Art(logo, "Art/Startup/Logo").SetPreserveAspect(true);
     logo.SetActive(false);
