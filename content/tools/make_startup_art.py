@@ -483,6 +483,13 @@ def add_character_animations(lion, rabbit):
     celebration(rabbit, False)
 
 
+def stretch(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace("<svg ", '<svg preserveAspectRatio="none" ', 1))
+
+
 def main():
     mc.Drawing._ids = 0
     for name, drawing in (("Splash", splash()), ("Stage", stage()), ("Logo", logo()), ("BarTrack", bar_track()),
@@ -492,6 +499,8 @@ def main():
     for name, drawing in (("Impact", impact()), ("Story", story_book()), ("Parents", parents()),
                           ("Ground", ground_strip()), ("Confetti", confetti())):
         drawing.save(os.path.join(ONBOARDING, name + ".svg"))
+    # The ground strip runs the whole width of any screen: it may stretch sideways.
+    stretch(os.path.join(ONBOARDING, "Ground.svg"))
     wombo = friend_rig("Wombo", WOMBO, WOMBO_BELLY, round_head(WOMBO, WOMBO_BELLY, [(-58, 34, 24), (58, 34, 24)]),
                        60, wombo_tail())
     wombo.name_file = "Wombo"
