@@ -55,8 +55,10 @@ engine::Routine Intro_Video_Friends::PlayIntro() {
         const std::string* art[] = {&obj1, &obj2, &obj3};
         engine::Image* images[] = {image1.get(), image2.get(), image3.get()};
         for (int k = 0; k < 3; ++k)
-            if (images[k] && !art[k]->empty())
+            if (images[k] && !art[k]->empty()) {
                 images[k]->SetArt(*art[k]);
+                images[k]->SetColor(engine::Color::white());
+            }
     }
     Scale(_SpineMiri.get(), second ? 0.37f : 0.3f);
     Scale(_SpineWombo.get(), second ? 0.37f : 0.3f);

@@ -127,9 +127,9 @@ void BuildStartupLayout() {
     // The intro: the friends on the stage, the second variant's anchors and pictures.
     engine::GameObject& introObject = engine::AddUIObject(canvasObject, "Intro_Video_Friends", Placement::Stretch());
     auto& intro = introObject.AddComponent<Intro_Video_Friends>();
-    intro.image1 = &Picture(introObject, "image1", Placement::Centre({200, 260}, {-420, 120}));
-    intro.image2 = &Picture(introObject, "image2", Placement::Centre({200, 260}, {420, 120}));
-    intro.image3 = &Picture(introObject, "image3", Placement::Bottom(20, {240, 160}));
+    intro.image1 = &Picture(introObject, "image1", Placement::Centre({170, 220}, {0, 150}));
+    intro.image2 = &Picture(introObject, "image2", Placement::Centre({130, 170}, {240, 150}));
+    intro.image3 = &Picture(introObject, "image3", Placement{{1, 0}, {1, 0}, {1, 0}, {-16, 8}, {200, 134}});
     intro.obj1 = "Art/Startup/Intro2_Balloons";
     intro.obj2 = "Art/Startup/Intro2_Kite";
     intro.obj3 = "Art/Startup/Intro2_Flowers";

@@ -114,11 +114,20 @@ TEST_F(StartupScene, TheLionsTrackEndLoadsTheMainScene) {
 TEST_F(StartupScene, TheLoadIsStartedOnceWhoeverAsksFirst) {
     engine::PlayerPrefs::SetInt(LoadingScreen::kIntroSwitchKey, 1);
     Load();
-    auto* controller = Find("LoadingScreen")->GetComponent<LoadingScreen>();
-    controller->OnAnimationCompletes();
-    EXPECT_TRUE(controller->isCallCompletedVideo);
-    controller->OnAnimationCompletes();  // the logo's end, the bar's end: nothing more
+    engine::Ref<LoadingScreen> controller = Find("LoadingScreen")->GetComponent<LoadingScreen>();
+    bool flagged = false;
+    // The lion's end, then the logo's and the bar's, all in one frame: the load runs once, at the frame's end.
+    const int hook = runtime->AddHook(engine::FramePhase::AfterUpdate, [&] {
+        if (!controller)
+            return;
+        controller->OnAnimationCompletes();
+        flagged = controller->isCallCompletedVideo;
+        controller->OnAnimationCompletes();
+        controller->OnAnimationCompletes();
+    });
     runtime->Frame();
+    runtime->RemoveHook(hook);
+    EXPECT_TRUE(flagged);
     ASSERT_TRUE(OnMainScene());
     int canvases = 0;
     for (engine::GameObject* root : runtime->scenes().activeScene().roots())
