@@ -154,7 +154,8 @@ void OnBoardingHelpPopup::OnDisable() {
     ClearLaunchHelp();
     if (MainScreen* menu = MainScreen::Instance.get())
         menu->EnableChracterIntroFlow();
-    if (InputController* gate = InputController::Instance())
+    // Existing(): the pages may close while the scene unloads, when nothing is to be made any more.
+    if (InputController* gate = InputController::Existing())
         gate->IsIntialHelpEnable = false;
 }
 
