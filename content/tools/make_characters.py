@@ -878,6 +878,9 @@ def main():
     rabbit.name_file = "Rabbit"
     board_rabbit = rabbit_rig(with_board=True)
     board_rabbit.name_file = "RabbitBoard"
+    # The start-up intro and the onboarding celebration (drawn with the start-up art).
+    from make_startup_art import add_character_animations
+    add_character_animations(lion, rabbit)
     write(lion, os.path.join(CHARACTERS, "Lion"))
     write(rabbit, os.path.join(CHARACTERS, "Rabbit"))
     write(board_rabbit, os.path.join(CHARACTERS, "RabbitBoard"))

@@ -34,9 +34,9 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/menu/IOSEventManager.h"
-#include "game/menu/LoadingScreen.h"
 #include "game/menu/MainScreen.h"
-#include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/onboarding/OnBoardingTemplate.h"
+#include "game/menu/startup/StartupScene.h"
 
 namespace game {
 namespace {
@@ -137,9 +137,7 @@ void BuildMainScene() {
     engine::GameObject& gameplayClose = engine::GameObject::CreateUI("gameplayCloseTransform", &gameplay.transform());
     gameplayScreen.gameplayCloseTransform = &gameplayClose;
 
-    engine::GameObject& onboarding = StretchedScreen("OnBoardingHelpPopup", canvas.transform());
-    onboarding.SetActive(false);
-    onboarding.AddComponent<OnBoardingHelpPopup>();
+    engine::GameObject& onboarding = BuildOnBoardingHelpPopup(canvas.transform());
     const SceneCameras cameras = AddScreenDetectors(canvas);
 
     // The start-up order: the central controller first; child profiles, audio and the music controller join
@@ -196,8 +194,7 @@ void BuildStartupScene() {
     engine::GameObject::Create("PADBundleManager").AddComponent<PADBundleManager>();
     engine::GameObject::Create("AWSBundleManager").AddComponent<AWSBundleManager>();
     engine::GameObject::Create("IOSEventManager").AddComponent<IOSEventManager>();
-    engine::GameObject& root = engine::GameObject::Create("LoadingScreen");
-    root.AddComponent<LoadingScreen>();
+    BuildStartupLayout();
 }
 
 }  // namespace game

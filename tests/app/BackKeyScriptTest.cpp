@@ -60,12 +60,12 @@ TEST(BackKeyScript, HeadlessGameReadsTheScreenStack) {
     auto folder = testsupport::FreshFolder();
     ASSERT_TRUE(
         engine::WriteFileAtomic(folder / "back.txt",
-                                "wait 300\nexpect-screen MainScreen\nkey Escape\nwait 5\n"
+                                "wait 720\nexpect-screen MainScreen\nkey Escape\nwait 5\n"
                                 "expect-screen QuitConfirmPopup\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
     ASSERT_TRUE(
-        engine::WriteFileAtomic(folder / "wrong.txt", "wait 300\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
+        engine::WriteFileAtomic(folder / "wrong.txt", "wait 720\nkey Escape\nwait 5\nexpect-screen MainScreen\n"));
     testsupport::SeedReturningPlayer(folder / "data");
-    std::string common = "--headless --frames 400 --data-dir " + (folder / "data").string() + " --script ";
+    std::string common = "--headless --frames 900 --data-dir " + (folder / "data").string() + " --script ";
     EXPECT_EQ(RunGame(common + (folder / "back.txt").string()), 0);
     EXPECT_EQ(RunGame(common + (folder / "wrong.txt").string()), 3);
 }

@@ -62,13 +62,14 @@ TEST(HeadlessRun, BadOptionsAndScriptLinesExitTwo) {
 // Only warnings and errors reach the terminal; the log file has the rest, and --verbose shows it all.
 TEST(HeadlessRun, TheTerminalShowsWarningsAndTheLogFileEverything) {
     auto data = testsupport::FreshFolder();
-    auto quiet = RunGame("--headless --frames 30 --data-dir " + data.string());
+    // Past the start-up intro, so the main scene has written its launch line.
+    auto quiet = RunGame("--headless --frames 500 --data-dir " + data.string());
     ASSERT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("LanguageFlow launch"), std::string::npos) << quiet.output;
     auto log = engine::ReadFileText(data / "log.txt");
     ASSERT_TRUE(log);
     EXPECT_NE(log->find("LanguageFlow launch"), std::string::npos);
-    auto verbose = RunGame("--headless --verbose --frames 30 --data-dir " + data.string());
+    auto verbose = RunGame("--headless --verbose --frames 500 --data-dir " + data.string());
     EXPECT_NE(verbose.output.find("LanguageFlow launch"), std::string::npos) << verbose.output;
 }
 
@@ -76,7 +77,7 @@ TEST(HeadlessRun, TheTerminalShowsWarningsAndTheLogFileEverything) {
 TEST(HeadlessRun, PressOfAMissingControlNamesTheTopScreen) {
     auto folder = testsupport::FreshFolder();
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "press.txt",
-                                        "wait 200\nexpect-screen SelectLanguagePopup\npress btnNoSuchThing\n"));
+                                        "wait 620\nexpect-screen SelectLanguagePopup\npress btnNoSuchThing\n"));
     auto run =
         RunGame("--headless --data-dir " + (folder / "data").string() + " --script " + (folder / "press.txt").string());
     EXPECT_EQ(run.status, 3) << run.output;

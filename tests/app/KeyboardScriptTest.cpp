@@ -78,11 +78,11 @@ TEST(KeyboardScript, ArrowsMoveTheHighlightOverASampleScreenAndEnterPresses) {
 TEST(KeyboardScript, HeadlessChromebookRunStartsInKeyboardMode) {
     auto folder = testsupport::FreshFolder();
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "keys.txt",
-                                        "wait 120\nexpect-screen KeyBoardIntialHelp\nkey Space\nwait 90\n"
+                                        "wait 540\nexpect-screen KeyBoardIntialHelp\nkey Space\nwait 90\n"
                                         "expect-screen MainScreen\nkey RightArrow\nkey Tab\nkey Return\n"
                                         "wait 5\nexpect-screen MainScreen\n"));
     testsupport::SeedReturningPlayer(folder / "data");
-    std::string command = std::string(COLOURING_EXECUTABLE) + " --headless --device chromebook --frames 400" +
+    std::string command = std::string(COLOURING_EXECUTABLE) + " --headless --device chromebook --frames 820" +
                           " --data-dir " + (folder / "data").string() + " --script " + (folder / "keys.txt").string() +
                           " >/dev/null 2>&1";
     int raw = std::system(command.c_str());

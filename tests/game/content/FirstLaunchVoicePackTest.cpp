@@ -45,6 +45,9 @@ TEST_F(FirstLaunchVoicePack, EnglishIsFetchedAndGoodJobPlaysFromIt) {
     EXPECT_EQ(AssetBundleManager::currentLangBundle->name(), "sound_en");
     EXPECT_EQ(engine::PlayerPrefs::GetString("OtherLanguageName"), "sound_en");
 
+    // The start-up intro plays before the main scene loads.
+    for (int i = 0; i < 1200 && !AudioManager::Instance; ++i)
+        runtime->Frame();
     runtime->RunFor(2.5);  // the music controller has started the menu track
     auto& silent = *engine::AudioSystem::Instance().silent();
     EXPECT_TRUE(silent.IsPlayingClip("MainMenuMusic"));
