@@ -66,7 +66,8 @@ std::string NativeShareController::ReplaceStandaloneThirty(const std::string& te
 
 void NativeShareController::onNativeShare(const std::string& ApplicationName, nativeSharePlace screenName,
                                           const std::string& filePath, bool IsfromArtGallery) {
-    engine::Log::Info("NativeShareController", "share through", ApplicationName, "from", static_cast<int>(screenName));
+    engine::Log::Info("NativeShareController", "share", ApplicationName, "from", static_cast<int>(screenName),
+                      filePath.empty() ? "without a file" : filePath, IsfromArtGallery ? "(gallery)" : "");
     StartCoroutine(ShareWithImage(filePath, IsfromArtGallery));
 }
 
