@@ -149,7 +149,7 @@ void ParentSectionScript::Shown() {
 
 void ParentSectionScript::BuildWordQuestion() {
     if (DefaulInput)
-        if (engine::Transform* marks = DefaulInput->transform().Find("underline_content"))
+        if (engine::Transform* marks = DefaulInput->transform().Find("InputBg/underline_content"))
             underLineContent = &marks->gameObject();
     const bool rightToLeft = InterfaceRightToLeft();
     for (auto& slot : passwordText) {
@@ -209,8 +209,16 @@ void ParentSectionScript::BuildArithmeticQuestion() {
             if (auto* label = text->gameObject().GetComponent<engine::Text>())
                 label->SetText(question.text);
     cmprDigit = question.answer;
-    if (cmprDigit.size() == 1 && inputArea)
+    if (cmprDigit.size() == 1 && inputArea) {
         inputArea->rectTransform()->SetSizeDelta({100, 60});
+        // The one slot and its mark stand in the middle of the small field.
+        if (!TextPassword.empty() && TextPassword[0])
+            TextPassword[0]->gameObject().rectTransform()->SetAnchoredPosition(
+                {0, TextPassword[0]->gameObject().rectTransform()->anchoredPosition().y});
+        if (underLineContent && underLineContent->transform().childCount() > 0)
+            if (engine::RectTransform* mark = underLineContent->transform().GetChild(0)->gameObject().rectTransform())
+                mark->SetAnchoredPosition({0, mark->anchoredPosition().y});
+    }
     // One slot a digit of the answer; the rest stay out of the field.
     for (std::size_t i = 0; i < TextPassword.size(); ++i)
         if (TextPassword[i])

@@ -117,8 +117,13 @@ TEST_F(GrownUpsGate, AWrongWordAnswerShakesForASecondThenEmpties) {
     ParentSectionScript& gate = run.Open(Pending::SelectLangugage, 1);
     const std::string wrong = GateRun::WrongFor(gate.cmprDigit);
     const engine::Vector3 home = gate.passwordText[0]->transform().localPosition();
-    run.TypeOnKeypad(wrong);
+    engine::GameObject* marks = run.Part("WindowContent/MainContent/Main-Panel/DefaulInput/InputBg/underline_content");
+    run.TypeOnKeypad(wrong.substr(0, 3));
+    EXPECT_EQ(ShownMarks(marks), 1) << "a mark under the one position left";
+    EXPECT_TRUE(gate.backBtn->activeSelf());
+    run.TypeOnKeypad(wrong.substr(3));
     EXPECT_EQ(gate.passwdCounter, 4);
+    EXPECT_EQ(ShownMarks(marks), 0);
     bool moved = false;
     for (int i = 0; i < 20 && !moved; ++i) {
         run.Frames(1);
@@ -134,6 +139,8 @@ TEST_F(GrownUpsGate, AWrongWordAnswerShakesForASecondThenEmpties) {
         EXPECT_FALSE(slot->gameObject().activeSelf());
     }
     EXPECT_EQ(gate.passwordText[0]->transform().localPosition(), home) << "back at rest";
+    EXPECT_EQ(ShownMarks(marks), 4);
+    EXPECT_FALSE(gate.backBtn->activeSelf());
     EXPECT_TRUE(run.GateOnTop()) << "attempts are unlimited";
     run.TypeOnKeypad(gate.cmprDigit);
     run.Settle();
