@@ -6,8 +6,11 @@
 #include <set>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/content/AssetBundleManager.h"
 #include "game/core/input/InputController.h"
 #include "game/grownups/gate/GateQuestion.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
@@ -80,10 +83,12 @@ TEST(GateQuestions, SumsStayInTheirRangesAndProductsHaveTwoDistinctFactors) {
         const gate::Arithmetic q = gate::DrawArithmetic(type);
         const int answer = std::stoi(q.answer);
         EXPECT_EQ(Solve(q.text), answer);
-        if (type == 2)
+        if (type == 2) {
             EXPECT_TRUE(answer >= 6 && answer <= 13) << q.text;
-        if (type == 3)
+        }
+        if (type == 3) {
             EXPECT_TRUE(answer >= 1 && answer <= 8) << q.text;
+        }
         if (type == 4) {
             EXPECT_TRUE(products.count(answer)) << q.text;
             EXPECT_NE(q.text[0], q.text[4]) << "two different factors: " << q.text;
@@ -199,6 +204,30 @@ TEST_F(GrownUpsGate, TheSameSeedAsksTheSameQuestion) {
     run.Settle();
     engine::Random::SeedAll(4242);
     EXPECT_EQ(run.Open(Pending::SelectLangugage, 1).cmprDigit, first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrownUpsGate, TheFiguresRiseAndWaveAndTheEnglishVoiceAsksForAGrownUp) {
+    // The English voice pack comes with the main scene's first bundles.
+    for (int i = 0; i < 600 && !AssetBundleManager::LoadAudioFromAssetBundle("please_ask_an_adult_for_help"); ++i)
+        run.Frames(1);
+    ASSERT_NE(AssetBundleManager::LoadAudioFromAssetBundle("please_ask_an_adult_for_help"), nullptr);
+    ParentSectionScript& gate = run.Open(Pending::Home, 1);
+    run.Settle(0.3);  // 0.75 s before they rise, 0.5 s to rise
+    ASSERT_TRUE(gate.Father->activeSelf());
+    EXPECT_FLOAT_EQ(gate.Father->rectTransform()->anchoredPosition().y, gate.charPosY);
+    EXPECT_FLOAT_EQ(gate.Mother->rectTransform()->anchoredPosition().y, gate.charPosY);
+    EXPECT_TRUE(gate.voice->isPlaying());
+    EXPECT_EQ(gate.Father->transform()
+                  .Find("Father_Hi_Pose")
+                  ->gameObject()
+                  .GetComponent<engine::Animator>()
+                  ->GetCurrentAnimatorStateInfo()
+                  .name,
+              "Hi");
 }
 
 }  // namespace
