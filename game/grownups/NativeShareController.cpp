@@ -1,6 +1,8 @@
 #include "game/grownups/NativeShareController.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include "engine/render/ArtService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureSampler.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/grownups/GrownUpsLinks.h"
 #include "game/grownups/OurStoryDownloadController.h"
@@ -168,17 +171,58 @@ std::shared_ptr<engine::Texture2D> NativeShareController::LoadImageFromFilePath(
     return picture;
 }
 
+namespace {
+
+// Where one target column (or row) reads the source: the two texels either side of the sample point, wrapped as
+// the source wraps, and the weight of the second in 1/256.
+struct Tap {
+    int a, b;
+    int weight;
+};
+
+std::vector<Tap> Taps(int target, int sourceSize, const engine::TextureSampler& sampler, bool columns) {
+    std::vector<Tap> taps(static_cast<std::size_t>(target));
+    for (int i = 0; i < target; ++i) {
+        // At the pixel's lower-left corner (i / target), shifted by half a texel to the texel centres.
+        const float at = static_cast<float>(i) / static_cast<float>(target) * static_cast<float>(sourceSize) - 0.5f;
+        const int first = static_cast<int>(std::floor(at));
+        const int weight = static_cast<int>(std::lround((at - static_cast<float>(first)) * 256.0f));
+        taps[static_cast<std::size_t>(i)] = columns ? Tap{sampler.WrapX(first), sampler.WrapX(first + 1), weight}
+                                                    : Tap{sampler.WrapY(first), sampler.WrapY(first + 1), weight};
+    }
+    return taps;
+}
+
+std::uint8_t Mix(std::uint8_t p, std::uint8_t q, int weight) {
+    return static_cast<std::uint8_t>((p * (256 - weight) + q * weight + 128) >> 8);
+}
+
+engine::Color32 Mix(engine::Color32 p, engine::Color32 q, int weight) {
+    return {Mix(p.r, q.r, weight), Mix(p.g, q.g, weight), Mix(p.b, q.b, weight), Mix(p.a, q.a, weight)};
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture2D> NativeShareController::ScaleTexture(const engine::Texture2D& source, int targetWidth,
                                                                        int targetHeight) {
     auto scaled = std::make_shared<engine::Texture2D>(targetWidth, targetHeight, source.format());
-    std::vector<engine::Color> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
-    const float w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const int x = static_cast<int>(i % static_cast<std::size_t>(targetWidth));
-        const int y = static_cast<int>(i / static_cast<std::size_t>(targetWidth));
-        pixels[i] = source.GetPixelBilinear(static_cast<float>(x) / w, static_cast<float>(y) / h);
-    }
-    if (engine::Status s = scaled->SetPixels(pixels); !s)
+    if (source.width() <= 0 || source.height() <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return scaled;
+    // The bilinear read of GetPixelBilinear at (x / W, y / H), with the taps worked out once per column and row.
+    const engine::TextureSampler sampler = engine::TextureSampler::For(&source);
+    const std::vector<Tap> columns = Taps(targetWidth, source.width(), sampler, true);
+    const std::vector<Tap> rows = Taps(targetHeight, source.height(), sampler, false);
+    const std::vector<engine::Color32>& texels = source.pixelData();
+    const auto at = [&](int x, int y) { return texels[static_cast<std::size_t>(y) * source.width() + x]; };
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
+    std::size_t i = 0;
+    for (const Tap& row : rows)
+        for (const Tap& column : columns) {
+            const engine::Color32 below = Mix(at(column.a, row.a), at(column.b, row.a), column.weight);
+            const engine::Color32 above = Mix(at(column.a, row.b), at(column.b, row.b), column.weight);
+            pixels[i++] = Mix(below, above, row.weight);
+        }
+    if (engine::Status s = scaled->SetPixels32(pixels); !s)
         engine::Log::Error("NativeShareController", "cannot resample:", s.error());
     scaled->Apply();
     return scaled;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Image.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/ParentSectionScript.h"
@@ -23,6 +24,8 @@ using namespace screenkit;
 
 constexpr engine::Vector2 kCard{800, 520};
 constexpr engine::Vector2 kKey{84, 70};
+// The sea of the palette, deepened.
+const engine::Color kBackdropColour{0x3D / 255.0f * 0.5f, 0xA5 / 255.0f * 0.5f, 0xD9 / 255.0f * 0.5f, 1};
 constexpr float kFigureHidden = -420;  // the figures wait below the screen's edge
 
 // A digit slot: big ink digits on a light tile.
@@ -156,19 +159,14 @@ engine::GameObject& BuildParentSectionPopUp(engine::Transform* parent) {
     engine::GameObject& root = Popup(parent, ParentSectionScript::kScreenName, kCard, cardObject);
     engine::GameObject& card = *cardObject;
     auto& gate = root.AddComponent<ParentSectionScript>();
-    // The gate hides the menu; its own meadow, dimmed, lies under the card.
-    engine::GameObject& dim = engine::AddUIObject(root, "Dim", Placement::Stretch());
-    Fill(dim, kDim);
-    dim.transform().SetAsFirstSibling();
-    engine::GameObject& meadow = engine::AddUIObject(root, "Backdrop", Placement::Centre({2272, 1136}));
-    Art(meadow, art::kBackdrop);
-    meadow.AddComponent<CoverParent>().aspect = 2;
-    meadow.transform().SetAsFirstSibling();
+    // The gate hides the menu and lies on a calm evening-sea backdrop of its own: one flat full-screen layer, which
+    // the renderer fills far faster than a drawn one.
+    root.GetComponent<engine::Image>()->SetColor(kBackdropColour);
     // Behind the card: they rise at its lower corners.
     gate.Mother = &Figure(root, "Mother", "Mom", "Mother", false);
-    gate.Mother->transform().SetSiblingIndex(2);
+    gate.Mother->transform().SetAsFirstSibling();
     gate.Father = &Figure(root, "Father", "Father_Hi_Pose", "Father", true);
-    gate.Father->transform().SetSiblingIndex(2);
+    gate.Father->transform().SetAsFirstSibling();
     LocalisedLabel(card, "txt_Header", "txtForGrownUps", "For grown-ups", 42, Placement::Top(22, {640, 64}));
     Bind(CloseButton(card, "btn-Close", Placement::TopRight({18, 18}, {76, 76})), gate,
          &ParentSectionScript::OnCloseButtonPressed);
