@@ -98,6 +98,8 @@ void ParentSectionScript::Start() {
             UserGuide->gameObject().rectTransform()->SetAnchoredPosition({5, -30});
         BuildArithmeticQuestion();
     }
+    // For writing scripted runs (a fixed seed asks the same question); debug lines are off unless asked for.
+    engine::Log::Debug("ParentSectionScript", "asks kind", GrownUpNumType, "answer", cmprDigit);
 }
 
 void ParentSectionScript::Shown() {
