@@ -65,6 +65,13 @@ std::string ShapeLine(const std::string& text, const std::string& code, engine::
     return engine::ArabicShaper::Shape(text);
 }
 
+// The keyboard navigation of the gameplay screen's close control, when there is one.
+ExplicitKeyboardNavigation* GameplayCloseNavigation() {
+    GameUIController* central = GameUIController::Instance.get();
+    engine::GameObject* close = central ? central->gameplayCloseTransform_UI.get() : nullptr;
+    return close ? close->GetComponent<ExplicitKeyboardNavigation>() : nullptr;
+}
+
 void SetTextOf(engine::Text* text, const std::string& value) {
     if (text)
         text->SetText(value);
@@ -115,9 +122,12 @@ void ParentSectionScript::Shown() {
     if (RandomPassword)
         RandomPassword->gameObject().rectTransform()->SetAnchoredPosition({0, sameLanguage ? -60.0f : -45.0f});
 
-    if (ScreenPress::KeyboardMode())
+    if (ScreenPress::KeyboardMode()) {
+        if (auto* closeNavigation = GameplayCloseNavigation())
+            closeNavigation->SetEnabled(false);
         if (ArtGalleryDisplayImgae* viewer = ArtGalleryDisplayImgae::Instance.get())
             viewer->SetKeyboardNavigation(false);
+    }
 
     Show(btnLanguage.get(), false);
 
@@ -441,7 +451,7 @@ void ParentSectionScript::Reset() {
     for (engine::GameObject* figure : {Father.get(), Mother.get()})
         if (figure && figure->transform().childCount() > 0)
             if (auto* animator = figure->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>())
-                animator->SetBool("Hi_Anim", false);
+                animator->ResetTrigger("Hi_Anim");  // a wave asked for but not begun is dropped
     Invoke("FatherMotherPosUpdate", 5.0f, [this] { FatherMotherPosUpdate(); });
 }
 
@@ -474,7 +484,9 @@ void ParentSectionScript::Leaving() {
         if (GameUIController* central = GameUIController::Instance.get())
             central->adjustmainmenualpha(1);
     if (ScreenPress::KeyboardMode()) {
-        if (gameplaysharecontent* panel = gameplaysharecontent::Instance.get())
+        GameUIController* central = GameUIController::Instance.get();
+        const bool inGameplay = central && central->gameplayCloseTransform_UI;
+        if (gameplaysharecontent* panel = gameplaysharecontent::Instance.get(); panel && inGameplay)
             if (!isMasswordMatch) {
                 engine::Ref<gameplaysharecontent> later = panel;
                 panel->Invoke("NewDisableContent", 2.0f, [later] {
@@ -482,6 +494,8 @@ void ParentSectionScript::Leaving() {
                         p->NewDisableContent();
                 });
             }
+        if (auto* closeNavigation = GameplayCloseNavigation())
+            closeNavigation->SetEnabled(true);
         if (ArtGalleryDisplayImgae* viewer = ArtGalleryDisplayImgae::Instance.get()) {
             viewer->SetKeyboardNavigation(true);
             engine::Ref<ArtGalleryDisplayImgae> later = viewer;

@@ -221,3 +221,43 @@ TEST(GateLeaving, ClosingAPackGateLetsItsCardRespondAgainAlsoAfterALockedRightAn
 }
 
 }  // namespace
+
+namespace {
+
+engine::RuntimeOptions Chromebook() {
+    engine::RuntimeOptions options;
+    options.device.kind = "chromebook";
+    return options;
+}
+
+TEST(GateKeyboardMode, TheViewerPausesWhileTheGateShowsAndThePanelHidesAfterAClose) {
+    GateRun run(Chromebook());
+    LogLines log;
+    auto& viewer = Make<ArtGalleryDisplayImgae>("ArtGalleryDisplayImage");
+    Make<gameplaysharecontent>("GamePlayShareContent");
+    ParentSectionScript& gate = run.Open(Pending::GamePlayShareContent_Share, 2);
+    EXPECT_FALSE(viewer.keyboardNavigation) << "paused under the gate";
+    (void)gate;
+    run.Press("WindowContent/btn-Close");
+    run.Settle(1.0);
+    EXPECT_NE(run.stack().GetPeekScreenName(), ParentSectionScript::kScreenName);
+    EXPECT_TRUE(viewer.keyboardNavigation);
+    EXPECT_TRUE(log.Has("ArtGalleryDisplayImgae focus the first control"));
+    run.Settle(1.6);
+    EXPECT_TRUE(log.Has("gameplaysharecontent hide the panel")) << "closed without the answer";
+}
+
+TEST(GateKeyboardMode, APassedShareKeepsThePanelAndDigitKeysAnswer) {
+    GateRun run(Chromebook());
+    LogLines log;
+    Make<gameplaysharecontent>("GamePlayShareContent");
+    ParentSectionScript& gate = run.Open(Pending::GamePlayShareContent_Share, 2);
+    const std::string answer = gate.cmprDigit;
+    for (char d : answer)
+        run.Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (d - '0')));
+    run.Settle(3.0);
+    EXPECT_TRUE(log.Has("gameplaysharecontent share after the gate"));
+    EXPECT_FALSE(log.Has("gameplaysharecontent hide the panel"));
+}
+
+}  // namespace
