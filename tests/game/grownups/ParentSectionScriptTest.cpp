@@ -2,6 +2,7 @@
 // shake and emptying of a wrong answer, the pass under an input lock or cancelled by a delete, and hardware digits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/locales/LocaleManager.h"
 #include "game/core/input/InputController.h"
 #include "game/grownups/gate/GateQuestion.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
@@ -228,6 +230,65 @@ TEST_F(GrownUpsGate, TheFiguresRiseAndWaveAndTheEnglishVoiceAsksForAGrownUp) {
                   ->GetCurrentAnimatorStateInfo()
                   .name,
               "Hi");
+}
+
+}  // namespace
+
+namespace {
+
+struct LinesCase {
+    const char* interfaceCode;
+    const char* deviceLanguage;
+    bool twoLines;
+};
+
+class GateWordLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(GateWordLines, TheDeviceLineShowsOnlyWhenTheLanguagesDiffer) {
+    const LinesCase& c = GetParam();
+    engine::RuntimeOptions options;
+    options.device.language = c.deviceLanguage;
+    GateRun run(options);
+    LocaleManager::Instance()->ChangeLocale(c.interfaceCode);
+    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
+        run.Frames(1);
+    ParentSectionScript& gate = run.Open(Pending::Home, 1);
+    ASSERT_TRUE(gate.WordInputActive());
+    EXPECT_EQ(gate.RandomPassword_English->gameObject().activeSelf(), c.twoLines);
+    EXPECT_EQ(gate.RandomPassword->gameObject().rectTransform()->anchoredPosition(),
+              (engine::Vector2{0, c.twoLines ? -45.0f : -60.0f}));
+    const std::string device = gate.RandomPassword_English->text();
+    EXPECT_TRUE(device.starts_with("( ") && device.ends_with(" )")) << device;
+    if (c.twoLines && std::string(c.deviceLanguage) == "German") {
+        // Four German words, each after the first behind " ,".
+        const std::string words = device.substr(2, device.size() - 4);
+        EXPECT_EQ(std::count(words.begin(), words.end(), ','), 3) << words;
+        EXPECT_NE(words.find(" ,"), std::string::npos) << words;
+        LocaleManager& locales = *LocaleManager::Instance();
+        const std::string first = locales.GetTextFromIDByLocaleCode(gate::DigitWordID(gate.cmprDigit[0] - '0'), "DE");
+        EXPECT_TRUE(words.starts_with(first)) << words;
+    }
+}
+
+const LinesCase kLines[] = {
+    {"EN", "English", false},
+    {"EN", "German", true},
+    {"AR", "Arabic", false},
+    {"AR", "English", true},
+    {"IW", "Hebrew", false},
+    // A mixed-case code: both the line's placement and its showing compare it without regard to case.
+    {"ZHsi", "ChineseSimplified", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GateWordLines, testing::ValuesIn(kLines),
+                         [](const testing::TestParamInfo<LinesCase>& info) {
+                             return std::string(info.param.interfaceCode) + "_on_" + info.param.deviceLanguage;
+                         });
+
+TEST_F(GrownUpsGate, TheRatingGateShowsItsOwnInstruction) {
+    ParentSectionScript& gate = run.Open(Pending::AboutUsReview, 2);
+    EXPECT_FALSE(gate.UserGuide->gameObject().activeSelf());
+    EXPECT_TRUE(gate.UserGuide1->gameObject().activeSelf());
 }
 
 }  // namespace
