@@ -128,6 +128,13 @@ std::string NativeShareController::StoreImageAndReturnFilePath(const std::string
     std::string name = fileName;
     if (name.empty())
         name = imageShareSprite && !imageShareSprite->name().empty() ? imageShareSprite->name() : "shareImage";
+    // A name, never a path: whatever it says, the file stays in the temporary folder.
+    if (const std::string plain = fs::path(name).filename().string(); plain.empty() || plain == "." || plain == "..") {
+        engine::Log::Warning("NativeShareController", "not a file name:", name, "- using shareImage");
+        name = "shareImage";
+    } else {
+        name = plain;
+    }
     const fs::path path = engine::Application::temporaryCachePath() / (name + ".png");
     RemoveIfThere(path);
 
