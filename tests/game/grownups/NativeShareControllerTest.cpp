@@ -182,6 +182,16 @@ TEST_F(ShareService, APrintWithoutAFilePrintsTheSharePicture) {
         << "the name and a trailing blank: " << sent[0].note;
 }
 
+TEST_F(ShareService, TheSharePictureStaysInTheTemporaryFolderWhateverItsName) {
+    const fs::path temporary = engine::Application::temporaryCachePath();
+    for (const std::string& name : {std::string("../../escaped"), std::string("/etc/passwd"), std::string("..")}) {
+        const fs::path written = share->StoreImageAndReturnFilePath(name);
+        EXPECT_EQ(written.parent_path(), temporary) << name;
+        EXPECT_TRUE(fs::exists(written)) << name;
+    }
+    EXPECT_FALSE(fs::exists(temporary.parent_path().parent_path() / "escaped.png"));
+}
+
 TEST(ShareResampling, SamplesAtEachPixelsLowerLeftCorner) {
     engine::Texture2D source(4, 2);
     for (int y = 0; y < 2; ++y)
