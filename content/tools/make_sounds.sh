@@ -211,6 +211,9 @@ lines_zhsi=("太美妙了！" "你做到了！" "非常出色！" "了不起。"
     "你能做到！" "做得好！" "太精彩了！" "选择你最喜欢的印章。" "我的收藏。" "拜托拜托！"
     "好极了！" "哇！" "不，不，不，不！")
 
+# Lines only the English pack has (the grown-ups gate speaks only in English): "clip name|spoken line".
+extras_en=("please_ask_an_adult_for_help|Please ask a grown-up for help.")
+
 # pack CODE VOICE NEWNAMES: speaks the lines of CODE into content/sound_<code>/. With NEWNAMES the clips are
 # named by id (or title) and "_" and the code, as the game looks them up in the newer languages; otherwise
 # by the English title.
@@ -236,6 +239,16 @@ pack() {
         sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% reverse \
             silence 1 0.02 0.5% reverse gain -n -2
     done
+    if [[ $code == EN ]]; then
+        local extra
+        for extra in "${extras_en[@]}"; do
+            local name=${extra%%|*} line=${extra#*|}
+            [[ -e "$out/$name.ogg" ]] && continue
+            espeak-ng -v "$voice" -s 150 -w "$work/say.wav" "$line"
+            sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% \
+                reverse silence 1 0.02 0.5% reverse gain -n -2
+        done
+    fi
     echo "make_sounds: sound_$lower: $(find "$out" -name '*.ogg' | wc -l) clips"
 }
 
