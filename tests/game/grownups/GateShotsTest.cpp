@@ -61,8 +61,8 @@ const ShotCase kShots[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, GateShots, testing::ValuesIn(kShots),
-                         [](const testing::TestParamInfo<ShotCase>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<ShotCase>& shot) {
+                             std::string name = shot.param.name;
                              for (char& ch : name)
                                  if (ch == '-')
                                      ch = '_';

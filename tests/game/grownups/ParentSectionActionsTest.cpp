@@ -182,9 +182,9 @@ const ActionCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryValue, GateActions, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ActionCase>& info) {
-                             return "Value" + std::to_string(static_cast<int>(info.param.pending)) + "_" +
-                                    std::to_string(info.index);
+                         [](const testing::TestParamInfo<ActionCase>& action) {
+                             return "Value" + std::to_string(static_cast<int>(action.param.pending)) + "_" +
+                                    std::to_string(action.index);
                          });
 
 TEST(GateLeaving, AChildSwitchOpensNothingWhateverIsPending) {
