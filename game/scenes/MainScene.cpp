@@ -37,6 +37,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/mainscreen/MainScreenTemplate.h"
 
 namespace game {
 namespace {
@@ -123,12 +124,7 @@ void BuildMainScene() {
     engine::GameObject& gameplayCanvas = AddCanvasScaling(canvas);
     AddKeyboardNavigation(canvas);
 
-    engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
-    auto& mainScreen = menu.AddComponent<MainScreen>();
-    mainScreen.mainmenuCanvasGroup = &menu.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& safeArea = StretchedScreen("SafeArea", menu.transform());
-    mainScreen.safeareaCanvasGroup = &safeArea.AddComponent<engine::CanvasGroup>();
-    engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
+    engine::GameObject& menu = mainscreen::BuildMainScreen(canvas).gameObject();
 
     engine::GameObject& gameplay = StretchedScreen("GamePlay", canvas.transform());
     gameplay.SetActive(false);
