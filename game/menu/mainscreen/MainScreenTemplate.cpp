@@ -17,6 +17,7 @@
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/mainscreen/ModeBlockFit.h"
 #include "game/menu/popups/AnimationControlZumpoMainScreen.h"
 #include "game/menu/popups/HalloweenTheme_Functionality.h"
 #include "game/menu/popups/LogoAnimation.h"
@@ -311,6 +312,7 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     Decorations(menuObject, safeArea);
     Logo(safeArea, menu);
     engine::GameObject& buttons = engine::AddUIObject(safeArea, "MainButtonsContainer", Placement::Stretch());
+    buttons.AddComponent<ModeBlockFit>();
     ModeBlock(buttons, menu);
     Entries(safeArea, menu);
     Slogan(safeArea);

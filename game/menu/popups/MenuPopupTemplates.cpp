@@ -39,7 +39,7 @@ engine::GameObject& DownloadError(engine::Transform* parent, const std::string& 
     auto& popup = root.AddComponent<ZumpoGardenSpaaceInternetError>();
     engine::GameObject& picture = engine::AddUIObject(*card, "Picture", Placement::Top(40, {220, 170}));
     Art(picture, art);
-    LocalisedLabel(*card, "txt_Message", messageID, 30, Placement::Bottom(50, {540, 120}));
+    LocalisedLabel(*card, "txt_Message", messageID, 30, Placement::Bottom(60, {560, 90}));
     engine::Button& close = CloseButton(*card);
     Bind(close, popup, &ZumpoGardenSpaaceInternetError::OnClose);
     root.AddComponent<WindowTransition>().WindowContent = card;
