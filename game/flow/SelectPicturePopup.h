@@ -1,5 +1,5 @@
-// The picture chooser "SelectPicturePopup": its answer to the back protocol, and the mark of the pack whose
-// download card was pressed last (the cards ignore presses while it is set).
+// The picture chooser "SelectPicturePopup": the mode it was opened for, its answer to the back protocol, and the
+// mark of the pack whose download card was pressed last (the cards ignore presses while it is set).
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ class SelectPicturePopup : public engine::Component {
   public:
     static inline engine::Ref<SelectPicturePopup> Instance;
 
+    std::string ModeType;        // the mode button that opened the chooser ("TapToFill", ...)
     bool IsCloseCalled = false;  // the chooser's close is under way
 
     // True (the stack closes the chooser) over the main menu or once closing; over the gameplay screen it leaves

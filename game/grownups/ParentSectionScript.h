@@ -31,6 +31,7 @@ class ParentSectionScript : public engine::Component {
     std::array<std::string, 10> numberTxt;
     std::string systemLanguage = "EN";  // the device's language code
     bool isChildChange = false;         // opened by the profile picker: no pending action follows
+    std::string txtCurrentOpenScreen;   // "SettingScreen" when the main menu's settings button opened the gate
     bool isMasswordMatch = false;       // passed for a share, print or delete (pending 11 to 15)
     float charPosY = -120;              // where the waving figures stand
 

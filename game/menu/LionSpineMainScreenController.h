@@ -14,10 +14,14 @@ class LionSpineMainScreenController : public engine::Component {
         if (!Instance)
             Instance = this;
     }
+    // Wakes the lion on the main menu (its wake sequence comes with the lion's intros).
+    void MainLionWakeAnimation() { awake_ = true; }
+    bool isAwake() const { return awake_; }
     // Stops the clip the lion is playing.
     void StopAnimation() { playing_ = false; }
     bool playing() const { return playing_; }
 
   private:
     bool playing_ = true;
+    bool awake_ = false;
 };

@@ -1,5 +1,5 @@
-// The screen template "Prefabs/UIScreens/QuitConfirmPopup": a dimmed full-size layer with the popup's kit card and
-// heading.
+// The screen template "Prefabs/UIScreens/QuitConfirmPopup": a dimmed layer with the popup's card, a picture of the
+// lion's door, the heading, and the No and Yes buttons.
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "game/core/animation/WindowTransition.h"
@@ -8,14 +8,25 @@
 
 namespace {
 
+using engine::Placement;
+using namespace screenkit;
+
 engine::GameObject& BuildQuitConfirmPopup(engine::Transform* parent) {
     engine::GameObject* panel = nullptr;
-    engine::GameObject& root = screenkit::Popup(parent, "QuitConfirmPopup", {620, 380}, panel);
-    engine::GameObject& header =
-        screenkit::Label(*panel, "txt_Header", "", 38, engine::Placement::Centre({540, 60}, {0, 120})).gameObject();
-
+    engine::GameObject& root = Popup(parent, "QuitConfirmPopup", {640, 440}, panel);
     auto& popup = root.AddComponent<QuitGamePopup>();
+    engine::GameObject& picture = engine::AddUIObject(*panel, "Picture", Placement::Top(30, {200, 150}));
+    Art(picture, "Art/Menu/PopupQuit");
+    engine::GameObject& header =
+        LocalisedLabel(*panel, "txt_Header", "txtQuitHeading", 34, Placement::Centre({560, 70}, {0, -20})).gameObject();
     popup.txt_Header = &header;
+    engine::Button& no = TextButton(*panel, "btnNo", Placement::Bottom(40, {220, 96}), "", "txtNo", Look::Go);
+    engine::Place(no.gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-130, 40}, {220, 96}});
+    Bind(no, popup, &QuitGamePopup::onNoButtonClick);
+    engine::Button& yes = TextButton(*panel, "btnYes", Placement::Bottom(40, {220, 96}), "", "txtYes", Look::Danger);
+    engine::Place(yes.gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {130, 40}, {220, 96}});
+    Bind(yes, popup, &QuitGamePopup::onYesButtonClick);
+
     auto& transition = root.AddComponent<WindowTransition>();
     transition.WindowContent = panel;
     return root;

@@ -35,6 +35,7 @@
 #include "game/core/startup/InitController.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/mainscreen/MainScreenTemplate.h"
 #include "game/menu/onboarding/OnBoardingTemplate.h"
 #include "game/menu/startup/StartupScene.h"
 
@@ -123,12 +124,7 @@ void BuildMainScene() {
     engine::GameObject& gameplayCanvas = AddCanvasScaling(canvas);
     AddKeyboardNavigation(canvas);
 
-    engine::GameObject& menu = StretchedScreen("MainScreen", canvas.transform());
-    auto& mainScreen = menu.AddComponent<MainScreen>();
-    mainScreen.mainmenuCanvasGroup = &menu.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& safeArea = StretchedScreen("SafeArea", menu.transform());
-    mainScreen.safeareaCanvasGroup = &safeArea.AddComponent<engine::CanvasGroup>();
-    engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
+    engine::GameObject& menu = mainscreen::BuildMainScreen(canvas).gameObject();
 
     engine::GameObject& gameplay = StretchedScreen("GamePlay", canvas.transform());
     gameplay.SetActive(false);

@@ -60,7 +60,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
      {"game/canvas", "game/content", "game/flow", "game/grownups", "game/menu", "game/modes", "game/rooms"}},
     {"game/flow", {"game/core"}},
     {"game/grownups", {"game/content", "game/core", "game/flow"}},
-    {"game/menu", {"game/content", "game/core"}},
+    {"game/menu", {"game/content", "game/core", "game/flow", "game/grownups"}},
     {"game/modes", {"game/canvas", "game/core"}},
     {"game/rooms", {"game/core"}},
     {"game/vector", {}},

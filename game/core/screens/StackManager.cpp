@@ -370,7 +370,7 @@ std::vector<CornerButton> CornerButtons(const MainScreen& menu) {
     return {
         {menu.MoreAppButton, {104, -500}, {104, 30}},  {menu.WhyItsFreeBtn, {whyX, -500}, {whyX, 50}},
         {menu.btn_Language, {-325, -500}, {-325, 53}}, {menu.buttonSettings, {-55, -500}, {-55, 53}},
-        {menu.btn_showCase, {-162, -500}, {-162, 53}}, {menu.ArtGalleryButton_, {-150, 500}, {-150, -25}},
+        {menu.btn_showCase, {-162, -500}, {-162, 53}}, {menu.ArtGalleryButton, {-150, 500}, {-150, -25}},
     };
 }
 

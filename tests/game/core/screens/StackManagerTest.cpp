@@ -290,6 +290,7 @@ TEST(StackManager, CornerButtonsParkAndSlideBackWithABounce) {
     engine::GameObject& why = engine::GameObject::CreateUI("WhyItsFreeBtn", &run.screen("MainScreen").transform());
     menu.buttonSettings = &settings;
     menu.WhyItsFreeBtn = &why;
+    menu.MoreAppButton->SetActive(false);
     run.stack().MainScreenButtonsAnimtionOnDisable();
     EXPECT_EQ(settings.rectTransform()->anchoredPosition(), (engine::Vector2{-55, -500}));
     EXPECT_EQ(why.rectTransform()->anchoredPosition(), (engine::Vector2{80, -500})) << "no more-apps button";
