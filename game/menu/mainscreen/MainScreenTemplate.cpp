@@ -112,7 +112,12 @@ engine::GameObject& ModeButton(engine::GameObject& grid, const std::string& name
     button.AddComponent<engine::Animator>().SetController(ModeButtonAnimator());
     button.AddComponent<engine::LayoutElement>();
     Picture(button, "ImageIcon", "Art/Menu/Mode" + name, Placement::Centre({152, 116}, {0, 20}));
-    LocalisedLabel(button, "Text_ModeName", "txtMode" + name, 21, Placement::Centre({160, 36}, {0, -62}));
+    // Long names (two words in some languages) shrink to stay on the card.
+    engine::Text& label =
+        LocalisedLabel(button, "Text_ModeName", "txtMode" + name, 21, Placement::Centre({164, 40}, {0, -62}));
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMinSize(12);
+    label.SetResizeTextMaxSize(21);
 
     if (name == "ColorPages") {
         Bind(press, menu, &MainScreen::OnColorPageButtonClick);

@@ -281,8 +281,8 @@ const LinesCase kLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, GateWordLines, testing::ValuesIn(kLines),
-                         [](const testing::TestParamInfo<LinesCase>& info) {
-                             return std::string(info.param.interfaceCode) + "_on_" + info.param.deviceLanguage;
+                         [](const testing::TestParamInfo<LinesCase>& testCase) {
+                             return std::string(testCase.param.interfaceCode) + "_on_" + testCase.param.deviceLanguage;
                          });
 
 TEST_F(GrownUpsGate, TheRatingGateShowsItsOwnInstruction) {

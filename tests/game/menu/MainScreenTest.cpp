@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{8, Vector2{160, 180}, true, Constraint::FixedColumnCount, 4, {10, 0}},
                       LayoutCase{9, Vector2{145, 180}, false, Constraint::FixedColumnCount, 5, {5, 0}},
                       LayoutCase{10, std::nullopt, true, Constraint::FixedColumnCount, 5, {10, 0}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "Shown" + std::to_string(info.param.shown); });
+    [](const ::testing::TestParamInfo<LayoutCase>& testCase) {
+        return "Shown" + std::to_string(testCase.param.shown);
+    });
 
 // --- The road from a mode button -----------------------------------------------------------------------------
 
@@ -203,7 +205,7 @@ TEST_P(MainScreenCapture, SizesTheCaptureForTheMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, MainScreenCapture,
                          ::testing::Values(CaptureCase{"WaterWow", 892, 296}, CaptureCase{"GlowMode", 890, 289},
                                            CaptureCase{"BlankSheet", 890, 289}, CaptureCase{"TapToFill", 890, 296}),
-                         [](const ::testing::TestParamInfo<CaptureCase>& info) { return info.param.button; });
+                         [](const ::testing::TestParamInfo<CaptureCase>& testCase) { return testCase.param.button; });
 
 TEST(MainScreenModes, TheCaptureTargetIsKeptWhileItsWidthHolds) {
     ChooserTemplate();
@@ -340,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainScreenColourRain,
                          ::testing::Values(RainCase{"Offline", "none", 4000, false, "NoInternetConnectionErrorPopup"},
                                            RainCase{"ShortOfStorage", "wifi", 50, false, "NewCCSpaceError"},
                                            RainCase{"Registered", "none", 50, true, "MainScreen"}),
-                         [](const ::testing::TestParamInfo<RainCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RainCase>& testCase) { return testCase.param.name; });
 
 TEST(MainScreenBundles, AFailedDownloadShowsTheDownloadIconAgain) {
     engine::RuntimeOptions options;
@@ -398,9 +400,9 @@ TEST_P(MainScreenSettingsHand, ShowsOnEvenLaunchesUntilTheSettingsWereOpened) {
 INSTANTIATE_TEST_SUITE_P(Launches, MainScreenSettingsHand,
                          ::testing::Values(HandCase{1, 0, false}, HandCase{2, 0, true}, HandCase{3, 0, false},
                                            HandCase{4, 0, true}, HandCase{4, 1, false}),
-                         [](const ::testing::TestParamInfo<HandCase>& info) {
-                             return "Launch" + std::to_string(info.param.launch) +
-                                    (info.param.settingsOpened ? "AfterSettings" : "");
+                         [](const ::testing::TestParamInfo<HandCase>& testCase) {
+                             return "Launch" + std::to_string(testCase.param.launch) +
+                                    (testCase.param.settingsOpened ? "AfterSettings" : "");
                          });
 
 TEST(MainScreenSwitches, ACarDisplayNeverShowsTheShop) {
