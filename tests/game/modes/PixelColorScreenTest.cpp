@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/ControlFinder.h"
 #include "app/HeadlessTarget.h"
+#include "app/Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/FrameCompositor.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/modes/PixelManager.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
@@ -37,6 +43,12 @@ class PixelColorScreen : public testing::TestWithParam<Screen> {
     }
     void SetUp() override {
         run.Frames(30);
+        if (std::string(GetParam().language) == "Arabic") {
+            LocaleManager::Instance()->ChangeLocale("AR");
+            for (int frame = 0; frame < 300 && GameUIController::CurrentLanguageCode() != "AR"; ++frame)
+                run.Frames(1);
+            ASSERT_EQ(GameUIController::CurrentLanguageCode(), "AR");
+        }
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
         ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
         for (int frame = 0; frame < 300 && !Ready(); ++frame)
@@ -112,6 +124,10 @@ class PixelColorScreen : public testing::TestWithParam<Screen> {
 };
 
 TEST_P(PixelColorScreen, ColouredByNameToTheNextPictureAndBackToTheMenu) {
+    // The road below plays the same path on every run; this one is for looking at the screen in each size and
+    // language, so it runs only with a shot folder.
+    if (!std::getenv("COLOURING_SHOT_DIR"))
+        GTEST_SKIP() << "looks only";
     Shot("start");
     bool dragged = false;
     for (int colour = 0; colour < 20 && !screen().isGameCompleted; ++colour) {
@@ -162,5 +178,38 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelColorScreen,
                          [](const testing::TestParamInfo<Screen>& info) {
                              return std::string(info.param.language) + std::to_string(info.param.width);
                          });
+
+}  // namespace
+
+namespace {
+
+// The road of the mode (tests/roads/pending/pixel-art.txt) played from where the menu's button leaves it: its
+// first lines up to the press of the mode button are replaced by opening the screen through the stack, with the
+// mushroom made the only preferred picture not yet shown.
+TEST(PixelArtRoad, PlaysThroughTheScreenOpenedAsTheMenuOpensIt) {
+    testsupport::MainSceneRun run;
+    run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
+    run.Frames(30);
+    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "72,73,74,75,77,78,79,80,81");
+    engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);
+    auto text =
+        engine::ReadFileText(std::filesystem::path(COLOURING_SOURCE_TREE) / "tests/roads/pending/pixel-art.txt");
+    ASSERT_TRUE(text.has_value());
+    const size_t press = text->find("press PixelColor\n");
+    ASSERT_NE(press, std::string::npos);
+    ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
+    app::HeadlessTarget target(*run.runtime, testsupport::FreshFolder("-shots"));
+    auto commands = app::ParseScript(text->substr(press + std::string("press PixelColor\n").size()));
+    ASSERT_TRUE(commands) << commands.error();
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    auto outcome = app::ScriptPlayer::Outcome::Running;
+    for (int frame = 0; frame < 3000 && outcome == app::ScriptPlayer::Outcome::Running; ++frame) {
+        outcome = player.Step();
+        if (outcome == app::ScriptPlayer::Outcome::Running)
+            run.runtime->Frame();
+    }
+    EXPECT_EQ(outcome, app::ScriptPlayer::Outcome::Finished) << "exit " << player.exitCode();
+    EXPECT_EQ(player.exitCode(), 0) << player.failure();
+}
 
 }  // namespace
