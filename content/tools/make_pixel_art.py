@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes the art of the pixel-art screen "PixelColor" (data/Art/Pixel/): the colour swatch (a white paint drop the
-# screen tints with the swatch's colour) and its selection ring, the cell outline, the number and hint icons, the
+# screen tints with the swatch's colour) and its selection ring, the number and hint icons, the
 # board's frame of little squares and the confetti. Run by hand when the art changes; its output is committed.
 #   python3 content/tools/make_pixel_art.py
 import math
@@ -42,12 +42,6 @@ def selected_ring():
     d.add(f'<path d="{circle(50, 50, 46)}" fill="none" stroke="{colour("sun")}" stroke-width="5"/>')
     d.save(path("SelectedCircle"))
 
-
-def cell_outline():
-    # A thin square edge; the cell's face is the flat square under it.
-    d = Drawing(40, 40)
-    d.add(f'<rect x="0.75" y="0.75" width="38.5" height="38.5" fill="none" stroke="#B9BED0" stroke-width="1.5"/>')
-    d.save(path("CellOutline"))
 
 
 def tile_grid(d, with_numbers):
@@ -121,7 +115,6 @@ def main():
     swatch()
     swatch_outline()
     selected_ring()
-    cell_outline()
     number_icons()
     bulb()
     confetti()

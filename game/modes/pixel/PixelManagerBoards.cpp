@@ -131,6 +131,15 @@ void PixelManager::FitGrid(engine::GameObject& board) const {
     grid->SetCellSize({side, side});
     grid->SetSpacing({0, 0});
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    // The frame behind the cells shows one grid line beyond their top and left edges.
+    if (engine::Transform* parent = board.transform().parent())
+        if (engine::Transform* frame = parent->Find(board.name() + "Frame"))
+            if (engine::RectTransform* frameRect = frame->gameObject().rectTransform()) {
+                const float line = 1.2f;
+                frameRect->SetSizeDelta({columns * side + 2 * line, rows * side + 2 * line});
+                frameRect->SetAnchoredPosition(rect->anchoredPosition());
+                frame->gameObject().SetActive(true);
+            }
 }
 
 int PixelManager::ColourNumber(engine::Color colour) const {

@@ -15,7 +15,7 @@ const engine::Color kWhite{1, 1, 1, 1};
 void cellInfo::Awake() {
     _primaryObj = GetComponent<engine::Image>();
     if (engine::Transform* outline = transform().Find("Outline"))
-        _secondaryObj = outline->gameObject().GetComponent<engine::Image>();
+        _secondaryObj = &outline->gameObject();
     if (engine::Transform* id = transform().Find("PixelId"))
         _idText = id->gameObject().GetComponent<engine::Text>();
     _button = GetComponent<engine::Button>();
@@ -101,8 +101,8 @@ void cellInfo::OnNumberPressedEvent() {
 }
 
 void cellInfo::OnOutlineHideEvent() {
-    if (engine::Image* outline = _secondaryObj.get())
-        outline->gameObject().SetActive(!outline->gameObject().activeSelf());
+    if (engine::GameObject* outline = _secondaryObj.get())
+        outline->SetActive(!outline->activeSelf());
 }
 
 void cellInfo::OnHintEvent() {

@@ -15,11 +15,11 @@ class PixelManager;
 
 class cellInfo : public engine::Component {
   public:
-    engine::Ref<engine::Image> _primaryObj;    // the face; its colour is the fill
-    engine::Ref<engine::Image> _secondaryObj;  // the outline
-    engine::Ref<engine::Text> _idText;         // the number label
-    engine::Ref<PixelManager> manager;         // the screen the cell belongs to
-    engine::Ref<engine::Button> _button;       // the press and keyboard control of an answer cell
+    engine::Ref<engine::Image> _primaryObj;         // the face; its colour is the fill
+    engine::Ref<engine::GameObject> _secondaryObj;  // the outline: the grid lines round the cell
+    engine::Ref<engine::Text> _idText;              // the number label
+    engine::Ref<PixelManager> manager;              // the screen the cell belongs to
+    engine::Ref<engine::Button> _button;            // the press and keyboard control of an answer cell
 
     bool _isFilled = false;
     bool _isQuestion = false;          // a cell of the preview board

@@ -360,7 +360,7 @@ TEST_F(PixelScreen, ThirtyCellsReplayInOnePointTwoSecondsWithTenTapsThenNext) {
     EXPECT_TRUE(s.nextButtonTransform->activeSelf());
     EXPECT_EQ(Taps() - tapsBefore, 10);
     EXPECT_FALSE(s.LeftPanel()->activeSelf());
-    EXPECT_FALSE(Cell(0, 0)->_secondaryObj->gameObject().activeSelf()) << "no grid lines on the finished picture";
+    EXPECT_FALSE(Cell(0, 0)->_secondaryObj->activeSelf()) << "no grid lines on the finished picture";
     int motivation = 0;
     for (const char* name : {"Motivation1", "Motivation2", "Motivation3"})
         motivation += s.soundsPlayed[name];
