@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/core/audio/BackgroundMusicController.h"
@@ -58,6 +59,7 @@ void PixelManager::LateUpdate() {
 void PixelManager::OnDestroy() {
     if (instance.get() == this)
         instance = nullptr;
+    engine::tween::KillId(NextPulseId());
     if (!started_)
         return;
     if (LionSpineMainScreenController* lion = LionSpineMainScreenController::Instance.get())
@@ -87,6 +89,10 @@ void PixelManager::CloseFromSlider() {
     controller->IsSliderCall = true;
     stack->OnBackButtonPressed(true);
     controller->IsSliderCall = false;
+}
+
+std::string PixelManager::NextPulseId() const {
+    return "PixelNextPulse" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
 }
 
 engine::GameObject* PixelManager::LeftPanel() const {

@@ -143,6 +143,8 @@ class PixelManager : public engine::Component,
     void BuildBoard(engine::GameObject& board, bool isQuestion);
     void FitGrid(engine::GameObject& board) const;
     void FillCell(cellInfo* cell);
+    // The id of the next button's endless pulse, so it ends with the button's press or the screen.
+    std::string NextPulseId() const;
 
     engine::Subscription resolution_;
     bool nextShown_ = false;  // the next button takes one press per showing

@@ -144,7 +144,7 @@ void PixelManager::OnNextButtonEnable() {
     if (!rect)
         return;
     engine::Ref<engine::GameObject> nextRef = next;
-    const std::string pulseId = "PixelNextPulse" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    const std::string pulseId = NextPulseId();
     Slide(*rect, {rect->anchoredPosition().x, 0}, 0.2f, true, [nextRef, pulseId] {
         engine::GameObject* button = nextRef.get();
         if (!button || button->transform().childCount() == 0)
@@ -170,7 +170,7 @@ void PixelManager::OnNextButtonClick(engine::GameObject* nextButton) {
         controller->Object_Scale_Animation(nextButton, 0);
     if (AudioManager* audio = AudioManager::Instance.get())
         audio->PlayButtonClickSound();
-    engine::tween::KillId("PixelNextPulse" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    engine::tween::KillId(NextPulseId());
     if (engine::GameObject* next = nextButtonTransform.get())
         if (engine::RectTransform* rect = next->rectTransform()) {
             engine::Ref<engine::GameObject> nextRef = next;
