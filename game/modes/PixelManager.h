@@ -106,6 +106,8 @@ class PixelManager : public engine::Component,
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
+    // In keyboard mode: the focus goes to the first cell of the selected colour still to fill.
+    void FocusNextCell();
     // A cell pressed from the keyboard (Enter on the focused cell): filled as a press would fill it.
     void OnCellKeyPressed(cellInfo& cell);
     void RemoveColorSwatch(engine::Color32 colour, cellInfo* pixel);

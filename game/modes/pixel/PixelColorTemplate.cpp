@@ -16,6 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/keyboard/ExplicitNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/modes/PixelManager.h"
 #include "game/modes/pixel/ColorSwatch.h"
@@ -143,6 +144,8 @@ engine::GameObject& BuildPixelColor(engine::Transform* parent) {
     hand.SetActive(false);
     screen._handHelp = &hand;
 
+    // The keyboard focus starts on the number button, and on the first swatch once the row is built.
+    root.AddComponent<ExplicitNavigation>().Firstselectable = screen._numberButton->GetComponent<engine::Button>();
     screen._audioSource = &root.AddComponent<engine::AudioSource>();
     screen._tapSound = Clip("Sounds/Pixel/Tap");
     screen._completeSound = Clip("Sounds/Pixel/Complete");

@@ -13,6 +13,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/DeviceTypeDetector.h"
 #include "game/core/helpers/ExtentionMenthods.h"
+#include "game/core/keyboard/ExplicitNavigation.h"
 #include "game/modes/PixelManager.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
@@ -282,6 +283,11 @@ void PixelManager::FillSelectionPanel() {
         _colorSwatches.push_back(swatch);
     }
     Invoke("SetHelpPosition", 0.1f, [this] { SetHelpPosition(); });
+    if (!_colorSwatches.empty())
+        if (auto* navigator = GetComponent<ExplicitNavigation>()) {
+            navigator->Firstselectable = _colorSwatches.front()->GetComponent<engine::Button>();
+            navigator->SelectFirstSelectable();
+        }
 }
 
 // --- Panels ----------------------------------------------------------------------------------------------------

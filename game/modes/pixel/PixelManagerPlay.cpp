@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -34,6 +35,19 @@ std::string CellNameUnder(const engine::PointerEventData& eventData) {
 
 }  // namespace
 
+void PixelManager::FocusNextCell() {
+    if (!KeyboardNavigationController::isKeyBoardNavigation)
+        return;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events)
+        return;
+    for (const auto& ref : _cellInformation)
+        if (cellInfo* cell = ref.get(); cell && !cell->_isQuestion && cell->takesPress()) {
+            events->SetSelectedGameObject(&cell->gameObject());
+            return;
+        }
+}
+
 void PixelManager::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
     AudioManager* audio = AudioManager::Instance.get();
     if (!clip || (audio && !audio->SoundStatus))
@@ -61,6 +75,8 @@ void PixelManager::OnColorClick(engine::GameObject* swatch, engine::Color32 colo
     OnColorSelection.Invoke(selectedColor);
     engine::PlayerPrefs::SetInt(kHandKey, 1);
     CheckForHandHelp();
+    // From the keyboard, Enter on a swatch goes on to its first cell.
+    FocusNextCell();
 }
 
 void PixelManager::FillCell(cellInfo* cell) {
@@ -94,6 +110,7 @@ void PixelManager::OnCellKeyPressed(cellInfo& cell) {
     isSwatchUpdates = false;
     _lastDragged = cell.gameObject().name();
     FillCell(&cell);
+    FocusNextCell();
 }
 
 void PixelManager::OnBeginDrag(engine::PointerEventData& eventData) {
@@ -152,6 +169,7 @@ void PixelManager::ResetColors() {
         if (ColorSwatch* each = ref.get())
             if (engine::GameObject* ring = each->_selectedCircle.get())
                 ring->SetActive(each == first);
+    FocusNextCell();
 }
 
 void PixelManager::OnNumberButtonPressed(engine::GameObject* btn) {

@@ -213,3 +213,35 @@ TEST(PixelArtRoad, PlaysThroughTheScreenOpenedAsTheMenuOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a Chromebook the keyboard colours too: the focus starts on the first swatch; Enter on a swatch selects its
+// colour and focuses its first cell, Enter on a cell fills it and goes on to the next, so Enter alone colours the
+// picture colour by colour.
+TEST(PixelArtKeyboard, EnterAloneColoursThePicture) {
+    engine::RuntimeOptions options;
+    options.device.kind = "chromebook";
+    testsupport::MainSceneRun run(options);
+    run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
+    run.Frames(30);
+    engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);
+    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "73,74,75,76,77,78,79,80,81");  // the heart, 41 cells
+    ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
+    for (int frame = 0; frame < 300 && !(PixelManager::instance && !PixelManager::instance->_colorSwatches.empty());
+         ++frame)
+        run.Frames(1);
+    PixelManager& screen = *PixelManager::instance;
+    ASSERT_EQ(screen.QuestionTexture->name, "72");
+    run.Frames(60);
+    app::HeadlessTarget target(*run.runtime, {});
+    for (int press = 0; press < 60 && !screen.isGameCompleted; ++press) {
+        ASSERT_TRUE(target.KeyDown("Return"));
+        run.Frames(1);
+        ASSERT_TRUE(target.KeyUp("Return"));
+        run.Frames(16);
+    }
+    EXPECT_TRUE(screen.isGameCompleted);
+}
+
+}  // namespace
