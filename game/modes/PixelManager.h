@@ -144,6 +144,8 @@ class PixelManager : public engine::Component,
   private:
     void BuildBoard(engine::GameObject& board, bool isQuestion);
     void FitGrid(engine::GameObject& board) const;
+    // The lines between the cells of both boards (gone on the finished picture).
+    void ShowGridLines(bool shown);
     void FillCell(cellInfo* cell);
     // The id of the next button's endless pulse, so it ends with the button's press or the screen.
     std::string NextPulseId() const;
@@ -151,5 +153,7 @@ class PixelManager : public engine::Component,
     engine::Subscription resolution_;
     bool nextShown_ = false;  // the next button takes one press per showing
     bool started_ = false;
+    bool gridLinesShown_ = true;
+    static constexpr float kGridLine = 1.2f;  // canvas units between two cells
     engine::Vector2 lastSize_;
 };

@@ -30,7 +30,6 @@ using engine::Placement;
 using namespace screenkit;
 
 constexpr float kSwatchSide = 56;
-constexpr float kGridLineWidth = 1.2f;
 const engine::Color kGridLine{0xB9 / 255.0f, 0xBE / 255.0f, 0xD0 / 255.0f, 1};
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& path) {
@@ -43,7 +42,8 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& path) {
 }
 
 engine::GameObject& Board(engine::GameObject& card, const std::string& name, float side) {
-    // Behind the board: its outer top and left grid lines (sized to the cells by the screen).
+    // Behind the board: the grid lines, which show in the gaps between the cells (one graphic for the whole grid,
+    // sized to the cells by the screen).
     Fill(engine::AddUIObject(card, name + "Frame", Placement::Centre({side, side})), kGridLine);
     engine::GameObject& board = engine::AddUIObject(card, name, Placement::Centre({side, side}));
     board.AddComponent<engine::GridLayoutGroup>();
@@ -159,13 +159,6 @@ engine::GameObject& BuildPixel(engine::Transform* parent) {
     engine::GameObject& cell = engine::GameObject::CreateUI("Pixel", parent);
     engine::Place(cell, Placement::Centre({30, 30}));
     Fill(cell, kCloud, false);
-    // The grid lines on the cell's right and bottom edges, in flat colour; the frame behind the board draws the
-    // outer top and left edges. Every graphic costs a draw, so a cell has as few as it can.
-    engine::GameObject& outline = engine::AddUIObject(cell, "Outline", Placement::Stretch());
-    Fill(engine::AddUIObject(outline, "Bottom", Placement{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kGridLineWidth}}),
-         kGridLine);
-    Fill(engine::AddUIObject(outline, "Right", Placement{{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kGridLineWidth, 0}}),
-         kGridLine);
     Label(cell, "PixelId", "", 15, Placement::Stretch(), engine::TextAnchor::MiddleCenter, kInk);
     auto& press = cell.AddComponent<PixelCellButton>();
     press.SetTransition(engine::Selectable::Transition::None);  // the face's colour is the fill, never tinted

@@ -58,6 +58,7 @@ void PixelManager::StartGame() {
     ShowChild(_numberButton.get(), 1, true);
     ShowChild(_numberButton.get(), 0, false);
     isSwatchUpdates = false;
+    gridLinesShown_ = true;
     if (engine::GameObject* left = LeftPanel())
         left->SetActive(true);
     if (engine::GameObject* right = RightPanel())
@@ -126,21 +127,29 @@ void PixelManager::FitGrid(engine::GameObject& board) const {
     if (!grid || !rect || !QuestionTexture)
         return;
     const int columns = std::max(1, QuestionTexture->width), rows = std::max(1, QuestionTexture->height);
-    const float side = std::max(1.0f, std::min(rect->rect().width / columns, rect->rect().height / rows));
+    // The grid lines are the frame behind the cells showing through the gaps between them.
+    const float line = gridLinesShown_ ? kGridLine : 0;
+    const float side = std::max(1.0f, std::min((rect->rect().width - (columns - 1) * line) / columns,
+                                               (rect->rect().height - (rows - 1) * line) / rows));
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(columns);
     grid->SetCellSize({side, side});
-    grid->SetSpacing({0, 0});
+    grid->SetSpacing({line, line});
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    // The frame behind the cells shows one grid line beyond their top and left edges.
     if (engine::Transform* parent = board.transform().parent())
         if (engine::Transform* frame = parent->Find(board.name() + "Frame"))
             if (engine::RectTransform* frameRect = frame->gameObject().rectTransform()) {
-                const float line = 1.2f;
-                frameRect->SetSizeDelta({columns * side + 2 * line, rows * side + 2 * line});
+                frameRect->SetSizeDelta({columns * side + (columns + 1) * line, rows * side + (rows + 1) * line});
                 frameRect->SetAnchoredPosition(rect->anchoredPosition());
-                frame->gameObject().SetActive(true);
+                frame->gameObject().SetActive(gridLinesShown_);
             }
+}
+
+void PixelManager::ShowGridLines(bool shown) {
+    gridLinesShown_ = shown;
+    for (engine::GameObject* board : {_pixelAnswerBoard.get(), _pixelQuestionBoard.get()})
+        if (board)
+            FitGrid(*board);
 }
 
 int PixelManager::ColourNumber(engine::Color colour) const {

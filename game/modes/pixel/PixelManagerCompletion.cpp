@@ -93,10 +93,7 @@ void PixelManager::OnComplete() {
                 panel->SetAnchoredPosition3D({panel->anchoredPosition().x, 0, 0});
         screen->PlaySound(screen->_completeSound);
         OnOutlineHideEvent.Invoke();
-        for (engine::GameObject* board : {screen->_pixelAnswerBoard.get(), screen->_pixelQuestionBoard.get()})
-            if (engine::Transform* parent = board ? board->transform().parent() : nullptr)
-                if (engine::Transform* frame = parent->Find(board->name() + "Frame"))
-                    frame->gameObject().SetActive(false);
+        screen->ShowGridLines(false);
         if (engine::GameObject* confetti = screen->_completeConfetti.get())
             confetti->SetActive(true);
         std::vector<engine::Ref<cellInfo>> cells;

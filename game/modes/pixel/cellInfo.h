@@ -1,5 +1,5 @@
 // One cell of a pixel-art board, made from "Prefabs/Pixel": the face (the cell's own image, which alone catches
-// presses and carries the name "pixelCell_<x>_<y>"), the outline and the number label "PixelId". It answers the
+// presses and carries the name "pixelCell_<x>_<y>") and the number label "PixelId". It answers the
 // board's four events while it is shown.
 #pragma once
 
@@ -15,11 +15,13 @@ class PixelManager;
 
 class cellInfo : public engine::Component {
   public:
-    engine::Ref<engine::Image> _primaryObj;         // the face; its colour is the fill
-    engine::Ref<engine::GameObject> _secondaryObj;  // the outline: the grid lines round the cell
-    engine::Ref<engine::Text> _idText;              // the number label
-    engine::Ref<PixelManager> manager;              // the screen the cell belongs to
-    engine::Ref<engine::Button> _button;            // the press and keyboard control of an answer cell
+    engine::Ref<engine::Image> _primaryObj;  // the face; its colour is the fill
+    // The cell's own outline, when its template gives it one ("Outline"); the screen's template draws the grid
+    // lines once behind each board instead, which costs one graphic rather than one a cell.
+    engine::Ref<engine::GameObject> _secondaryObj;
+    engine::Ref<engine::Text> _idText;    // the number label
+    engine::Ref<PixelManager> manager;    // the screen the cell belongs to
+    engine::Ref<engine::Button> _button;  // the press and keyboard control of an answer cell
 
     bool _isFilled = false;
     bool _isQuestion = false;          // a cell of the preview board

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -360,7 +362,10 @@ TEST_F(PixelScreen, ThirtyCellsReplayInOnePointTwoSecondsWithTenTapsThenNext) {
     EXPECT_TRUE(s.nextButtonTransform->activeSelf());
     EXPECT_EQ(Taps() - tapsBefore, 10);
     EXPECT_FALSE(s.LeftPanel()->activeSelf());
-    EXPECT_FALSE(Cell(0, 0)->_secondaryObj->activeSelf()) << "no grid lines on the finished picture";
+    EXPECT_FALSE(
+        root->transform().Find("SafeArea/RightPanel/AnswerCard/PixelAnswerBoardFrame")->gameObject().activeSelf())
+        << "no grid lines on the finished picture";
+    EXPECT_EQ(s._pixelAnswerBoard->GetComponent<engine::GridLayoutGroup>()->spacing().x, 0);
     int motivation = 0;
     for (const char* name : {"Motivation1", "Motivation2", "Motivation3"})
         motivation += s.soundsPlayed[name];
@@ -409,6 +414,16 @@ TEST_F(PixelScreen, EveryBuiltInPictureCanBePlayed) {
                 colours.push_back(bytes);
                 dark += pixelcolours::IsDark(bytes);
             }
+        }
+        // Every swatch number stands out from its colour (the template's ink where no rule speaks).
+        auto luminance = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+        for (engine::Color32 bytes : colours) {
+            const Color c = pixelcolours::FromBytes(bytes);
+            const Color ink{0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 1};
+            const Color label =
+                pixelcolours::SwatchLabelColour(c).value_or(pixelcolours::IsDark(bytes) ? Color(1, 1, 1, 1) : ink);
+            EXPECT_GT(std::abs(luminance(label) - luminance(c)), 0.3f)
+                << int(bytes.r) << "," << int(bytes.g) << "," << int(bytes.b);
         }
         EXPECT_GE(colours.size(), 2u);
         EXPECT_LE(colours.size(), 12u);
