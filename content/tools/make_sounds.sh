@@ -8,6 +8,7 @@
 #   content/tools/make_sounds.sh voices     only the voice packs (or: voices IW HI  for only those)
 #   content/tools/make_sounds.sh builtin    only the built-in clips (and the mascot's)
 #   content/tools/make_sounds.sh mascot     only the mascot's effect clips
+#   content/tools/make_sounds.sh pixel      only the pixel-art screen's clips
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -154,6 +155,39 @@ mascot() {
     echo "make_sounds: mascot: $(find "$out" -name '*.ogg' | wc -l) clips"
 }
 
+# --- the pixel-art screen's clips ----------------------------------------------------------------------------
+
+pixel() {
+    local out="$root/data/Sounds/Pixel"
+    mkdir -p "$out"
+    local q=$quality
+    # A cell filled: a soft, short wooden tap.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Tap.ogg" synth 0.07 sine 880:660 fade q 0.002 0.07 0.05 gain -6
+    # The picture complete: a bright major arpeggio.
+    local parts=() i=0
+    for p in C5 E5 G5 C6; do
+        note "$work/p$i.wav" 0.12 "$p" triangle
+        parts+=("$work/p$i.wav")
+        i=$((i + 1))
+    done
+    note "$work/p$i.wav" 0.4 E6 triangle
+    parts+=("$work/p$i.wav")
+    sox "${parts[@]}" -C "$q" "$out/Complete.ogg" reverb 30 gain -n -3
+    # Three cheers, each a little tune of its own.
+    local n=1 tune
+    for tune in "G5 C6 E6" "E5 G5 B5 E6" "C5 G5 E6"; do
+        parts=() i=0
+        for p in $tune; do
+            note "$work/m$n$i.wav" 0.14 "$p" sine
+            parts+=("$work/m$n$i.wav")
+            i=$((i + 1))
+        done
+        sox "${parts[@]}" -C "$q" "$out/Motivation$n.ogg" reverb 20 gain -n -3
+        n=$((n + 1))
+    done
+    echo "make_sounds: pixel: $(find "$out" -name '*.ogg' | wc -l) clips"
+}
+
 # --- voice packs ---------------------------------------------------------------------------------------------
 
 # The English titles the game asks for, with the clip id of the languages that name clips by id (empty: the
@@ -271,7 +305,8 @@ voices() {
 case "${1:-all}" in
     builtin) builtin && mascot ;;
     mascot) mascot ;;
+    pixel) pixel ;;
     voices) shift; voices "$@" ;;
-    all) builtin && mascot && voices ;;
-    *) echo "usage: $0 [all|builtin|mascot|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && pixel && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|pixel|voices]" >&2; exit 2 ;;
 esac

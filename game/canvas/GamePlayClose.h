@@ -1,0 +1,20 @@
+// The colouring screen's close panel: its single instance, and the switch of its next button that pixel art turns
+// off while its own screen is open (pixel art has its own Next).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class GamePlayClose : public engine::Component {
+  public:
+    static inline engine::Ref<GamePlayClose> Instance;
+
+    engine::Ref<engine::GameObject> nextButton;  // the panel's next button
+
+    // Shows (true) or hides (false) the next button; nothing without one.
+    void CloseButtonStatusFromPixel(bool status);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
