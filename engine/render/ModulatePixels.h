@@ -423,6 +423,8 @@ class ModulatePixels {
         __m256 colour[4];
         for (int c = 0; c < 4; ++c)
             colour[c] = _mm256_set1_ps(flat_[c]);
+        // Times 1 is the value itself (a NaN stays NaN and rounds to 0 either way).
+        const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
         // Alpha only: the colour channels are the flat colour's own (times 1), the same bytes at every pixel.
         const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
         // The coordinates of the run's pixels, stepped one by one as Step does (v stays: its step is 0).
@@ -469,7 +471,7 @@ class ModulatePixels {
                 const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), fx));
                 const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), fx));
                 const __m256 t = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), fy));
-                bytes[c] = pixel::ToByteLanes(_mm256_mul_ps(colour[c], t));
+                bytes[c] = pixel::ToByteLanes(white ? t : _mm256_mul_ps(colour[c], t));
             }
             __m256i packed = _mm256_slli_epi32(bytes[3], 24);
             if constexpr (Use == Modulation::Texel::AlphaOnly) {
