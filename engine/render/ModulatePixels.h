@@ -3,8 +3,9 @@
 // not at all. Float work is done four channels at a time in the order TextureSampler::Sample and the
 // built-in programs use, so the bytes are theirs. Flat colours without a texture draw whole runs at once;
 // flat colours with point filtering reuse the last result while the texel repeats; bilinear runs reuse the
-// texels they share and are shaded and blended four pixels at a time; fully transparent texels are skipped
-// unless the blend replaces.
+// texels they share and are shaded and blended four pixels at a time (eight, with AVX2, for flat colours over
+// long runs, reading the texel rows as floats kept over the draw); fully transparent texels are skipped unless
+// the blend replaces.
 #pragma once
 
 #include <array>

@@ -50,7 +50,8 @@ class TextureUtil {
     bool IsOpen(int x, int y) const { return sourceColors_[static_cast<size_t>(y) * width_ + x].a < _regionMaxAlpha; }
     // Fills the open area around (pointX, pointY) with `useColor` (alpha forced to 255). A seed pixel that is not
     // open paints nothing itself, but the open area just below it is filled. The seed must lie in the texture.
-    // Returns the number of pixels painted.
+    // Returns the number of pixels painted. The open-pixel mask made at the first fill of a pixel list serves the
+    // later fills of the same list, so between fills its pixels change only through them.
     size_t FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors, int textureWidth,
                                   int textureHeight, engine::Color32 useColor);
     // Widen the span over the open pixels of its row, to the left and to the right.
