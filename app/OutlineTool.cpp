@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/FrameCompositor.h"
 #include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
 #include "game/core/controller/GameUIController.h"
@@ -99,6 +100,8 @@ int RunOutlineTool(const AppOptions& options) {
         runtimeOptions.dataFolder = dataFolder;
         runtimeOptions.device = options.device;
         engine::Runtime runtime(runtimeOptions);
+        // Nothing is shown: a screen of one pixel keeps each frame's compose from clearing a full-sized one.
+        runtime.Service<engine::FrameCompositor>().SetScreenSize(1, 1);
 
         engine::GameObject& controllerObject = engine::GameObject::Create("GameUIController");
         auto& controller = controllerObject.AddComponent<GameUIController>();

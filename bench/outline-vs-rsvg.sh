@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole picture road as a player's device runs it, against librsvg's command-line renderer on the same picture:
 # `colouring --outline` (import, build, outline, region map, two PNG files written) and `rsvg-convert` to one PNG,
-# each run RUNS times side by side, best wall-clock time of each printed with their ratio.
+# each run RUNS times side by side, best wall-clock time of each printed with their ratio, and the start-up alone
+# (`colouring --help`: loading the program and its libraries) as the floor of the first.
 #   bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg] [RUNS]
 # Without a picture the 300-shape page of the benchmarks is written to a temporary folder and used.
 set -euo pipefail
@@ -50,7 +51,9 @@ best() {  # best wall-clock milliseconds of RUNS runs of the command
 
 ours=$(best "$colouring" --outline "$picture" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
 theirs=$(best rsvg-convert -o "$work/rsvg.png" "$picture")
+startup=$(best "$colouring" --help)
 echo "picture:            $picture"
 echo "colouring --outline ${ours} ms (best of $runs)"
 echo "rsvg-convert        ${theirs} ms (best of $runs)"
+echo "colouring --help    ${startup} ms (best of $runs: start-up alone)"
 python3 -c "import sys; o, t = int(sys.argv[1]), int(sys.argv[2]); print(f'ratio               {o / max(t, 1):.2f} (goal: at most 0.50)')" "$ours" "$theirs"

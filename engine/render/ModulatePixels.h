@@ -3,14 +3,16 @@
 // not at all. Float work is done four channels at a time in the order TextureSampler::Sample and the
 // built-in programs use, so the bytes are theirs. Flat colours without a texture draw whole runs at once;
 // flat colours with point filtering reuse the last result while the texel repeats; bilinear runs reuse the
-// texels they share and are shaded and blended four pixels at a time; fully transparent texels are skipped
-// unless the blend replaces.
+// texels they share and are shaded and blended four pixels at a time (eight, with AVX2, for flat colours over
+// long runs, reading the texel rows as floats kept over the draw); fully transparent texels are skipped unless
+// the blend replaces.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
+#include "engine/render/FloatTexelRows.h"
 #include "engine/render/Modulation.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterScan.h"
@@ -24,6 +26,7 @@ enum class TexelFetch { None, Point, Bilinear };
 struct TexelTable {
     pixel::F4 colour{};
     bool valid = false;
+    bool identity = false;  // every byte maps to itself (a white colour): nothing to look up
     std::uint8_t bytes[4][256];
 
     template <Modulation::Texel Use>
@@ -42,6 +45,10 @@ struct TexelTable {
             bytes[2][b] = out.b;
             bytes[3][b] = out.a;
         }
+        identity = true;
+        for (int c = 0; c < 4; ++c)
+            for (int b = 0; b < 256; ++b)
+                identity = identity && bytes[c][b] == b;
         return *this;
     }
     Color32 Look(Color32 t) const { return {bytes[0][t.r], bytes[1][t.g], bytes[2][t.b], bytes[3][t.a]}; }
@@ -54,10 +61,11 @@ class ModulatePixels {
     static constexpr bool kLookUp = Flat && Fetch == TexelFetch::Point;
 
     // `colour` and `uv` are the triangle's planes (colour unused when flat, uv unused without a texel);
-    // `flatColour` is the colour of a flat triangle, before the tint; `table` serves flat point-filtered ones.
+    // `flatColour` is the colour of a flat triangle, before the tint; `table` serves flat point-filtered ones and
+    // `floatRows` flat bilinear ones (both kept over the draw's triangles).
     ModulatePixels(const Modulation& m, [[maybe_unused]] Color flatColour, const Plane* colour, const Plane* uv,
-                   [[maybe_unused]] TexelTable& table)
-        : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv) {
+                   [[maybe_unused]] TexelTable& table, [[maybe_unused]] FloatTexelRows& floatRows)
+        : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv), floatRows_(&floatRows) {
         tint_ = pixel::Load(m.tint);
         if constexpr (Flat)
             flat_ = m.colour == Modulation::Colour::Tint ? tint_ : pixel::Load(flatColour) * tint_;
@@ -120,22 +128,7 @@ class ModulatePixels {
         } else {
             if (!vFixed_)
                 Rows();
-            float u = (u_ * sampler_.scale.x + sampler_.offset.x) * width_;
-            u -= 0.5f;
-            const int x0 = pixel::FloorToInt(u);
-            const float fx = u - static_cast<float>(x0);
-            Quad(quad_, rowA_, rowB_, sampler_.WrapX(x0), sampler_.WrapX(x0 + 1));
-            // Four transparent texels blend to alpha 0 whatever the weights (or NaN, which rounds to 0).
-            if (B != BlendMode::Replace && quad_.clear)
-                return false;
-            const F4 wx = pixel::Splat(fx);
-            const F4 bottom = quad_.c00 + (quad_.c10 - quad_.c00) * wx;
-            const F4 top = quad_.c01 + (quad_.c11 - quad_.c01) * wx;
-            F4 t = bottom + (top - bottom) * fy_;
-            if constexpr (Use == Modulation::Texel::AlphaOnly)
-                t = F4{1, 1, 1, t[3]};
-            out = pixel::ToBytes(c * t);
-            return true;
+            return ShadeBilinear(u_, c, out);
         }
     }
 
@@ -149,7 +142,30 @@ class ModulatePixels {
 #if COLOURING_PIXELS_SSE2
             if constexpr (Fetch == TexelFetch::Bilinear && N == 1 && B == BlendMode::Alpha) {
                 if (vFixed_) {
+#if COLOURING_PIXELS_AVX2
+                    if constexpr (Flat) {
+                        if (HasAvx2()) {
+                            const int done = RunBilinearEight(px, count);
+                            px += done;
+                            count -= done;
+                        }
+                    }
+#endif
                     const int done = RunFour(px, count);
+                    px += done;
+                    count -= done;
+                }
+            }
+            if constexpr (kLookUp && N == 1 && B == BlendMode::Alpha) {
+                if (vFixed_) {
+#if COLOURING_PIXELS_AVX2
+                    if (HasAvx2()) {
+                        const int done = RunPointEight(px, count);
+                        px += done;
+                        count -= done;
+                    }
+#endif
+                    const int done = RunPointFour(px, count);
                     px += done;
                     count -= done;
                 }
@@ -266,6 +282,213 @@ class ModulatePixels {
     }
 #endif
 
+#if COLOURING_PIXELS_SSE2
+    // Point filtering of a flat colour over fixed texel rows (single samples, alpha blending), four pixels at a
+    // time: the four texel columns are found together (the same float steps as Shade), read with one load where
+    // they lie side by side, looked up and blended together. A texel (or a looked-up colour) of alpha 0 leaves its
+    // target pixel as it is, as Shade's skipping it does. Returns how many pixels it did.
+    int RunPointFour(Color32* px, int count) {
+        const TextureSampler sampler = sampler_;
+        const Color32* const row = rowA_;
+        const TexelTable& table = *table_;
+        const __m128 scale = _mm_set1_ps(sampler.scale.x), offset = _mm_set1_ps(sampler.offset.x);
+        const __m128 width = _mm_set1_ps(width_);
+        const __m128i lastColumn = _mm_set1_epi32(sampler.width - 1);
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            alignas(16) float u[4];
+            for (int k = 0; k < 4; ++k) {
+                u[k] = u_;
+                Step();
+            }
+            const __m128 su = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(u), scale), offset), width);
+            const __m128 clamped = _mm_min_ps(_mm_max_ps(su, _mm_set1_ps(-1e9f)), _mm_set1_ps(1e9f));
+            __m128i xi = _mm_cvttps_epi32(clamped);
+            xi = _mm_add_epi32(xi, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(xi), clamped)));
+            alignas(16) int x[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(x), xi);
+            const bool inside = _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi32(xi, _mm_setzero_si128()),
+                                                               _mm_cmpgt_epi32(xi, lastColumn))) == 0;
+            __m128i texels;
+            if (inside && x[1] == x[0] + 1 && x[2] == x[0] + 2 && x[3] == x[0] + 3) {
+                texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x[0]));
+            } else {
+                const auto* words = reinterpret_cast<const pixel::Word*>(row);
+                alignas(16) std::uint32_t t[4];
+                for (int k = 0; k < 4; ++k)
+                    t[k] = words[inside ? x[k] : sampler.WrapX(x[k])];
+                texels = _mm_load_si128(reinterpret_cast<const __m128i*>(t));
+            }
+            if (!table.identity) {
+                alignas(16) Color32 looked[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(looked), texels);
+                for (Color32& c : looked)
+                    c = table.Look(c);
+                texels = _mm_load_si128(reinterpret_cast<const __m128i*>(looked));
+            }
+            pixel::BlendAlpha4(px + i, texels);
+        }
+        return i;
+    }
+#endif
+
+    // The bilinear colour at texture coordinate `uValue` of the current texel rows, times `c`.
+    [[gnu::always_inline]] bool ShadeBilinear(float uValue, const F4& c, Color32& out) {
+        float u = (uValue * sampler_.scale.x + sampler_.offset.x) * width_;
+        u -= 0.5f;
+        const int x0 = pixel::FloorToInt(u);
+        const float fx = u - static_cast<float>(x0);
+        Quad(quad_, rowA_, rowB_, sampler_.WrapX(x0), sampler_.WrapX(x0 + 1));
+        // Four transparent texels blend to alpha 0 whatever the weights (or NaN, which rounds to 0).
+        if (B != BlendMode::Replace && quad_.clear)
+            return false;
+        const F4 wx = pixel::Splat(fx);
+        const F4 bottom = quad_.c00 + (quad_.c10 - quad_.c00) * wx;
+        const F4 top = quad_.c01 + (quad_.c11 - quad_.c01) * wx;
+        F4 t = bottom + (top - bottom) * fy_;
+        if constexpr (Use == Modulation::Texel::AlphaOnly)
+            t = F4{1, 1, 1, t[3]};
+        out = pixel::ToBytes(c * t);
+        return true;
+    }
+
+#if COLOURING_PIXELS_AVX2
+    // RunPointFour eight pixels at a time with AVX2, the coordinates stepped once for all the rows that start
+    // alike (see FloatTexelRows::Steps). Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunPointEight(Color32* px, int count) {
+        const Color32* const row = rowA_;
+        const TexelTable& table = *table_;
+        const __m256 scale = _mm256_set1_ps(sampler_.scale.x), offset = _mm256_set1_ps(sampler_.offset.x);
+        const __m256 width = _mm256_set1_ps(width_);
+        const __m256i lastColumn = _mm256_set1_epi32(sampler_.width - 1);
+        const __m256i ramp = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const int whole = count / 8 * 8;
+        const float* us = floatRows_->Steps(u_, du_, whole);
+        for (int i = 0; i < whole; i += 8) {
+            const __m256 su =
+                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(us + i), scale), offset), width);
+            const __m256 clamped = _mm256_min_ps(_mm256_max_ps(su, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
+            __m256i xi = _mm256_cvttps_epi32(clamped);
+            xi = _mm256_add_epi32(xi, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(xi), clamped, _CMP_GT_OQ)));
+            const int x0 = _mm256_cvtsi256_si32(xi);
+            const __m256i outside =
+                _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), xi), _mm256_cmpgt_epi32(xi, lastColumn));
+            const __m256i apart = _mm256_xor_si256(xi, _mm256_add_epi32(_mm256_set1_epi32(x0), ramp));
+            const __m256i slow = _mm256_or_si256(outside, apart);
+            __m256i texels;
+            if (_mm256_testz_si256(slow, slow)) {
+                texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x0));
+            } else {
+                alignas(32) int x[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(x), xi);
+                const auto* words = reinterpret_cast<const pixel::Word*>(row);
+                alignas(32) std::uint32_t t[8];
+                for (int k = 0; k < 8; ++k)
+                    t[k] = words[sampler_.WrapX(x[k])];
+                texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(t));
+            }
+            if (!table.identity) {
+                alignas(32) Color32 looked[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(looked), texels);
+                for (Color32& c : looked)
+                    c = table.Look(c);
+                texels = _mm256_load_si256(reinterpret_cast<const __m256i*>(looked));
+            }
+            pixel::BlendAlpha8(px + i, texels);
+        }
+        if (whole > 0)
+            u_ = us[whole - 1] + du_;
+        return whole;
+    }
+
+    // Flat bilinear runs over fixed texel rows (single samples, alpha blending), eight pixels at a time with
+    // AVX2: the texel rows are read as floats from `floatRows_` (the same values as Expand), the eight pixels'
+    // texels picked from eight neighbouring columns with one permute a channel, and every float step is Shade's,
+    // lane by lane, so the pixels are Shade's. A four-texel quad that is all clear gives alpha 0, which leaves
+    // its target pixel as Shade's skipping it does. Groups whose texels are not within eight neighbouring
+    // columns inside the row (minified, wrapped or clamped at an edge) are shaded pixel by pixel.
+    // Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunBilinearEight(Color32* px, int count) {
+        const int w = sampler_.width;
+        if (w < 2)
+            return 0;
+        FloatTexelRows& rows = *floatRows_;
+        FloatTexelRows::Row& a = rows.For(rowA_, w, nullptr);
+        FloatTexelRows::Row& b = rows.For(rowB_, w, &a);
+        const std::size_t s = static_cast<std::size_t>(rows.stride());
+        const __m256 scale = _mm256_set1_ps(sampler_.scale.x), offset = _mm256_set1_ps(sampler_.offset.x);
+        const __m256 width = _mm256_set1_ps(width_), half = _mm256_set1_ps(0.5f);
+        const __m256 fy = _mm256_set1_ps(fy_[0]);
+        const __m256i lastStart = _mm256_set1_epi32(w - 2), seven = _mm256_set1_epi32(7);
+        const __m256i zeroI = _mm256_setzero_si256();
+        __m256 colour[4];
+        for (int c = 0; c < 4; ++c)
+            colour[c] = _mm256_set1_ps(flat_[c]);
+        // Times 1 is the value itself (a NaN stays NaN and rounds to 0 either way).
+        const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
+        // Alpha only: the colour channels are the flat colour's own (times 1), the same bytes at every pixel.
+        const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
+        // The coordinates of the run's pixels, stepped one by one as Step does (v stays: its step is 0).
+        const int whole = count / 8 * 8;
+        const float* us = rows.Steps(u_, du_, whole);
+        int i = 0;
+        for (; i < whole; i += 8) {
+            const float* u = us + i;
+            const __m256 uv = _mm256_loadu_ps(u);
+            const __m256 su =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uv, scale), offset), width), half);
+            const __m256 clamped = _mm256_min_ps(_mm256_max_ps(su, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
+            __m256i xi = _mm256_cvttps_epi32(clamped);
+            xi = _mm256_add_epi32(xi, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(xi), clamped, _CMP_GT_OQ)));
+            const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
+            const int x0 = _mm256_cvtsi256_si32(xi);
+            const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
+            const __m256i outside =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart)),
+                                _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven)));
+            if (!_mm256_testz_si256(outside, outside)) {
+                for (int k = 0; k < 8; ++k) {
+                    Color32 out;
+                    if (ShadeBilinear(u[k], flat_, out))
+                        pixel::BlendPixel<B, 1>(px + i + k, out);
+                }
+                continue;
+            }
+            // Texels x0 .. x0 + 8 of both rows (the last column read is at most w - 1).
+            const int hi = x0 + 9 < w ? x0 + 9 : w;
+            if (x0 < a.lo || hi > a.hi)
+                rows.Cover(a, x0, x0 + 64 < w ? x0 + 64 : w);
+            if (x0 < b.lo || hi > b.hi)
+                rows.Cover(b, x0, x0 + 64 < w ? x0 + 64 : w);
+            __m256i bytes[4];
+#pragma GCC unroll 4
+            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
+                const float* ra = a.values.data() + c * s + x0;
+                const float* rb = b.values.data() + c * s + x0;
+                const __m256 c00 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra), idx);
+                const __m256 c10 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra + 1), idx);
+                const __m256 c01 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb), idx);
+                const __m256 c11 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb + 1), idx);
+                const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), fx));
+                const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), fx));
+                const __m256 t = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), fy));
+                bytes[c] = pixel::ToByteLanes(white ? t : _mm256_mul_ps(colour[c], t));
+            }
+            __m256i packed = _mm256_slli_epi32(bytes[3], 24);
+            if constexpr (Use == Modulation::Texel::AlphaOnly) {
+                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
+            } else {
+                packed = _mm256_or_si256(packed, _mm256_or_si256(bytes[0], _mm256_slli_epi32(bytes[1], 8)));
+                packed = _mm256_or_si256(packed, _mm256_slli_epi32(bytes[2], 16));
+            }
+            pixel::BlendAlpha8(px + i, packed);
+        }
+        if (whole > 0)
+            u_ = us[whole - 1] + du_;
+        return whole;
+    }
+#endif
+
     // A texel as it enters the product: all channels, or only alpha (the colour's rgb times 1 stays itself).
     static F4 Expand(Color32 t) {
         if constexpr (Use == Modulation::Texel::AlphaOnly)
@@ -292,6 +515,7 @@ class ModulatePixels {
     const Plane* colourPlanes_;
     const Plane* uvPlanes_;
     const TexelTable* table_ = nullptr;
+    FloatTexelRows* floatRows_ = nullptr;
     F4 tint_{}, flat_{}, colour_{}, dColour_{};
     float u_ = 0, v_ = 0, du_ = 0, dv_ = 0, width_ = 0, height_ = 0;
     bool vFixed_ = false;

@@ -15,6 +15,12 @@
 #include <emmintrin.h>
 #define COLOURING_PIXELS_SSE2 1
 #endif
+// Wider kernels are compiled for AVX2 function by function and chosen while running, so the build stays for any
+// x86-64 processor.
+#if COLOURING_PIXELS_SSE2 && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define COLOURING_PIXELS_AVX2 1
+#endif
 
 namespace engine::pixel {
 
@@ -117,6 +123,40 @@ inline Color32 ToBytes(const Color& c) {
     const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
     const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+#if COLOURING_PIXELS_AVX2
+inline bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// One half of BlendAlpha8: the samples of `s` over those of `d`, four 16-bit channels each.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendAlphaWords(__m256i s, __m256i d) {
+    const __m256i rgbMask = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(255);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i rgb255 = _mm256_or_si256(_mm256_and_si256(s, rgbMask), alpha255);
+    const __m256i x = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(rgb255, a), round),
+                                       _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a)));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// BlendAlpha4 on eight samples (each half of the register is blended as BlendAlpha4 blends four).
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendAlpha8(Color32* px, __m256i src) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px));
+    const __m256i lo = BlendAlphaWords(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(dst, zero));
+    const __m256i hi = BlendAlphaWords(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(dst, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(lo, hi));
+}
+
+// ToBytes4's rounding of eight floats of one channel to 0..255 in 32-bit lanes.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ToByteLanes(__m256 v) {
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(clamped, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
 }
 #endif
 

@@ -113,24 +113,24 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
         }
     } else {
         const std::vector<engine::Color32>& table = ParsedColors();
+        builder.sourceColors_ = pixels;
         builder.BuildOpenMask();
         // Column by column from the left, each from the bottom row up: a region is found at its first pixel in
-        // this order, and every filled pixel is closed, so each region is found once. The open mask holds the
-        // columns bit by bit, so the scan reads 64 pixels a word instead of one pixel a cache line.
+        // this order, and every filled pixel is closed, so each region is found once.
         for (int x = 0; x < width; ++x) {
-            const size_t column = static_cast<size_t>(x) * builder.wordsPerColumn_;
-            for (size_t w = 0; w < builder.wordsPerColumn_; ++w) {
-                while (const std::uint64_t bits = builder.openMask_[column + w]) {
-                    const int y = static_cast<int>(w * 64) + std::countr_zero(bits);
-                    if (builder.k == colorCount)
-                        builder.k = 0;
-                    const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
-                    ++builder.k;
-                    if (tapToFillRecords)
-                        tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
-                    builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
-                    ++found;
-                }
+            const std::uint64_t* word = builder.openMask_.data() + static_cast<size_t>(x) / 64;
+            const int bit = x % 64;
+            for (int y = 0; y < height; ++y) {
+                if (!((word[static_cast<size_t>(y) * builder.wordsPerRow_] >> bit) & 1u))
+                    continue;
+                if (builder.k == colorCount)
+                    builder.k = 0;
+                const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
+                ++builder.k;
+                if (tapToFillRecords)
+                    tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
+                builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
+                ++found;
             }
         }
     }
@@ -142,16 +142,61 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
 }
 
 void TextureUtil::BuildOpenMask() {
-    wordsPerColumn_ = (static_cast<size_t>(height_) + 63) / 64;
-    openMask_.assign(static_cast<size_t>(width_) * wordsPerColumn_, 0);
+    wordsPerRow_ = (static_cast<size_t>(width_) + 63) / 64;
+    openMask_.assign(static_cast<size_t>(height_) * wordsPerRow_, 0);
+    maskedPixels_ = sourceColors_.data();
     for (int y = 0; y < height_; ++y) {
         const engine::Color32* row = sourceColors_.data() + static_cast<size_t>(y) * width_;
-        const size_t word = static_cast<size_t>(y) / 64;
-        const std::uint64_t bit = std::uint64_t{1} << (y % 64);
-        for (int x = 0; x < width_; ++x) {
-            if (row[x].a < _regionMaxAlpha)
-                openMask_[static_cast<size_t>(x) * wordsPerColumn_ + word] |= bit;
+        std::uint64_t* words = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
+        for (int x0 = 0; x0 < width_; x0 += 64) {
+            const int n = std::min(64, width_ - x0);
+            std::uint64_t bits = 0;
+            for (int i = 0; i < n; ++i)
+                bits |= static_cast<std::uint64_t>(row[x0 + i].a < _regionMaxAlpha) << i;
+            words[x0 / 64] = bits;
         }
+    }
+}
+
+int TextureUtil::NextOpen(int y, int from, int last) const {
+    if (from > last)
+        return -1;
+    const std::uint64_t* row = MaskRow(y);
+    size_t w = static_cast<size_t>(from) / 64;
+    std::uint64_t bits = row[w] & (~std::uint64_t{0} << (from % 64));
+    while (!bits) {
+        ++w;
+        if (static_cast<int>(w * 64) > last)
+            return -1;
+        bits = row[w];
+    }
+    const int x = static_cast<int>(w * 64) + std::countr_zero(bits);
+    return x <= last ? x : -1;
+}
+
+int TextureUtil::NextClosed(int y, int from, int last) const {
+    if (from > last)
+        return last + 1;
+    const std::uint64_t* row = MaskRow(y);
+    size_t w = static_cast<size_t>(from) / 64;
+    std::uint64_t bits = ~row[w] & (~std::uint64_t{0} << (from % 64));
+    while (!bits) {
+        ++w;
+        if (static_cast<int>(w * 64) > last)
+            return last + 1;
+        bits = ~row[w];
+    }
+    return std::min(static_cast<int>(w * 64) + std::countr_zero(bits), last + 1);
+}
+
+void TextureUtil::CloseSpan(int y, int xLeft, int xRight) {
+    std::uint64_t* row = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
+    for (int x = xLeft; x <= xRight;) {
+        const int bit = x % 64;
+        const int n = std::min(64 - bit, xRight - x + 1);
+        const std::uint64_t span = (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+        row[static_cast<size_t>(x) / 64] &= ~span;
+        x += n;
     }
 }
 
@@ -173,9 +218,14 @@ TextureUtil::TextureUtil(int regionMaxAlpha) : _regionMaxAlpha(std::clamp(region
 
 size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors,
                                            int textureWidth, int textureHeight, engine::Color32 useColor) {
+    const bool samePixels = sourceColors.data() == maskedPixels_ && textureWidth == width_ &&
+                            textureHeight == height_ && !openMask_.empty();
     sourceColors_ = sourceColors;
     width_ = textureWidth;
     height_ = textureHeight;
+    // The mask follows the pixels only while every change to them is a fill of this builder's.
+    if (!samePixels)
+        BuildOpenMask();
     // A fill colour that counted as open would never end the fill.
     _useColor = engine::Color32(useColor.r, useColor.g, useColor.b, 255);
     queue.clear();
@@ -190,7 +240,7 @@ size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<eng
 
     while (queueHead_ < queue.size()) {
         PointsRegion pointsRegion = queue[queueHead_++];
-        if (IsPointsRegionVisited(pointsRegion))
+        if (!Open(pointsRegion.xLeft, pointsRegion.y))
             continue;
         const int originalXLeft = pointsRegion.xLeft - 1;
         ScanLeftPixelsForBound(pointsRegion);
@@ -206,12 +256,7 @@ size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<eng
         }
         engine::Color32* row = sourceColors_.data() + static_cast<size_t>(pointsRegion.y) * width_;
         std::fill(row + pointsRegion.xLeft, row + pointsRegion.xRight + 1, _useColor);
-        if (!openMask_.empty()) {
-            const size_t word = static_cast<size_t>(pointsRegion.y) / 64;
-            const std::uint64_t keep = ~(std::uint64_t{1} << (pointsRegion.y % 64));
-            for (int x = pointsRegion.xLeft; x <= pointsRegion.xRight; ++x)
-                openMask_[static_cast<size_t>(x) * wordsPerColumn_ + word] &= keep;
-        }
+        CloseSpan(pointsRegion.y, pointsRegion.xLeft, pointsRegion.xRight);
         painted += static_cast<size_t>(pointsRegion.xRight - pointsRegion.xLeft + 1);
         ScanUpBelowPixelsRegion(pointsRegion.xLeft, pointsRegion.xRight, pointsRegion.y, height_,
                                 pointsRegion.direction);
@@ -220,31 +265,46 @@ size_t TextureUtil::FloodFillLineGetRegion(int pointX, int pointY, std::span<eng
 }
 
 void TextureUtil::ScanLeftPixelsForBound(PointsRegion& pointsRegion) const {
-    for (int x = pointsRegion.xLeft; x >= 0 && IsOpen(x, pointsRegion.y); --x)
-        pointsRegion.xLeft = x;
+    const int x = pointsRegion.xLeft, y = pointsRegion.y;
+    if (x < 0 || !Open(x, y))
+        return;
+    // The closed pixel nearest to the left of x ends the run.
+    const std::uint64_t* row = MaskRow(y);
+    size_t w = static_cast<size_t>(x) / 64;
+    const int bit = x % 64;
+    std::uint64_t closed = ~row[w] & (bit == 63 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (bit + 1)) - 1));
+    while (!closed) {
+        if (w == 0) {
+            pointsRegion.xLeft = 0;
+            return;
+        }
+        --w;
+        closed = ~row[w];
+    }
+    pointsRegion.xLeft = static_cast<int>(w * 64) + (63 - std::countl_zero(closed)) + 1;
 }
 
 void TextureUtil::ScanRightPixelsForBound(int workspaceWidth, PointsRegion& pointsRegion) const {
-    for (int x = pointsRegion.xRight; x < workspaceWidth && IsOpen(x, pointsRegion.y); ++x)
-        pointsRegion.xRight = x;
+    const int x = pointsRegion.xRight, y = pointsRegion.y;
+    if (x >= workspaceWidth || x < 0 || !Open(x, y))
+        return;
+    pointsRegion.xRight = NextClosed(y, x, workspaceWidth - 1) - 1;
 }
 
 void TextureUtil::ScanUpBelowPixelsRegion(int xLeft, int xRight, int baseY, int maxY, int direction) {
     const int row = baseY + direction;
     if (row < 0 || row >= maxY)
         return;
-    int runStart = -1;
-    for (int x = xLeft; x <= xRight; ++x) {
-        if (IsOpen(x, row)) {
-            if (runStart < 0)
-                runStart = x;
-        } else if (runStart >= 0) {
-            queue.push_back({direction, runStart, x - 1, row});
-            runStart = -1;
-        }
+    xLeft = std::max(xLeft, 0);
+    xRight = std::min(xRight, width_ - 1);
+    for (int x = xLeft; x <= xRight;) {
+        const int start = NextOpen(row, x, xRight);
+        if (start < 0)
+            break;
+        const int end = NextClosed(row, start, xRight);
+        queue.push_back({direction, start, end - 1, row});
+        x = end + 1;
     }
-    if (runStart >= 0)
-        queue.push_back({direction, runStart, xRight, row});
 }
 
 }  // namespace PinseloPro::Vectrine

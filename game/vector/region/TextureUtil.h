@@ -1,7 +1,7 @@
 // The region map: a copy of the outline texture in which every open area (connected pixels whose alpha is below
 // the threshold) is flood-filled with one opaque colour of its own, from a table of 380 that repeats from the
-// 381st region; in colour by numbers each seeded area takes its record's colour instead. One pass over the
-// pixels: regions are found column by column from the bottom-left corner and filled span by span.
+// 381st region; in colour by numbers each seeded area takes its record's colour instead. Regions are found
+// column by column from the bottom-left corner and filled span by span over a bit mask of the open pixels.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,8 @@ class TextureUtil {
     bool IsOpen(int x, int y) const { return sourceColors_[static_cast<size_t>(y) * width_ + x].a < _regionMaxAlpha; }
     // Fills the open area around (pointX, pointY) with `useColor` (alpha forced to 255). A seed pixel that is not
     // open paints nothing itself, but the open area just below it is filled. The seed must lie in the texture.
-    // Returns the number of pixels painted.
+    // Returns the number of pixels painted. The open-pixel mask made at the first fill of a pixel list serves the
+    // later fills of the same list, so between fills its pixels change only through them.
     size_t FloodFillLineGetRegion(int pointX, int pointY, std::span<engine::Color32> sourceColors, int textureWidth,
                                   int textureHeight, engine::Color32 useColor);
     // Widen the span over the open pixels of its row, to the left and to the right.
@@ -66,9 +67,18 @@ class TextureUtil {
     int k = 0;  // the next table entry
 
   private:
-    // The open pixels as bits, column by column (bit y % 64 of word x * wordsPerColumn_ + y / 64); kept in step
-    // with the fills while the scan uses it.
+    // The open pixels as bits, row by row (bit x % 64 of word y * wordsPerRow_ + x / 64; bits past the last column
+    // are 0), built from `sourceColors_` and kept in step with the fills, so spans are found 64 pixels a word.
     void BuildOpenMask();
+    bool Open(int x, int y) const {
+        return (openMask_[static_cast<size_t>(y) * wordsPerRow_ + static_cast<size_t>(x) / 64] >> (x % 64)) & 1u;
+    }
+    const std::uint64_t* MaskRow(int y) const { return openMask_.data() + static_cast<size_t>(y) * wordsPerRow_; }
+    // The first open column of row `y` in from..last, or -1; the first closed one in from..last, or last + 1.
+    int NextOpen(int y, int from, int last) const;
+    int NextClosed(int y, int from, int last) const;
+    // Marks columns xLeft..xRight of row `y` filled.
+    void CloseSpan(int y, int xLeft, int xRight);
 
     int _regionMaxAlpha;
     engine::Color32 _useColor;
@@ -79,7 +89,8 @@ class TextureUtil {
     std::vector<PointsRegion> queue;
     size_t queueHead_ = 0;
     std::vector<std::uint64_t> openMask_;
-    size_t wordsPerColumn_ = 0;
+    size_t wordsPerRow_ = 0;
+    const engine::Color32* maskedPixels_ = nullptr;  // the pixels the mask was built from
 };
 
 }  // namespace PinseloPro::Vectrine

@@ -199,3 +199,64 @@ TEST(ModulatePixels, TheSceneDrawsSomethingOfEveryKind) {
     EXPECT_GT(untouched, 500);
     EXPECT_GT(changed, 5000);
 }
+
+TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
+    // Rectangles over the whole target, as a layer composite draws them: the long runs over fixed texel rows that
+    // the wide kernels take, magnified, one texel a pixel and minified, inside the texture and over its edges.
+    auto texture = MakeTexture(4);
+    auto wide = std::make_shared<Texture2D>(200, 150);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const int a = byte(rng);
+            wide->SetPixel32(x, y,
+                             Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                     static_cast<std::uint8_t>(byte(rng)),
+                                     static_cast<std::uint8_t>(a < 60    ? 0
+                                                               : a > 200 ? 255
+                                                                         : a)));
+        }
+    struct Span {
+        float u0, v0, u1, v1;
+    } spans[] = {
+        {0, 0, 131.0f / 200, 127.0f / 150},  // one texel a pixel
+        {0.1f, 0.2f, 0.6f, 0.7f},            // magnified
+        {0, 0, 1, 1},                        // slightly minified
+        {-0.3f, -0.2f, 1.4f, 1.1f},          // over the edges
+        {0.05f, 0.3f, 0.05f + 0.58f, 0.9f},  // close to one texel a pixel
+    };
+    for (const Span& span : spans) {
+        Scene scene;
+        const Vector2 corners[4] = {{0, 0}, {0, 127}, {131, 127}, {131, 0}};
+        const Vector2 uvs[4] = {{span.u0, span.v0}, {span.u0, span.v1}, {span.u1, span.v1}, {span.u1, span.v0}};
+        for (int k = 0; k < 4; ++k) {
+            scene.positions.push_back({corners[k].x, corners[k].y, 0});
+            scene.screen.push_back(corners[k]);
+            scene.colours.push_back({1, 1, 1, 1});
+            scene.uv.push_back(uvs[k]);
+        }
+        scene.indices = {0, 1, 2, 0, 2, 3};
+        for (Modulation::Texel texel : {Modulation::Texel::All, Modulation::Texel::AlphaOnly})
+            for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
+                for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+                    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+                        for (const auto& source : {texture, wide}) {
+                            source->SetFilterMode(filter);
+                            source->SetWrapMode(wrap);
+                            ShadeOnly reference;
+                            reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
+                                           TextureSampler::For(source.get())};
+                            const Described fast{reference};
+                            const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, {0, 0, 131, 127});
+                            const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, {0, 0, 131, 127});
+                            int differing = 0;
+                            for (size_t i = 0; i < expected.size(); ++i)
+                                differing += expected[i] == actual[i] ? 0 : 1;
+                            EXPECT_EQ(differing, 0)
+                                << "span " << (&span - spans) << " texel " << static_cast<int>(texel) << " tint "
+                                << tint.g << " filter " << static_cast<int>(filter) << " wrap "
+                                << static_cast<int>(wrap) << " texture " << source->width();
+                        }
+    }
+}
