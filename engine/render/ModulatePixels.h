@@ -46,9 +46,9 @@ struct TexelTable {
             bytes[3][b] = out.a;
         }
         identity = true;
-        for (int c = 0; c < 4; ++c)
+        for (int channel = 0; channel < 4; ++channel)
             for (int b = 0; b < 256; ++b)
-                identity = identity && bytes[c][b] == b;
+                identity = identity && bytes[channel][b] == b;
         return *this;
     }
     Color32 Look(Color32 t) const { return {bytes[0][t.r], bytes[1][t.g], bytes[2][t.b], bytes[3][t.a]}; }

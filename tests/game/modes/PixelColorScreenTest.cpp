@@ -175,8 +175,8 @@ TEST_P(PixelColorScreen, ColouredByNameToTheNextPictureAndBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PixelColorScreen,
                          testing::Values(Screen{1280, 800, "English"}, Screen{2400, 1080, "English"},
                                          Screen{1280, 800, "Arabic"}, Screen{2400, 1080, "Arabic"}),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.language) + std::to_string(info.param.width);
+                         [](const testing::TestParamInfo<Screen>& testCase) {
+                             return std::string(testCase.param.language) + std::to_string(testCase.param.width);
                          });
 
 }  // namespace
