@@ -129,8 +129,11 @@ void InitialLanguageSelect::ApplyLayout() {
         Show(RightBox.get(), DeviceLanguage, true);
         return;
     }
-    Position(LeftBox.get(), "Letter", {0, -45});
-    FontSize(LeftBox.get(), "Letter", 44);
+    // Both boxes alike: the name above its first letter, the letter small enough to leave the name clear.
+    for (engine::GameObject* box : {LeftBox.get(), RightBox.get()}) {
+        Position(box, "Letter", {0, -45});
+        FontSize(box, "Letter", 44);
+    }
     Show(RightBox.get(), "Letter", true);
     Position(LeftBox.get(), "Text_main", {0, 10});
     Position(RightBox.get(), "Text_main", {0, 10});
@@ -140,7 +143,7 @@ void InitialLanguageSelect::ApplyLayout() {
 
 void InitialLanguageSelect::setAllTexts() {
     const std::shared_ptr<engine::Font> deviceFont = LanguageText::FontOf(DeviceLanguage);
-    const Rtl rtl = LanguageText::IsRightToLeft(DeviceLanguage) ? Rtl::Shape : Rtl::None;
+    const Rtl rtl = LanguageText::RtlFor(DeviceLanguage);
     const Locale* device = LocaleOf(DeviceLanguage);
     const std::string title = device ? device->languageTitle : std::string();
 
@@ -167,11 +170,7 @@ void InitialLanguageSelect::ContinueTextSet() {
     const std::string caption = ReplaceAll(LanguageText::FromTable("txt_ContinueIn", code), "###",
                                            locale ? locale->languageTitle : std::string("English"));
     const std::shared_ptr<engine::Font> font = locale && locale->LanguageFont ? locale->LanguageFont : captionFont_;
-    const std::string upper = engine::ToUpperAscii(code);
-    const Rtl rtl = english                                           ? Rtl::None
-                    : upper == "IW"                                   ? Rtl::WrapHebrew
-                    : upper == "AR" || upper == "FA" || upper == "UR" ? Rtl::Shape
-                                                                      : Rtl::None;
+    const Rtl rtl = english ? Rtl::None : LanguageText::RtlFor(code);
     LanguageText::Show(TextOf(btnContinue.get(), "Text"), caption, font, rtl);
 }
 
@@ -237,6 +236,13 @@ void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::st
     }
     if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
         flow->InvokeSpawnChangeLanguageInitialHelp();
+}
+
+void InitialLanguageSelect::OnBackButton() {
+    if (EnglishToggle && !EnglishToggle->isOn())
+        EnglishToggle->SetIsOn(true);  // the toggle's handler stores the choice and relabels Continue
+    PlayerPrefs::SetInt("ALDLanguageSelect", 1);
+    OnContinueBtnClick(btnContinue.get());
 }
 
 void InitialLanguageSelect::OpenLanguagePopUp(engine::GameObject* /*button*/) {

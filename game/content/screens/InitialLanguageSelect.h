@@ -1,6 +1,7 @@
 // The first-launch screen "InitialLanguageSelect": the device's language or English, each in its own box, with
 // headings in both. The device language's pack starts downloading as soon as the screen opens; Continue switches
-// (now when the pack is there, else when it arrives) and opens the onboarding pages. The back key is inert here.
+// (now when the pack is there, else when it arrives) and opens the onboarding pages. The back key means "continue
+// in English", as on the first-launch chooser, so a child is never held on this screen.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,8 @@ class InitialLanguageSelect : public engine::Component {
     void EnglishlanguageSelect(bool isOn);
     void OnContinueBtnClick(engine::GameObject* button);
     void OpenLanguagePopUp(engine::GameObject* button);
+    // The device back key while this screen is on top: English is chosen and Continue runs.
+    void OnBackButton();
     void setAllTexts();
     // The Continue caption for the stored choice ("ALDLanguageSelect": 0 device language, 1 English).
     void ContinueTextSet();

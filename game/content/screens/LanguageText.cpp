@@ -45,6 +45,12 @@ std::string LanguageText::Normalise(const std::string& code) {
     return upper;
 }
 
+LanguageText::Rtl LanguageText::RtlFor(const std::string& code) {
+    if (game::UsesArabicScript(code))
+        return Rtl::Shape;
+    return game::IsHebrew(code) ? Rtl::WrapHebrew : Rtl::None;
+}
+
 void LanguageText::Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
                         Rtl rtl) {
     if (!element)

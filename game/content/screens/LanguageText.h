@@ -29,6 +29,10 @@ class LanguageText {
     // The upper-cased code in the locale list's spelling ("ZHSI" -> "ZHsi").
     static std::string Normalise(const std::string& code);
 
+    // The form a text in the language `code` needs: shaped for Arabic, Persian and Urdu, the Hebrew wrapper for
+    // Hebrew, none otherwise.
+    static Rtl RtlFor(const std::string& code);
+
     // Sets `text` on `element` in `font` (when there is one), in the right-to-left form `rtl`. Nothing for none.
     static void Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
                      Rtl rtl);

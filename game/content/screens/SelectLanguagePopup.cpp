@@ -286,8 +286,8 @@ engine::GameObject* SelectLanguagePopup::GenerateLanguageBlock(const Locale& loc
     if (title) {
         if (auto* outline = title->gameObject().GetComponent<engine::Outline>())
             outline->SetEnabled(false);
-        const Rtl rtl = code == "UR" ? Rtl::Shape : code == "IW" ? Rtl::WrapHebrew : Rtl::None;
-        LanguageText::Show(title, locale.languageTitle, nullptr, rtl);
+        // Every right-to-left title goes through the layer: the renderer draws runs as they are given.
+        LanguageText::Show(title, locale.languageTitle, nullptr, LanguageText::RtlFor(code));
         const engine::Text* templateTitle = TextOf(CloneObject.get(), "Text_Main");
         const float templateWidth =
             templateTitle ? templateTitle->rectTransform()->sizeDelta().x : title->rectTransform()->sizeDelta().x;
@@ -345,9 +345,8 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
         if (locale) {
             if (engine::Text* sub = TextOf(btnOtherLang.get(), "Text_Sub"))
                 sub->SetText("(" + locale->languageName + ")");
-            const Rtl rtl = code == "UR" ? Rtl::Shape : code == "IW" ? Rtl::WrapHebrew : Rtl::None;
             engine::Text* title = TextOf(btnOtherLang.get(), "Text_Main");
-            LanguageText::Show(title, locale->languageTitle, FontFor(title, font), rtl);
+            LanguageText::Show(title, locale->languageTitle, FontFor(title, font), LanguageText::RtlFor(code));
         }
         SetChoiceButtons(true);
         isOtherSelected = true;
@@ -408,7 +407,7 @@ void SelectLanguagePopup::Relabel(const std::string& code, const std::string& se
     } else if (game::IsHebrew(code)) {
         // The caption is wrapped with its placeholder; the title, already in display order, goes in after.
         show(Title.get(), heading, Rtl::WrapHebrew);
-        show(title_filtered.get(), suggested, Rtl::None);
+        show(title_filtered.get(), suggested, Rtl::WrapHebrew);
         show(title_All.get(), others, Rtl::WrapHebrew);
         show(caption, continueIn, Rtl::WrapHebrew);
         if (caption)

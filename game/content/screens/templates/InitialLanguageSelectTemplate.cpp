@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
+#include "game/core/keyboard/LanguageIntialHelpNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -43,6 +44,8 @@ engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, f
 engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "InitialLanguageSelect");
     auto& screen = root.AddComponent<InitialLanguageSelect>();
+    // Keyboard mode: the arrows walk the boxes and buttons, starting from Continue.
+    root.AddComponent<LanguageIntialHelpNavigation>().firstControl = "btnContinue";
     engine::GameObject& card = Panel(root, "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
 

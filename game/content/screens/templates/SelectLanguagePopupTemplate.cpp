@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
@@ -149,6 +150,10 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     engine::Button& feedback = TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, {24, 18}, {250, 54}}, "",
                                           "txt_TranslationFeedback", Look::Secondary);
     Bind(feedback, popup, &SelectLanguagePopup::onTranslationFeedbackButtonClicked);
+    // A caption too long for one line is wrapped into the button's lines before it is shaped, so that right-to-left
+    // lines read in order.
+    if (auto* caption = feedback.transform().Find("Text")->gameObject().GetComponent<LocaleText_uGUI>())
+        caption->iswrappingfixrequired = true;
     popup.Feedbackbtn = &feedback.gameObject();
 
     // The hidden item the grids' items are made like.
