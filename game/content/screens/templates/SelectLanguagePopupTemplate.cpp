@@ -60,8 +60,10 @@ engine::Button& ChoiceButton(engine::GameObject& card, const std::string& name, 
     Art(engine::AddUIObject(object, "Selected", Placement::Stretch()), art::kTile, art::kTileBorder)
         .SetColor({0.86f, 0.95f, 0.84f, 1});
     CheckBox(object, {-135, 0});
-    Label(object, "Text_Main", title, 28, Placement::Centre({250, 38}, {25, 12}));
-    Label(object, "Text_Sub", sub, 18, Placement::Centre({250, 24}, {25, -20}), TextAnchor::MiddleCenter, kMuted);
+    // The texts span the button right of the check box, so a button narrowed for a small screen keeps them inside.
+    Label(object, "Text_Main", title, 28, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {25, 14}, {-70, 38}});
+    Label(object, "Text_Sub", sub, 18, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {25, -22}, {-70, 22}},
+          TextAnchor::MiddleCenter, kMuted);
     return button;
 }
 
