@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ class Toggle;
 class InitialLanguageSelect : public engine::Component {
   public:
     static constexpr float kContinueDelay = 0.5f;  // the delayed call's delay: the choice is acted on 0.85 s later
+    // The card's width where the screen has room, and its boxes (canvas units).
+    static constexpr float kCardWidth = 900, kScreenMargin = 16, kBoxWidth = 320, kBoxGap = 40;
 
     engine::Ref<engine::GameObject> LeftBox;   // English: "Text_main", "Letter", "Text"
     engine::Ref<engine::GameObject> RightBox;  // the device language: "Text_main", "Letter", one child per script
@@ -50,9 +53,11 @@ class InitialLanguageSelect : public engine::Component {
 
   private:
     void ApplyLayout();
+    void FitToScreen();
     // The steps of Continue, after the delayed call.
     static void ActOnChoice(const std::string& device, const std::string& pack);
 
     std::shared_ptr<engine::Font> captionFont_;  // the template's, for English
     bool englishToggledBefore_ = false;
+    std::optional<std::string> sampleLetter_;  // the device language's script sample as the template writes it
 };
