@@ -34,6 +34,23 @@ def presses(lang: str, size: str) -> str:
     return "\n".join(lines) + "\n"
 
 
+def download(lang: str, size: str) -> str:
+    code = {"ar": "AR", "iw": "IW", "zhsi": "ZHsi"}[lang]
+    return "\n".join([
+        f"# args: --device-language English --country US {SIZES[size]}",
+        "# The download popup, speaking the language chosen on the first-launch chooser of an English device.",
+        "wait-screen SelectLanguagePopup",
+        "wait 300",
+        f"press {code}",
+        "wait 40",
+        "shot chooser",
+        "press btnContinue",
+        "wait-screen DownloadingLanguage 5",
+        "shot downloading",
+        "wait-screen OnBoardingHelpPopup",
+    ]) + "\n"
+
+
 def back_key(lang: str) -> str:
     device, country = LANGUAGES[lang]
     return "\n".join([
@@ -88,6 +105,8 @@ def main() -> None:
         for size in SIZES:
             (ROADS / f"language-{lang}-{size}.txt").write_text(presses(lang, size))
         if lang != "en":
+            for size in SIZES:
+                (ROADS / f"language-download-{lang}-{size}.txt").write_text(download(lang, size))
             (ROADS / f"language-back-{lang}.txt").write_text(back_key(lang))
             (ROADS / f"language-chooser-back-{lang}.txt").write_text(chooser_back_key(lang))
     (ROADS / "language-keyboard-arabic.txt").write_text(KEYBOARD)

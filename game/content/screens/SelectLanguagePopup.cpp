@@ -305,8 +305,17 @@ engine::GameObject* SelectLanguagePopup::GenerateLanguageBlock(const Locale& loc
         const engine::Text* templateTitle = TextOf(CloneObject.get(), "Text_Main");
         const float templateWidth =
             templateTitle ? templateTitle->rectTransform()->sizeDelta().x : title->rectTransform()->sizeDelta().x;
-        if (auto box = TitleBoxFor(code, CurrentScreenType(), templateWidth))
+        if (auto box = TitleBoxFor(code, CurrentScreenType(), templateWidth)) {
             title->rectTransform()->SetSizeDelta(*box);
+            if (game::UsesArabicScript(code)) {
+                title->rectTransform()->SetAnchoredPosition(
+                    {title->rectTransform()->anchoredPosition().x, kTallScriptTitleY});
+                // Its English name moves down to the tile's edge to stay clear.
+                if (engine::GameObject* sub = Child(item, "Text_Sub"); sub && sub->rectTransform())
+                    sub->rectTransform()->SetAnchoredPosition(
+                        {sub->rectTransform()->anchoredPosition().x, kTallScriptSubY});
+            }
+        }
         if (locale.LanguageFont)
             title->SetFont(locale.LanguageFont);
     }
@@ -570,8 +579,9 @@ void SelectLanguagePopup::FitChoiceButtons() {
         if (engine::RectTransform* rect = button ? button->rectTransform() : nullptr) {
             rect->SetSizeDelta({width, rect->sizeDelta().y});
             rect->SetAnchoredPosition({side * x, rect->anchoredPosition().y});
-            if (engine::Transform* box = button->transform().Find("Checkbox"); box && box->asRect())
-                box->asRect()->SetAnchoredPosition({kChoiceGap - width / 2, box->asRect()->anchoredPosition().y});
+            for (const char* mark : {"Checkbox", "Deselected"})
+                if (engine::Transform* box = button->transform().Find(mark); box && box->asRect())
+                    box->asRect()->SetAnchoredPosition({kChoiceGap - width / 2, box->asRect()->anchoredPosition().y});
         }
 }
 

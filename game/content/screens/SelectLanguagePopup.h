@@ -31,6 +31,8 @@ class SelectLanguagePopup : public engine::Component {
   public:
     static constexpr int kRowLength = 5;  // items per grid row
     // The list keeps clear of the card's heading, choice buttons and Continue (canvas units).
+    // The Arabic script draws lower in its box: its title starts at the tile's top, the English name sits lower.
+    static constexpr float kTallScriptTitleY = 2, kTallScriptSubY = 9;
     static constexpr float kChoiceWidth = 330, kChoiceGap = 30;  // the choice buttons side by side
     static constexpr float kHeadingBand = 84, kContinueBand = 90, kListGap = 10, kScrollbarInset = 20;
 
