@@ -78,6 +78,19 @@ def chooser_back_key(lang: str) -> str:
     ]) + "\n"
 
 
+CUTOUT = """# args: --device-language Arabic --country EG --size 2400x1080 --cutout both --cutout-depth 120
+# A wide phone with a cut-out on each short side: the first-launch screen and the chooser stay clear of both.
+wait-screen InitialLanguageSelect
+wait 300
+shot first-launch
+press btnMoreLanguages
+wait-screen SelectLanguagePopup
+wait 90
+shot chooser
+key Escape
+wait-screen OnBoardingHelpPopup
+"""
+
 KEYBOARD = """# args: --device chromebook --device-language Arabic --country EG
 # Keyboard mode on an Arabic device: after the keyboard help the first-launch screen takes the arrows (the focus
 # starts on Continue) and Return presses the focused control; the more-languages button opens the chooser, whose
@@ -110,6 +123,7 @@ def main() -> None:
             (ROADS / f"language-back-{lang}.txt").write_text(back_key(lang))
             (ROADS / f"language-chooser-back-{lang}.txt").write_text(chooser_back_key(lang))
     (ROADS / "language-keyboard-arabic.txt").write_text(KEYBOARD)
+    (ROADS / "language-cutout-arabic.txt").write_text(CUTOUT)
 
 
 if __name__ == "__main__":

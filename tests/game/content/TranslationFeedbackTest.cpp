@@ -77,7 +77,7 @@ TEST_F(TranslationFeedback, FeedbackReachesTheServiceAndThanksShowOnlyOnSuccess)
     auto& popup = *screen.GetComponent<TranslationfeedbackPopup>();
     Type(*popup.InputField, "The word for red is wrong");
     OpenGate();
-    Click(Child(&screen, "Card/btnSend"));
+    Click(Child(&screen, "SafeArea/Card/btnSend"));
     RunFor(0.15);
     EXPECT_EQ(engine::GameObject::Find("TranslationFeedbackPopup"), nullptr) << "closed without waiting";
     ASSERT_TRUE(RunUntil([&] { return Top() == "ThanksPopup"; }));
@@ -105,7 +105,7 @@ TEST_F(TranslationFeedback, AFailedPostShowsTheErrorToastInsteadOfThanks) {
     engine::GameObject& screen = OpenFeedback();
     Type(*screen.GetComponent<TranslationfeedbackPopup>()->InputField, "Wrong word");
     OpenGate();
-    Click(Child(&screen, "Card/btnSend"));
+    Click(Child(&screen, "SafeArea/Card/btnSend"));
     ASSERT_TRUE(RunUntil([&] { return Toast()->activeSelf(); }));
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(TextAt(Toast(), "Text"), Text("txt_ConnectionError", "EN"));
@@ -156,7 +156,7 @@ TEST_F(TranslationFeedback, BlankInputKeepsBothSendButtonsOff) {
     StartWith(server);
     engine::GameObject& screen = OpenFeedback();
     auto& popup = *screen.GetComponent<TranslationfeedbackPopup>();
-    engine::GameObject* send = Child(&screen, "Card/btnSend");
+    engine::GameObject* send = Child(&screen, "SafeArea/Card/btnSend");
     auto state = [&] {
         return std::make_tuple(send->GetComponent<engine::Button>()->interactable(),
                                send->GetComponent<engine::Image>()->color().a,

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
 #include "game/core/keyboard/LanguageIntialHelpNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
@@ -46,7 +47,8 @@ engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     auto& screen = root.AddComponent<InitialLanguageSelect>();
     // Keyboard mode: the arrows walk the boxes and buttons, starting from Continue.
     root.AddComponent<LanguageIntialHelpNavigation>().firstControl = "btnContinue";
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({900, 560}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
 
     screen.txt_LocalisedHeading = &Label(card, "txt_LocalisedHeading", "", 38, Placement::Top(26, {840, 56}));

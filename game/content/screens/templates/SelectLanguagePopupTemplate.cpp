@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/SelectLanguagePopup.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
 #include "game/core/ui/ScreenKit.h"
@@ -89,7 +90,8 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "SelectLanguagePopup");
     auto& popup = root.AddComponent<SelectLanguagePopup>();
     root.AddComponent<ExplicitKeyboardNavigation>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Stretch(16, 16, 16, 16), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Stretch(16, 16, 16, 16), kCard);
 
     popup.Title = &Label(card, "Title", "", 40, Placement::Top(16, {760, 56}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({18, 14}, {60, 60}));

@@ -110,7 +110,7 @@ TEST_F(LanguageChooser, FirstLaunchWithAGermanDeviceOffersGermanInGerman) {
     Start({.language = "German", .country = "AT"}, 4.5);
     ASSERT_EQ(Top(), "InitialLanguageSelect");
     OpenGate();
-    Click(Child(TopObject(), "Card/btnMoreLanguages"));
+    Click(Child(TopObject(), "SafeArea/Card/btnMoreLanguages"));
     RunFor(0.4);
     ASSERT_EQ(Top(), "SelectLanguagePopup");
     RunFor(0.05);
