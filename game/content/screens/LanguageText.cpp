@@ -3,6 +3,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/RtlLineWrapper.h"
@@ -68,4 +69,17 @@ void LanguageText::Show(engine::Text* element, const std::string& text, const st
             RtlLineWrapper::WrapHebrew(text, *element, 0);
             break;
     }
+}
+
+void LanguageText::AlignInputForReading(engine::InputField& input) {
+    const bool rightToLeft = IsRightToLeft(InterfaceCode());
+    auto align = [rightToLeft](engine::Text* text) {
+        if (!text)
+            return;
+        // The row is kept; only the side changes.
+        const int row = static_cast<int>(text->alignment()) / 3;
+        text->SetAlignment(static_cast<engine::TextAnchor>(row * 3 + (rightToLeft ? 2 : 0)));
+    };
+    align(input.textComponent());
+    align(dynamic_cast<engine::Text*>(input.placeholder()));
 }
