@@ -28,9 +28,9 @@ def presses(lang: str, size: str) -> str:
     if lang == "en":
         lines += ["press btnEnglishLang", "wait 40"]
     lines += ["expect-screen SelectLanguagePopup", "shot chooser", "press btnContinue"]
-    # The device pack arrived while the first-launch screen was shown, so the download popup opens and closes at
-    # once and the menu shows in the chosen language; English goes on to the onboarding.
-    lines += ["wait-screen OnBoardingHelpPopup" if lang == "en" else "wait-screen MainScreen", "shot after"]
+    # The device pack arrived while the first-launch screen was shown and the language is already in force:
+    # Continue closes the chooser and the onboarding follows.
+    lines += ["wait-screen OnBoardingHelpPopup"]
     return "\n".join(lines) + "\n"
 
 

@@ -661,6 +661,13 @@ void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) 
     }
     if (ScreenPress::Top() == kScreenName)
         ScreenPress::Back();
+    // On a first launch whose language is already in force (its pack arrived while the first-launch screen was
+    // shown) nothing else would end the language flow: end it here, so the onboarding follows.
+    if (firstLaunch)
+        if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get()) {
+            flow->IsSelectLanguageFlowButtonClick = true;
+            flow->SetPrefsForSelectLanguageFlow();
+        }
 }
 
 void SelectLanguagePopup::OnBackbuttonClicked(engine::GameObject* button) {
