@@ -572,6 +572,16 @@ void SelectLanguagePopup::FitChoiceButtons() {
     engine::Transform* card = btnOtherLang ? btnOtherLang->transform().parent() : nullptr;
     if (!card || !card->asRect() || card->asRect()->rect().width <= 0)
         return;
+    // The heading keeps clear of the close button in either top corner, shrinking its letters when it must.
+    if (engine::RectTransform* heading = Title ? Title->rectTransform() : nullptr) {
+        const float room = card->asRect()->rect().width - 2 * kCloseBand;
+        if (room < heading->sizeDelta().x) {
+            heading->SetSizeDelta({room, heading->sizeDelta().y});
+            Title->SetResizeTextForBestFit(true);
+            Title->SetResizeTextMinSize(kHeadingMinSize);
+            Title->SetResizeTextMaxSize(static_cast<int>(Title->fontSize()));
+        }
+    }
     // Side by side, each at most its template width, both inside the card.
     const float width = std::min(kChoiceWidth, (card->asRect()->rect().width - 3 * kChoiceGap) / 2);
     const float x = width / 2 + kChoiceGap / 2;

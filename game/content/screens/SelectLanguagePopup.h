@@ -33,6 +33,8 @@ class SelectLanguagePopup : public engine::Component {
     // The list keeps clear of the card's heading, choice buttons and Continue (canvas units).
     // The Arabic script draws lower in its box: its title starts at the tile's top, the English name sits lower.
     static constexpr float kTallScriptTitleY = 2, kTallScriptSubY = 9;
+    static constexpr float kCloseBand = 96;     // the width kept free for the close button beside the heading
+    static constexpr int kHeadingMinSize = 24;  // the smallest letters the heading shrinks to
     static constexpr float kChoiceWidth = 330, kChoiceGap = 30;  // the choice buttons side by side
     static constexpr float kHeadingBand = 84, kContinueBand = 90, kListGap = 10, kScrollbarInset = 20;
 

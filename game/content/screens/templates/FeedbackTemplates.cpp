@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/content/screens/ReportTranslationerror.h"
 #include "game/content/screens/ThanksPopup.h"
 #include "game/content/screens/TranslationfeedbackPopup.h"
@@ -47,6 +48,7 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     auto& popup = root.AddComponent<TranslationfeedbackPopup>();
     engine::GameObject& card =
         Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+    card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_TranslationFeedback", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "InputField", Placement::Centre({680, 220}, {0, 10}));
     engine::Button& send = SendButton(card, "btnSend");
@@ -77,6 +79,7 @@ engine::GameObject& BuildThanksPopup(engine::Transform* parent) {
     auto& popup = root.AddComponent<ThanksPopup>();
     engine::GameObject& card =
         Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({560, 300}), kCard);
+    card.AddComponent<FitCardToScreen>();
     Label(card, "Heart", "♥", 80, Placement::Top(24, {140, 100}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Thanks", "txt_ThankYou", 38, Placement::Centre({500, 70}, {0, -50}));
     Bind(CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56})), popup, &ThanksPopup::OnCloseBtnClick);
@@ -87,6 +90,7 @@ engine::GameObject& BuildReportTranslationError(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "ReportTranslationError");
     engine::GameObject& card =
         Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+    card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_ReportTranslation", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "Entertext", Placement::Centre({680, 220}, {0, 10}));
     engine::Button& send = SendButton(card, "NextBtn");
