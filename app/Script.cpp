@@ -102,6 +102,16 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
             c.kind = ScriptCommand::Kind::ExpectScreen;
             if (!(words >> c.text))
                 return fail("expect-screen needs a screen name");
+        } else if (verb == "wait-screen") {
+            c.kind = ScriptCommand::Kind::WaitScreen;
+            c.frames = kDefaultScreenWaitFrames;
+            if (!(words >> c.text))
+                return fail("wait-screen needs a screen name");
+            if (std::string n; words >> n) {
+                auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), c.frames);
+                if (ec != std::errc() || ptr != n.data() + n.size() || c.frames < 1)
+                    return fail("bad frame count");
+            }
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
         } else {
@@ -233,6 +243,26 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
                 if (*top != c.text)
                     return Fail(c, "expected screen " + c.text + ", the top is " + *top, 3);
                 break;
+            }
+            case ScriptCommand::Kind::WaitScreen: {
+                auto top = target_.TopScreen();
+                if (!top) {
+                    engine::Log::Warning("Script", "line", c.line, "wait-screen: not available yet");
+                    break;
+                }
+                if (*top == c.text) {
+                    screenWaitFrames_ = 0;
+                    break;
+                }
+                if (++screenWaitFrames_ > c.frames) {
+                    screenWaitFrames_ = 0;
+                    return Fail(c,
+                                "screen " + c.text + " not shown within " + std::to_string(c.frames) +
+                                    " frames, the top is " + *top,
+                                3);
+                }
+                --next_;  // look again on the next frame
+                return Outcome::Running;
             }
             case ScriptCommand::Kind::Quit:
                 return Outcome::Quit;

@@ -35,6 +35,9 @@ struct TextGenerationSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // Lines are placed by the extent of their glyphs' ink instead of their advances, so that a run whose glyphs
+    // overhang or fall short of their advance (shaped Arabic digits, say) still sits flush with its edge or centre.
+    bool alignByGeometry = false;
     bool resizeTextForBestFit = false;  // largest whole size in [min, max] at which the text fits
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;

@@ -265,6 +265,21 @@ float TextGenerator::TotalHeight(const std::vector<Line>& lines, float lineSpaci
     return h;
 }
 
+void TextGenerator::AlignLineByInk(size_t firstQuad, int column, const Rect& r) {
+    float inkMin = quads_[firstQuad].min.x, inkMax = quads_[firstQuad].max.x;
+    for (size_t i = firstQuad; i < quads_.size(); ++i) {
+        inkMin = std::min(inkMin, quads_[i].min.x);
+        inkMax = std::max(inkMax, quads_[i].max.x);
+    }
+    const float shift = column == 0   ? r.x - inkMin
+                        : column == 1 ? r.x + (r.width - (inkMax - inkMin)) / 2 - inkMin
+                                      : r.xMax() - inkMax;
+    for (size_t i = firstQuad; i < quads_.size(); ++i) {
+        quads_[i].min.x += shift;
+        quads_[i].max.x += shift;
+    }
+}
+
 void TextGenerator::Emit(const std::vector<Line>& lines, float baseSize, const TextGenerationSettings& settings) {
     const Rect& r = settings.rect;
     const int anchor = static_cast<int>(settings.alignment);
@@ -298,6 +313,7 @@ void TextGenerator::Emit(const std::vector<Line>& lines, float baseSize, const T
         const bool visible = !truncate || used <= r.height + kFitSlack;
         const float baseline = y - line.ascent;
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) / 2 : r.xMax() - line.width;
+        const size_t lineQuads = quads_.size();
         for (int c = line.firstCluster; visible && c < line.endCluster; ++c) {
             const Cluster& cl = clusters_[c];
             if (cl.newline)
@@ -347,6 +363,8 @@ void TextGenerator::Emit(const std::vector<Line>& lines, float baseSize, const T
             }
             x = pen;
         }
+        if (settings.alignByGeometry && quads_.size() > lineQuads)
+            AlignLineByInk(lineQuads, column, r);
         if (li + 1 < lines.size()) {
             y -= line.height * settings.lineSpacing;
             used += line.height * (settings.lineSpacing - 1);

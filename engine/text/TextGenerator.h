@@ -73,6 +73,8 @@ class TextGenerator {
     std::vector<Line> BreakLines(float baseSize, float maxWidth, bool wrap) const;
     float TotalHeight(const std::vector<Line>& lines, float lineSpacing) const;
     void Emit(const std::vector<Line>& lines, float baseSize, const TextGenerationSettings& settings);
+    // Moves the quads from `firstQuad` on (one line's) so that their ink, not their advances, meets the alignment.
+    void AlignLineByInk(size_t firstQuad, int column, const Rect& r);
 
     // Cached between calls with the same text and shaping inputs.
     std::string preparedText_;

@@ -42,6 +42,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
     void SetVerticalOverflow(VerticalWrapMode m) { settings_.verticalOverflow = m; }
     bool resizeTextForBestFit() const { return settings_.resizeTextForBestFit; }
     void SetResizeTextForBestFit(bool v) { settings_.resizeTextForBestFit = v; }
+    bool alignByGeometry() const { return settings_.alignByGeometry; }
+    void SetAlignByGeometry(bool v) { settings_.alignByGeometry = v; }
     int resizeTextMinSize() const { return settings_.resizeTextMinSize; }
     void SetResizeTextMinSize(int s) { settings_.resizeTextMinSize = s; }
     int resizeTextMaxSize() const { return settings_.resizeTextMaxSize; }

@@ -13,6 +13,7 @@
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/download/PADBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/DownloadingLanguage.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/IOSEventManager.h"
@@ -233,16 +234,23 @@ void AssetBundleManager::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo
 }
 
 void AssetBundleManager::OnLanguagePackDownloaded(const AssetInfo& info) {
-    StackManager* stack = StackManager::Instance.get();
-    if (stack && stack->GetPeekScreenName() == "SelectLanguagePopup" &&
-        (!isDownloadingCanceledForcefully || CurrentLanguageCode() == "EN")) {
-        if (engine::GameObject* popup = loading.get(); popup && popup->activeSelf())
-            popup->SetActive(false);
-        stack->OnBackButtonPressed(true);
-    }
-
     const std::string selected = PlayerPrefs::GetString("SelectedLanguageForDownload");
     const std::string awaited = LocaleManager::Instance()->GetAssetBundleNameFromCountryCode(selected);
+
+    // The chooser closes for the pack its Continue is waiting on, and only while the download popup shows that
+    // wait: a pack fetched in the background (the first-launch screen's device pack) leaves the chooser open.
+    StackManager* stack = StackManager::Instance.get();
+    DownloadingLanguage* downloadPopup = DownloadingLanguage::Instance.get();
+    engine::GameObject* loadingObject = loading.get();
+    const bool downloadPopupOpen = (downloadPopup && !downloadPopup->gameObject().pendingDestroy() &&
+                                    downloadPopup->gameObject().activeInHierarchy()) ||
+                                   (loadingObject && loadingObject->activeSelf());
+    if (stack && stack->GetPeekScreenName() == "SelectLanguagePopup" && info.Name == awaited && downloadPopupOpen &&
+        (!isDownloadingCanceledForcefully || CurrentLanguageCode() == "EN")) {
+        if (loadingObject && loadingObject->activeSelf())
+            loadingObject->SetActive(false);
+        stack->OnBackButtonPressed(true);
+    }
     if (info.Name != awaited || isDownloadingCanceledForcefully || isLanguageDownloadSkiped) {
         engine::Log::Info(kLabel, info.Name, "arrived; the language stays (awaiting", awaited + ")");
         return;

@@ -107,6 +107,29 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
     }
 }
 
+// wait-screen lets frames pass until the screen is on top, and fails with status 3 past its ceiling.
+TEST(Script, WaitScreenWaitsForTheScreenUpToItsCeiling) {
+    struct Target : app::ScriptTarget {
+        int frame = 0;
+        std::optional<std::string> TopScreen() override { return frame >= 4 ? "MainScreen" : "Loading"; }
+    } target;
+    auto commands = app::ParseScript("wait-screen MainScreen 10\nwait-screen Nowhere 3\n");
+    ASSERT_TRUE(commands) << commands.error();
+    EXPECT_EQ((*commands)[0].frames, 10);
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    app::ScriptPlayer::Outcome outcome = app::ScriptPlayer::Outcome::Running;
+    for (; target.frame < 20 && outcome == app::ScriptPlayer::Outcome::Running; ++target.frame)
+        outcome = player.Step();
+    EXPECT_EQ(outcome, app::ScriptPlayer::Outcome::Failed);
+    EXPECT_EQ(player.exitCode(), 3);
+    EXPECT_EQ(target.frame, 4 + 4) << "MainScreen at frame 4, then three frames of waiting for Nowhere";
+    EXPECT_NE(player.failure().find("Nowhere"), std::string::npos) << player.failure();
+    EXPECT_NE(player.failure().find("MainScreen"), std::string::npos) << player.failure();
+    for (const char* bad : {"wait-screen", "wait-screen A 0", "wait-screen A x", "wait-screen A 1 2"})
+        EXPECT_FALSE(app::ParseScript(bad)) << bad;
+    EXPECT_EQ(app::ParseScript("wait-screen A")->front().frames, app::kDefaultScreenWaitFrames);
+}
+
 TEST(Script, ExpectScreenMismatchFailsWithStatusThree) {
     struct Target : app::ScriptTarget {
         std::optional<std::string> TopScreen() override { return "QuitConfirmPopup"; }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/text/ArabicShaper.h"
 #include "engine/ui/Text.h"
+#include "game/content/locales/LanguageCodes.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
+#include "game/content/rtl/RtlLineWrapper.h"
 
 void HelpTextChangeLanguage::Start() {
     if (!txtLanguages)
@@ -16,7 +19,13 @@ void HelpTextChangeLanguage::Start() {
         return;
     std::string device = LocaleManager::DeviceSystemLanguage;
     std::transform(device.begin(), device.end(), device.begin(), [](unsigned char c) { return std::toupper(c); });
-    LocalizationExtention::setText(text, manager->GetTextFromIDByLocaleCode("txtChangeLanguageHere_English", device));
+    // The hint speaks the device's language, so it takes that language's right-to-left form.
+    const std::string hint = manager->GetTextFromIDByLocaleCode("txtChangeLanguageHere_English", device);
+    if (game::IsHebrew(device))
+        RtlLineWrapper::WrapHebrew(hint, *text, 0);
+    else
+        LocalizationExtention::setText(
+            text, game::UsesArabicScript(device) ? engine::ArabicShaper::Shape(hint, engine::DigitStyle::Latin) : hint);
     if (manager->currentLocale && manager->currentLocale->languageLocale == "NE")
         manager->ChangeFontForText(text, false, false);
 }

@@ -91,6 +91,8 @@ std::string ArabicLanguageController::NumberConvertToArabic(const std::string& n
     const std::string code = CurrentCode();
     if (game::IsRightToLeft(code)) {
         if (engine::Text* text = obj ? obj->GetComponent<engine::Text>() : nullptr) {
+            // Shaped digits overhang their advances differently from Latin ones: align them by their ink.
+            text->SetAlignByGeometry(true);
             text->SetFontSize(text->fontSize() + static_cast<float>(IncreaseFontSize));
             text->SetResizeTextMaxSize(text->resizeTextMaxSize() + IncreaseFontSize);
         }

@@ -76,9 +76,7 @@ void DownloadingLanguage::OnDisable() {
 void DownloadingLanguage::ShowMessage(const std::string& txtID) {
     requiredFont = LanguageText::FontOf(DeviceLanguage);
     const std::string text = LanguageText::FromTable(txtID, DeviceLanguage);
-    LanguageText::Show(
-        Txt_content.get(), text, requiredFont,
-        LanguageText::IsRightToLeft(DeviceLanguage) ? LanguageText::Rtl::Shape : LanguageText::Rtl::None);
+    LanguageText::Show(Txt_content.get(), text, requiredFont, LanguageText::RtlFor(DeviceLanguage));
 }
 
 void DownloadingLanguage::ChangeDownloadingText() {

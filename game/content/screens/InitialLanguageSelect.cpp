@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -117,7 +118,35 @@ void InitialLanguageSelect::OnDisable() {
         gate->IsIntialHelpEnable = false;
 }
 
+void InitialLanguageSelect::FitToScreen() {
+    engine::Transform* card = LeftBox ? LeftBox->transform().parent() : nullptr;
+    engine::RectTransform* cardRect = card ? card->asRect() : nullptr;
+    if (!cardRect)
+        return;
+    const float room = cardRect->parentRect().width;
+    if (room <= 0)
+        return;
+    // A narrow (portrait) screen gets a narrower card, the two boxes side by side inside it.
+    const float cardWidth = std::min(kCardWidth, room - 2 * kScreenMargin);
+    cardRect->SetSizeDelta({cardWidth, cardRect->sizeDelta().y});
+    const float boxWidth = std::min(kBoxWidth, (cardWidth - 3 * kBoxGap) / 2);
+    for (const auto& [box, side] : {std::pair{LeftBox, -1.0f}, std::pair{RightBox, 1.0f}})
+        if (engine::RectTransform* rect = box ? box->rectTransform() : nullptr) {
+            rect->SetSizeDelta({boxWidth, rect->sizeDelta().y});
+            rect->SetAnchoredPosition({side * (boxWidth / 2 + kBoxGap / 2), rect->anchoredPosition().y});
+            for (const char* name : {"Text_main", "Letter", "Text"})
+                if (engine::GameObject* child = Child(box.get(), name); child && child->rectTransform())
+                    child->rectTransform()->SetSizeDelta(
+                        {std::min(child->rectTransform()->sizeDelta().x, boxWidth - 20),
+                         child->rectTransform()->sizeDelta().y});
+        }
+    for (const auto& heading : {txt_LocalisedHeading, txt_EnglishHeading})
+        if (engine::RectTransform* rect = heading ? heading->rectTransform() : nullptr)
+            rect->SetSizeDelta({std::min(rect->sizeDelta().x, cardWidth - 60), rect->sizeDelta().y});
+}
+
 void InitialLanguageSelect::ApplyLayout() {
+    FitToScreen();
     if (IsALDCharacterShowLanguage()) {
         Position(LeftBox.get(), "Text_main", {0, -54});
         Position(RightBox.get(), "Text_main", {0, -54});
@@ -129,8 +158,11 @@ void InitialLanguageSelect::ApplyLayout() {
         Show(RightBox.get(), DeviceLanguage, true);
         return;
     }
-    Position(LeftBox.get(), "Letter", {0, -45});
-    FontSize(LeftBox.get(), "Letter", 44);
+    // Both boxes alike: the name above its first letter, the letter small enough to leave the name clear.
+    for (engine::GameObject* box : {LeftBox.get(), RightBox.get()}) {
+        Position(box, "Letter", {0, -45});
+        FontSize(box, "Letter", 44);
+    }
     Show(RightBox.get(), "Letter", true);
     Position(LeftBox.get(), "Text_main", {0, 10});
     Position(RightBox.get(), "Text_main", {0, 10});
@@ -140,15 +172,16 @@ void InitialLanguageSelect::ApplyLayout() {
 
 void InitialLanguageSelect::setAllTexts() {
     const std::shared_ptr<engine::Font> deviceFont = LanguageText::FontOf(DeviceLanguage);
-    const Rtl rtl = LanguageText::IsRightToLeft(DeviceLanguage) ? Rtl::Shape : Rtl::None;
+    const Rtl rtl = LanguageText::RtlFor(DeviceLanguage);
     const Locale* device = LocaleOf(DeviceLanguage);
     const std::string title = device ? device->languageTitle : std::string();
 
     LanguageText::Show(txt_LocalisedHeading.get(),
                        engine::ToUpperAscii(LanguageText::FromTable("txtSelectLanguage", DeviceLanguage)), deviceFont,
                        rtl);
-    LanguageText::Show(txt_EnglishHeading.get(),
-                       LanguageText::FromTable("txtSelectLanguage", LanguageText::InterfaceCode()), nullptr, Rtl::None);
+    const std::string interface = LanguageText::InterfaceCode();
+    LanguageText::Show(txt_EnglishHeading.get(), LanguageText::FromTable("txtSelectLanguage", interface), nullptr,
+                       LanguageText::RtlFor(interface));
     LanguageText::Show(TextOf(LeftBox.get(), "Text_main"), "English", nullptr, Rtl::None);
     LanguageText::Show(TextOf(RightBox.get(), "Text_main"), title, deviceFont, rtl);
     // The right box's letter is the first letter of the language's own name.
@@ -156,8 +189,12 @@ void InitialLanguageSelect::setAllTexts() {
         const std::vector<engine::CodePoint> codepoints = engine::Utf8::Decode(title);
         LanguageText::Show(letter, engine::Utf8::Encode(codepoints.front().value), deviceFont, Rtl::None);
     }
-    if (engine::Text* sample = TextOf(RightBox.get(), DeviceLanguage); sample && deviceFont)
-        sample->SetFont(deviceFont);
+    // The script sample is a letter of the language: an Arabic-script one takes its shaped (isolated) form.
+    if (engine::Text* sample = TextOf(RightBox.get(), DeviceLanguage)) {
+        if (!sampleLetter_)
+            sampleLetter_ = sample->text();
+        LanguageText::Show(sample, *sampleLetter_, deviceFont, rtl);
+    }
 }
 
 void InitialLanguageSelect::ContinueTextSet() {
@@ -167,11 +204,7 @@ void InitialLanguageSelect::ContinueTextSet() {
     const std::string caption = ReplaceAll(LanguageText::FromTable("txt_ContinueIn", code), "###",
                                            locale ? locale->languageTitle : std::string("English"));
     const std::shared_ptr<engine::Font> font = locale && locale->LanguageFont ? locale->LanguageFont : captionFont_;
-    const std::string upper = engine::ToUpperAscii(code);
-    const Rtl rtl = english                                           ? Rtl::None
-                    : upper == "IW"                                   ? Rtl::WrapHebrew
-                    : upper == "AR" || upper == "FA" || upper == "UR" ? Rtl::Shape
-                                                                      : Rtl::None;
+    const Rtl rtl = english ? Rtl::None : LanguageText::RtlFor(code);
     LanguageText::Show(TextOf(btnContinue.get(), "Text"), caption, font, rtl);
 }
 
@@ -237,6 +270,13 @@ void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::st
     }
     if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
         flow->InvokeSpawnChangeLanguageInitialHelp();
+}
+
+void InitialLanguageSelect::OnBackButton() {
+    if (EnglishToggle && !EnglishToggle->isOn())
+        EnglishToggle->SetIsOn(true);  // the toggle's handler stores the choice and relabels Continue
+    PlayerPrefs::SetInt("ALDLanguageSelect", 1);
+    OnContinueBtnClick(btnContinue.get());
 }
 
 void InitialLanguageSelect::OpenLanguagePopUp(engine::GameObject* /*button*/) {

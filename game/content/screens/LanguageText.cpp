@@ -3,6 +3,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/rtl/RtlLineWrapper.h"
@@ -45,6 +46,12 @@ std::string LanguageText::Normalise(const std::string& code) {
     return upper;
 }
 
+LanguageText::Rtl LanguageText::RtlFor(const std::string& code) {
+    if (game::UsesArabicScript(code))
+        return Rtl::Shape;
+    return game::IsHebrew(code) ? Rtl::WrapHebrew : Rtl::None;
+}
+
 void LanguageText::Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
                         Rtl rtl) {
     if (!element)
@@ -62,4 +69,17 @@ void LanguageText::Show(engine::Text* element, const std::string& text, const st
             RtlLineWrapper::WrapHebrew(text, *element, 0);
             break;
     }
+}
+
+void LanguageText::AlignInputForReading(engine::InputField& input) {
+    const bool rightToLeft = IsRightToLeft(InterfaceCode());
+    auto align = [rightToLeft](engine::Text* text) {
+        if (!text)
+            return;
+        // The row is kept; only the side changes.
+        const int row = static_cast<int>(text->alignment()) / 3;
+        text->SetAlignment(static_cast<engine::TextAnchor>(row * 3 + (rightToLeft ? 2 : 0)));
+    };
+    align(input.textComponent());
+    align(dynamic_cast<engine::Text*>(input.placeholder()));
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Font;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -28,6 +29,14 @@ class LanguageText {
     static bool IsRightToLeft(const std::string& code);
     // The upper-cased code in the locale list's spelling ("ZHSI" -> "ZHsi").
     static std::string Normalise(const std::string& code);
+
+    // The form a text in the language `code` needs: shaped for Arabic, Persian and Urdu, the Hebrew wrapper for
+    // Hebrew, none otherwise.
+    static Rtl RtlFor(const std::string& code);
+
+    // Aligns an input's text and placeholder to the reading side of the interface language, so that in a
+    // right-to-left language the caret of an empty input waits at the right edge.
+    static void AlignInputForReading(engine::InputField& input);
 
     // Sets `text` on `element` in `font` (when there is one), in the right-to-left form `rtl`. Nothing for none.
     static void Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,

@@ -23,6 +23,8 @@ void ReportTranslationerror::Awake() {
     RegisterMessage("DestoryPopUp", [this] { DestoryPopUp(); });
     if (NextBtn)
         NextBtn->SetInteractable(false);
+    if (Entertext)
+        LanguageText::AlignInputForReading(*Entertext);
 }
 
 void ReportTranslationerror::Update() {

@@ -92,6 +92,16 @@ std::optional<engine::Vector2> TitleBoxFor(const std::string& code, ScreenType s
     return std::nullopt;
 }
 
+// How far below its parent's top edge a top-anchored element ends.
+float BottomBelowTop(const engine::RectTransform& element) {
+    return -element.anchoredPosition().y + element.sizeDelta().y * element.pivot().y;
+}
+
+// How far above its parent's bottom edge a bottom-anchored element ends.
+float TopAboveBottom(const engine::RectTransform& element) {
+    return element.anchoredPosition().y + element.sizeDelta().y * (1 - element.pivot().y);
+}
+
 // The viewport, scroll bar and cell sizes of one screen shape.
 struct ShapeLayout {
     engine::Vector2 viewportPosition, viewportSize, scrollbarSize, suggestedCell, otherCell;
@@ -153,6 +163,8 @@ void SelectLanguagePopup::Start() {
     if (MainScreen* menu = MainScreen::Instance.get(); menu && menu->mainmenuCanvasGroup)
         menu->mainmenuCanvasGroup->SetAlpha(0);
     FillLanguagesButtons();
+    // Laid out now, before the first frame shows the screen (the layout is switched on again 0.2 s later).
+    SetScrollContentLayout(true);
     if (LaunchNumber() == 1 && !ScreenPress::Online())
         PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
 
@@ -160,6 +172,7 @@ void SelectLanguagePopup::Start() {
         SetSelectedItem(DeviceLanguage, true);
         if (Feedbackbtn)
             Feedbackbtn->SetActive(false);
+        ManageLanguageScreenPosition();  // the list makes room for the choice buttons
         return;
     }
     if (btnOtherLang)
@@ -170,6 +183,7 @@ void SelectLanguagePopup::Start() {
     if (Feedbackbtn)
         Feedbackbtn->SetActive(interface != "EN");
     SetSelectedItem(interface, true);
+    ManageLanguageScreenPosition();  // the list takes the room of the hidden choice buttons
 }
 
 void SelectLanguagePopup::OnDisable() {
@@ -286,13 +300,22 @@ engine::GameObject* SelectLanguagePopup::GenerateLanguageBlock(const Locale& loc
     if (title) {
         if (auto* outline = title->gameObject().GetComponent<engine::Outline>())
             outline->SetEnabled(false);
-        const Rtl rtl = code == "UR" ? Rtl::Shape : code == "IW" ? Rtl::WrapHebrew : Rtl::None;
-        LanguageText::Show(title, locale.languageTitle, nullptr, rtl);
+        // Every right-to-left title goes through the layer: the renderer draws runs as they are given.
+        LanguageText::Show(title, locale.languageTitle, nullptr, LanguageText::RtlFor(code));
         const engine::Text* templateTitle = TextOf(CloneObject.get(), "Text_Main");
         const float templateWidth =
             templateTitle ? templateTitle->rectTransform()->sizeDelta().x : title->rectTransform()->sizeDelta().x;
-        if (auto box = TitleBoxFor(code, CurrentScreenType(), templateWidth))
+        if (auto box = TitleBoxFor(code, CurrentScreenType(), templateWidth)) {
             title->rectTransform()->SetSizeDelta(*box);
+            if (game::UsesArabicScript(code)) {
+                title->rectTransform()->SetAnchoredPosition(
+                    {title->rectTransform()->anchoredPosition().x, kTallScriptTitleY});
+                // Its English name moves down to the tile's edge to stay clear.
+                if (engine::GameObject* sub = Child(item, "Text_Sub"); sub && sub->rectTransform())
+                    sub->rectTransform()->SetAnchoredPosition(
+                        {sub->rectTransform()->anchoredPosition().x, kTallScriptSubY});
+            }
+        }
         if (locale.LanguageFont)
             title->SetFont(locale.LanguageFont);
     }
@@ -345,9 +368,8 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
         if (locale) {
             if (engine::Text* sub = TextOf(btnOtherLang.get(), "Text_Sub"))
                 sub->SetText("(" + locale->languageName + ")");
-            const Rtl rtl = code == "UR" ? Rtl::Shape : code == "IW" ? Rtl::WrapHebrew : Rtl::None;
             engine::Text* title = TextOf(btnOtherLang.get(), "Text_Main");
-            LanguageText::Show(title, locale->languageTitle, FontFor(title, font), rtl);
+            LanguageText::Show(title, locale->languageTitle, FontFor(title, font), LanguageText::RtlFor(code));
         }
         SetChoiceButtons(true);
         isOtherSelected = true;
@@ -358,7 +380,10 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
     }
     const engine::Text* selectedTitle =
         TextOf(isOtherSelected ? btnOtherLang.get() : btnEnglishLang.get(), "Text_Main");
-    Relabel(code, selectedTitle ? selectedTitle->text() : std::string());
+    // The caption is shaped whole, so it takes the title as written, not its shaped display form.
+    const std::string shownTitle = selectedTitle ? selectedTitle->text() : std::string();
+    Relabel(code, isOtherSelected && locale ? locale->languageTitle : shownTitle, shownTitle);
+    ApplyReadingDirection(LanguageText::IsRightToLeft(code));
 
     std::vector<engine::GameObject*> others = Items(Content_All, false);
     std::vector<engine::GameObject*> suggested = Items(Content_Filtered, false);
@@ -386,7 +411,8 @@ void SelectLanguagePopup::SetSelectedItem(const std::string& code, bool isFromSt
     markChosen(suggested, false);
 }
 
-void SelectLanguagePopup::Relabel(const std::string& code, const std::string& selectedTitle) {
+void SelectLanguagePopup::Relabel(const std::string& code, const std::string& selectedTitle,
+                                  const std::string& shownTitle) {
     const std::shared_ptr<engine::Font> font = LanguageText::FontOf(code);
     const std::string heading = LanguageText::FromTable("txtSelectLanguage", code);
     std::string suggested =
@@ -408,17 +434,42 @@ void SelectLanguagePopup::Relabel(const std::string& code, const std::string& se
     } else if (game::IsHebrew(code)) {
         // The caption is wrapped with its placeholder; the title, already in display order, goes in after.
         show(Title.get(), heading, Rtl::WrapHebrew);
-        show(title_filtered.get(), suggested, Rtl::None);
+        show(title_filtered.get(), suggested, Rtl::WrapHebrew);
         show(title_All.get(), others, Rtl::WrapHebrew);
         show(caption, continueIn, Rtl::WrapHebrew);
         if (caption)
-            caption->SetText(ReplaceAll(caption->text(), "###", selectedTitle));
+            caption->SetText(ReplaceAll(caption->text(), "###", shownTitle));
     } else {
         show(Title.get(), heading, Rtl::None);
         show(title_filtered.get(), suggested, Rtl::None);
         show(title_All.get(), others, Rtl::None);
         show(caption, ReplaceAll(continueIn, "###", selectedTitle), Rtl::None);
     }
+}
+
+void SelectLanguagePopup::ApplyReadingDirection(bool rightToLeft) {
+    const engine::TextAnchor rowAlignment =
+        rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
+    for (engine::Text* row : {title_filtered.get(), title_All.get()})
+        if (row)
+            row->SetAlignment(rowAlignment);
+    const auto corner =
+        rightToLeft ? engine::GridLayoutGroup::Corner::UpperRight : engine::GridLayoutGroup::Corner::UpperLeft;
+    for (const auto& grid : {Content_Filtered, Content_All})
+        if (auto* layout = grid ? grid->GetComponent<engine::GridLayoutGroup>() : nullptr)
+            layout->SetStartCorner(corner);
+    if (mirrored_ != rightToLeft) {
+        mirrored_ = rightToLeft;
+        // The close button and the feedback button change corners: each edge anchor goes to the other side.
+        for (const auto& corner : {btn_close, Feedbackbtn})
+            if (engine::RectTransform* rect = corner ? corner->rectTransform() : nullptr) {
+                rect->SetAnchors({1 - rect->anchorMax().x, rect->anchorMin().y},
+                                 {1 - rect->anchorMin().x, rect->anchorMax().y});
+                rect->SetPivot({1 - rect->pivot().x, rect->pivot().y});
+                rect->SetAnchoredPosition({-rect->anchoredPosition().x, rect->anchoredPosition().y});
+            }
+    }
+    UpdateLayout();
 }
 
 std::shared_ptr<engine::Font> SelectLanguagePopup::FontFor(engine::Text* element,
@@ -462,20 +513,86 @@ void SelectLanguagePopup::UpdateLayout() {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*ScrollContent->rectTransform());
 }
 
+std::pair<engine::Vector2, engine::Vector2> SelectLanguagePopup::FitViewport(engine::Vector2 position,
+                                                                             engine::Vector2 size) const {
+    engine::Transform* viewport = ScrollContent ? ScrollContent->transform().parent() : nullptr;
+    engine::Transform* card = viewport ? viewport->parent() : nullptr;
+    if (!card || !card->asRect())
+        return {position, size};
+    const engine::Rect area = card->asRect()->rect();
+    if (area.height <= 0 || area.width <= 0)
+        return {position, size};
+    // The list lies between what the card shows above it (the heading, and the choice buttons while they are
+    // shown) and Continue below it, whatever the screen's shape.
+    float top = area.height / 2 - kHeadingBand;
+    for (const auto& above : {btnOtherLang, btnEnglishLang})
+        if (above && above->activeSelf() && above->rectTransform())
+            top = std::min(top, area.height / 2 - BottomBelowTop(*above->rectTransform()) - kListGap);
+    float bottom = -area.height / 2 + kContinueBand;
+    if (btnContinue && btnContinue->rectTransform()) {
+        bottom = -area.height / 2 + TopAboveBottom(*btnContinue->rectTransform()) + kListGap;
+    }
+    size.x = std::min(size.x, area.width - 2 * kListGap);
+    size.y = std::max(0.0f, std::min(size.y, top - bottom));
+    position.y = std::clamp(position.y, bottom + size.y / 2, top - size.y / 2);
+    return {position, size};
+}
+
 void SelectLanguagePopup::ManageLanguageScreenPosition() {
     const ShapeLayout layout = LayoutFor(CurrentScreenType());
     engine::Transform* viewport = ScrollContent ? ScrollContent->transform().parent() : nullptr;
     if (viewport && viewport->asRect()) {
-        viewport->asRect()->SetAnchoredPosition(layout.viewportPosition);
-        viewport->asRect()->SetSizeDelta(layout.viewportSize);
+        const auto [position, size] = FitViewport(layout.viewportPosition, layout.viewportSize);
+        viewport->asRect()->SetAnchoredPosition(position);
+        viewport->asRect()->SetSizeDelta(size);
         if (engine::Transform* bar = viewport->Find("Scrollbar"); bar && bar->asRect())
-            bar->asRect()->SetSizeDelta(layout.scrollbarSize);
+            bar->asRect()->SetSizeDelta(
+                {layout.scrollbarSize.x, std::min(layout.scrollbarSize.y, size.y - kScrollbarInset)});
     }
-    if (auto* grid = Content_Filtered ? Content_Filtered->GetComponent<engine::GridLayoutGroup>() : nullptr)
-        grid->SetCellSize(layout.suggestedCell);
-    if (auto* grid = Content_All ? Content_All->GetComponent<engine::GridLayoutGroup>() : nullptr)
-        grid->SetCellSize(layout.otherCell);
+    const float listWidth = viewport && viewport->asRect() ? viewport->asRect()->sizeDelta().x : 0;
+    auto shapeGrid = [&](const engine::Ref<engine::GameObject>& object, engine::Vector2 cell) {
+        auto* grid = object ? object->GetComponent<engine::GridLayoutGroup>() : nullptr;
+        if (!grid)
+            return;
+        grid->SetCellSize(cell);
+        // As many columns as the list's width holds, at most a row's worth: a narrow screen wraps sooner.
+        const float step = cell.x + grid->spacing().x;
+        const int fits =
+            step > 0 ? static_cast<int>((listWidth - kListGap * 4 + grid->spacing().x) / step) : kRowLength;
+        grid->SetConstraintCount(std::clamp(fits, 1, kRowLength));
+    };
+    shapeGrid(Content_Filtered, layout.suggestedCell);
+    shapeGrid(Content_All, layout.otherCell);
+    FitChoiceButtons();
+    UpdateLayout();  // now, for the next frame; and again once the items have settled
     Invoke("UpdateLayout", 0.25f);
+}
+
+void SelectLanguagePopup::FitChoiceButtons() {
+    engine::Transform* card = btnOtherLang ? btnOtherLang->transform().parent() : nullptr;
+    if (!card || !card->asRect() || card->asRect()->rect().width <= 0)
+        return;
+    // The heading keeps clear of the close button in either top corner, shrinking its letters when it must.
+    if (engine::RectTransform* heading = Title ? Title->rectTransform() : nullptr) {
+        const float room = card->asRect()->rect().width - 2 * kCloseBand;
+        if (room < heading->sizeDelta().x) {
+            heading->SetSizeDelta({room, heading->sizeDelta().y});
+            Title->SetResizeTextForBestFit(true);
+            Title->SetResizeTextMinSize(kHeadingMinSize);
+            Title->SetResizeTextMaxSize(static_cast<int>(Title->fontSize()));
+        }
+    }
+    // Side by side, each at most its template width, both inside the card.
+    const float width = std::min(kChoiceWidth, (card->asRect()->rect().width - 3 * kChoiceGap) / 2);
+    const float x = width / 2 + kChoiceGap / 2;
+    for (const auto& [button, side] : {std::pair{btnOtherLang, -1.0f}, std::pair{btnEnglishLang, 1.0f}})
+        if (engine::RectTransform* rect = button ? button->rectTransform() : nullptr) {
+            rect->SetSizeDelta({width, rect->sizeDelta().y});
+            rect->SetAnchoredPosition({side * x, rect->anchoredPosition().y});
+            for (const char* mark : {"Checkbox", "Deselected"})
+                if (engine::Transform* box = button->transform().Find(mark); box && box->asRect())
+                    box->asRect()->SetAnchoredPosition({kChoiceGap - width / 2, box->asRect()->anchoredPosition().y});
+        }
 }
 
 // --- Handlers -----------------------------------------------------------------------------------------------------
@@ -554,6 +671,13 @@ void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) 
     }
     if (ScreenPress::Top() == kScreenName)
         ScreenPress::Back();
+    // On a first launch whose language is already in force (its pack arrived while the first-launch screen was
+    // shown) nothing else would end the language flow: end it here, so the onboarding follows.
+    if (firstLaunch)
+        if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get()) {
+            flow->IsSelectLanguageFlowButtonClick = true;
+            flow->SetPrefsForSelectLanguageFlow();
+        }
 }
 
 void SelectLanguagePopup::OnBackbuttonClicked(engine::GameObject* button) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,13 @@ class RectTransform;
 class SelectLanguagePopup : public engine::Component {
   public:
     static constexpr int kRowLength = 5;  // items per grid row
+    // The list keeps clear of the card's heading, choice buttons and Continue (canvas units).
+    // The Arabic script draws lower in its box: its title starts at the tile's top, the English name sits lower.
+    static constexpr float kTallScriptTitleY = 2, kTallScriptSubY = 9;
+    static constexpr float kCloseBand = 96;     // the width kept free for the close button beside the heading
+    static constexpr int kHeadingMinSize = 24;  // the smallest letters the heading shrinks to
+    static constexpr float kChoiceWidth = 330, kChoiceGap = 30;  // the choice buttons side by side
+    static constexpr float kHeadingBand = 84, kContinueBand = 90, kListGap = 10, kScrollbarInset = 20;
 
     // --- Template objects ---------------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> btn_close;
@@ -108,8 +116,17 @@ class SelectLanguagePopup : public engine::Component {
     Split SplitLocales() const;
     std::vector<engine::GameObject*> Items(const engine::Ref<engine::GameObject>& grid, bool activeOnly) const;
     void SetChoiceButtons(bool otherSelected);
-    void Relabel(const std::string& code, const std::string& selectedTitle);
+    // `selectedTitle` as written goes into the shaped caption; `shownTitle`, its display form, into the Hebrew one.
+    void Relabel(const std::string& code, const std::string& selectedTitle, const std::string& shownTitle);
     void SetScrollContentLayout(bool enabled);
+    // The viewport's place and size of the shape's table, shrunk and moved to fit between the card's heading (and
+    // choice buttons) and Continue.
+    std::pair<engine::Vector2, engine::Vector2> FitViewport(engine::Vector2 position, engine::Vector2 size) const;
+    // Lays the screen out in the reading direction of the language it speaks: title rows aligned to the reading
+    // side, the grids filled from there and the close button in the opposite top corner.
+    void ApplyReadingDirection(bool rightToLeft);
+    void FitChoiceButtons();
+    bool mirrored_ = false;
     // `font`, or for none the font `element` had when the screen first relabelled it.
     std::shared_ptr<engine::Font> FontFor(engine::Text* element, const std::shared_ptr<engine::Font>& font);
 

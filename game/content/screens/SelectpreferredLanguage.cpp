@@ -45,10 +45,10 @@ void SelectpreferredLanguage::SetLanguageNameAndAssetName() {
         LanguageText::Show(
             label->gameObject().GetComponent<engine::Text>(),
             LanguageText::FromTable("txt_Lang_" + engine::ToUpperAscii(DeviceLanguage), LanguageText::InterfaceCode()),
-            deviceFont, LanguageText::Rtl::None);
+            deviceFont, LanguageText::RtlFor(LanguageText::InterfaceCode()));
     if (DeviceLanguage != "EN")
         LanguageText::Show(txt_Title.get(), LanguageText::FromTable("title_selectLanguage", DeviceLanguage), deviceFont,
-                           LanguageText::Rtl::None);
+                           LanguageText::RtlFor(DeviceLanguage));
 }
 
 void SelectpreferredLanguage::onOtherLanguageClick(engine::GameObject* button) {

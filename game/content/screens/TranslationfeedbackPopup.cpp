@@ -1,5 +1,7 @@
 #include "game/content/screens/TranslationfeedbackPopup.h"
 
+#include "game/content/screens/LanguageText.h"
+
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -37,6 +39,8 @@ void TranslationfeedbackPopup::Awake() {
 void TranslationfeedbackPopup::OnEnable() {
     if (InputField)
         InputField->SetText("");
+    if (InputField)
+        LanguageText::AlignInputForReading(*InputField);
 }
 
 void TranslationfeedbackPopup::OnStartInputField(engine::GameObject* button) {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/screens/InitialLanguageSelect.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/screens/StackManager.h"
 
@@ -58,9 +59,19 @@ void InputController::Update() {
 }
 
 void InputController::OnDeviceBackKey() {
-    if (!_canInput || OnBackButtonPressedEvent.empty() || IsIntialHelpEnable)
+    if (!_canInput || OnBackButtonPressedEvent.empty())
         return;
     StackManager* stack = StackManager::Instance.get();
+    if (stack && stack->GetPeekScreenName() == "InitialLanguageSelect") {
+        // The first-launch language screen: back means "continue in English".
+        engine::GameObject* top = stack->PeekScreen();
+        if (auto* screen = top ? top->GetComponent<InitialLanguageSelect>() : nullptr) {
+            screen->OnBackButton();
+            return;
+        }
+    }
+    if (IsIntialHelpEnable)
+        return;
     AssetBundleManager* bundles = AssetBundleManager::Instance.get();
     if (stack && bundles && bundles->isFirstLaunchDetection && stack->GetPeekScreenName() == "SelectLanguagePopup") {
         // On the first-launch language chooser the back key means "continue".

@@ -145,7 +145,7 @@ void LanguageIntialHelpNavigation::Update() {
         return;
     }
     for (engine::Selectable* control : gameObject().GetComponentsInChildren<engine::Selectable>())
-        if (control->gameObject().name() == "btn_nextPage") {
+        if (control->gameObject().name() == firstControl) {
             highlighted_ = &control->gameObject();
             FocusKeys::Select(&control->gameObject());
             FocusKeys::Highlight(&control->gameObject(), 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ class LanguageIntialHelpNavigation : public engine::Component {
 
     std::vector<engine::Ref<engine::Selectable>> selectables;  // the controls collected by the last fillData
     double pretime = 0;  // real seconds before which a held arrow does not place the highlight again
+    std::string firstControl = "btn_nextPage";  // the control an arrow selects when nothing is selected yet
 
     // Collects the active controls and makes them the toolkit's list of selectables.
     void fillData();

@@ -237,3 +237,41 @@ TEST(TextGenerator, ShapingJoinsDevanagariClusters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ink of a generated text: the smallest and largest x of its glyph quads.
+std::pair<float, float> Ink(const TextGenerator& g) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const TextGlyphQuad& q : g.quads()) {
+        lo = std::min(lo, q.min.x);
+        hi = std::max(hi, q.max.x);
+    }
+    return {lo, hi};
+}
+
+// Aligned by geometry, a line's ink meets the edge (or centre) of its rectangle, whatever its side bearings.
+TEST(TextGenerator, AlignByGeometryPutsTheInkOnTheEdge) {
+    for (TextAnchor anchor : {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight}) {
+        SCOPED_TRACE(static_cast<int>(anchor));
+        TextGenerationSettings s = Settings(300, 100, 40);
+        s.alignment = anchor;
+        TextGenerator byAdvance, byInk;
+        byAdvance.Populate("017", s);
+        s.alignByGeometry = true;
+        byInk.Populate("017", s);
+        ASSERT_FALSE(byInk.quads().empty());
+        const auto [lo, hi] = Ink(byInk);
+        if (anchor == TextAnchor::MiddleLeft)
+            EXPECT_NEAR(lo, 0, 0.01f);
+        else if (anchor == TextAnchor::MiddleRight)
+            EXPECT_NEAR(hi, 300, 0.01f);
+        else
+            EXPECT_NEAR((lo + hi) / 2, 150, 0.01f);
+        const auto [advanceLo, advanceHi] = Ink(byAdvance);
+        EXPECT_NEAR(hi - lo, advanceHi - advanceLo, 0.01f) << "the line only moves";
+        EXPECT_EQ(byInk.lines().size(), byAdvance.lines().size());
+    }
+}
+
+}  // namespace

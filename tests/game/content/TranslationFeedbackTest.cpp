@@ -7,10 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/TextCaretLayout.h"
 #include "game/content/screens/ReportTranslationerror.h"
 #include "game/content/screens/TranslationfeedbackPopup.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/controller/WebServiceSettings.h"
+#include "game/core/ui/ScreenPress.h"
 #include "support/net/LoopbackHttpServer.h"
 #include "support/net/TestCertificates.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
@@ -77,7 +79,7 @@ TEST_F(TranslationFeedback, FeedbackReachesTheServiceAndThanksShowOnlyOnSuccess)
     auto& popup = *screen.GetComponent<TranslationfeedbackPopup>();
     Type(*popup.InputField, "The word for red is wrong");
     OpenGate();
-    Click(Child(&screen, "Card/btnSend"));
+    Click(Child(&screen, "SafeArea/Card/btnSend"));
     RunFor(0.15);
     EXPECT_EQ(engine::GameObject::Find("TranslationFeedbackPopup"), nullptr) << "closed without waiting";
     ASSERT_TRUE(RunUntil([&] { return Top() == "ThanksPopup"; }));
@@ -105,7 +107,7 @@ TEST_F(TranslationFeedback, AFailedPostShowsTheErrorToastInsteadOfThanks) {
     engine::GameObject& screen = OpenFeedback();
     Type(*screen.GetComponent<TranslationfeedbackPopup>()->InputField, "Wrong word");
     OpenGate();
-    Click(Child(&screen, "Card/btnSend"));
+    Click(Child(&screen, "SafeArea/Card/btnSend"));
     ASSERT_TRUE(RunUntil([&] { return Toast()->activeSelf(); }));
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(TextAt(Toast(), "Text"), Text("txt_ConnectionError", "EN"));
@@ -156,7 +158,7 @@ TEST_F(TranslationFeedback, BlankInputKeepsBothSendButtonsOff) {
     StartWith(server);
     engine::GameObject& screen = OpenFeedback();
     auto& popup = *screen.GetComponent<TranslationfeedbackPopup>();
-    engine::GameObject* send = Child(&screen, "Card/btnSend");
+    engine::GameObject* send = Child(&screen, "SafeArea/Card/btnSend");
     auto state = [&] {
         return std::make_tuple(send->GetComponent<engine::Button>()->interactable(),
                                send->GetComponent<engine::Image>()->color().a,
@@ -178,6 +180,37 @@ TEST_F(TranslationFeedback, BlankInputKeepsBothSendButtonsOff) {
     RunFor(0.05);
     EXPECT_TRUE(report.NextBtn->interactable());
     EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// In a right-to-left interface both inputs read from the right: an empty input's caret waits at its right edge.
+TEST_F(TranslationFeedback, InputsReadFromTheRightInRightToLeftLanguages) {
+    LoopbackHttpServer server = Answering(200);
+    StartWith(server);
+    for (const char* code : {"EN", "AR", "IW"}) {
+        SCOPED_TRACE(code);
+        LocaleManager::Instance()->ChangeLocale(code);
+        RunFor(0.3);
+        const bool rightToLeft = std::string(code) != "EN";
+        engine::GameObject& screen = OpenFeedback();
+        engine::GameObject* form = stack().SpawnUIScreen("ReportTranslationError", false, true);
+        RunFor(0.05);
+        for (engine::InputField* input : {screen.GetComponent<TranslationfeedbackPopup>()->InputField.get(),
+                                          form->GetComponent<ReportTranslationerror>()->Entertext.get()}) {
+            engine::Text& text = *input->textComponent();
+            const int column = static_cast<int>(text.alignment()) % 3;
+            EXPECT_EQ(column, rightToLeft ? 2 : 0);
+            const engine::Rect r = text.GetPixelAdjustedRect();
+            const engine::CaretSpot spot = engine::CaretSpotAt(text, 0);
+            EXPECT_NEAR(spot.x, rightToLeft ? r.xMax() : r.x, 1.0f);
+        }
+        ScreenPress::PopAndDestroyTop();
+        ScreenPress::PopAndDestroyTop();
+        RunFor(0.1);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/content/screens/ReportTranslationerror.h"
 #include "game/content/screens/ThanksPopup.h"
 #include "game/content/screens/TranslationfeedbackPopup.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -44,7 +46,9 @@ engine::Button& SendButton(engine::GameObject& card, const std::string& name) {
 engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "TranslationFeedbackPopup");
     auto& popup = root.AddComponent<TranslationfeedbackPopup>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({780, 480}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+    card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_TranslationFeedback", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "InputField", Placement::Centre({680, 220}, {0, 10}));
     engine::Button& send = SendButton(card, "btnSend");
@@ -73,7 +77,9 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
 engine::GameObject& BuildThanksPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "ThanksPopup");
     auto& popup = root.AddComponent<ThanksPopup>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({560, 300}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({560, 300}), kCard);
+    card.AddComponent<FitCardToScreen>();
     Label(card, "Heart", "♥", 80, Placement::Top(24, {140, 100}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Thanks", "txt_ThankYou", 38, Placement::Centre({500, 70}, {0, -50}));
     Bind(CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56})), popup, &ThanksPopup::OnCloseBtnClick);
@@ -82,7 +88,9 @@ engine::GameObject& BuildThanksPopup(engine::Transform* parent) {
 
 engine::GameObject& BuildReportTranslationError(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "ReportTranslationError");
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({780, 480}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+    card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_ReportTranslation", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "Entertext", Placement::Centre({680, 220}, {0, 10}));
     engine::Button& send = SendButton(card, "NextBtn");

@@ -10,6 +10,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/screens/InitialLanguageSelect.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
+#include "game/core/keyboard/LanguageIntialHelpNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -43,7 +45,10 @@ engine::Toggle& LanguageBox(engine::GameObject& card, const std::string& name, f
 engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "InitialLanguageSelect");
     auto& screen = root.AddComponent<InitialLanguageSelect>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({900, 560}), kCard);
+    // Keyboard mode: the arrows walk the boxes and buttons, starting from Continue.
+    root.AddComponent<LanguageIntialHelpNavigation>().firstControl = "btnContinue";
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
 
     screen.txt_LocalisedHeading = &Label(card, "txt_LocalisedHeading", "", 38, Placement::Top(26, {840, 56}));

@@ -6,9 +6,11 @@
 //   "NoInternetConnectionErrorPopup"   the no-internet message and a close button
 #include "engine/core/TemplateRegistry.h"
 #include "game/content/screens/DownloadingLanguage.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/content/screens/NoInternetConnectionErrorPopup.h"
 #include "game/content/screens/SelectpreferredLanguage.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -19,7 +21,9 @@ using namespace screenkit;
 engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "DownloadingLanguage");
     auto& popup = root.AddComponent<DownloadingLanguage>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({640, 360}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({640, 360}), kCard);
+    card.AddComponent<FitCardToScreen>();
     popup.Txt_content = &LocalisedLabel(card, "Txt_content", "txtReadyBundle", 32, Placement::Top(50, {560, 110}));
     popup.txt_progres = &Label(card, "txt_progres", "0%", 56, Placement::Centre({300, 90}, {0, -50}),
                                engine::TextAnchor::MiddleCenter, kAccent);
@@ -33,7 +37,9 @@ engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
 engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "SlowInternetConnectionErrorPopup");
     auto& popup = root.AddComponent<SlowInternetConnectionErrorPopup>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({720, 420}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({720, 420}), kCard);
+    card.AddComponent<FitCardToScreen>();
     popup.txt_Title = &Label(card, "txt_Title", "", 34, Placement::Top(44, {640, 120}));
     engine::Button& wait = TextButton(card, "btnWait", Placement::Bottom(126, {440, 66}), "");
     Bind(wait, popup, &SlowInternetConnectionErrorPopup::OnWaitButtonClick);
@@ -51,7 +57,9 @@ engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* par
 engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "SelectpreferredLanguage");
     auto& screen = root.AddComponent<SelectpreferredLanguage>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({820, 420}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({820, 420}), kCard);
+    card.AddComponent<FitCardToScreen>();
     screen.txt_Title = &LocalisedLabel(card, "txt_Title", "title_selectLanguage", 38, Placement::Top(40, {740, 60}));
     engine::Button& other = TextButton(card, "btnOtherLanguage", Placement::Centre({320, 100}, {-180, -20}), "");
     Bind(other, screen, &SelectpreferredLanguage::onOtherLanguageClick);
@@ -66,7 +74,9 @@ engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
 engine::GameObject& BuildNoInternetConnectionErrorPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "NoInternetConnectionErrorPopup");
     auto& popup = root.AddComponent<NoInternetConnectionErrorPopup>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Centre({620, 320}), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({620, 320}), kCard);
+    card.AddComponent<FitCardToScreen>();
     Label(card, "Sign", "!", 72, Placement::Top(30, {120, 90}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Message", "txt_ConnectionError", 32, Placement::Centre({540, 100}, {0, -40}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));

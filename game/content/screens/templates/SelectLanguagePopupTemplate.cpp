@@ -13,7 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/SelectLanguagePopup.h"
+#include "game/content/screens/templates/SafeAreaLayer.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/scroll/SelectScrollObject.h"
 #include "game/core/ui/ScreenKit.h"
@@ -59,8 +61,10 @@ engine::Button& ChoiceButton(engine::GameObject& card, const std::string& name, 
     Art(engine::AddUIObject(object, "Selected", Placement::Stretch()), art::kTile, art::kTileBorder)
         .SetColor({0.86f, 0.95f, 0.84f, 1});
     CheckBox(object, {-135, 0});
-    Label(object, "Text_Main", title, 28, Placement::Centre({250, 38}, {25, 12}));
-    Label(object, "Text_Sub", sub, 18, Placement::Centre({250, 24}, {25, -20}), TextAnchor::MiddleCenter, kMuted);
+    // The texts span the button right of the check box, so a button narrowed for a small screen keeps them inside.
+    Label(object, "Text_Main", title, 28, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {25, 14}, {-70, 38}});
+    Label(object, "Text_Sub", sub, 18, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {25, -22}, {-70, 22}},
+          TextAnchor::MiddleCenter, kMuted);
     return button;
 }
 
@@ -86,7 +90,8 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "SelectLanguagePopup");
     auto& popup = root.AddComponent<SelectLanguagePopup>();
     root.AddComponent<ExplicitKeyboardNavigation>();
-    engine::GameObject& card = Panel(root, "Card", Placement::Stretch(16, 16, 16, 16), kCard);
+    engine::GameObject& card =
+        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Stretch(16, 16, 16, 16), kCard);
 
     popup.Title = &Label(card, "Title", "", 40, Placement::Top(16, {760, 56}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({18, 14}, {60, 60}));
@@ -149,6 +154,10 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     engine::Button& feedback = TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, {24, 18}, {250, 54}}, "",
                                           "txt_TranslationFeedback", Look::Secondary);
     Bind(feedback, popup, &SelectLanguagePopup::onTranslationFeedbackButtonClicked);
+    // A caption too long for one line is wrapped into the button's lines before it is shaped, so that right-to-left
+    // lines read in order.
+    if (auto* caption = feedback.transform().Find("Text")->gameObject().GetComponent<LocaleText_uGUI>())
+        caption->iswrappingfixrequired = true;
     popup.Feedbackbtn = &feedback.gameObject();
 
     // The hidden item the grids' items are made like.

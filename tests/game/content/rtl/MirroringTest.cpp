@@ -242,10 +242,12 @@ TEST_F(MirroringTest, NumbersTakeTheLanguagesDigits) {
     }
     engine::Text& score = Label("Score", {100, 40});
     score.SetResizeTextMaxSize(30);
+    ASSERT_FALSE(score.alignByGeometry());
     const float size = score.fontSize();
     direction.NumberConvertToArabic("7", &score.gameObject(), 4, true, false);
     EXPECT_EQ(score.fontSize(), size + 4);
     EXPECT_EQ(score.resizeTextMaxSize(), 34);
+    EXPECT_TRUE(score.alignByGeometry()) << "placed by its digits' ink";
     EXPECT_NE(score.gameObject().GetComponent<EnglishToArabic>(), nullptr);
 }
 

@@ -24,7 +24,7 @@ class LanguageDownload : public testsupport::LanguageScreensTest {
         Start({.language = "German", .country = "AT"}, 4.5);
         EXPECT_EQ(Top(), "InitialLanguageSelect");
         OpenGate();
-        Click(Child(TopObject(), "Card/btnMoreLanguages"));
+        Click(Child(TopObject(), "SafeArea/Card/btnMoreLanguages"));
         RunFor(0.45);
         OpenGate();
         Click(TopComponent<SelectLanguagePopup>()->btnContinue.get());
@@ -159,7 +159,7 @@ TEST_F(LanguageDownload, ClosingTheNoInternetPopupRestoresTheLanguageAndEndsTheD
     LocaleManager::Instance()->ChangeLocale("ES");
     RunFor(0.1);
     OpenGate();
-    Click(Child(TopObject(), "Card/btn_close"));
+    Click(Child(TopObject(), "SafeArea/Card/btn_close"));
     RunFor(0.5);
     EXPECT_EQ(InterfaceLanguage(), "FR") << "\"GameLanguageAfterDownload\"";
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"MainScreen", "SelectLanguagePopup"}));

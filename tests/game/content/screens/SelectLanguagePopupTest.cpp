@@ -110,7 +110,7 @@ TEST_F(LanguageChooser, FirstLaunchWithAGermanDeviceOffersGermanInGerman) {
     Start({.language = "German", .country = "AT"}, 4.5);
     ASSERT_EQ(Top(), "InitialLanguageSelect");
     OpenGate();
-    Click(Child(TopObject(), "Card/btnMoreLanguages"));
+    Click(Child(TopObject(), "SafeArea/Card/btnMoreLanguages"));
     RunFor(0.4);
     ASSERT_EQ(Top(), "SelectLanguagePopup");
     RunFor(0.05);
@@ -191,9 +191,21 @@ TEST_F(LanguageChooser, LayoutFollowsTheScreenShape) {
         RunFor(0.05);
         auto& list = *screen->GetComponent<SelectLanguagePopup>();
         engine::RectTransform* viewport = list.ScrollContent->transform().parent()->asRect();
-        EXPECT_EQ(viewport->anchoredPosition(), c.position);
-        EXPECT_EQ(viewport->sizeDelta(), c.viewport);
-        EXPECT_EQ(Child(&viewport->gameObject(), "Scrollbar")->rectTransform()->sizeDelta(), c.scrollbar);
+        // The shape's table, shrunk to the room between the heading and Continue when the card is smaller.
+        const engine::Rect card = viewport->parent()->asRect()->rect();
+        const engine::Vector2 size = viewport->sizeDelta();
+        EXPECT_EQ(size.x, std::min(c.viewport.x, card.width - 2 * SelectLanguagePopup::kListGap));
+        EXPECT_LE(size.y, c.viewport.y);
+        EXPECT_GT(size.y, 200) << "the list keeps a useful height";
+        EXPECT_LE(viewport->anchoredPosition().y + size.y / 2, card.height / 2 - SelectLanguagePopup::kHeadingBand)
+            << "below the heading";
+        const engine::RectTransform* continueButton = list.btnContinue->rectTransform();
+        EXPECT_GE(viewport->anchoredPosition().y - size.y / 2,
+                  -card.height / 2 + continueButton->anchoredPosition().y + continueButton->sizeDelta().y)
+            << "above Continue";
+        if (size.y == c.viewport.y)
+            EXPECT_EQ(viewport->anchoredPosition(), c.position) << "the table's place when it fits";
+        EXPECT_LE(Child(&viewport->gameObject(), "Scrollbar")->rectTransform()->sizeDelta().y, c.scrollbar.y);
         EXPECT_EQ(list.Content_Filtered->GetComponent<engine::GridLayoutGroup>()->cellSize(), c.suggestedCell);
         EXPECT_EQ(list.Content_All->GetComponent<engine::GridLayoutGroup>()->cellSize(), c.otherCell);
         EXPECT_EQ(Child(Item(list, "AR"), "Text_Main")->rectTransform()->sizeDelta().y, c.arabicTitleHeight);

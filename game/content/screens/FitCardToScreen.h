@@ -1,0 +1,20 @@
+// Scales a language popup's card down, evenly, when the screen (its parent's rectangle) is too small for it, as a
+// portrait tablet is for the wide cards; it never grows a card past its authored size.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class FitCardToScreen : public engine::Component {
+  public:
+    static constexpr float kMargin = 16;  // canvas units kept free at each side
+
+    // The scale that fits a card of `card` size into `room`, keeping the margins: at most 1.
+    static float ScaleFor(engine::Vector2 card, engine::Vector2 room);
+
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+  private:
+    void Fit();
+};
