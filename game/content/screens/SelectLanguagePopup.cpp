@@ -461,8 +461,8 @@ void SelectLanguagePopup::ApplyReadingDirection(bool rightToLeft) {
     if (mirrored_ != rightToLeft) {
         mirrored_ = rightToLeft;
         // The close button and the feedback button change corners: each edge anchor goes to the other side.
-        for (const auto& corner : {btn_close, Feedbackbtn})
-            if (engine::RectTransform* rect = corner ? corner->rectTransform() : nullptr) {
+        for (const auto& button : {btn_close, Feedbackbtn})
+            if (engine::RectTransform* rect = button ? button->rectTransform() : nullptr) {
                 rect->SetAnchors({1 - rect->anchorMax().x, rect->anchorMin().y},
                                  {1 - rect->anchorMin().x, rect->anchorMax().y});
                 rect->SetPivot({1 - rect->pivot().x, rect->pivot().y});

@@ -183,17 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelColorScreen,
 
 namespace {
 
-// The road of the mode (tests/roads/pending/pixel-art.txt) played from where the menu's button leaves it: its
-// first lines up to the press of the mode button are replaced by opening the screen through the stack, with the
-// mushroom made the only preferred picture not yet shown.
+// A whole picture played by script (tests/fixtures/modes/pixel-art-mushroom.txt) from where the menu's button
+// leaves it: its first lines up to the press of the mode button are replaced by opening the screen through the
+// stack, with the mushroom made the only preferred picture not yet shown.
 TEST(PixelArtRoad, PlaysThroughTheScreenOpenedAsTheMenuOpensIt) {
     testsupport::MainSceneRun run;
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     run.Frames(30);
     engine::PlayerPrefs::SetString(PixelManager::kShownKey, "72,73,74,75,77,78,79,80,81");
     engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);
-    auto text =
-        engine::ReadFileText(std::filesystem::path(COLOURING_SOURCE_TREE) / "tests/roads/pending/pixel-art.txt");
+    auto text = engine::ReadFileText(std::filesystem::path(COLOURING_FIXTURES) / "modes/pixel-art-mushroom.txt");
     ASSERT_TRUE(text.has_value());
     const size_t press = text->find("press PixelColor\n");
     ASSERT_NE(press, std::string::npos);
