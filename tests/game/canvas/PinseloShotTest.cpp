@@ -26,6 +26,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
@@ -313,3 +314,65 @@ TEST_F(PinseloInMainScene, LevelCompleteOpensThenTheCanvasAndThePanelGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paint pixel (x, y), counted from the paint's lower left, as a world point on the canvas.
+engine::Vector2 WorldAt(const CanvasController& canvas, int x, int y) {
+    const engine::Vector3 centre = canvas.transform().position();
+    return {centre.x + static_cast<float>(x) + 0.5f - canvas.Width / 2,
+            centre.y + static_cast<float>(y) + 0.5f - canvas.Height / 2};
+}
+
+}  // namespace
+
+// The canvas's own painter on a loaded picture: a tap with the bucket fills exactly the tapped region, and a
+// crayon stroke dragged across the picture's lines paints only inside the region it started in.
+TEST_F(PinseloInMainScene, ATapFillsItsRegionAndAStrokeStaysInsideIt) {
+    ASSERT_TRUE(controller && canvas);
+    ASSERT_TRUE(Load("194"));
+    ASSERT_TRUE(canvas->Painter);
+    Pinselo::Tools::BrushPainter& painter = *canvas->Painter;
+    const std::vector<engine::Color32>& regions = canvas->RegionTexture->pixelData();
+    const engine::Color32 body = canvas->RegionTexture->GetPixel32(445, 592 - 420);  // the cat's body
+    const std::vector<engine::Color32> before = canvas->PaintTexture()->pixelData();
+
+    ASSERT_TRUE(painter.SelectBrush("Bucket"));
+    painter.SetColor({1, 0.2f, 0.2f, 1});
+    painter.Tap(WorldAt(*canvas, 445, 592 - 420));
+    painter.Render();
+    const std::vector<engine::Color32>& filled = canvas->PaintTexture()->pixelData();
+    size_t inside = 0, changedOutside = 0;
+    for (size_t i = 0; i < filled.size(); ++i) {
+        if (regions[i] == body)
+            inside += filled[i] == engine::Color32(255, 51, 51, 255) ? 1 : 0;
+        else
+            changedOutside += filled[i] == before[i] ? 0 : 1;
+    }
+    EXPECT_GT(inside, 1000u);
+    EXPECT_EQ(changedOutside, 0u);
+
+    // A stroke from the body out across the picture: only the body's pixels may change.
+    const std::vector<engine::Color32> beforeStroke = canvas->PaintTexture()->pixelData();
+    ASSERT_TRUE(painter.SelectBrush("Crayon"));
+    painter.SetColor({0.2f, 0.4f, 1, 1});
+    painter.SetSize(50);
+    painter.BeginStroke(0, WorldAt(*canvas, 445, 592 - 420));
+    for (int step = 1; step <= 30; ++step)
+        painter.MoveStroke(0, WorldAt(*canvas, 445 + step * 12, 592 - 420));
+    painter.EndStroke(0, WorldAt(*canvas, 445 + 30 * 12, 592 - 420));
+    painter.Render();
+    const std::vector<engine::Color32>& stroked = canvas->PaintTexture()->pixelData();
+    size_t strokedInside = 0;
+    changedOutside = 0;
+    for (size_t i = 0; i < stroked.size(); ++i) {
+        if (stroked[i] == beforeStroke[i])
+            continue;
+        if (regions[i] == body)
+            ++strokedInside;
+        else
+            ++changedOutside;
+    }
+    EXPECT_GT(strokedInside, 100u);
+    EXPECT_EQ(changedOutside, 0u);
+}
