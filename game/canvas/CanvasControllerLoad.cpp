@@ -303,7 +303,7 @@ void CanvasController::SetUpLayersAndRestore(const std::string& mode) {
     if (!UndoManager)
         UndoManager = std::make_unique<::UndoManager>(*this, HistorySize);
     else
-        UndoManager->Reinit(HistorySize);
+        UndoManager->Reinit(RenderTextureSize);
 
     const bool restored = LoadFromDiskOrClear();
     engine::Log::Info("CanvasController", "picture", SelectedImageName, restored ? "restored" : "cleared");
