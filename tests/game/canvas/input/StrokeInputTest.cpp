@@ -20,7 +20,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
+#include "game/canvas/GamePlayClose.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/StylusPopUp.h"
 #include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
@@ -155,6 +157,29 @@ TEST_F(StrokeInput, EachModeStartsItsStrokeAtTheTouchOrAtTheFirstMove) {
         EXPECT_TRUE(input->TouchIdList.empty());
         runtime->Frame();
     }
+}
+
+TEST_F(StrokeInput, APenTouchIsSeenAndOtherScreensSwitchInputOff) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    const std::pair<float, bool> radii[] = {{10, false}, {0, true}};
+    for (const auto& [radius, pen] : radii) {
+        runtime->Service<engine::InputState>().FeedTouch(1, TouchPhase::Began, ScreenOf(At(0, 0)), radius);
+        runtime->Frame();
+        EXPECT_EQ(controller->UsingPen, pen) << radius;
+        runtime->Service<engine::InputState>().FeedTouch(1, TouchPhase::Ended, ScreenOf(At(0, 0)), radius);
+        runtime->Frame();
+    }
+    GamePlayClose::closingActive.Invoke(false);
+    EXPECT_FALSE(input->allowInput);
+    Touch(1, TouchPhase::Began, At(-100, 0));
+    Touch(1, TouchPhase::Moved, At(-90, 0));
+    EXPECT_FALSE(input->ContextByLineId(1));
+    Touch(1, TouchPhase::Ended, At(-90, 0));
+    StylusPopUp::PopUpClosed.Invoke(true);
+    EXPECT_TRUE(input->allowInput);
+    Touch(1, TouchPhase::Began, At(-100, 0));
+    Touch(1, TouchPhase::Moved, At(-90, 0));
+    EXPECT_TRUE(input->ContextByLineId(1));
 }
 
 TEST_F(StrokeInput, ASecondFingerNeverDraws) {
