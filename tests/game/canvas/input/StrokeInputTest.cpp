@@ -182,6 +182,41 @@ TEST_F(StrokeInput, APenTouchIsSeenAndOtherScreensSwitchInputOff) {
     EXPECT_TRUE(input->ContextByLineId(1));
 }
 
+TEST_F(StrokeInput, TheMouseDrawsAndItsReleaseEndsTheStroke) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    engine::InputState& devices = runtime->Service<engine::InputState>();
+    devices.FeedMouseMove(ScreenOf(At(-100, 0)));
+    devices.FeedMouseButton(0, true);
+    runtime->Frame();
+    EXPECT_TRUE(input->ContextByLineId(0));
+    devices.FeedMouseMove(ScreenOf(At(0, 50)));
+    runtime->Frame();
+    devices.FeedMouseButton(0, false);
+    runtime->Frame();
+    EXPECT_FALSE(input->ContextByLineId(0));
+    runtime->Frame();
+    EXPECT_EQ(Steps(), 1u);
+}
+
+TEST_F(StrokeInput, AFirstTouchOverTheHelpHandStartsTheStrokeLaterOnAClearedSheet) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Stroke(1, At(-300, 0), At(-200, 0));  // paint the help's clearing takes away
+    const auto painted = Paint();
+    engine::GameObject* gameplayCanvas = controller->GamePlayCanvas.get();
+    if (!gameplayCanvas) {
+        gameplayCanvas = &engine::GameObject::Create("GamePlayCanvas");
+        controller->GamePlayCanvas = gameplayCanvas;
+    }
+    engine::GameObject& hand = engine::GameObject::Create("Hand_ClickParent", &gameplayCanvas->transform());
+    Mode("BlankSheet");
+    Touch(1, TouchPhase::Began, At(0, 0));
+    EXPECT_FALSE(hand.activeSelf());
+    EXPECT_TRUE(input->BeginLineCalled);
+    EXPECT_FALSE(input->ContextByLineId(0));
+    ASSERT_TRUE(RunUntil([&] { return input->ContextByLineId(0) != nullptr; }, std::chrono::seconds(30)));
+    EXPECT_NE(Paint(), painted);
+}
+
 TEST_F(StrokeInput, ASecondFingerNeverDraws) {
     ASSERT_NO_FATAL_FAILURE(Load());
     Touch(1, TouchPhase::Began, At(-100, 0));
