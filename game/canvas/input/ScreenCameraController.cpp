@@ -69,6 +69,13 @@ void ScreenCameraController::OnDisable() {
     ClearTouchList();
 }
 
+void ScreenCameraController::OnDestroy() {
+    // The events are static: no listener may outlive this component, switched off or not.
+    GamePlayClose::closingActive.Unsubscribe(closingListener_);
+    StylusPopUp::PopUpClosed.Unsubscribe(stylusListener_);
+    MyInputController::OnDestroy();
+}
+
 void ScreenCameraController::Start() {
     if (!Canvas)
         engine::Log::Error(kLabel, gameObject().name(), "you have to provide link to the Canvas for this component");

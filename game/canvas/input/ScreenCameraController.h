@@ -38,6 +38,7 @@ class ScreenCameraController : public MyInputController {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
     void LateUpdate() override;
 

@@ -27,6 +27,7 @@
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
 #include "tests/support/TestRuntime.h"
@@ -80,6 +81,7 @@ class StrokeInput : public testing::Test {
         ASSERT_TRUE(input);
         ASSERT_TRUE(input->isinitdone);
         camera = input->Camera.get();
+        InputController::_canInput = true;  // the gate is a static an earlier test may have left closed
         Mode(mode);
         Brush("Crayon", {0.9f, 0.2f, 0.3f, 1});
         runtime->Frame();
