@@ -11,6 +11,7 @@
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
@@ -303,11 +304,16 @@ void CanvasController::SetUpLayersAndRestore(const std::string& mode) {
     if (!UndoManager)
         UndoManager = std::make_unique<::UndoManager>(*this, HistorySize);
     else
-        UndoManager->Reinit(HistorySize);
+        UndoManager->Reinit(RenderTextureSize);
 
     const bool restored = LoadFromDiskOrClear();
     engine::Log::Info("CanvasController", "picture", SelectedImageName, restored ? "restored" : "cleared");
     BindPainter();
+    if (ScreenCameraController* input =
+            screenCameraController ? screenCameraController->GetComponent<ScreenCameraController>() : nullptr) {
+        input->SetUpCameraSize();
+        input->ClearTouchList();
+    }
     if (onPictureReady)
         onPictureReady(*this);
 }

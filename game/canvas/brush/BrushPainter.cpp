@@ -77,14 +77,14 @@ BrushContext& BrushPainter::StartLine(int line) {
     return *slot;
 }
 
-void BrushPainter::BeginStroke(int line, engine::Vector2 position) {
+void BrushPainter::BeginStroke(int line, engine::Vector2 position, bool last) {
     if (!lineConfig_->Brush) {
         engine::Log::Warning("Brush", "a stroke without a brush is skipped");
         return;
     }
     BrushContext& c = StartLine(line);
     c.AddPoint(position);
-    c.ApplyFilters(false);
+    c.ApplyFilters(last);
 }
 
 void BrushPainter::MoveStroke(int line, engine::Vector2 position) {
@@ -95,15 +95,23 @@ void BrushPainter::MoveStroke(int line, engine::Vector2 position) {
     it->second->ApplyFilters(false);
 }
 
-void BrushPainter::EndStroke(int line, engine::Vector2 position) {
+bool BrushPainter::EndStroke(int line, engine::Vector2 position) {
     auto it = lines_.find(line);
     if (it == lines_.end())
-        return;
+        return false;
     BrushContext& c = *it->second;
     if (c.previouPointPosition.x != position.x || c.previouPointPosition.y != position.y)
         c.AddPoint(position);
     c.ApplyFilters(true);
+    const bool drawn = !c.Points.empty() && (c.Points.back().Status & CopiedToCanvas);
     lines_.erase(it);
+    return drawn;
+}
+
+void BrushPainter::ForEachLine(const std::function<void(int, const BrushContext&)>& visit) const {
+    for (const auto& [id, context] : lines_)
+        if (id >= 0)
+            visit(id, *context);
 }
 
 void BrushPainter::Tap(engine::Vector2 position) {

@@ -16,6 +16,7 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -56,9 +57,11 @@ class BrushPainter : public StrokeSource {
     void SetSize(float size);
     void SetTexture(std::shared_ptr<engine::Texture> texture) { lineConfig_->Texture = std::move(texture); }
 
-    void BeginStroke(int line, engine::Vector2 position);
+    // `last`: the first point is also the stroke's last run (a tap fill applies at once).
+    void BeginStroke(int line, engine::Vector2 position, bool last = false);
     void MoveStroke(int line, engine::Vector2 position);
-    void EndStroke(int line, engine::Vector2 position);
+    // True when the stroke's last drawable point has reached the paint (so the stroke changed it).
+    bool EndStroke(int line, engine::Vector2 position);
     // A stroke of one point that ends at once (the tap fill, a sticker stamp).
     void Tap(engine::Vector2 position);
 
@@ -74,6 +77,10 @@ class BrushPainter : public StrokeSource {
     }
 
     bool IsHighestLine(const BrushContext& context) const override;
+    // The screen camera that shows the strokes, for the camera filter; none by default.
+    void SetScreenCamera(engine::Camera* camera) { screenCamera_ = camera; }
+    engine::Camera* ScreenCamera() const override { return screenCamera_.get(); }
+    void ForEachLine(const std::function<void(int, const BrushContext&)>& visit) const override;
 
   private:
     std::shared_ptr<engine::RenderTexture> paint_;
@@ -83,6 +90,7 @@ class BrushPainter : public StrokeSource {
     std::map<int, std::unique_ptr<BrushContext>> lines_;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::GameObject> ownCamera_;  // made here, destroyed with the painter
+    engine::Ref<engine::Camera> screenCamera_;
 
     BrushContext& StartLine(int line);
     void PlaceCamera();

@@ -2,6 +2,8 @@
 // screen camera controller, which camera shows the temporary points.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Camera;
 }
@@ -17,6 +19,8 @@ class StrokeSource {
     virtual bool IsHighestLine(const BrushContext& context) const = 0;
     // The screen camera when this source is the screen camera controller, else nullptr.
     virtual engine::Camera* ScreenCamera() const { return nullptr; }
+    // Every running line of this source, by line id in increasing order.
+    virtual void ForEachLine(const std::function<void(int, const BrushContext&)>&) const {}
 };
 
 }  // namespace Pinselo::Tools

@@ -7,6 +7,8 @@
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/input/ScreenCameraController.h"
+#include "game/canvas/input/StrokeInputTemplate.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/CanvasPlane.h"
 #include "game/core/controller/GameUIController.h"
@@ -58,15 +60,17 @@ engine::GameObject& BuildPinselo(engine::Transform* parent) {
     screenCamera.SetClearFlags(engine::CameraClearFlags::Depth);
     screenCamera.SetCullingMask(1 << kPlaneRenderLayer);
     screenCamera.SetOrthographicSize(350);
-    screenCameraObject.AddComponent<CameraSizeHandler>();
+    auto& fit = screenCameraObject.AddComponent<CameraSizeHandler>();
     canvas.screenCameraController = &screenCameraObject;
+    AddStrokeInput(screenCameraObject, canvas, screenCamera, fit);
 
     canvas.mask = &Slot("mask", canvasObject.transform());
     canvas.MyCanvas = &Slot("NumberCanvas", canvasObject.transform());
     canvas.MyObj = &Slot("Numbers", canvas.MyCanvas->transform());
     canvas.Template = &Slot("NumberTemplate", canvasObject.transform());
-    canvas.SelectedEraser = &Slot("EraserCursor", canvasObject.transform());
+    canvas.SelectedEraser = &EraserCursor(canvasObject.transform());
     canvas.Pattern_Bg = &Slot("Pattern_Bg", canvasObject.transform());
+    DrawingSurface(canvasObject.transform());
     return root;
 }
 

@@ -2,7 +2,14 @@
 // path alignment.
 #pragma once
 
+#include <map>
+
+#include "engine/core/Math.h"
 #include "game/canvas/brush/filters/Filter.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Pinselo::Tools::Filter::ChangePoint {
 
@@ -82,12 +89,26 @@ class AlignAlongPath : public PointTypeFilter {
     Status Configure(const FilterSettings& s) override;
 };
 
-// Pans and zooms the screen camera with the stroke; the camera controller drives it, so here it passes the
-// stroke on unchanged.
+// Pans and zooms the screen camera with the running strokes of its input: two lines (0 and 1) spreading apart
+// zoom in by one world unit of orthographic size per screen pixel, and the world point first under the fingers
+// is kept under them. Only the newest line of a screen camera's input runs it; any other stroke stops here. The
+// gesture starts again whenever a line begins or ends, and the view eases back inside the canvas at the end.
 class CameraControllFilter : public FilterWithNextNode {
   public:
-    float ScreenMagnitudeToCameraStepRatio = 0.5f;
-    bool FilterBody(BrushContext&) override { return true; }
+    struct WSPosition {
+        engine::Vector2 worldPosition{0, 0};
+        engine::Vector2 screenPosition{0, 0};
+    };
+
+    float ScreenMagnitudeToCameraStepRatio = 0.5f;  // not read
+    engine::Vector2 startCamSize{0, 0};             // (size x aspect, size) at the gesture's start
+    engine::Camera* camera = nullptr;               // the screen camera of the current stroke
+    engine::Vector2 currentScreenDiff{0, 0};
+    engine::Vector2 originalScreenDiff{0, 0};
+    engine::Vector2 screenMoveDiff{0, 0};
+    std::map<int, WSPosition> startPositions;
+
+    bool FilterBody(BrushContext& c) override;
 };
 
 }  // namespace Pinselo::Tools::Filters
