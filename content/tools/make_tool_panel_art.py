@@ -391,11 +391,11 @@ def pointers():
     a.drop_shadow(arrow, dy=4)
     a.shape(arrow, "tangerine", shade_dx=-2, shade_dy=-3, highlight=[(36, 26, 6, 4)], outline=4)
     save(a, PANEL, "Arrow")
+    # A glowing ring: it sits on the chosen tool's button, so its middle stays clear.
     h = Drawing(130, 130)
-    ring = circle(65, 62, 58)
-    h.fill(ring, "sun", opacity=0.85)
-    h.fill(circle(65, 62, 50), "cloud", opacity=0.5)
-    h.outline(ring, 4)
+    h.outline(circle(65, 65, 58), 14, c="sun")
+    h.outline(circle(65, 65, 58), 6, c=tint("sun", 0.5))
+    h.line(f"M{65 - 58 * 0.7:.1f},{65 - 58 * 0.7:.1f} A58,58 0 0 1 65,7", width=5, c="cloud", opacity=0.7)
     save(h, PANEL, "Highlight")
     sp = Drawing(120, 120)
     for x, y, r, c in ((24, 28, 14, "sun"), (96, 22, 10, "cloud"), (104, 92, 14, "sun"), (18, 96, 9, "cloud"),

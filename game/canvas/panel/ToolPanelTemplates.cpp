@@ -35,7 +35,7 @@ using engine::Vector2;
 namespace tools = toolnames;
 
 constexpr const char* kPanelArt = "Art/Gameplay/Panel/";
-constexpr float kPanelWidth = 330, kPanelHeight = 620;
+constexpr float kPanelWidth = 330, kPanelHeight = 520;
 constexpr float kOffScreenX = 400;  // where Content waits until the panel slides it in
 constexpr float kRowWindow = 370;   // height of a row's visible window
 constexpr float kColourStep = 40, kPatternStep = 160;
@@ -89,6 +89,7 @@ GameObject& TouchParticle(GameObject& parent, const std::string& name, const std
     system.main.startSpeed = 0.4f;
     system.main.startSize = 0.25f;
     system.emission.rateOverTime = 24;
+    system.main.playOnAwake = false;  // the stroke input plays it while a finger paints
     system.shape.scale = {1, 1, 0};
     if (tiled) {
         system.textureSheetAnimation.enabled = true;
@@ -135,7 +136,7 @@ GameObject& Row(GameObject& container, const std::string& tool, const std::vecto
 }
 
 GameObject& ToolContainer(GameObject& content, const std::string& tool) {
-    GameObject& container = Ui(content, tool, {0, 0.5f}, {0, 0.5f}, {122, -40}, {200, kRowWindow});
+    GameObject& container = Ui(content, tool, {0, 0.5f}, {0, 0.5f}, {122, 0}, {200, kRowWindow});
     container.AddComponent<engine::RectMask2D>();
     return container;
 }
@@ -144,7 +145,7 @@ GameObject& ToolContainer(GameObject& content, const std::string& tool) {
 void BrushSizes(GameObject& content, CommonMode& panel) {
     const auto& sizes = toolpanel::BrushSizes();
     const float height = 84.0f * sizes.size() + 30;
-    GameObject& list = Ui(content, "BrushSizeContent", {0, 0.5f}, {1, 0.5f}, {100, -40}, {104, height});
+    GameObject& list = Ui(content, "BrushSizeContent", {0, 0.5f}, {1, 0.5f}, {100, 0}, {104, height});
     screenkit::Art(list, PanelPiece("SizeTray"), {30, 30, 30, 30});
     GameObject& holder = engine::AddUIObject(list, "Sizes", Placement::Stretch());
     GameObject* fifty = nullptr;
@@ -165,7 +166,7 @@ void BrushSizes(GameObject& content, CommonMode& panel) {
 
 void StickerSizes(GameObject& parkedUnder, CommonMode& panel) {
     const auto& sizes = toolpanel::StickerSizes();
-    GameObject& list = Ui(parkedUnder, "StickerSizeContent", {0.5f, 0.5f}, {1, 0.5f}, {-75, 0}, {110, 300});
+    GameObject& list = Ui(parkedUnder, "StickerSizeContent", {0.5f, 0.5f}, {1, 0.75f}, {-75, 0}, {110, 300});
     screenkit::Art(list, PanelPiece("SizeTray"), {30, 30, 30, 30});
     GameObject& holder = engine::AddUIObject(list, "Sizes", Placement::Stretch());
     GameObject* standard = nullptr;
@@ -192,13 +193,13 @@ void StickerSizes(GameObject& parkedUnder, CommonMode& panel) {
 GameObject& Stickers(GameObject& content, CommonMode& panel) {
     // The row rests 4550 above its anchor (the panel moves it there once the tool is chosen), so the anchor sits
     // that far below the row's place in the middle of the panel.
-    const float anchorY = (kPanelHeight / 2 - 40 - 4550) / kPanelHeight;
-    GameObject& row = Ui(content, tools::kSticker, {0, anchorY}, {0, 0.5f}, {122, 4550}, {200, 560});
+    const float anchorY = (kPanelHeight / 2 - 4550) / kPanelHeight;
+    GameObject& row = Ui(content, tools::kSticker, {0, anchorY}, {0, 0.5f}, {122, 4550}, {200, 480});
     row.AddComponent<engine::CanvasGroup>();
     const auto& names = toolpanel::StickerRow();
     for (size_t i = 0; i < names.size(); ++i) {
-        const float x = i % 2 == 0 ? 52 : 146, y = 232 - 93.0f * (i / 2);
-        GameObject& button = Ui(row, names[i], {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {88, 88});
+        const float x = i % 2 == 0 ? 52 : 146, y = 200 - 80.0f * (i / 2);
+        GameObject& button = Ui(row, names[i], {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {84, 78});
         screenkit::Art(button, screenkit::art::kTile, screenkit::art::kTileBorder, true);
         auto& press = button.AddComponent<engine::Button>();
         GameObject& image = engine::AddUIObject(button, "Image", Placement::Stretch(10, 12, 10, 8));
@@ -279,7 +280,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
 
     // The tool column: child 0 is the highlight until the first switch moves it into a tool; child 1 is the tool
     // of the first row.
-    GameObject& column = Ui(content, "Top_ColorBox", {0, 0.5f}, {0.5f, 0.5f}, {66, -40}, {104, 440});
+    GameObject& column = Ui(content, "Top_ColorBox", {0, 0.5f}, {0.5f, 0.5f}, {66, 0}, {104, 440});
     screenkit::Art(column, PanelPiece("ToolColumn"), {40, 40, 40, 40});
     GameObject& highlight = Ui(column, "Selected_Bg", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {96, 96});
     screenkit::Art(highlight, PanelPiece("Highlight"));
@@ -307,7 +308,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
     panel.ModePreviousButton = buttons[0];
 
     // The arrow's rail: the arrow stands at (1, 320 - 80 i) for container i, beside tool i.
-    GameObject& rail = Ui(content, "ArrowRail", {0, 0.5f}, {0.5f, 0.5f}, {116, -200}, {0, 0});
+    GameObject& rail = Ui(content, "ArrowRail", {0, 0.5f}, {0.5f, 0.5f}, {116, -160}, {0, 0});
     GameObject& arrow = Ui(rail, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 320}, {26, 32});
     screenkit::Art(arrow, PanelPiece("Arrow"));
     panel.Arrow = &arrow;

@@ -27,18 +27,28 @@ inline void FinishHelps() {
 
 class PanelRun : public testsupport::MainSceneRun {
   public:
-    explicit PanelRun(const std::string& mode, int allowOutside = 0, engine::RuntimeOptions options = {})
+    // With `picture`, the panel comes as from the picture chooser: it makes the canvas and loads that picture.
+    explicit PanelRun(const std::string& mode, int allowOutside = 0, engine::RuntimeOptions options = {},
+                      const std::string& picture = "")
         : MainSceneRun(std::move(options)) {
         FinishHelps();
         engine::PlayerPrefs::SetInt("AllowpaintOutsideBorderLine", allowOutside);
         controller = GameUIController::Instance.get();
         controller->CurrentModeType = mode;
-        canvas = pinselo::EnsurePinselo();
+        if (!picture.empty()) {
+            controller->PictureNameList = {picture};
+            controller->SelectedPictureId = 0;
+            controller->IsFromSelectPictureScreen = true;
+        } else {
+            canvas = pinselo::EnsurePinselo();
+        }
         const char* path = mode == "GlowMode" ? toolpanel::kGlowTemplate : toolpanel::kFillColorsTemplate;
         engine::GameObject* made =
             engine::TemplateRegistry::Instantiate(path, &controller->GamePlayCanvas->transform());
         panel = made ? made->GetComponent<CommonMode>() : nullptr;
         runtime->RunFor(4.5);  // the start sequence of a panel that finds the canvas: 4 s, then 0.3 s
+        if (!canvas)
+            canvas = controller->PinseloCanvas.get();
     }
 
     Pinselo::Tools::LineConfig& settings() { return *canvas->LineConfig->settings; }
