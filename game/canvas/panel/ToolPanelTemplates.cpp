@@ -44,6 +44,16 @@ std::string PanelPiece(const std::string& name) {
     return kPanelArt + name;
 }
 
+// The panel body's flat middle as a plain paper fill under its children: only the rim is drawn from the art, so
+// the large body costs little more than a rectangle of colour.
+void FlatMiddle(GameObject& body, engine::Image& rim, engine::Vector4 border) {
+    rim.SetFillCenter(false);
+    GameObject& middle =
+        engine::AddUIObject(body, "Middle", Placement::Stretch(border.x, border.y, border.z, border.w));
+    screenkit::Fill(middle, screenkit::kPaper);
+    middle.transform().SetAsFirstSibling();
+}
+
 std::shared_ptr<Pinselo::Tools::Brush> LoadBrush(const char* name) {
     auto loaded = Pinselo::Tools::BrushLoader::Load(name);
     if (!loaded) {
@@ -124,10 +134,10 @@ GameObject& Row(GameObject& container, const std::string& tool, const std::vecto
         const std::string& name = names[i];
         GameObject& button =
             Ui(row, name, {0, 1}, {0.5f, 0.5f}, {shown ? restX : 270.0f, -(step / 2 + 20 + step * i)}, buttonSize);
-        screenkit::Fill(button, {1, 1, 1, 0}, true);  // the touch area; the body carries the drawing
         auto& press = button.AddComponent<engine::Button>();
         GameObject& body = engine::AddUIObject(button, "Body", Placement::Stretch());
-        screenkit::Art(body, toolpanel::SwatchArt(tool, name)).SetPreserveAspect(true);
+        // The body carries the drawing and takes the touch for its button.
+        screenkit::Art(body, toolpanel::SwatchArt(tool, name), {}, true).SetPreserveAspect(true);
         auto& holderData = button.AddComponent<ChangeColorOnClick>();
         holderData.color = tool == tools::kWater ? colornames::CheckColorCode(name) : engine::Color{1, 1, 1, 1};
         screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
@@ -243,10 +253,11 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
 
     GameObject& content =
         Ui(root, "Content", {1, 0.5f}, {1 - 88 / kPanelWidth, 0.5f}, {kOffScreenX, 0}, {kPanelWidth, kPanelHeight});
-    screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true);
+    FlatMiddle(content, screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
     panel.Content = &content;
 
-    // The containers come first among Content's children: the arrow's place follows a container's index.
+    // The containers follow the flat middle among Content's children: the arrow's place follows a container's
+    // index.
     const Tool kTools[] = {
         {tools::kCrayon, "ToolCrayon", "Crayon", "crayon"},   {tools::kGlitter, "ToolGlitter", "Glitter", "glitter"},
         {tools::kWater, "ToolWater", "Paint", "water"},       {tools::kPattern, "ToolPattern", "Pattern", nullptr},
@@ -307,9 +318,9 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
     panel.ColorBox_BtnSticker = buttons[4];
     panel.ModePreviousButton = buttons[0];
 
-    // The arrow's rail: the arrow stands at (1, 320 - 80 i) for container i, beside tool i.
-    GameObject& rail = Ui(content, "ArrowRail", {0, 0.5f}, {0.5f, 0.5f}, {116, -160}, {0, 0});
-    GameObject& arrow = Ui(rail, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 320}, {26, 32});
+    // The arrow's rail: the arrow stands at (1, 320 - 80 i) for container i (1 to 5), beside its tool.
+    GameObject& rail = Ui(content, "ArrowRail", {0, 0.5f}, {0.5f, 0.5f}, {116, -80}, {0, 0});
+    GameObject& arrow = Ui(rail, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 240}, {26, 32});
     screenkit::Art(arrow, PanelPiece("Arrow"));
     panel.Arrow = &arrow;
 
@@ -339,7 +350,7 @@ GameObject& BuildGlowMode(engine::Transform* parent) {
 
     const auto& colours = toolpanel::GlowColours();
     GameObject& content = Ui(root, "Content", {1, 0.5f}, {1, 0.5f}, {kOffScreenX, 0}, {250, 600});
-    screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true);
+    FlatMiddle(content, screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
     panel.Content = &content;
     GameObject& list = engine::AddUIObject(content, "Content", Placement::Stretch(20, 20, 20, 20));
     for (size_t i = 0; i < colours.size(); ++i) {

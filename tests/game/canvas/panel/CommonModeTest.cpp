@@ -77,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ToolSwitch,
 
 TEST(ToolPanel, SwitchPlacesArrowAndKeepsRowOnSecondPress) {
     PanelRun run("FillColors");
-    run.Switch(tools::kWater);
+    run.Switch(tools::kGlitter);
+    ASSERT_EQ(run.Find("Content/" + std::string(tools::kGlitter)).transform().GetSiblingIndex(), 2);
     EXPECT_FLOAT_EQ(run.panel->Arrow->transform().localPosition().y, 160);  // container 2
+    run.Switch(tools::kWater);
     EXPECT_EQ(run.panel->CurrentSelectedMode->name(), tools::kWater);
     EXPECT_EQ(run.panel->Selected_Bg->transform().parent(), &run.Tool(tools::kWater).transform());
     EXPECT_TRUE(run.panel->BrushSizeContent->activeSelf());
