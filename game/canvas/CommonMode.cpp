@@ -143,8 +143,7 @@ void CommonMode::Awake() {
 }
 
 void CommonMode::OnEnable() {
-    if (GamePlayUI* screen = GamePlayUI::Instance.get())
-        (void)screen;  // the Next event is raised by the gameplay screen once it has one; OnNextButtonClicked is public
+    // The gameplay screen calls OnNextButtonClicked from its Next button; the panel holds no subscription of its own.
     IsTapToFillMode = IsGlowMode = IsFillColorMode = Is123Mode = IsBlankSheetMode = false;
     const std::string mode = ModeName();
     if (mode == "TapToFill") {
