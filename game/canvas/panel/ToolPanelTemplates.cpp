@@ -37,7 +37,10 @@ namespace tools = toolnames;
 constexpr const char* kPanelArt = "Art/Gameplay/Panel/";
 constexpr float kPanelWidth = 330, kPanelHeight = 520;
 constexpr float kOffScreenX = 400;  // where Content waits until the panel slides it in
-constexpr float kRowWindow = 370;   // height of a row's visible window
+constexpr float kRowWindow = 450;   // height of a row's visible window
+// A row hangs from this far below its window's top, so that the panel's resting place for it (370 down) fills the
+// window and the lifted default swatch shows.
+constexpr float kRowAnchorDrop = 80;
 constexpr float kColourStep = 40, kPatternStep = 160;
 
 std::string PanelPiece(const std::string& name) {
@@ -121,8 +124,8 @@ GameObject& Row(GameObject& container, const std::string& tool, const std::vecto
                 Vector2 buttonSize, CommonMode& panel, bool shown) {
     GameObject& holder = engine::AddUIObject(container, "Scroll", Placement::Stretch());
     const float height = step * names.size() + 40;
-    GameObject& row =
-        Ui(holder, tool, {0, 1}, {0.5f, 0}, {143, tool == tools::kPattern ? -1300.0f : -kRowWindow}, {316, height});
+    GameObject& row = Ui(holder, tool, {0, 1 - kRowAnchorDrop / kRowWindow}, {0.5f, 0},
+                         {143, tool == tools::kPattern ? -1300.0f : -370.0f}, {316, height});
     auto& scroll = holder.AddComponent<engine::ScrollRect>();
     scroll.SetContent(row.rectTransform());
     scroll.SetViewport(holder.rectTransform());
