@@ -179,9 +179,11 @@ void BrushSizes(GameObject& content, CommonMode& panel) {
 
 void StickerSizes(GameObject& parkedUnder, CommonMode& panel) {
     const auto& sizes = toolpanel::StickerSizes();
-    GameObject& list = Ui(parkedUnder, "StickerSizeContent", {0.5f, 0.5f}, {1, 0.75f}, {-75, 0}, {110, 300});
-    screenkit::Art(list, PanelPiece("SizeTray"), {30, 30, 30, 30});
-    GameObject& holder = engine::AddUIObject(list, "Sizes", Placement::Stretch());
+    // The list stands beside the chosen sticker; its tray reaches out past the panel's edge, over the picture, where
+    // neither the other stickers nor the tools cover it.
+    GameObject& list = Ui(parkedUnder, "StickerSizeContent", {0.5f, 0.5f}, {1, 0.5f}, {-75, 0}, {0, 0});
+    GameObject& holder = Ui(list, "Sizes", {0.5f, 0.5f}, {1, 0.8f}, {-224, 0}, {110, 300});
+    screenkit::Art(holder, PanelPiece("SizeTray"), {30, 30, 30, 30});
     GameObject* standard = nullptr;
     float y = -20;
     for (int size : sizes) {
