@@ -137,6 +137,17 @@ TEST(ToolPanel, MissingTexturePaintsWhiteWithoutTexture) {
     EXPECT_FLOAT_EQ(run.settings().Color.Color().b, 1);
 }
 
+TEST(ToolPanel, RowShorterThanItsDefaultKeepsThePaint) {
+    PanelRun run("FillColors");
+    run.Press(run.Swatch(tools::kCrayon, "Red"));
+    const auto texture = run.settings().Texture;
+    engine::GameObject& row = *run.panel->CurrentSelectedMode;
+    while (row.transform().childCount() > 10)
+        engine::DestroyImmediate(&row.transform().GetChild(row.transform().childCount() - 1)->gameObject());
+    run.panel->SetPatternDefaultColor(17);  // logged and skipped
+    EXPECT_EQ(run.settings().Texture, texture);
+}
+
 TEST(ToolPanel, WaterColourBrushFollowsTheMode) {
     for (const auto& [mode, brush] : {std::pair{"TapToFill", "Bucket"}, std::pair{"FillColors", "Ink"}}) {
         PanelRun run(mode);
