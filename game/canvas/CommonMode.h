@@ -1,16 +1,152 @@
-// The tool panel of the painting modes; here, its single instance, which the rainbow transition's input rule and
-// the canvas ask about (none while no panel exists).
+// The tool panel of the painting modes: the tools and their rows of colours, patterns and stickers, the brush and
+// sticker sizes, the eraser, and the link from the child's choices to the one painting canvas, whose drawing
+// configuration (brush, paint colour and texture, scale, tool and mode) the panel writes. One class serves the
+// tap, brush and blank-sheet template and the glow template; the mode flags tell them apart.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/canvas/brush/Brush.h"
+
+class CanvasController;
+class ChangeColorOnClick;
 
 class CommonMode : public engine::Component {
   public:
+    using BrushPtr = std::shared_ptr<Pinselo::Tools::Brush>;
+
+    // The panel created last; none once it is destroyed.
     static inline engine::Ref<CommonMode> Instance;
 
-    bool eraserButtonActive = false;  // the eraser is the chosen tool
+    // --- brushes (set by the template) ---------------------------------------------------------------------
+    BrushPtr brush, EraserBrush, BrushWithoutRegion, StampBrush, BucketBrush, InkBrush;
 
-    void Awake() override { Instance = this; }
+    // --- objects of the template ---------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> Content;             // the sliding body: one container per tool
+    engine::Ref<engine::GameObject> ParticleModeSelect;  // template of the sparkle on the chosen tool
+    engine::Ref<engine::GameObject> Stickerparticle;     // template of the shine on the chosen sticker
+    engine::Ref<engine::GameObject> GlowmodeParticle;    // template of the glow touch particle
+    engine::Ref<engine::GameObject> EraserParticle;      // template of the shine on the eraser button
+    engine::Ref<engine::GameObject> BrushSizeContent, BrushSizePoint, StickerSizeContent, StickerSizePoint;
+    engine::Ref<engine::GameObject> PreviousButton;  // last pressed colour or sticker button
+    engine::Ref<engine::GameObject> Top_ColorBox;    // the column of tool buttons
+    engine::Ref<engine::GameObject> Arrow;           // points at the chosen tool's row (the glow colour in glow)
+    engine::Ref<engine::GameObject> Selected_Bg;     // highlight behind the chosen tool
+    engine::Ref<engine::GameObject> Eraserbutton;    // the close panel's eraser button, set by whoever builds it
+
+    std::shared_ptr<engine::Material> Mat;   // the glow material whose main texture a glow colour replaces
+    std::shared_ptr<engine::Texture> Green;  // its texture, restored on leaving the glow mode
+    std::shared_ptr<const engine::AudioClip> ButtonTapSound;
+    engine::Ref<CanvasController> Canvas;
+    engine::Ref<engine::GameObject> CurrentSelectedMode;  // row of the current tool, named by the tool
+    engine::Ref<engine::GameObject> StickerModeObj;       // the sticker row
+    engine::Ref<engine::GameObject> ColorBox_BtnCrayon, ColorBox_BtnGlitter, ColorBox_BtnWater, ColorBox_BtnSticker,
+        ColorBox_BtnPattern;
+    std::vector<engine::Ref<engine::GameObject>> MyObj;  // buttons of the row the crayon animation moves
+    engine::Ref<engine::GameObject> Sticker_Particle;    // the one shine of the sticker row
+    engine::Ref<engine::GameObject> Pinselo;             // root of the canvas made from its template
+    engine::Ref<engine::GameObject> ModePreviousButton;  // the tool pressed last
+    engine::Ref<engine::GameObject> PreviousMode;        // the row being left
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<ChangeColorOnClick> changeColorOnClick;  // holder of the last pressed button that had one
+
+    float defaultSize = 50;
+    float defaultStickerSize = 65;
+    float EraserSize = 50;
+    int PressedIndex = 0, PreIndex = 6, LastIndex = 9;
+
+    bool IsTapToFillMode = false, IsGlowMode = false, IsFillColorMode = false, Is123Mode = false,
+         IsBlankSheetMode = false;
+    bool IshelpPendig = false, IsAnyconditionCalled = false, isallowclick = false, IsModeHelpDone = false;
+    bool eraserButtonActive = false;  // the eraser is the chosen tool; the canvas reads it when it saves
+
     bool IsEraserButtonActive() const { return eraserButtonActive; }
+
+    // --- handlers bound to the template's buttons ------------------------------------------------------------
+    void OnModeButtonClicked(engine::GameObject* PressedButton);
+    void OnButtonClicked(engine::GameObject* PressedButton);
+    void OnBrushSizeButtonUpdateClicked(engine::GameObject* PressedButton);
+    void OnStickerSizeButtonUpdateClicked(engine::GameObject* PressedButton);
+    void OnClearCanvasButtonPressed();
+    void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
+
+    // --- called by the gameplay screen and the canvas --------------------------------------------------------
+    void OnEraserButtonPressed(bool doChangeScale, float value);
+    void OnUndoButtonPressed();
+    void OnNextButtonClicked();
+
+    // --- colours and patterns ------------------------------------------------------------------------------
+    // The paint texture of a pattern or textured colour of the current row; white paint, and no texture (logged)
+    // when the resource is missing.
+    void LoadPatternFromResources(const std::string& PatternName);
+    void SetParticleColor(float ColorValue);
+    void SetParticleDefaultColor();
+    void SetPatternDefaultColor(int index);
+    engine::Routine MoveColorPanelAnimation(engine::Ref<engine::GameObject> PressButton);
+
+    // --- sizes and eraser ----------------------------------------------------------------------------------
+    engine::Routine EnableBrushSizeContent(engine::Ref<engine::GameObject> PressdButton, std::string ModeName,
+                                           bool IsFromButton);
+    engine::Routine DisableBrushSizeContent(bool IsStickerDisabled, bool IsBrushDisabled);
+    void resetBrushSize();
+    void ChangeParticleSize(float defaultValue);
+    void DisableSelectedColorPen();
+    void DisableEraserParticle();
+
+    // --- stickers ------------------------------------------------------------------------------------------
+    void SetDefaultStickerParticle();
+
+    // --- the canvas and the panel's life -------------------------------------------------------------------
+    engine::Routine EnablePinselo(float Delay);
+    void SetDefaultAnimation();
+    engine::Routine ModePanelButtonAnimtion();
+    engine::Routine StartSequence();
+
+    // Hooks the help hands and hints fill in; until then they do nothing.
+    void CheckForHelp(engine::GameObject*) {}
+    void SpwanHelpContent() {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    std::string ModeName() const;
+    bool AllowOutsideLines() const;
+    bool GateOpen() const;
+    void CloseGate(float seconds) const;
+    void ClickSound(bool swap) const;
+    // The row named like `tool` inside the tool's container under Content, directly or in its scrolling holder.
+    engine::GameObject* FindRow(const std::string& tool) const;
+    engine::GameObject* ToolButton(const std::string& tool) const;
+    engine::GameObject* RowButton(int index) const;
+    std::string CurrentRowName() const;
+    // Where the canvas keeps touch particles: the canvas object's parent.
+    engine::Transform* ParticleHome() const;
+    engine::GameObject* FindParticleCopy(const engine::GameObject& particleTemplate) const;
+    engine::GameObject& MakeParticleCopy(const engine::GameObject& particleTemplate);
+    void SetBrush(const BrushPtr& chosen);
+    void SetPaint(engine::Color colour, std::shared_ptr<engine::Texture> texture);
+    void RecomputeInput(bool stickers);
+    // The brush and paint of the current row's default again (what an undo while erasing brings back).
+    void RestoreRowBrushAndPaint();
+    void StickerPress(engine::GameObject& pressed);
+    void PlaceMarker(engine::GameObject& marker, engine::GameObject& onButton, engine::Vector2 extra);
+    std::shared_ptr<engine::Texture> StickerTexture(engine::GameObject& sticker) const;
+    void StartPulse(engine::GameObject& image);
+    void StopPulse(engine::GameObject& image);
+    void UndoCanvasStroke();
+
+    engine::Ref<engine::GameObject> lastPaintButton_;  // what a restore after the eraser paints with
 };
