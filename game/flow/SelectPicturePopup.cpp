@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* kLabel = "SelectPicturePopup";
+constexpr float kImageRestHeight = 75;
 
 // The mode's picture list and saved-painting folder; false for a mode outside the table.
 bool ModeTable(GameUIController& central, const std::string& mode, std::vector<ImageData>& list, std::string& folder) {
@@ -201,6 +202,10 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
         }
         co_await engine::WaitForSeconds(_delay1);
     }
+    // The pack buttons follow the cards built so far.
+    for (const auto& pack : DownloadButton)
+        if (engine::GameObject* button = pack.get())
+            button->transform().SetAsLastSibling();
     // The seasonal grid ends with pack 1's button; the other packs are not offered there.
     if (Seasonal()) {
         if (engine::GameObject* pack1 = DownloadButton[0].get()) {
@@ -224,7 +229,8 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
         card.transform().SetLocalEulerAngles({0, 0, tilt.degrees});
         if (engine::GameObject* image = Child(&card, "Image"))
             if (auto* rect = image->rectTransform())
-                rect->SetAnchoredPosition3D(tilt.imageAt);
+                // The template's card face rests at height 75: the cycle moves it sideways from there.
+                rect->SetAnchoredPosition3D({tilt.imageAt.x, tilt.imageAt.y - kImageRestHeight, 0});
     }
     card.transform().SetLocalScale({1, 1, 1});
     if (auto* loader = card.GetComponent<LoadSelectPictureImage>()) {
