@@ -11,6 +11,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/AssetInfo.h"
+#include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
@@ -62,6 +64,26 @@ void SetShown(engine::GameObject* object, bool shown) {
         object->SetActive(shown);
 }
 
+// The pack number 1..4 of a picture pack's request ("imagesbundle_3"); 0 for any other request.
+int PackOfRequest(const AssetInfo& info) {
+    const std::string stem = "imagesbundle_";
+    if (info.Name.size() != stem.size() + 1 || info.Name.compare(0, stem.size(), stem) != 0)
+        return 0;
+    const char digit = info.Name.back();
+    return digit >= '1' && digit <= '4' ? digit - '0' : 0;
+}
+
+// Whether the download queue still holds a request of pack `pack`.
+bool PackRequestQueued(const std::string& pack) {
+    AssetBundleDownloader* downloader = AssetBundleDownloader::Instance.get();
+    if (!downloader)
+        return false;
+    for (const auto& request : downloader->lstAssetPackDownloadQueue)
+        if (request && request->Name == "imagesbundle_" + pack)
+            return true;
+    return false;
+}
+
 bool Seasonal() {
     return engine::PlayerPrefs::GetInt("ChristmasMode", 0) != 0;
 }
@@ -103,6 +125,23 @@ void SelectPicturePopup::OnEnable() {
             locale->SetEnabled(true);
         }
     ShowPackButtons();
+    // A pack left pending by an earlier chooser whose request is no longer queued would block every pack button.
+    if (!currentDownload.empty() && !PackRequestQueued(currentDownload) &&
+        !engine::GameObject::Find("ParentSectionPopUp")) {
+        engine::Log::Warning(kLabel, "pack", currentDownload, "is no longer under way: its button answers again");
+        currentDownload.clear();
+    }
+    engine::Ref<SelectPicturePopup> self = this;
+    progress_ = engine::Subscription(AssetBundleDownloader::AssetDownloadProgress,
+                                     [self](const std::shared_ptr<AssetInfo>& info) {
+                                         if (SelectPicturePopup* chooser = self.get())
+                                             chooser->AssetDownloadProgress(info);
+                                     });
+    finished_ = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
+                                     [self](const std::shared_ptr<AssetInfo>& info) {
+                                         if (SelectPicturePopup* chooser = self.get())
+                                             chooser->OnPackRequestFinished(info);
+                                     });
 }
 
 void SelectPicturePopup::Start() {
@@ -111,6 +150,8 @@ void SelectPicturePopup::Start() {
 }
 
 void SelectPicturePopup::OnDisable() {
+    progress_ = {};
+    finished_ = {};
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::CanvasGroup* group = menu->safeareaCanvasGroup.get())
             group->SetAlpha(1);
@@ -139,6 +180,79 @@ void SelectPicturePopup::ShowPackButtons() {
         if (shown)
             SetShown(Child(button, "Image/pin/Download"), true);
     }
+}
+
+void SelectPicturePopup::AssetDownloadProgress(const std::shared_ptr<AssetInfo>& info) {
+    if (!info || info->Category() != AssetCategory::NewModesImages || currentDownload.empty())
+        return;
+    const int pack = currentDownload[0] - '0';
+    if (pack < 1 || pack > 4)
+        return;
+    currentDownload.clear();
+    engine::GameObject* button = DownloadButton[pack - 1].get();
+    engine::GameObject* download = Child(button, "Image/pin/Download");
+    if (download && download->activeSelf()) {
+        download->SetActive(false);
+        SetShown(Child(button, "Image/pin/Loading"), true);
+        SetShown(Child(button, "Image/pin/Text"), true);
+    }
+    if (engine::GameObject* text = Child(button, "Image/pin/Text"); text && text->activeSelf())
+        if (auto* label = text->GetComponent<engine::Text>())
+            label->SetText(std::to_string(static_cast<int>(info->Progress)) + "%");
+}
+
+void SelectPicturePopup::OnPackRequestFinished(const std::shared_ptr<AssetInfo>& info) {
+    if (!info)
+        return;
+    const int pack = PackOfRequest(*info);
+    if (pack == 0)
+        return;
+    if (info->Status == MyAssetBundleStatus::Downloaded) {
+        AdjustUIOnBundleDownload(info);
+        return;
+    }
+    // A failed request frees the buttons, also when it failed before its first progress report.
+    engine::Log::Warning(kLabel, "picture pack", pack, "did not arrive:", MyAssetBundleStatusName(info->Status));
+    if (currentDownload == std::to_string(pack))
+        currentDownload.clear();
+    RestoreDownloadLook(pack);
+}
+
+void SelectPicturePopup::RestoreDownloadLook(int pack) {
+    engine::GameObject* button = DownloadButton[pack - 1].get();
+    SetShown(Child(button, "Image/pin/Download"), true);
+    SetShown(Child(button, "Image/pin/Loading"), false);
+    SetShown(Child(button, "Image/pin/Text"), false);
+}
+
+void SelectPicturePopup::AdjustUIOnBundleDownload(const std::shared_ptr<AssetInfo>& info) {
+    if (!info || info->Category() != AssetCategory::NewModesImages || info->Status != MyAssetBundleStatus::Downloaded)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        if (!info->Name.empty() && info->Name.back() == '0' + k)
+            SetShown(DownloadButton[k - 1].get(), false);
+    // Every card and the plus card go (the plus symbol is made anew with the new plus card).
+    if (ScrollContent) {
+        std::vector<engine::GameObject*> doomed;
+        engine::Transform& grid = ScrollContent->transform();
+        for (int i = 0; i < grid.childCount(); ++i) {
+            engine::GameObject& child = grid.GetChild(i)->gameObject();
+            if (&child == Template.get() || &child == Template_other.get() ||
+                child.name().find("DownloadBundleIcon") != std::string::npos)
+                continue;
+            doomed.push_back(&child);
+        }
+        for (engine::GameObject* child : doomed) {
+            child->SetName("");  // a rebuilt card of the same name is found, not the outgoing one
+            child->SetActive(false);
+            engine::Destroy(child);
+        }
+    }
+    ResetValues();
+    if (GameUIController* central = GameUIController::Instance.get())
+        central->PictureNameList.clear();
+    StartCoroutine(StartMode());
+    currentDownload.clear();
 }
 
 // --- Opening and paging -------------------------------------------------------------------------------------

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,6 +20,7 @@
 namespace engine {
 class Text;
 }
+class AssetInfo;
 
 class SelectPicturePopup : public engine::Component {
   public:
@@ -69,6 +73,13 @@ class SelectPicturePopup : public engine::Component {
     void ResetValues();
     // Shows and hides the pack buttons of the mode by which packs are loaded.
     void ShowPackButtons();
+    // The download queue's progress report: the first one of a pressed pack switches its button to the loading
+    // look with the figure.
+    void AssetDownloadProgress(const std::shared_ptr<AssetInfo>& info);
+    // A picture pack's request has ended: an arrived pack hides its button and rebuilds the grid; a failed one
+    // frees the pack buttons and gives the button its download look back, so the child can try again.
+    void OnPackRequestFinished(const std::shared_ptr<AssetInfo>& info);
+    void AdjustUIOnBundleDownload(const std::shared_ptr<AssetInfo>& info);
     // The cards built so far, in display order (the plus card excluded).
     std::vector<engine::GameObject*> Cards() const;
 
@@ -83,6 +94,10 @@ class SelectPicturePopup : public engine::Component {
     void ClosePopup();
     void RetireNewMarks();
 
+    void RestoreDownloadLook(int pack);
+
+    engine::Subscription progress_;
+    engine::Subscription finished_;
     bool selectionStarted_ = false;  // a card tap is under way: later taps are ignored
     bool observing_ = false;
 };

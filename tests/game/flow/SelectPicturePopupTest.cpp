@@ -10,6 +10,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/content/AssetInfo.h"
+#include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/flow/SelectPicturePopup.h"
@@ -113,6 +115,56 @@ TEST(SelectPicturePopupScreen, ThePlusCardStoresMinusOne) {
     EXPECT_EQ(plus->transform().Find("Image/btn-green"), nullptr) << "the plus card cannot be ticked";
     chooser.OnPictureButtonClick(&plus->transform().Find("Image")->gameObject());
     EXPECT_EQ(run.central().SelectedPictureId, -1);
+}
+
+std::shared_ptr<AssetInfo> PackRequest(int pack, MyAssetBundleStatus status, float progress = 0) {
+    auto info = std::make_shared<AssetInfo>("imagesbundle_" + std::to_string(pack));
+    info->Status = status;
+    info->Progress = progress;
+    return info;
+}
+
+bool Shown(engine::GameObject* button, const std::string& path) {
+    engine::Transform* found = button->transform().Find(path);
+    return found && found->gameObject().activeSelf();
+}
+
+TEST(SelectPicturePopupScreen, TheFirstProgressReportShowsTheFigureAndAFailedPackFreesTheButtons) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    engine::GameObject* pack2 = chooser.DownloadButton[1].get();
+    SelectPicturePopup::currentDownload = "2";
+    AssetBundleDownloader::AssetDownloadProgress.Invoke(PackRequest(2, MyAssetBundleStatus::Waiting, 37));
+    AssetBundleDownloader::AssetDownloadProgress.Invoke(PackRequest(2, MyAssetBundleStatus::Waiting, 50));
+    EXPECT_FALSE(Shown(pack2, "Image/pin/Download"));
+    EXPECT_TRUE(Shown(pack2, "Image/pin/Loading"));
+    EXPECT_EQ(pack2->transform().Find("Image/pin/Text")->gameObject().GetComponent<engine::Text>()->text(), "37%")
+        << "later reports leave the first figure";
+
+    // A request that fails before any report used to leave the pack pending for ever.
+    SelectPicturePopup::currentDownload = "3";
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(3, MyAssetBundleStatus::Error));
+    EXPECT_EQ(SelectPicturePopup::currentDownload, "");
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(2, MyAssetBundleStatus::NetworkError));
+    EXPECT_TRUE(Shown(pack2, "Image/pin/Download")) << "the failed pack's button offers the download again";
+    EXPECT_FALSE(Shown(pack2, "Image/pin/Loading"));
+    EXPECT_TRUE(chooser.DownloadButton[2]->activeSelf());
+}
+
+TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("BlankSheet", "BlankSheetModeHelp", 0);
+    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
+        run.Frames(1);
+    SelectPicturePopup::currentDownload = "4";
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(4, MyAssetBundleStatus::Downloaded));
+    EXPECT_EQ(SelectPicturePopup::currentDownload, "");
+    EXPECT_FALSE(chooser.DownloadButton[3]->activeSelf());
+    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
+        run.Frames(1);
+    engine::GameObject* plus = run.Card(chooser, "PlusObj");
+    ASSERT_NE(plus, nullptr) << "the rebuilt grid has its plus card again";
+    EXPECT_NE(plus->transform().Find("Image/plusIcon"), nullptr) << "with its plus symbol";
 }
 
 }  // namespace
