@@ -1,0 +1,79 @@
+#include "game/flow/chooser/LoadSelectPictureImage.h"
+
+#include <filesystem>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ViewportVisibility.h"
+#include "game/canvas/pinselo/PictureSource.h"
+#include "game/core/controller/GameUIController.h"
+
+namespace {
+constexpr const char* kLabel = "LoadSelectPictureImage";
+}
+
+std::string LoadSelectPictureImage::SavedPicturePath() const {
+    const std::string& name = gameObject().name();
+    if (!pinselo::IsPlainFileName(name) || !pinselo::IsPlainFileName(DirName))
+        return {};
+    std::string file = name;
+    if (file.size() < 4 || file.substr(file.size() - 4) != ".png")
+        file += ".png";
+    return (std::filesystem::path(GameUIController::PersistentPath()) / DirName / file).string();
+}
+
+std::string LoadSelectPictureImage::PictureArtPath() const {
+    auto path = pinselo::BuiltInPicturePath(gameObject().name(), Mode);
+    if (!path)
+        return {};
+    return path->substr(0, path->size() - 4);  // the art service takes the path without ".svg"
+}
+
+bool LoadSelectPictureImage::LoadNow() {
+    engine::RawImage* image = Img_Picture.get();
+    if (!image || loaded_)
+        return loaded_;
+    const std::string saved = SavedPicturePath();
+    if (!saved.empty() && std::filesystem::exists(saved)) {
+        if (auto bytes = engine::ReadFileBytes(saved)) {
+            auto texture = engine::Texture2D::Create(2, 2);
+            if (engine::Status read = texture->LoadImage(*bytes); read.ok()) {
+                image->SetTexture(texture);
+                loaded_ = true;
+            } else {
+                engine::Log::Error(kLabel, "saved picture unreadable, the card keeps its template picture:", saved,
+                                   read.error());
+            }
+        } else {
+            engine::Log::Error(kLabel, "saved picture cannot be read:", saved);
+        }
+    }
+    if (!loaded_) {
+        const std::string art = PictureArtPath();
+        if (!art.empty()) {
+            image->SetArt(art);
+            loaded_ = true;
+        } else if (DirName != GameUIController::blankSheetDirectoryname &&
+                   DirName != GameUIController::glowDirectoryname) {
+            engine::Log::Warning(kLabel, "no picture to show for the card", gameObject().name());
+        }
+    }
+    if (engine::GameObject* loading = Loading.get())
+        loading->SetActive(false);
+    return loaded_;
+}
+
+void LoadSelectPictureImage::Start() {
+    auto* watch = GetComponent<engine::ViewportVisibility>();
+    if (!watch || watch->isInViewport()) {
+        LoadNow();
+        return;
+    }
+    engine::Ref<LoadSelectPictureImage> self = this;
+    watch->onEnteredViewport.AddListener([self] {
+        if (LoadSelectPictureImage* loader = self.get())
+            loader->LoadNow();
+    });
+}

@@ -1,0 +1,108 @@
+// The screen template "Prefabs/UIScreens/SelectPicturePopup": the meadow with a paper panel holding the title, the
+// close cross and the gallery button along its top, and the scrolling grid of cards below, which also holds the two
+// inactive card templates, the four picture-pack buttons and the delete button of the own-drawing modes.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/ui/ScreenKit.h"
+#include "game/flow/SelectPicturePopup.h"
+#include "game/flow/chooser/ChooserCards.h"
+
+namespace {
+
+using engine::Placement;
+using engine::TextAnchor;
+using namespace screenkit;
+
+// A pack button: the pack's picture, its "new" ribbon, the download pin (arrow, spinner, percentage) and its
+// caption.
+engine::GameObject& PackButton(engine::GameObject& grid, SelectPicturePopup& chooser, int pack) {
+    const std::string number = std::to_string(pack);
+    engine::GameObject& object = engine::AddUIObject(grid, "DownloadBundleIcon_" + number,
+                                                     Placement::Centre({chooser::kCardWidth, chooser::kCardHeight}));
+    engine::GameObject& image = engine::AddUIObject(object, "Image", Placement::Stretch(6, 6, 6, 6));
+    auto& button = image.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&Art(image, art::kCard, art::kCardBorder, true));
+    button.SetTransition(engine::Selectable::Transition::None);
+    Bind(button, chooser, &SelectPicturePopup::OnDownloadButtonClick);
+    engine::GameObject& bg = engine::AddUIObject(image, "bg", Placement::Stretch(18, 60, 18, 18));
+    Art(bg, "Art/Chooser/Pack" + number);
+    engine::GameObject& fresh = engine::AddUIObject(image, "Img_Picture", Placement::TopLeft({-8, -8}, {96, 96}));
+    Art(fresh, "Art/Chooser/NewRibbon");
+    engine::GameObject& pin = engine::AddUIObject(image, "pin", Placement::TopRight({-10, -10}, {84, 84}));
+    engine::GameObject& download = engine::AddUIObject(pin, "Download", Placement::Stretch());
+    Art(download, "Art/Chooser/DownloadPin");
+    engine::GameObject& loading = engine::AddUIObject(pin, "Loading", Placement::Stretch());
+    Art(loading, "Art/Chooser/Loading");
+    loading.SetActive(false);
+    engine::Text& percent = Label(pin, "Text", "", 22, Placement::Stretch());
+    percent.SetFontStyle(engine::FontStyle::Bold);
+    percent.gameObject().SetActive(false);
+    engine::Text& caption = LocalisedLabel(image, "Caption", "txt_picturepack_" + number, "More pictures", 24,
+                                           Placement::Bottom(14, {chooser::kCardWidth - 40, 40}));
+    caption.SetFontStyle(engine::FontStyle::Bold);
+    caption.SetResizeTextForBestFit(true);
+    caption.SetResizeTextMinSize(14);
+    caption.SetResizeTextMaxSize(24);
+    object.SetActive(false);
+    return object;
+}
+
+engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
+    engine::GameObject& root = Backdrop(parent, "SelectPicturePopup");
+    auto& chooser = root.AddComponent<SelectPicturePopup>();
+    engine::GameObject& panel = Panel(root, "Panel", Placement::Stretch(24, 20, 24, 20), kCard);
+
+    engine::Text& title =
+        LocalisedLabel(panel, "titletxt", "txt_selectpicture", "Pick a picture", 44, Placement::Top(18, {700, 64}));
+    title.SetFontStyle(engine::FontStyle::Bold);
+    title.SetResizeTextForBestFit(true);
+    title.SetResizeTextMinSize(24);
+    title.SetResizeTextMaxSize(44);
+    chooser.titletxt = &title;
+    engine::Button& close = CloseButton(panel, "btnClose", Placement::TopRight({18, 14}, {72, 72}));
+    Bind(close, chooser, &SelectPicturePopup::OnCloseButtonPressed);
+    chooser.btnClose = &close.gameObject();
+    engine::Button& gallery =
+        IconButton(panel, "ArtGalleryButton", Placement::TopLeft({18, 14}, {72, 72}), "Art/Kit/IconGallery");
+    gallery.gameObject().SetActive(false);
+    chooser.ArtGalleryButton = &gallery.gameObject();
+
+    engine::GameObject& viewport = engine::AddUIObject(panel, "Viewport", Placement::Stretch(16, 16, 16, 100));
+    Fill(viewport, {1, 1, 1, 0}, true);
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    engine::GameObject& content = engine::AddUIObject(viewport, "ScrollContent", Placement::Top(0, {0, 0}));
+    content.rectTransform()->SetAnchors({0, 1}, {1, 1});
+    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({chooser::kCardWidth, chooser::kCardHeight});
+    grid.SetSpacing({34, 30});
+    grid.SetPadding({20, 20, 24, 40});
+    grid.SetChildAlignment(TextAnchor::UpperCenter);
+    content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(content.rectTransform());
+    scroll.SetViewport(viewport.rectTransform());
+    chooser.ScrollContent = &content;
+
+    chooser.Template = &chooser::BuildCard(content, chooser, false);
+    chooser.Template_other = &chooser::BuildCard(content, chooser, true);
+    for (int pack = 1; pack <= 4; ++pack)
+        chooser.DownloadButton[pack - 1] = &PackButton(content, chooser, pack);
+
+    engine::Button& remove =
+        IconButton(panel, "DeleteButton", Placement{{1, 0}, {1, 0}, {1, 0}, {-18, 18}, {72, 72}}, "Art/Kit/IconTrash");
+    remove.gameObject().SetActive(false);
+    chooser.DeleteButton = &remove.gameObject();
+    return root;
+}
+
+const engine::TemplateRegistrar registrar("Prefabs/UIScreens/SelectPicturePopup", &BuildSelectPicturePopup);
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The picture chooser opened from the main menu in the running main scene: its cards for the mode's pictures,
+// the records that get none, the title, the pack buttons, and the card tap that starts the mode once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessTarget.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/content/AssetInfo.h"
+#include "game/content/download/AssetBundleDownloader.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
+#include "game/flow/SelectPicturePopup.h"
+#include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/menu/MainScreen.h"
+#include "support/MainSceneRun.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+class ChooserRun : public testsupport::MainSceneRun {
+  public:
+    GameUIController& central() { return *GameUIController::Instance; }
+    std::string top() { return stack().GetPeekScreenName(); }
+    // Opens the chooser of `mode` from its menu button (the mode's first visit is over) and waits for its first
+    // page of cards.
+    SelectPicturePopup& Open(const std::string& mode, const std::string& helpKey, std::size_t cards) {
+        PlayerPrefs::SetInt(helpKey, 1);
+        for (int i = 0; i < 600 && !InputController::canInput(); ++i)
+            Frames(1);
+        MainScreen::Instance->OnModeButtonPressed(MainScreen::Instance->ModeButton(mode));
+        for (int i = 0; i < 600 && !(SelectPicturePopup::Instance && top() == "SelectPicturePopup" &&
+                                     SelectPicturePopup::Instance->Cards().size() >= cards);
+             ++i)
+            Frames(1);
+        return *SelectPicturePopup::Instance;
+    }
+    engine::GameObject* Card(SelectPicturePopup& chooser, const std::string& name) {
+        engine::Transform* found = chooser.ScrollContent->transform().Find(name);
+        return found ? &found->gameObject() : nullptr;
+    }
+};
+
+TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbnail) {
+    ChooserRun run;
+    // One picture of the built-in list whose pack has not arrived gets no card.
+    for (auto& record : run.central().imageDataList)
+        if (record.ImageName == "200")
+            record.isDownloaded = false;
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 11);
+    ASSERT_EQ(run.top(), "SelectPicturePopup");
+    run.Frames(10);
+    std::vector<std::string> names;
+    for (engine::GameObject* card : chooser.Cards())
+        names.push_back(card->name());
+    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(run.Card(chooser, "200"), nullptr);
+    EXPECT_EQ(run.central().PictureNameList, names);
+    EXPECT_EQ(chooser.titletxt->text(), "Pick a picture");
+    // Offline packs still to come are offered.
+    EXPECT_TRUE(chooser.DownloadButton[0]->activeSelf());
+    engine::GameObject* first = run.Card(chooser, names.front());
+    ASSERT_NE(first, nullptr);
+    auto* loader = first->GetComponent<LoadSelectPictureImage>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->loaded());
+    EXPECT_FALSE(loader->Img_Picture->art().empty()) << "the picture itself, with no saved painting";
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("chooser-pictures"));
+    }
+}
+
+TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    ASSERT_GE(chooser.Cards().size(), 3u);
+    engine::GameObject* third = chooser.Cards()[2];
+    engine::GameObject* image = &third->transform().Find("Image")->gameObject();
+    chooser.OnPictureButtonClick(image);
+    EXPECT_EQ(run.central().SelectedPictureId, 2);
+    // A second tap before the menu closes the gate is ignored.
+    chooser.OnPictureButtonClick(&chooser.Cards()[5]->transform().Find("Image")->gameObject());
+    EXPECT_EQ(run.central().SelectedPictureId, 2);
+    for (int i = 0; i < 600 && run.top() == "SelectPicturePopup"; ++i)
+        run.Frames(1);
+    EXPECT_NE(run.top(), "SelectPicturePopup") << "the chooser leaves once the mode starts";
+}
+
+TEST(SelectPicturePopupScreen, AGlowDrawingCardStoresItsDrawingNumber) {
+    ChooserRun run;
+    run.central().glowImageDataList = {ImageData::Untouched("GlowImg_3"), ImageData::Untouched("GlowImg_7"),
+                                       ImageData::Untouched("GlowImg_")};
+    SelectPicturePopup& chooser = run.Open("GlowMode", "GlowModeHelp", 2);
+    ASSERT_EQ(chooser.Cards().size(), 2u) << "a drawing without a number gets no card";
+    EXPECT_NE(run.Card(chooser, "PlusObj"), nullptr);
+    EXPECT_EQ(chooser.titletxt->text(), "Pick a drawing");
+    EXPECT_TRUE(chooser.DeleteButton->activeSelf());
+    chooser.OnPictureButtonClick(&run.Card(chooser, "GlowImg_7")->transform().Find("Image")->gameObject());
+    EXPECT_EQ(run.central().SelectedPictureId, 7);
+}
+
+TEST(SelectPicturePopupScreen, ThePlusCardStoresMinusOne) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("BlankSheet", "BlankSheetModeHelp", 0);
+    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
+        run.Frames(1);
+    engine::GameObject* plus = run.Card(chooser, "PlusObj");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->transform().Find("Image/btn-green"), nullptr) << "the plus card cannot be ticked";
+    chooser.OnPictureButtonClick(&plus->transform().Find("Image")->gameObject());
+    EXPECT_EQ(run.central().SelectedPictureId, -1);
+}
+
+std::shared_ptr<AssetInfo> PackRequest(int pack, MyAssetBundleStatus status, float progress = 0) {
+    auto info = std::make_shared<AssetInfo>("imagesbundle_" + std::to_string(pack));
+    info->Status = status;
+    info->Progress = progress;
+    return info;
+}
+
+bool Shown(engine::GameObject* button, const std::string& path) {
+    engine::Transform* found = button->transform().Find(path);
+    return found && found->gameObject().activeSelf();
+}
+
+TEST(SelectPicturePopupScreen, TheFirstProgressReportShowsTheFigureAndAFailedPackFreesTheButtons) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    engine::GameObject* pack2 = chooser.DownloadButton[1].get();
+    SelectPicturePopup::currentDownload = "2";
+    AssetBundleDownloader::AssetDownloadProgress.Invoke(PackRequest(2, MyAssetBundleStatus::Waiting, 37));
+    AssetBundleDownloader::AssetDownloadProgress.Invoke(PackRequest(2, MyAssetBundleStatus::Waiting, 50));
+    EXPECT_FALSE(Shown(pack2, "Image/pin/Download"));
+    EXPECT_TRUE(Shown(pack2, "Image/pin/Loading"));
+    EXPECT_EQ(pack2->transform().Find("Image/pin/Text")->gameObject().GetComponent<engine::Text>()->text(), "37%")
+        << "later reports leave the first figure";
+
+    // A request that fails before any report used to leave the pack pending for ever.
+    SelectPicturePopup::currentDownload = "3";
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(3, MyAssetBundleStatus::Error));
+    EXPECT_EQ(SelectPicturePopup::currentDownload, "");
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(2, MyAssetBundleStatus::NetworkError));
+    EXPECT_TRUE(Shown(pack2, "Image/pin/Download")) << "the failed pack's button offers the download again";
+    EXPECT_FALSE(Shown(pack2, "Image/pin/Loading"));
+    EXPECT_TRUE(chooser.DownloadButton[2]->activeSelf());
+}
+
+TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("BlankSheet", "BlankSheetModeHelp", 0);
+    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
+        run.Frames(1);
+    SelectPicturePopup::currentDownload = "4";
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(4, MyAssetBundleStatus::Downloaded));
+    EXPECT_EQ(SelectPicturePopup::currentDownload, "");
+    EXPECT_FALSE(chooser.DownloadButton[3]->activeSelf());
+    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
+        run.Frames(1);
+    engine::GameObject* plus = run.Card(chooser, "PlusObj");
+    ASSERT_NE(plus, nullptr) << "the rebuilt grid has its plus card again";
+    EXPECT_NE(plus->transform().Find("Image/plusIcon"), nullptr) << "with its plus symbol";
+}
+
+}  // namespace
