@@ -112,6 +112,9 @@ void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
                                }));
     registry.RegisterComponent("ZumpoRoomCharacterAnimations",
                                Make<ZumpoRoomCharacterAnimations>([](TemplateFields& f, const TemplateContext& c) {
+                                   auto skeleton = ObjectField(f, c, "skeleton");
+                                   if (!skeleton)
+                                       f.Fail("field skeleton: needed");
                                    auto block = ObjectField(f, c, "blockImage");
                                    auto big = ObjectField(f, c, "bigBlockImage");
                                    auto radio = ObjectField(f, c, "radio");

@@ -22,7 +22,7 @@ class ZumpoRoomAnimations : public CharacterManager {
     static inline engine::Event<> CloseButtonPressedEvent;
 
     static constexpr float kCenterOfFriends = -1500, kCenterOfFamily = 1500;
-    static constexpr float kZumpoY = -190;
+    static constexpr float kZumpoY = -260;
 
     engine::Ref<engine::GameObject> Strip;  // the room strip, moved to show a room
     engine::Ref<engine::GameObject> Zumpo;  // the lead's placement in the strip

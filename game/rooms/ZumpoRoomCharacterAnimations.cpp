@@ -30,14 +30,14 @@ void ZumpoRoomCharacterAnimations::Awake() {
     if (!Instance)
         Instance = this;
     ButtonsClickble = true;
-    if (!ZumpoCCSkelton)
-        ZumpoCCSkelton = &gameObject();
 }
 
 void ZumpoRoomCharacterAnimations::Start() {
     engine::SkeletonPlayer* player = Skeleton();
     if (!player) {
-        engine::Log::Error(kLabel, "Zumpo has no skeleton; his animations are skipped");
+        engine::Log::Error(kLabel, "Zumpo has no skeleton on",
+                           ZumpoCCSkelton ? ZumpoCCSkelton->name() : std::string("nothing"),
+                           "; his animations are skipped");
         return;
     }
     engine::Ref<ZumpoRoomCharacterAnimations> self = this;
