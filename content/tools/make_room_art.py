@@ -61,9 +61,10 @@ def zumpo_extra(d):
     window(d, 750, 210, 320, 240)
     rug(d, 750, 560, 330, 55, "berry")
     # the instrument shelf
-    d.drop_shadow(rrect(120, 250, 420, 30, 12))
-    d.shape(rrect(120, 250, 420, 30, 12), "#C98B4F", outline=4)
-    d.shape(rrect(1000, 300, 380, 30, 12), "#C98B4F", outline=4)
+    d.drop_shadow(rrect(230, 250, 420, 30, 12))
+    d.shape(rrect(230, 250, 420, 30, 12), "#C98B4F", outline=4)
+    d.drop_shadow(rrect(860, 300, 360, 30, 12))
+    d.shape(rrect(860, 300, 360, 30, 12), "#C98B4F", outline=4)
 
 
 def friends_extra(d):
@@ -76,8 +77,8 @@ def friends_extra(d):
 
 
 def family_extra(d):
-    window(d, 560, 210, 300, 230)
-    rug(d, 760, 565, 380, 55, "grape")
+    window(d, 610, 200, 280, 220)
+    rug(d, 800, 565, 360, 55, "grape")
     # the photo frame's wall spot and a picture rail
     d.fill(rrect(0, 110, ROOM_W, 10, 0), shade("paper", 0.2))
 
@@ -476,40 +477,40 @@ def template():
     friends = strip.child(picture("FriendsRoom", "friends_room", -ROOM_W, 0, ROOM_W, ROOM_H))
     friends.child(picture("Ball_Friends", "balls", -200, -200, 150, 130))
     zumpo_room = strip.child(picture("ZumpoRoom", "zumpo_room", 0, 0, ROOM_W, ROOM_H))
-    for name, art, x, y, w, h in (("Flute", "flute", -530, 80, 170, 52), ("Whistle", "whistle", -380, 95, 110, 92),
-                                  ("Bugal", "bugle", -250, 100, 140, 92)):
+    for name, art, x, y, w, h in (("Flute", "flute", -420, 80, 170, 52), ("Whistle", "whistle", -280, 95, 110, 92),
+                                  ("Bugal", "bugle", -155, 100, 140, 92)):
         zumpo_room.child(picture(name, art, x, y, w, h, "OnMusicInstruMentCalled"))
-    for name, art, x, y, w, h in (("Trumpet", "trumpet", 390, 52, 160, 92), ("Sexophone", "saxophone", 540, 90, 110, 170)):
+    for name, art, x, y, w, h in (("Trumpet", "trumpet", 250, 52, 160, 92), ("Sexophone", "saxophone", 390, 90, 110, 170)):
         zumpo_room.child(picture(name, art, x, y, w, h, "OnMusicInstruMentCalled"))
-    zumpo_room.child(picture("Balls", "balls", -430, -220, 150, 130, "OnBallsButtonClick"))
+    zumpo_room.child(picture("Balls", "balls", -400, -220, 150, 130, "OnBallsButtonClick"))
     zumpo_room.child(picture("DanceButton", "radio", -250, -225, 140, 122, "OnClickOfDanceButton"))
-    zumpo_room.child(picture("Monkey", "monkey", 300, -210, 140, 150, "OnMonkeyTouched"))
-    pot = zumpo_room.child(Node("Pot", **at(470, -210, 130, 200)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
+    zumpo_room.child(picture("Monkey", "monkey", 270, -210, 140, 150, "OnMonkeyTouched"))
+    pot = zumpo_room.child(Node("Pot", **at(420, -205, 130, 200)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
                            .comp("Button", "OnpotButtonClick"))
-    flowers = pot.child(Node("Flowers", **at(0, 40, 80, 110)))
+    flowers = pot.child(Node("Flowers", **at(0, 35, 80, 110)))
     for i, c in enumerate(("berry", "sun", "grape")):
         flowers.child(picture("Flower_" + c, "flower_" + c, 0, 0, 80, 110, active=i == 0))
-    pot.child(picture("PotBase", "pot", 0, -45, 130, 110))
-    duck = zumpo_room.child(Node("Duck", **at(620, -235, 140, 110)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
+    pot.child(picture("PotBase", "pot", 0, -48, 130, 110))
+    duck = zumpo_room.child(Node("Duck", **at(150, -268, 120, 94)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
                             .comp("Button", "OnToyClick"))
-    duck.child(picture("Duck_A", "duck_a", 0, 0, 140, 110))
-    duck.child(picture("Duck_B", "duck_b", 0, 0, 140, 110, active=False))
+    duck.child(picture("Duck_A", "duck_a", 0, 0, 120, 94))
+    duck.child(picture("Duck_B", "duck_b", 0, 0, 120, 94, active=False))
     radio = zumpo_room.child(picture("Radio", "radio", -250, -40, 120, 104, active=False))
     del radio
 
     family = strip.child(picture("FamilyRoom", "family_room", ROOM_W, 0, ROOM_W, ROOM_H))
     family.comp("FamilyRoomAnimations")
-    family.child(picture("Curtain_L", "curtain_l", -330, 100, 90, 280))
-    family.child(picture("Curtain_R", "curtain_r", -130, 100, 90, 280))
-    family.child(picture("Photo", "photo", 170, 170, 150, 124, "OnClickonPhotoFrame"))
-    family.child(picture("Clock", "clock", 420, 180, 110, 110, "OnFamilyObjectClick"))
-    family.child(picture("Sofa", "sofa", 150, -150, 460, 220, "OnFamilyObjectClick"))
-    lamp = family.child(Node("Lamp_main", **at(-560, -110, 130, 330)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
+    family.child(picture("Curtain_L", "curtain_l", -270, 90, 80, 260))
+    family.child(picture("Curtain_R", "curtain_r", -10, 90, 80, 260))
+    family.child(picture("Photo", "photo", 160, 175, 150, 124, "OnClickonPhotoFrame"))
+    family.child(picture("Clock", "clock", 330, 120, 100, 100, "OnFamilyObjectClick"))
+    family.child(picture("Sofa", "sofa", 130, -150, 440, 210, "OnFamilyObjectClick"))
+    lamp = family.child(Node("Lamp_main", **at(-440, -110, 130, 330)).comp("Image", art="Rooms/clear", color="#FFFFFF00")
                         .comp("Button", "OnLampAndWidowButtonClick"))
     lamp_image = lamp.child(picture("Lamp_Image", "lamp", 0, 0, 130, 330))
     lamp_image.child(picture("Light", "lamp_light", 0, 90, 330, 330, active=False))
-    family.child(picture("Plant", "plant", 620, -190, 140, 196, "OnFamilyObjectClick"))
-    family.child(picture("Gift", "gift", -420, -250, 100, 100, "OnFamilyObjectClick"))
+    family.child(picture("Plant", "plant", 450, -60, 110, 154, "OnFamilyObjectClick"))
+    family.child(picture("Gift", "gift", -360, -265, 90, 90, "OnFamilyObjectClick"))
     lines = {
         "Father": (["Room_Game/Dad_N1_I am the dad I love exploring", "Room_Game/N/Dad_N1_Im the dad and I love playing"],
                    ["Dad_Line_1", "Dad_Line_2"]),
@@ -517,10 +518,10 @@ def template():
                     "Room_Game/N/Mom_N_Im the mom and I make delicious cookies1"], ["Mom_Line_1", "Mom_Line_2"]),
         "Baby": (["Room_Game/BG_N1_Giggle", "N2/BG_N1_Rasberry_Laugh"], ["Baby_Line_1", "Baby_Line_2"]),
     }
-    for name, x, y in (("Father", 60, -260), ("Mother", 270, -260), ("Baby", 440, -265)):
+    for name, x, y in (("Father", 20, -260), ("Mother", 200, -260), ("Baby", 360, -265)):
         scale = FAMILY[name][1] * 0.85
         family.child(skeleton_node(name, x, y, scale, "OnChacterButtonClick", lines[name]))
-    cat = family.child(Node("Cat", **at(-270, -265, 200, 200)))
+    cat = family.child(Node("Cat", **at(-150, -285, 200, 200)))
     cat.comp("SkeletonGraphic", skeleton="Skeletons/Cat/Cat.json", scale=0.45, animation="Room_Game/Cat_N_Idle",
              loop="true")
     cat.child(target("Cat_Touch", 0, 80, 130, 170, "OnCatButtonClick"))

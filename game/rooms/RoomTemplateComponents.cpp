@@ -118,9 +118,8 @@ void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
                                    auto block = ObjectField(f, c, "blockImage");
                                    auto big = ObjectField(f, c, "bigBlockImage");
                                    auto radio = ObjectField(f, c, "radio");
-                                   return [=](ZumpoRoomCharacterAnimations& lead, GameObject& object,
-                                              const TemplateContext&) {
-                                       lead.ZumpoCCSkelton = &object;
+                                   return [=](ZumpoRoomCharacterAnimations& lead, GameObject&, const TemplateContext&) {
+                                       lead.ZumpoCCSkelton = skeleton;
                                        lead.BlockImage = block;
                                        lead.BigBlockImage = big;
                                        lead.Radio = radio;

@@ -84,7 +84,7 @@ void ZumpoRoomAnimations::WalkTo(PresentRoom room) {
     const float centre = family ? kCenterOfFamily : kCenterOfFriends;
     engine::Ref<ZumpoRoomAnimations> self = this;
     if (engine::RectTransform* zumpo = Rect(Zumpo))
-        engine::tween::AnchorPos(*zumpo, {centre + (family ? -330.0f : 330.0f), kZumpoY}, d)
+        engine::tween::AnchorPos(*zumpo, {centre + (family ? -290.0f : 290.0f), kZumpoY}, d)
             .SetEase(engine::Ease::Linear)
             .OnComplete([self, room] {
                 ZumpoRoomAnimations* hub = self.get();
