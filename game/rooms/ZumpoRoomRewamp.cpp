@@ -76,9 +76,7 @@ void ZumpoRoomRewamp::OnEnable() {
         },
         this);
     if (PlayerPrefs::GetInt("ISZumpoGardenOpen") != 0)
-        for (auto& overlay : DowloadButtons)
-            if (engine::GameObject* o = overlay.get())
-                o->SetActive(false);
+        ShowGardenState(rooms::GardenState::Entered);
     PlayerPrefs::SetInt("ZumpoRoomOpen", 1);
 }
 
@@ -100,37 +98,27 @@ void ZumpoRoomRewamp::Start() {
     if (auto garden = RegisteredGarden()) {
         modeBundle = garden;
         if (PlayerPrefs::GetInt("ISZumpoGardenOpen") == 0)
-            ShowNewBadges();
+            ShowGardenState(rooms::GardenState::NewlyDownloaded);
         return;
     }
     if (Online() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden)) {
         if (AssetBundleManager* bundles = AssetBundleManager::Instance.get())
             bundles->LoadZumpoGardenBundle();
-        ShowDownloadState(false, true);
+        ShowGardenState(rooms::GardenState::Downloading);
     }
 }
 
-void ZumpoRoomRewamp::ShowDownloadState(bool download, bool progress) {
+void ZumpoRoomRewamp::ShowGardenState(rooms::GardenState state) {
     for (size_t i = 0; i < DowloadButtons.size(); ++i) {
-        engine::GameObject* overlay = DowloadButtons[i].get();
-        if (!overlay)
-            continue;
-        overlay->SetActive(true);
-        SetChild(overlay, "DowloadICon", download);
-        SetChild(overlay, "ProgressIcon", progress);
-        if (i < AlertICons.size())
-            if (engine::GameObject* alert = AlertICons[i].get())
-                alert->SetActive(false);
-    }
-}
-
-void ZumpoRoomRewamp::ShowNewBadges() {
-    for (size_t i = 0; i < AlertICons.size(); ++i) {
-        if (engine::GameObject* alert = AlertICons[i].get())
-            alert->SetActive(true);
-        if (i < DowloadButtons.size())
-            if (engine::GameObject* overlay = DowloadButtons[i].get())
-                overlay->SetActive(false);
+        engine::GameObject* alert = i < AlertICons.size() ? AlertICons[i].get() : nullptr;
+        const rooms::GardenIndicators shown = rooms::IndicatorsFor(state, alert && alert->activeSelf());
+        if (engine::GameObject* overlay = DowloadButtons[i].get()) {
+            overlay->SetActive(shown.overlay);
+            SetChild(overlay, "DowloadICon", shown.download);
+            SetChild(overlay, "ProgressIcon", shown.progress);
+        }
+        if (alert)
+            alert->SetActive(shown.alert);
     }
 }
 
@@ -140,11 +128,11 @@ void ZumpoRoomRewamp::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo>& 
     engine::Log::Info(kLabel, "garden bundle ended with", MyAssetBundleStatusName(info->Status));
     if (info->Status == MyAssetBundleStatus::Downloaded) {
         if (PlayerPrefs::GetInt("ISZumpoGardenOpen") == 0)
-            ShowNewBadges();
+            ShowGardenState(rooms::GardenState::NewlyDownloaded);
         modeBundle = RegisteredGarden();
         return;
     }
-    ShowDownloadState(true, false);
+    ShowGardenState(rooms::GardenState::NotDownloaded);
 }
 
 void ZumpoRoomRewamp::OnClickToyGarden(engine::GameObject* control) {
@@ -171,7 +159,7 @@ void ZumpoRoomRewamp::OnClickToyGarden(engine::GameObject* control) {
     engine::Log::Info(kLabel, "Send Request 1");
     if (AssetBundleManager* bundles = AssetBundleManager::Instance.get())
         bundles->LoadZumpoGardenBundle();
-    ShowDownloadState(false, true);
+    ShowGardenState(rooms::GardenState::Downloading);
 }
 
 void ZumpoRoomRewamp::SpawnnewCCScreen() {

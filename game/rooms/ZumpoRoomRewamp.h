@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/rooms/RoomRules.h"
 
 namespace engine {
 class AudioSource;
@@ -39,8 +40,7 @@ class ZumpoRoomRewamp : public engine::Component {
     // The template's close: pops the hub through the screen stack (hiding it alone would leave it stacked).
     void OnCloseClick();
     // Sets every garden button's indicators.
-    void ShowDownloadState(bool download, bool progress);
-    void ShowNewBadges();
+    void ShowGardenState(rooms::GardenState state);
 
     void Awake() override;
     void OnEnable() override;
