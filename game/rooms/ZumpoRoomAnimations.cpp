@@ -139,16 +139,20 @@ void ZumpoRoomAnimations::WalkBack() {
                 panel->SetActive(true);
             ZumpoRoomCharacterAnimations::ButtonsClickble = true;
         });
+    auto home = [self] {
+        ZumpoRoomAnimations* hub = self.get();
+        if (!hub)
+            return;
+        hub->PlaySpecificAnimation("Room_Game/Zu_N_Idle", nullptr, false);
+        ZumpoState = PresentRoom::ZumpoRoom;
+        SetInteractable(hub->BackButton.get(), true);
+        hub->ZumpoRoomItemsClickble = true;
+    };
+    // Without a strip to scroll the walk still ends, after the same time.
     if (engine::RectTransform* strip = Rect(Strip))
-        engine::tween::AnchorPos(*strip, {0, 0}, 3.8f).SetDelay(0.3f).SetEase(engine::Ease::Linear).OnComplete([self] {
-            ZumpoRoomAnimations* hub = self.get();
-            if (!hub)
-                return;
-            hub->PlaySpecificAnimation("Room_Game/Zu_N_Idle", nullptr, false);
-            ZumpoState = PresentRoom::ZumpoRoom;
-            SetInteractable(hub->BackButton.get(), true);
-            hub->ZumpoRoomItemsClickble = true;
-        });
+        engine::tween::AnchorPos(*strip, {0, 0}, 3.8f).SetDelay(0.3f).SetEase(engine::Ease::Linear).OnComplete(home);
+    else
+        engine::tween::DelayedCall(4.1f, home);
 }
 
 void ZumpoRoomAnimations::OnMusicInstruMentCalled(engine::GameObject* instrument) {

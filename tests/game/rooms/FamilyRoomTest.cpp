@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/input/InputController.h"
 #include "game/rooms/FamilyRoomAnimations.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "support/TestRuntime.h"
@@ -22,6 +23,7 @@ TEST(FamilyRoom, TheCatAnswersOnlyInTheFamilyRoom) {
     testsupport::TestRuntime runtime;
     auto& room = engine::GameObject::Create("FamilyRoom").AddComponent<FamilyRoomAnimations>();
     auto& cat = engine::GameObject::Create("Cat");
+    InputController::_canInput = true;  // an earlier test may have left the gate closed
     ZumpoRoomAnimations::ZumpoState = PresentRoom::ZumpoRoom;
     EXPECT_FALSE(room.OnCatButtonClick(&cat));
     ZumpoRoomAnimations::ZumpoState = PresentRoom::FamilyRoom;
