@@ -225,7 +225,7 @@ TEST(StackManager, RoomBackWalksTheLeadHomeThenClosesWithFalse) {
     ZumpoRoomAnimations::ZumpoState = PresentRoom::FriendsRoom;
     run.events.clear();
     run.stack().OnBackButtonPressed(false);
-    run.Frames(45);  // the 0.4 s delayed call of the close button
+    run.Frames(300);  // the walk home: 0.3 s, then 3.8 s along the strip
     EXPECT_EQ(ZumpoRoomAnimations::ZumpoState, PresentRoom::ZumpoRoom);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "ZumpoRoomRewamp");
     EXPECT_TRUE(run.events.empty());

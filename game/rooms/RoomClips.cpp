@@ -1,0 +1,45 @@
+#include "game/rooms/RoomClips.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Bundle.h"
+#include "engine/platform/Log.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/rooms/ZumpoRoomRewamp.h"
+
+std::shared_ptr<const engine::AudioClip> RoomClips::Find(const std::string& field) {
+    lastAsked = field;
+    if (field.empty())
+        return nullptr;
+    ZumpoRoomRewamp* hub = ZumpoRoomRewamp::Instance.get();
+    const engine::Bundle* bundle = hub ? hub->roomBundle.get() : nullptr;
+    const engine::BundleAsset* asset = bundle ? bundle->Find("Sounds/" + field + ".ogg") : nullptr;
+    if (!asset) {
+        engine::Log::Warning("Rooms", "no clip", field, "in the room bundle; skipped");
+        return nullptr;
+    }
+    auto clip = engine::AudioClip::FromMemory(field, asset->bytes);
+    if (!clip) {
+        engine::Log::Warning("Rooms", "clip", field, "does not read:", clip.error());
+        return nullptr;
+    }
+    return *clip;
+}
+
+bool RoomClips::Play(const std::string& field) {
+    auto clip = Find(field);
+    ZumpoRoomRewamp* hub = ZumpoRoomRewamp::Instance.get();
+    if (!clip || !hub || !(AudioManager::Instance && AudioManager::Instance->isSoundEnabled()))
+        return false;
+    engine::AudioSource* source = hub->src_audio.get();
+    if (!source)
+        return false;
+    source->SetClip(clip);
+    source->Play();
+    return true;
+}
+
+float RoomClips::Length(const std::string& field) {
+    auto clip = Find(field);
+    return clip ? static_cast<float>(clip->length()) : 0.0f;
+}

@@ -1,0 +1,24 @@
+// The hub's clip player: voice and toy clips by field name from the room bundle ("Sounds/<name>.ogg"), on the hub's
+// own source, only while sound is on. A clip the bundle lacks is logged and skipped.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Bundle;
+}  // namespace engine
+
+class RoomClips {
+  public:
+    // The loaded clip, or nullptr (logged) when the bundle has none of that name.
+    static std::shared_ptr<const engine::AudioClip> Find(const std::string& field);
+    // Plays the clip replacing the one the hub source plays; gives whether anything plays.
+    static bool Play(const std::string& field);
+    // The length of a clip in seconds; 0 when it is missing.
+    static float Length(const std::string& field);
+    // The name of the last clip asked for, played or not.
+    static inline std::string lastAsked;
+};
