@@ -158,6 +158,64 @@ def board():
     return d
 
 
+def template():
+    """The screen "ColorRainMode": the board in the middle (one unit a picture pixel), the next button at the
+    right, and the game's components on the root."""
+    drops = "; ".join(f"{name} drops/{name} {c}" for name, c in DROPS)
+    effects = "".join(f'<object name="{name}_Color_Particle" ui="true" sizeDelta="10 10"/>' for name, _ in DROPS)
+    return f"""<template>
+  <object name="ColorRainMode" ui="true" anchorMin="0 0" anchorMax="1 1">
+    <component type="Image" color="#8FD3FF" raycastTarget="false"/>
+    <component type="ShapeColorManager" board="SafeArea/CenterPart/Board" image="SafeArea/CenterPart/Board/Image"
+      nextButton="SafeArea/NextButton" particles="SafeArea/CenterPart/Board/Particles"
+      splats="art/Splat1, art/Splat2, art/Splat3"/>
+    <component type="ColorRainSpawner" board="SafeArea/CenterPart/Board" drops="{drops}"
+      spawnYOffset="120" fallDistanceExtra="80"/>
+    <component type="ColorRainHandHelp" hand="art/Hand" idleTimeout="15"/>
+    <component type="PlayerInput"/>
+    <component type="AudioPlayer" splash="Splash1, Splash2, Splash3"/>
+    <object name="Hills" ui="true" anchorMin="0 0" anchorMax="1 0" pivot="0.5 0" sizeDelta="0 260">
+      <component type="Image" art="art/Hills" raycastTarget="false"/>
+    </object>
+    <object name="SafeArea" ui="true" anchorMin="0 0" anchorMax="1 1">
+      <object name="CenterPart" ui="true" anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="838 616"
+        anchoredPosition="-70 0" scale="0.8 0.8">
+        <object name="Board" ui="true" anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="838 616">
+          <object name="Board" ui="true" sizeDelta="898 676" anchorMin="0.5 0.5" anchorMax="0.5 0.5">
+            <component type="Image" art="art/Board" raycastTarget="false"/>
+          </object>
+          <object name="ImageSecondary" ui="true" sizeDelta="838 616" active="false">
+            <component type="RawImage" raycastTarget="false"/>
+          </object>
+          <object name="Image" ui="true" sizeDelta="838 616">
+            <component type="RawImage" raycastTarget="false"/>
+          </object>
+          <object name="Particles" ui="true" anchorMin="0 0" anchorMax="0 0" pivot="0 0" sizeDelta="838 616">
+            {effects}
+          </object>
+        </object>
+      </object>
+      <object name="NextButton" ui="true" active="false" anchorMin="1 0.5" anchorMax="1 0.5"
+        anchoredPosition="-120 0" sizeDelta="170 102">
+        <component type="Image" art="art/NextButton"/>
+        <component type="Button"><handler event="onClick" name="OnNextButtonPress"/></component>
+      </object>
+    </object>
+  </object>
+</template>
+"""
+
+
+def hills():
+    d = Drawing(1136, 260)
+    back = "M0,120 C200,60 380,70 560,120 C760,170 940,80 1136,100 V260 H0 Z"
+    front = "M0,180 C240,130 460,150 640,190 C840,230 1000,160 1136,170 V260 H0 Z"
+    d.fill(back, tint("grass", 0.3))
+    d.fill(front, "grass")
+    d.fill("M0,200 C240,150 460,170 640,210 C840,250 1000,180 1136,190 V260 H0 Z", shade("grass"))
+    return d
+
+
 def main():
     os.makedirs(os.path.join(OUT, "drops"), exist_ok=True)
     os.makedirs(os.path.join(OUT, "art"), exist_ok=True)
@@ -171,6 +229,9 @@ def main():
     hand().save(os.path.join(OUT, "art", "Hand.svg"))
     next_button().save(os.path.join(OUT, "art", "NextButton.svg"))
     board().save(os.path.join(OUT, "art", "Board.svg"))
+    hills().save(os.path.join(OUT, "art", "Hills.svg"))
+    with open(os.path.join(OUT, "ColorRainMode.template"), "w") as f:
+        f.write(template())
 
 
 if __name__ == "__main__":
