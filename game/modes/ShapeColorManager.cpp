@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
@@ -163,7 +165,10 @@ void ShapeColorManager::OnCorrectTap(PixelPoint tapped, const std::string& color
                 effect->gameObject().rectTransform()->SetAnchoredPosition({float(tapped.x), float(tapped.y)});
     if (std::string cheer = voices_.OnCorrectTap(); !cheer.empty()) {
         lastVoice_ = cheer;
-        Play(cheer);
+        if (cheer == TapVoices::kSuperb)
+            PlayVoiceLine(cheer);  // a line of the current language's voice pack
+        else
+            Play(cheer);
     }
     AudioPlayer* audio = gameObject().GetComponent<AudioPlayer>();
     if (audio && !audio->SplashaudioClips.empty()) {
@@ -179,6 +184,20 @@ void ShapeColorManager::OnWrongClickedArea() {
         lastVoice_ = line;
         Play(line);
     }
+}
+
+void ShapeColorManager::PlayVoiceLine(const std::string& title) {
+    if (AudioManager* sound = AudioManager::Instance.get(); sound && !sound->SoundStatus)
+        return;
+    auto clip = AssetBundleManager::LoadAudioFromAssetBundle(title);
+    if (!clip) {
+        engine::Log::Warning(kLabel, "no voice line", title, "in the current language's pack");
+        return;
+    }
+    engine::AudioSource* source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source)
+        source = &gameObject().AddComponent<engine::AudioSource>();
+    source->PlayOneShot(clip);
 }
 
 void ShapeColorManager::Play(const std::string& clip) {

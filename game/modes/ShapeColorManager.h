@@ -86,6 +86,7 @@ class ShapeColorManager : public engine::Component {
     void OnWrongClickedArea();
     void OnCorrectTap(PixelPoint tapped, const std::string& colorName);
     void Play(const std::string& clip);
+    void PlayVoiceLine(const std::string& title);
     const engine::Bundle* Bundle() const;
 
     ColorRainPictureOrder order_;

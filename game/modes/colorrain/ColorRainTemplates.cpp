@@ -64,13 +64,13 @@ Status AddManager(engine::GameObject& object, const TemplateComponentInfo& info,
     std::vector<SplatShape> splats;
     for (const std::string& path : SplitList(f.String("splats"), ',')) {
         auto text = context.bundle().LoadText(path + ".svg");
-        auto pixels = text ? engine::SvgRasterizer::Render(*text, 110, 110)
+        auto pixels = text ? engine::SvgRasterizer::Render(*text, 150, 150)
                            : engine::Result<std::shared_ptr<engine::Texture2D>>(Status::Fail("no such asset"));
         if (!pixels) {
             f.Fail("field splats: '" + path + "': " + pixels.error());
             continue;
         }
-        splats.push_back({110, 110, (*pixels)->GetPixels32()});
+        splats.push_back({150, 150, (*pixels)->GetPixels32()});
     }
     if (splats.empty())
         f.Fail("field splats: no splat shape");
