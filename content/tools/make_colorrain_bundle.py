@@ -229,7 +229,13 @@ def main():
     hand().save(os.path.join(OUT, "art", "Hand.svg"))
     next_button().save(os.path.join(OUT, "art", "NextButton.svg"))
     board().save(os.path.join(OUT, "art", "Board.svg"))
-    hills().save(os.path.join(OUT, "art", "Hills.svg"))
+    hills_path = os.path.join(OUT, "art", "Hills.svg")
+    hills().save(hills_path)
+    # The hills stretch across any screen width.
+    with open(hills_path) as f:
+        text = f.read()
+    with open(hills_path, "w") as f:
+        f.write(text.replace('viewBox="0 0 1136 260"', 'viewBox="0 0 1136 260" preserveAspectRatio="none"', 1))
     with open(os.path.join(OUT, "ColorRainMode.template"), "w") as f:
         f.write(template())
 
