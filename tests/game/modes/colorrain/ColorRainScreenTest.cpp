@@ -97,3 +97,44 @@ TEST_F(ColorRainScreen, TemplateNamingAnUnregisteredComponentIsRefusedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColorRainScreen, DonePictureShowsTheNextButtonAtItsThreshold) {
+    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 1);
+    ShapeColorManager& manager = Open();
+    runtime->RunFor(0.6);
+    ASSERT_TRUE(manager.IsGameStarted());
+    engine::GameObject* next = manager.nextButtonTransform.get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
+    const int total = manager.picture.totalFillablePixels();
+    manager.picture.SetPaintedForTest(total * ColorRainPicture::ThresholdFor(manager.imageName) / 100 - total / 50);
+    manager.CheckFillCompletion();
+    EXPECT_FALSE(manager.IsLevelCompleted);
+    manager.picture.SetPaintedForTest(total);
+    manager.CheckFillCompletion();
+    EXPECT_TRUE(manager.IsLevelCompleted);
+    EXPECT_TRUE(next->activeSelf());
+}
+
+TEST_F(ColorRainScreen, DropTapOutsideThePictureIsAWrongTapAndInsidePaints) {
+    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 1);
+    ShapeColorManager& manager = Open();
+    runtime->RunFor(0.6);
+    ASSERT_TRUE(manager.IsGameStarted());
+    auto& spawner = *root->GetComponent<ColorRainSpawner>();
+    ColorRainDrop* drop = spawner.SpawnSingleDrop();
+    ASSERT_NE(drop, nullptr);
+    drop->TapAtPixel(2, 2);  // the transparent corner of the board
+    EXPECT_EQ(manager.wrongTaps(), 1);
+    EXPECT_EQ(manager.picture.paintedPixels(), 0);
+    auto inside = manager.picture.TryGetRandomUnfilledPixel();
+    ASSERT_TRUE(inside);
+    ColorRainDrop* second = spawner.SpawnSingleDrop();
+    second->TapAtPixel(inside->x, inside->y);
+    EXPECT_EQ(manager.correctTaps(), 1);
+    EXPECT_GT(manager.picture.paintedPixels(), 0);
+}
+
+}  // namespace
