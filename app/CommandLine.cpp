@@ -76,7 +76,9 @@ std::string UsageText() {
            "  --installed-app ID           another app (package id) installed on the device (repeatable)\n"
            "  --open-url URL               hand a link to the game (to the running one, if any, and exit)\n"
            "  --outline PICTURE.svg --out OUTLINE.png [--regions REGIONS.png] [--mode TapToFill|ColorsByNumbers]\n"
-           "                               run one picture through import, outline and region map\n";
+           "                               run one picture through import, outline and region map\n"
+           "  --outline PICTURE.svg.txt --mode ColorRain --regions MAP.bytes\n"
+           "                               a colour-rain picture's region map\n";
 }
 
 engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args) {
@@ -198,8 +200,8 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
                 return engine::Status::Fail("--regions needs a file");
             options.regionsOut = v;
         } else if (arg == "--mode") {
-            if (!value(v) || (v != "TapToFill" && v != "ColorsByNumbers"))
-                return engine::Status::Fail("--mode needs TapToFill or ColorsByNumbers");
+            if (!value(v) || (v != "TapToFill" && v != "ColorsByNumbers" && v != "ColorRain"))
+                return engine::Status::Fail("--mode needs TapToFill, ColorsByNumbers or ColorRain");
             options.outlineMode = v;
         } else if (arg.starts_with("colouring:")) {
             // A link on its own, as the desktop hands the game's link scheme over.
@@ -210,7 +212,9 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             return engine::Status::Fail("unknown option " + arg);
         }
     }
-    if (!options.outlinePicture.empty() && options.outlineOut.empty())
+    // A colour-rain region map is the tool's one output in that mode.
+    if (!options.outlinePicture.empty() && options.outlineOut.empty() &&
+        !(options.outlineMode == "ColorRain" && !options.regionsOut.empty()))
         return engine::Status::Fail("--outline needs --out");
     return options;
 }

@@ -82,6 +82,8 @@ double Milliseconds(double seconds) {
 }  // namespace
 
 int RunOutlineTool(const AppOptions& options) {
+    if (options.outlineMode == "ColorRain")
+        return RunColorRainRegionTool(options);
     const fs::path& picture = options.outlinePicture;
     auto svg = engine::ReadFileText(picture);
     if (!svg) {

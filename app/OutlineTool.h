@@ -10,5 +10,7 @@ namespace app {
 // Prints the unsupported-feature report (what the import skipped, with line numbers), the region count and the
 // time of each stage; a picture that fails prints why and returns 1.
 int RunOutlineTool(const AppOptions& options);
+// The region map of a colour-rain picture, rendered as the mode shows it (ColorRainRegionTool.cpp).
+int RunColorRainRegionTool(const AppOptions& options);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #   content/tools/make_sounds.sh builtin    only the built-in clips (and the mascot's)
 #   content/tools/make_sounds.sh mascot     only the mascot's effect clips
 #   content/tools/make_sounds.sh pixel      only the pixel-art screen's clips
+#   content/tools/make_sounds.sh colorrain  only the colour-rain bundle's clips
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -302,11 +303,52 @@ voices() {
     done
 }
 
+# --- the colour-rain bundle's clips ------------------------------------------------------------------------------
+# Wordless cheers and oops sounds (one set for every language), a tap, the picture's entry and finish, and three
+# splashes: content/colorrainmodebundle/sounds/.
+colorrain() {
+    local out="$root/content/colorrainmodebundle/sounds"
+    mkdir -p "$out"
+    local q=$quality
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Color tap Sound.ogg" synth 0.08 sine 1200:700 fade q 0.002 0.08 0.06 gain -6
+    local parts=() i=0
+    for p in G4 C5 E5; do
+        note "$work/e$i.wav" 0.1 "$p" triangle
+        parts+=("$work/e$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" -C "$q" "$out/Image Entry.ogg" reverb 20 gain -n -4
+    parts=() i=0
+    for p in C5 E5 G5 C6 E6; do
+        note "$work/d$i.wav" 0.12 "$p" triangle
+        parts+=("$work/d$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" -C "$q" "$out/Image Done_end.ogg" reverb 30 gain -n -3
+    # Splashes: a short burst of filtered noise falling in pitch, three colours of it.
+    local n=1 band
+    for band in "1800 600" "2400 900" "1400 500"; do
+        read -r hi lo <<<"$band"
+        sox -n -r "$rate" -c 1 -C "$q" "$out/Splash$n.ogg" synth 0.25 pinknoise sinc "$lo-$hi" \
+            fade q 0.005 0.25 0.2 gain -n -6
+        n=$((n + 1))
+    done
+    # Cheers and oops lines, spoken as wordless sounds by a bright voice.
+    local entry name text
+    for entry in "Ohhhooow|ohhh hoooh" "Whoohohoo|whoo ho ho hooo" "WooHoooo|woo hooooo" "Yeahh|yeahhh" \
+        "Splash_Voice|splish splash" "Zu_Ewww|eewww" "Zu_Ohow|oh ohw" "Zu_Oops|oops"; do
+        name=${entry%%|*} text=${entry#*|}
+        espeak-ng -v en+f4 -s 150 -p 70 -w "$work/v.wav" "$text"
+        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+    done
+}
+
 case "${1:-all}" in
     builtin) builtin && mascot ;;
     mascot) mascot ;;
     pixel) pixel ;;
+    colorrain) colorrain ;;
     voices) shift; voices "$@" ;;
-    all) builtin && mascot && pixel && voices ;;
-    *) echo "usage: $0 [all|builtin|mascot|pixel|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && pixel && colorrain && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|voices]" >&2; exit 2 ;;
 esac

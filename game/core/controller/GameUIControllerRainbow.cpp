@@ -291,12 +291,14 @@ engine::Routine GameUIController::StartColorRainMode() {
     auto bundle = bundles ? bundles->GetAssetBundle(AssetBundleManager::ColorRainModeBundle) : nullptr;
     if (!bundle) {
         engine::Log::Warning("StartColorRainMode", "the colour-rain bundle is not loaded");
+        StartCoroutine(CloseColorRainMode());  // back to a usable menu
         co_return;
     }
     auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "ColorRainMode",
                                                                        UICanvas ? &UICanvas->transform() : nullptr);
     if (!made) {
         engine::Log::Warning("StartColorRainMode", "no screen ColorRainMode in the colour-rain bundle:", made.error());
+        StartCoroutine(CloseColorRainMode());  // a refused screen leaves the menu usable
         co_return;
     }
     engine::GameObject* screen = made.value();
