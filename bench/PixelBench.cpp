@@ -84,6 +84,9 @@ void BM_FrameWith16x16Boards(benchmark::State& state) {
         UISystem::Ensure().Draw(fb);
         benchmark::DoNotOptimize(fb.sampleData());
     }
+    // Frames copied whole or redrawn in part rather than drawn anew.
+    state.counters["replayed"] = UISystem::Ensure().replayedFrames();
+    state.counters["partly"] = UISystem::Ensure().partlyRedrawnFrames();
 }
 BENCHMARK(BM_FrameWith16x16Boards)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 #include "engine/render/QuadBatch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/render/Material.h"
+#include "engine/render/QuadBatchReplay.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
@@ -119,6 +122,7 @@ void QuadBatch::EndDraw() {
     d.blend = blendOverride_.value_or(bound_->blend());
     d.clip = clip;
     d.stencil = stencil_;
+    d.ownMaterial = material_ != nullptr;
     d.firstIndex = first;
     d.indexCount = indices_.size() - first;
     d.yMin = bounds.y;
@@ -143,9 +147,80 @@ void QuadBatch::Flush() {
     openFirstIndex_ = 0;
 }
 
+namespace {
+template <typename T>
+void Append(std::vector<std::byte>& out, const T* data, std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(data);
+    out.insert(out.end(), bytes, bytes + count * sizeof(T));
+}
+template <typename T>
+void Append(std::vector<std::byte>& out, const T& value) {
+    Append(out, &value, 1);
+}
+}  // namespace
+
+bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
+    std::vector<std::byte>& bytes = out.bytes;
+    bytes.clear();
+    out.parts.clear();
+    out.shared.clear();
+    Append(out.shared, target_.width());
+    Append(out.shared, target_.height());
+    Append(out.shared, target_.antiAliasing());
+    const std::uint8_t* lastStencil = nullptr;
+    const std::size_t stencilBytes = static_cast<std::size_t>(target_.width()) * target_.height();
+    for (const Draw& d : draws_) {
+        // Another material may read anything (its properties, other textures).
+        if (d.ownMaterial)
+            return false;
+        QuadBatchReplay::Record::Part part;
+        part.begin = bytes.size();
+        part.yMin = d.yMin;
+        part.yMax = d.yMax;
+        const Texture* texture = d.texture.get();
+        Append(bytes, texture);
+        Append(bytes, texture ? texture->revision() : std::uint64_t{0});
+        Append(bytes, d.blend);
+        Append(bytes, d.clip);
+        Append(bytes, d.indexCount);
+        // A stencil plane is compared by its bytes, once for a run of draws that share it, with what all draws
+        // share: a changed one redraws everything.
+        Append(bytes, d.stencil != nullptr);
+        if (d.stencil && d.stencil != lastStencil) {
+            Append(out.shared, out.parts.size());
+            Append(out.shared, d.stencil, stencilBytes);
+        }
+        lastStencil = d.stencil;
+        // The triangles as drawn: each corner's position, texture coordinate and colour.
+        for (std::size_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i) {
+            const std::uint32_t v = indices_[i];
+            Append(bytes, screen_[v]);
+            Append(bytes, uv_[v]);
+            Append(bytes, colors_[v]);
+        }
+        part.end = bytes.size();
+        out.parts.push_back(part);
+    }
+    return true;
+}
+
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
+    QuadBatchReplay::Record record;
+    const bool comparable = replay_ && Describe(record);
+    std::optional<PixelRect> rows;
+    if (comparable) {
+        const QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
+        if (plan.copied) {
+            target_.SamplesWritten();
+            return;
+        }
+        rows = plan.rows;
+    } else if (replay_) {
+        replay_->Forget();
+    }
     MeshView mesh;
     mesh.vertexCount = screen_.size();
     mesh.colors = colors_.data();
@@ -156,7 +231,11 @@ void QuadBatch::DrawAll() {
     raster.height = target_.height();
     raster.sampleCount = target_.antiAliasing();
     raster.viewport = {0, 0, static_cast<float>(target_.width()), static_cast<float>(target_.height())};
-    auto draw = [&](const Draw& d, const PixelRect& clip) {
+    auto draw = [&](const Draw& d, const PixelRect& whole) {
+        // A partial redraw draws only the rows that changed.
+        const PixelRect clip = rows ? whole.Intersect(*rows) : whole;
+        if (clip.empty())
+            return;
         MeshView part = mesh;
         part.indices = indices_.data() + d.firstIndex;
         part.indexCount = d.indexCount;
@@ -179,17 +258,19 @@ void QuadBatch::DrawAll() {
         const int height = target_.height();
         RasterWorkers::Run(bands, [&](int band) {
             const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
-            const PixelRect rows{0, y0, target_.width(), y1 - y0};
+            const PixelRect bandRows{0, y0, target_.width(), y1 - y0};
             for (const Draw& d : draws_) {
                 if (d.yMax < static_cast<float>(y0) - 1.0f || d.yMin > static_cast<float>(y1) + 1.0f)
                     continue;
-                const PixelRect clip = d.clip.Intersect(rows);
+                const PixelRect clip = d.clip.Intersect(bandRows);
                 if (!clip.empty())
                     draw(d, clip);
             }
         });
     }
     target_.SamplesWritten();
+    if (comparable)
+        replay_->Keep(std::move(record), target_);
 }
 
 }  // namespace engine

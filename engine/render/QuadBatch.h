@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/QuadBatchReplay.h"
 #include "engine/render/RasterTypes.h"
 
 namespace engine {
@@ -73,6 +74,9 @@ class QuadBatch {
 
     // Draws what is pending.
     void Flush();
+    // Lets the batch copy back the picture it drew last time when it draws exactly the same over the same
+    // picture (only batches of "UI/Default" draws are compared). The replay must outlive the batch.
+    void SetReplay(QuadBatchReplay* replay) { replay_ = replay; }
     // Draw calls made so far (a change of state with geometry before it makes one).
     int drawCalls() const { return drawCalls_; }
 
@@ -85,6 +89,7 @@ class QuadBatch {
         BlendMode blend = BlendMode::Alpha;
         PixelRect clip;
         const std::uint8_t* stencil = nullptr;
+        bool ownMaterial = false;  // drawn with a material of the caller's, not "UI/Default"
         std::size_t firstIndex = 0, indexCount = 0;
         float yMin = 0, yMax = 0;  // rows its vertices span
         double samples = 0;        // its bounding box in samples, to judge how to split the work
@@ -93,6 +98,8 @@ class QuadBatch {
     // Ends the draw call being collected.
     void EndDraw();
     void DrawAll();
+    // What the pending draws depend on, for the replay; false when some of it cannot be compared.
+    bool Describe(QuadBatchReplay::Record& out) const;
 
     RenderTexture& target_;
     Matrix4x4 transform_;
@@ -112,6 +119,7 @@ class QuadBatch {
     std::vector<Color> colors_;
     std::vector<std::uint32_t> indices_;
     int drawCalls_ = 0;
+    QuadBatchReplay* replay_ = nullptr;
 };
 
 }  // namespace engine

@@ -108,6 +108,7 @@ void RenderTexture::Clear(Color32 color) {
 }
 
 Color32* RenderTexture::sampleData() {
+    Touch();
     if (samples_ == 1)
         return storage().data();
     size_t want = static_cast<size_t>(width()) * height() * samples_;
@@ -117,6 +118,7 @@ Color32* RenderTexture::sampleData() {
 }
 
 void RenderTexture::PixelsChanged() {
+    Touch();
     resolveNeeded_ = false;
     if (samples_ == 1)
         return;

@@ -48,7 +48,10 @@ class RenderTexture : public Texture {
     // The sample buffer: width × height × antiAliasing entries, the samples of one pixel side by side.
     Color32* sampleData();
     // Marks the samples as written, so the next read resolves them.
-    void SamplesWritten() { resolveNeeded_ = samples_ > 1; }
+    void SamplesWritten() {
+        resolveNeeded_ = samples_ > 1;
+        Touch();
+    }
     // After a direct write into the colour buffer: copies each pixel into all of its samples.
     void PixelsChanged() override;
 

@@ -2,6 +2,7 @@
 // stored bottom row first (row 0 is the image's bottom edge), as the engines this one mirrors keep them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,14 +22,26 @@ class Texture {
     Texture(const Texture&) = default;
     Texture& operator=(const Texture&) = default;
 
+    // Changes whenever what sampling the texture sees may have changed (pixels, size, filtering, wrapping);
+    // never repeats, not even across textures, so a texture and its revision name one picture.
+    std::uint64_t revision() const { return revision_.value; }
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int width() const { return width_; }
     int height() const { return height_; }
     FilterMode filterMode() const { return filterMode_; }
-    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    void SetFilterMode(FilterMode mode) {
+        if (mode != filterMode_)
+            Touch();
+        filterMode_ = mode;
+    }
     TextureWrapMode wrapMode() const { return wrapMode_; }
-    void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+    void SetWrapMode(TextureWrapMode mode) {
+        if (mode != wrapMode_)
+            Touch();
+        wrapMode_ = mode;
+    }
 
     // The colour buffer, ready to read (a multisampled target resolves first). width × height entries.
     const std::vector<Color32>& pixelData() const {
@@ -38,28 +51,50 @@ class Texture {
     // Writable colour buffer; callers that change it must call PixelsChanged() afterwards.
     std::vector<Color32>& mutablePixelData() {
         PrepareForRead();
+        Touch();
         return pixels_;
     }
     // Tells the texture that its colour buffer was written directly.
-    virtual void PixelsChanged() {}
+    virtual void PixelsChanged() { Touch(); }
 
   protected:
     // A render target resolves its samples here.
     virtual void PrepareForRead() const {}
     void ResizeStorage(int width, int height, Color32 fill = {}) {
+        Touch();
         width_ = width < 0 ? 0 : width;
         height_ = height < 0 ? 0 : height;
         pixels_.assign(static_cast<size_t>(width_) * height_, fill);
     }
-    std::vector<Color32>& storage() const { return pixels_; }
+    std::vector<Color32>& storage() const {
+        Touch();
+        return pixels_;
+    }
+    // A new revision (every write access counts as a change).
+    void Touch() const { revision_ = Revision{}; }
 
   private:
+    // A fresh value on construction, on copy and on every change.
+    struct Revision {
+        static std::uint64_t Next() {
+            static std::atomic<std::uint64_t> counter{0};
+            return ++counter;
+        }
+        std::uint64_t value = Next();
+        Revision() = default;
+        Revision(const Revision&) : value(Next()) {}
+        Revision& operator=(const Revision&) {
+            value = Next();
+            return *this;
+        }
+    };
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     mutable std::vector<Color32> pixels_;
+    mutable Revision revision_;
 };
 
 }  // namespace engine

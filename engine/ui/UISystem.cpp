@@ -12,6 +12,7 @@
 #include "engine/render/CameraLayerDraw.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/QuadBatchReplay.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/StencilPlane.h"
@@ -78,7 +79,7 @@ struct UISystem::Batch {
     std::vector<Item> items;
 };
 
-UISystem::UISystem(Runtime& runtime) : runtime_(runtime) {
+UISystem::UISystem(Runtime& runtime) : runtime_(runtime), overlayReplay_(std::make_unique<QuadBatchReplay>()) {
     auto& compositor = runtime_.Service<FrameCompositor>();
     overlay_ = compositor.AddOverlay(kOverlayOrder, [this](RenderTexture& fb) { Draw(fb); });
     beforeCameras_ = compositor.AddBeforeCameras([this] {
@@ -218,13 +219,24 @@ void UISystem::UpdateCanvases() {
         if (batch.group == 0)
             overlayBegin_ = items_.size();
     }
+    std::erase_if(cameraReplays_, [&](const auto& entry) {
+        return std::none_of(spans_.begin(), spans_.end(), [&](const Span& span) { return span.canvas == entry.first; });
+    });
     Guarded("UI viewport watchers", "frame", [] { ViewportVisibility::UpdateAll(); });
 }
 
+QuadBatchReplay& UISystem::CameraReplayFor(const Canvas* canvas) {
+    for (auto& [owner, replay] : cameraReplays_)
+        if (owner == canvas)
+            return *replay;
+    return *cameraReplays_.emplace_back(canvas, std::make_unique<QuadBatchReplay>()).second;
+}
+
 void UISystem::DrawItems(RenderTexture& target, size_t begin, size_t end, const Matrix4x4& toPixels,
-                         std::optional<PixelRect> bounds, const std::vector<Item>& items) {
+                         std::optional<PixelRect> bounds, const std::vector<Item>& items, QuadBatchReplay* replay) {
     const bool identity = IsIdentity(toPixels);
     QuadBatch batch(target);
+    batch.SetReplay(replay);
     std::vector<Graphic::MeshSection> sections;
     std::vector<QuadBatch::Vertex> vertices;
     // Stencils of the shaped masks, one a chain of masks; they stay until the batch has drawn.
@@ -296,7 +308,15 @@ void UISystem::Draw(RenderTexture& target) {
     laidOutThisFrame_ = false;
     drawCalls_ = 0;
     // The overlays are listed last, so they draw as one batch.
-    DrawItems(target, overlayBegin_, items_.size(), Matrix4x4::identity(), std::nullopt, items_);
+    DrawItems(target, overlayBegin_, items_.size(), Matrix4x4::identity(), std::nullopt, items_, overlayReplay_.get());
+}
+
+int UISystem::replayedFrames() const {
+    return overlayReplay_->replays();
+}
+
+int UISystem::partlyRedrawnFrames() const {
+    return overlayReplay_->partialRedraws();
 }
 
 void UISystem::AddCameraDraws(Camera& camera, std::vector<CameraLayerDraw>& out) {
@@ -325,7 +345,7 @@ void UISystem::AddCameraDraws(Camera& camera, std::vector<CameraLayerDraw>& out)
             if (s >= spans_.size())
                 return;
             DrawItems(pass.target, spans_[s].begin, spans_[s].end, world ? pass.worldToPixels : Matrix4x4::identity(),
-                      pass.clip, items_);
+                      pass.clip, items_, &CameraReplayFor(spans_[s].canvas));
         };
         out.push_back(std::move(d));
     }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +22,7 @@ class Canvas;
 class Graphic;
 class Image;
 class QuadBatch;
+class QuadBatchReplay;
 class RectTransform;
 class StencilPlane;
 class Transform;
@@ -63,6 +65,10 @@ class UISystem {
     // Draws the overlay canvases into `target` (the frame compositor calls this after the cameras).
     void Draw(RenderTexture& target);
     int lastDrawCalls() const { return drawCalls_; }
+    // Overlay frames copied from the last one because they drew exactly the same over the same picture.
+    int replayedFrames() const;
+    // Overlay frames redrawn only in the rows that changed.
+    int partlyRedrawnFrames() const;
 
     // Renders the graphics of `subtree` (an object of a canvas, or a world canvas itself) into `target`: the
     // subtree's rectangle is mapped onto the whole target, which is first cleared to `clear`. Masks inside
@@ -75,7 +81,7 @@ class UISystem {
                  std::vector<Batch>& out, bool isBatchRoot);
     // Draws items [begin, end) with positions taken from canvas space by `toPixels`, inside `bounds`.
     void DrawItems(RenderTexture& target, size_t begin, size_t end, const Matrix4x4& toPixels,
-                   std::optional<PixelRect> bounds, const std::vector<Item>& items);
+                   std::optional<PixelRect> bounds, const std::vector<Item>& items, QuadBatchReplay* replay = nullptr);
     void AddCameraDraws(Camera& camera, std::vector<CameraLayerDraw>& out);
 
     // A listed batch of items drawn together: overlay batches after every camera, the others by a camera.
@@ -92,6 +98,10 @@ class UISystem {
     std::vector<Span> spans_;
     size_t overlayBegin_ = 0;  // the overlay canvases' items are items_[overlayBegin_..]
     int drawCalls_ = 0;
+    std::unique_ptr<QuadBatchReplay> overlayReplay_;
+    // The last picture of each canvas a camera draws (kept while the canvas is listed).
+    std::vector<std::pair<const Canvas*, std::unique_ptr<QuadBatchReplay>>> cameraReplays_;
+    QuadBatchReplay& CameraReplayFor(const Canvas* canvas);
 };
 
 }  // namespace engine

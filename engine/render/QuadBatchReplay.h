@@ -1,0 +1,60 @@
+// The last picture a batch drew into its target, kept so that the next frame need not rasterize it again: a
+// frame that draws exactly the same over exactly the same picture copies it back (a UI screen where nothing
+// moved), and one where a few draws changed redraws only the rows they cover, old place and new (a button
+// bouncing).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RasterTypes.h"
+
+namespace engine {
+
+class RenderTexture;
+
+class QuadBatchReplay {
+  public:
+    // Everything a batch's draws depend on, as bytes: what all draws share (the target, the stencil planes),
+    // then one part a draw. Equal records over an equal target draw equal pixels.
+    struct Record {
+        struct Part {
+            std::size_t begin = 0, end = 0;  // its bytes
+            float yMin = 0, yMax = 0;        // the rows its vertices span
+        };
+        std::vector<std::byte> shared;
+        std::vector<std::byte> bytes;  // the parts'
+        std::vector<Part> parts;
+    };
+
+    // What the batch must do with `record` over the target's picture: nothing (the kept result was copied in),
+    // draw everything (std::nullopt from `rows`, with `copied` false), or draw only `rows`, the kept result
+    // having been copied in everywhere else.
+    struct Plan {
+        bool copied = false;
+        std::optional<PixelRect> rows;
+    };
+    Plan Prepare(const Record& record, RenderTexture& target);
+    // Keeps `record` with the target's samples, just drawn as Prepare planned.
+    void Keep(Record record, RenderTexture& target);
+    // Nothing is kept (a batch that cannot be compared).
+    void Forget();
+
+    // Batches copied back whole instead of drawn, and those redrawn only in part.
+    int replays() const { return replays_; }
+    int partialRedraws() const { return partial_; }
+
+  private:
+    std::optional<PixelRect> ChangedRows(const Record& record, int width, int height) const;
+
+    Record record_;
+    std::vector<Color32> underneath_, after_;  // the picture the kept result was drawn over, and the result
+    int width_ = 0, height_ = 0, samples_ = 0;
+    bool kept_ = false;
+    int replays_ = 0, partial_ = 0;
+};
+
+}  // namespace engine

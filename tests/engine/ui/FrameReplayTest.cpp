@@ -1,0 +1,166 @@
+// Overlay frames that draw exactly what the last one drew over the same picture are copied, not drawn again;
+// every kind of change that can alter a pixel draws the frame anew.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "tests/engine/ui/UITestScene.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen of a plain box, a textured image and a label; the frame is drawn once before each case.
+struct ReplayScene {
+    ReplayScene() {
+        scene.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+        box = &scene.Box("Box", {-300, 0}, {200, 200}).AddComponent<Image>();
+        box->SetColor({0.2f, 0.4f, 0.8f, 1});
+        texture = std::make_shared<Texture2D>(4, 4);
+        texture->Fill(Color32(200, 50, 50, 255));
+        texture->SetPixel32(0, 0, Color32(20, 20, 220, 255));
+        texture->Apply();
+        texture->SetFilterMode(FilterMode::Point);
+        picture = &scene.Box("Picture", {0, 0}, {160, 160}).AddComponent<Image>();
+        picture->SetSprite(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}));
+        label = &scene.Box("Label", {300, 0}, {300, 80}).AddComponent<Text>();
+        label->SetText("Hello");
+        label->SetFontSize(40);
+        label->SetColor({1, 1, 1, 1});
+    }
+    UISystem& ui() { return scene.runtime().Service<UISystem>(); }
+    std::vector<Color32> Frame() {
+        scene.runtime().Frame();
+        return scene.runtime().Service<FrameCompositor>().framebuffer()->pixelData();
+    }
+
+    uitest::UIScene scene;
+    Image* box = nullptr;
+    Image* picture = nullptr;
+    Text* label = nullptr;
+    std::shared_ptr<Texture2D> texture;
+};
+
+TEST(FrameReplay, AnUnchangedFrameIsCopiedWithTheSamePixels) {
+    ReplayScene s;
+    const std::vector<Color32> first = s.Frame();
+    const int before = s.ui().replayedFrames();
+    const std::vector<Color32> second = s.Frame();
+    const std::vector<Color32> third = s.Frame();
+    EXPECT_EQ(s.ui().replayedFrames(), before + 2);
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(first == third);
+}
+
+struct Change {
+    std::string name;
+    std::function<void(ReplayScene&)> apply;
+    bool partly;  // only the rows it touches are drawn again
+};
+
+class FrameReplayChange : public testing::TestWithParam<Change> {};
+
+TEST_P(FrameReplayChange, DrawsTheFrameAgainAsIfFromScratch) {
+    std::vector<Color32> changed;
+    {
+        ReplayScene s;
+        s.Frame();
+        const std::vector<Color32> unchanged = s.Frame();
+        const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
+        GetParam().apply(s);
+        changed = s.Frame();
+        EXPECT_EQ(s.ui().replayedFrames(), replays) << "the changed frame was copied";
+        EXPECT_EQ(s.ui().partlyRedrawnFrames(), partly + (GetParam().partly ? 1 : 0));
+        EXPECT_TRUE(changed != unchanged) << "the change shows no pixel";
+        // Once drawn, the new picture is the one kept.
+        EXPECT_TRUE(s.Frame() == changed);
+        EXPECT_EQ(s.ui().replayedFrames(), replays + 1);
+    }
+    ReplayScene scratch;
+    GetParam().apply(scratch);
+    EXPECT_TRUE(scratch.Frame() == changed) << "the redrawn frame differs from one drawn from scratch";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FrameReplayChange,
+    testing::Values(
+        Change{"Colour",
+               [](ReplayScene& s) {
+                   s.box->SetColor({0.9f, 0.1f, 0.1f, 1});
+               },
+               true},
+        Change{"Tint",
+               [](ReplayScene& s) {
+                   s.box->SetTint({0.5f, 0.5f, 0.5f, 1});
+               },
+               true},
+        Change{"Moved",
+               [](ReplayScene& s) {
+                   s.box->rectTransform()->SetAnchoredPosition({-310, 5});
+               },
+               true},
+        Change{"MovedOffTheTop",
+               [](ReplayScene& s) {
+                   s.box->rectTransform()->SetAnchoredPosition({-300, 2000});
+               },
+               true},
+        Change{"Resized",
+               [](ReplayScene& s) {
+                   s.picture->rectTransform()->SetSizeDelta({120, 170});
+               },
+               true},
+        Change{"Hidden", [](ReplayScene& s) { s.picture->gameObject().SetActive(false); }, false},
+        Change{"Disabled", [](ReplayScene& s) { s.box->SetEnabled(false); }, false},
+        Change{"GroupAlpha", [](ReplayScene& s) { s.box->gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); },
+               true},
+        Change{"Clipped",
+               [](ReplayScene& s) {
+                   GameObject& clip = s.scene.Box("Clip", {0, 0}, {100, 100});
+                   clip.AddComponent<RectMask2D>();
+                   s.picture->transform().SetParent(&clip.transform(), false);
+               },
+               true},
+        Change{"Text", [](ReplayScene& s) { s.label->SetText("Hullo"); }, true},
+        Change{"TexturePixel",
+               [](ReplayScene& s) {
+                   s.texture->SetPixel32(1, 1, Color32(0, 255, 0, 255));
+                   s.texture->Apply();
+               },
+               true},
+        Change{"TextureWrittenDirectly",
+               [](ReplayScene& s) {
+                   s.texture->mutablePixelData()[5] = Color32(0, 0, 255, 255);
+                   s.texture->PixelsChanged();
+               },
+               true},
+        Change{"TextureFilter", [](ReplayScene& s) { s.texture->SetFilterMode(FilterMode::Bilinear); }, true},
+        Change{"Sprite",
+               [](ReplayScene& s) {
+                   auto other = std::make_shared<Texture2D>(4, 4);
+                   other->Fill(Color32(10, 200, 10, 255));
+                   s.picture->SetSprite(Sprite::Create(other, {0, 0, 4, 4}, {0.5f, 0.5f}));
+               },
+               true},
+        Change{"ScreenSize",
+               [](ReplayScene& s) { s.scene.runtime().Service<FrameCompositor>().SetScreenSize(1000, 700); }, false},
+        Change{"CameraBehind",
+               [](ReplayScene& s) {
+                   auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+                   camera.SetBackgroundColor({0.3f, 0.6f, 0.3f, 1});
+               },
+               false}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
