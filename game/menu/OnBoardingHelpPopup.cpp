@@ -447,8 +447,12 @@ engine::Routine OnBoardingHelpPopup::onScreenAnim(bool isNextClick) {
     if (currentPageCount < pages - 1) {
         auto faded = std::make_shared<bool>(false);
         FadeOutScreenElements(GetActiveTab(currentPageCount), 0.3f, [faded] { *faded = true; });
-        if (!*faded)
-            co_await engine::WaitUntil([faded] { return *faded; });
+        if (!*faded) {
+            // A named awaitable: the compiler mishandles a capturing temporary awaited in an unbraced branch
+            // (its captures were released twice).
+            engine::WaitUntil untilFaded([faded] { return *faded; });
+            co_await untilFaded;
+        }
         if (engine::GameObject* next = PageObject(GetActiveTab(currentPageCount + 1))) {
             if (engine::RectTransform* rect = next->rectTransform())
                 rect->SetAnchoredPosition({0, 0});
