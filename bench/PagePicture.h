@@ -1,10 +1,16 @@
-// The generated test page of the picture benchmarks: 300 paths over the outline's area (closed blobs of cubic
-// curves with an open wavy line through each), the same page bench/outline-vs-rsvg.sh writes.
+// The pictures of the picture benchmarks: the generated test page (300 paths over the outline's area, closed blobs
+// of cubic curves with an open wavy line through each, the same page bench/outline-vs-rsvg.sh writes) and the
+// vector fixtures by name, with the one runtime the import needs (its main-thread dispatcher makes the meshes).
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FileSystem.h"
+#include "game/vector/import/MainThreadDispatcher.h"
 
 namespace bench {
 
@@ -32,6 +38,24 @@ inline std::string GeneratedPicture() {
                " q7.5 -8 15 0 t15 0'/>";
     }
     return svg + "</g></svg>";
+}
+
+// One runtime for the whole program (its data in a temporary folder named after `name`), with the dispatcher.
+inline engine::Runtime& BenchRuntime(const std::string& name) {
+    static engine::Runtime runtime(
+        {.dataFolder = std::filesystem::temp_directory_path() / ("colouring-bench-" + name)});
+    static bool ready = (PinseloPro::Vectrine::MainThreadDispatcher::Instance(), true);
+    (void)ready;
+    return runtime;
+}
+
+// "generated300", or the fixture tests/fixtures/vector/<name>.svg (empty when missing).
+inline std::string Picture(const std::string& name) {
+    if (name == "generated300")
+        return GeneratedPicture();
+    return engine::ReadFileText(std::filesystem::path(COLOURING_SOURCE_ROOT) / "tests" / "fixtures" / "vector" /
+                                (name + ".svg"))
+        .value_or("");
 }
 
 }  // namespace bench

@@ -26,19 +26,10 @@ using namespace PinseloPro::Vectrine;
 
 // One runtime for the whole program, with the dispatcher that makes the meshes.
 engine::Runtime& BenchRuntime() {
-    static engine::Runtime runtime({.dataFolder = std::filesystem::temp_directory_path() / "colouring-bench-vector"});
-    static bool ready = (MainThreadDispatcher::Instance(), true);
-    (void)ready;
-    return runtime;
+    return bench::BenchRuntime("vector");
 }
 
-std::string Picture(const std::string& name) {
-    if (name == "generated300")
-        return bench::GeneratedPicture();
-    return engine::ReadFileText(std::filesystem::path(COLOURING_SOURCE_ROOT) / "tests" / "fixtures" / "vector" /
-                                (name + ".svg"))
-        .value_or("");
-}
+using bench::Picture;
 
 ImportSettings CanvasSettings() {
     ImportSettings settings;

@@ -30,20 +30,10 @@ using namespace PinseloPro::Vectrine;
 constexpr int kRegionMaxAlpha = 250;
 
 engine::Runtime& BenchRuntime() {
-    static engine::Runtime runtime(
-        {.dataFolder = std::filesystem::temp_directory_path() / "colouring-bench-regions-opencv"});
-    static bool ready = (MainThreadDispatcher::Instance(), true);
-    (void)ready;
-    return runtime;
+    return bench::BenchRuntime("regions-opencv");
 }
 
-std::string Picture(const std::string& name) {
-    if (name == "generated300")
-        return bench::GeneratedPicture();
-    return engine::ReadFileText(std::filesystem::path(COLOURING_SOURCE_ROOT) / "tests" / "fixtures" / "vector" /
-                                (name + ".svg"))
-        .value_or("");
-}
+using bench::Picture;
 
 // The outline the canvas makes of the picture (null when it does not import or build).
 std::shared_ptr<engine::Texture2D> Outline(const std::string& name) {

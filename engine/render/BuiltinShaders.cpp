@@ -3,24 +3,13 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialSampling.h"
 #include "engine/render/Modulation.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureSampler.h"
 
 namespace engine {
 namespace {
-
-TextureSampler BindTexture(const Material& m, std::string_view property) {
-    const Material::TextureSlot* slot = m.FindTextureSlot(property);
-    if (!slot)
-        return TextureSampler::For(nullptr);
-    return TextureSampler::For(slot->texture.get(), slot->scale, slot->offset);
-}
-
-bool HasTexture(const Material& m, std::string_view property) {
-    const Material::TextureSlot* slot = m.FindTextureSlot(property);
-    return slot && slot->texture && slot->texture->width() > 0;
-}
 
 // Vertex colour × _Color; alpha × the main texture's alpha (a glyph atlas or nothing).
 struct TextProgram {

@@ -23,6 +23,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/SelectPicturePopup.h"
+#include "game/grownups/GateMenuSeam.h"
 #include "game/menu/CharacterIntroController.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/LionSpineMainScreenController.h"
@@ -44,6 +45,20 @@ InputController* Gate() {
 void MainScreen::Awake() {
     if (!Instance)
         Instance = this;
+    // What the grown-ups gate calls on the menu once a grown-up has answered.
+    engine::Ref<MainScreen> self(this);
+    GateMenuSeam::UpdateResolution = [self] {
+        if (self)
+            self->UpdateResolution();
+    };
+    GateMenuSeam::OpenShop = [self](const std::string& url) {
+        if (self)
+            self->OpenShop(url);
+    };
+    GateMenuSeam::isOpen = [self] { return self && self->isOpen; };
+    GateMenuSeam::SettingScreenHandClickShowing = [self] {
+        return self && self->SettingScreenHandClick && self->SettingScreenHandClick->activeInHierarchy();
+    };
     engine::PlayerPrefs::SetInt("ChangeLanguageButtonSessionCount",
                                 engine::PlayerPrefs::GetInt("ChangeLanguageButtonSessionCount", 0) + 1);
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 
@@ -36,6 +39,18 @@ class TestRuntime {
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
     }
     engine::Runtime& operator*() { return *runtime_; }
+    // Frames until `done` holds, for work on real-time threads (imports, downloads): the frames wait a little for
+    // them, and the ceiling is real time, generous for a loaded machine, never a count of frames.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
+        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
+        while (std::chrono::steady_clock::now() < giveUp) {
+            if (done())
+                return true;
+            runtime_->Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
     engine::Runtime* operator->() { return runtime_.get(); }
     // Ends this runtime and starts another on the same data folder (a restart of the app).
     void Restart() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialSampling.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureSampler.h"
 
@@ -21,17 +22,8 @@ using engine::TextureSampler;
 using engine::Varyings;
 using engine::Vector2;
 
-inline TextureSampler BindTexture(const Material& m, std::string_view property) {
-    const Material::TextureSlot* slot = m.FindTextureSlot(property);
-    if (!slot)
-        return TextureSampler::For(nullptr);
-    return TextureSampler::For(slot->texture.get(), slot->scale, slot->offset);
-}
-
-inline bool HasTexture(const Material& m, std::string_view property) {
-    const Material::TextureSlot* slot = m.FindTextureSlot(property);
-    return slot && slot->texture && slot->texture->width() > 0;
-}
+using engine::BindTexture;
+using engine::HasTexture;
 
 // Exact, point-sampled region lookups: the texel under a canvas UV. The stroke origin's texel is read once
 // from the material ("_OriginX", "_OriginY"); a quad whose third UV set names another origin (another stroke

@@ -36,14 +36,7 @@ class CanvasOutline : public testing::Test {
     // Frames until `done` holds; the workers run in real time, so the frames wait a little for them. The ceiling is
     // real time, generous for a loaded machine, never a count of frames.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
-        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (done())
-                return true;
-            runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return runtime.RunUntil(done, ceiling);
     }
 
     // One outline pass over `svg` with `antialiasing` samples; true when it ended (whatever the result).

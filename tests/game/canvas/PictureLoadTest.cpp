@@ -39,14 +39,7 @@ class PictureLoad : public testing::Test {
 
     // Frames until `done` holds; the import workers run in real time, so the ceiling is real time, never frames.
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
-        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (done())
-                return true;
-            runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return runtime.RunUntil(done, ceiling);
     }
 
     bool Ended() const {

@@ -77,14 +77,7 @@ class PinseloInMainScene : public testing::Test {
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
-        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (done())
-                return true;
-            runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return runtime.RunUntil(done, ceiling);
     }
 
     // Loads picture `name` of the tap mode (the help picture for "Apple", the brush help for "Airballoon 1").

@@ -24,6 +24,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
+#include "game/grownups/GateMenuSeam.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/mainscreen/MainScreenTemplate.h"
 #include "support/BundleFactory.h"
@@ -418,6 +419,20 @@ TEST(MainScreenSwitches, ACarDisplayNeverShowsTheShop) {
     run.menu().CheckMainScreenBtnOnOFF();
     EXPECT_TRUE(run.menu().MoreAppButton->activeSelf());
     EXPECT_EQ(run.menu().WhyItsFreeBtn->rectTransform()->anchoredPosition().x, 301);
+}
+
+// The grown-ups gate reaches the menu through the hooks the menu fills in when it is made.
+TEST(MainScreenSwitches, TheGateReadsTheMenusVideosPopupAndSettingsHand) {
+    MenuRun run;
+    ASSERT_TRUE(GateMenuSeam::isOpen && GateMenuSeam::SettingScreenHandClickShowing && GateMenuSeam::OpenShop &&
+                GateMenuSeam::UpdateResolution);
+    run.menu().isOpen = true;
+    EXPECT_TRUE(GateMenuSeam::isOpen());
+    run.menu().isOpen = false;
+    EXPECT_FALSE(GateMenuSeam::isOpen());
+    ASSERT_TRUE(run.menu().SettingScreenHandClick);
+    run.menu().SettingScreenHandClick->SetActive(false);
+    EXPECT_FALSE(GateMenuSeam::SettingScreenHandClickShowing());
 }
 
 TEST(MainScreenSwitches, TheDeveloperResetWipesNothingInAShippedBuild) {

@@ -203,8 +203,9 @@ TEST_F(LanguageChooser, LayoutFollowsTheScreenShape) {
         EXPECT_GE(viewport->anchoredPosition().y - size.y / 2,
                   -card.height / 2 + continueButton->anchoredPosition().y + continueButton->sizeDelta().y)
             << "above Continue";
-        if (size.y == c.viewport.y)
+        if (size.y == c.viewport.y) {
             EXPECT_EQ(viewport->anchoredPosition(), c.position) << "the table's place when it fits";
+        }
         EXPECT_LE(Child(&viewport->gameObject(), "Scrollbar")->rectTransform()->sizeDelta().y, c.scrollbar.y);
         EXPECT_EQ(list.Content_Filtered->GetComponent<engine::GridLayoutGroup>()->cellSize(), c.suggestedCell);
         EXPECT_EQ(list.Content_All->GetComponent<engine::GridLayoutGroup>()->cellSize(), c.otherCell);
