@@ -96,9 +96,9 @@ TEST_F(MainSceneBundles, ColourRainsFirstArrivalFlipsTheIconsAndRunsThePendingAc
     PlayerPrefs::SetInt("OpenColorRainMode", 0);
     links->myEventName = "colorrain";
     Arrive("colorrainmodebundle");
-    run.runtime->RunFor(1.5);
     EXPECT_TRUE(menu.DownloadIconColorRainMode->activeSelf());
     EXPECT_FALSE(menu.AlertIConColorRainMode->activeSelf());
+    run.runtime->RunFor(1.5);
     EXPECT_EQ(links->myEventName, "colorrain");
     EXPECT_EQ(PlayerPrefs::GetInt("OpenColorRainMode"), 0);
 }
