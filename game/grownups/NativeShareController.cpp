@@ -1,5 +1,6 @@
 #include "game/grownups/NativeShareController.h"
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -200,12 +201,15 @@ std::vector<Tap> Taps(int target, int sourceSize, const engine::TextureSampler& 
     return taps;
 }
 
-std::uint8_t Mix(std::uint8_t p, std::uint8_t q, int weight) {
-    return static_cast<std::uint8_t>((p * (256 - weight) + q * weight + 128) >> 8);
-}
-
-engine::Color32 Mix(engine::Color32 p, engine::Color32 q, int weight) {
-    return {Mix(p.r, q.r, weight), Mix(p.g, q.g, weight), Mix(p.b, q.b, weight), Mix(p.a, q.a, weight)};
+// (p * (256 - weight) + q * weight + 128) >> 8 for each channel, two channels a multiply: a 16-bit lane holds at
+// most 255 * 256 + 128.
+[[gnu::always_inline]] inline engine::Color32 Mix(engine::Color32 p, engine::Color32 q, int weight) {
+    const auto a = std::bit_cast<std::uint32_t>(p), b = std::bit_cast<std::uint32_t>(q);
+    const auto w = static_cast<std::uint32_t>(weight), keep = 256 - w;
+    const std::uint32_t evens = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const std::uint32_t odds =
+        (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+    return std::bit_cast<engine::Color32>(evens | odds);
 }
 
 }  // namespace
