@@ -67,6 +67,7 @@ std::string UsageText() {
            "  --network auto|wifi|cellular|none  the connection the device reports (default: the machine's)\n"
            "  --cellular-confirm accept|decline|fail  the answer to the cellular-data confirmation\n"
            "  --free-storage-mb MB         the free storage the device reports (default: the real figure)\n"
+           "  --download-kbps KB           how fast asset packs download, in KiB a second (default 8192)\n"
            "  --multi-window               the app runs in a split screen or free-form window\n"
            "  --smallest-width-dp DP       the screen's smallest width in dp (default: by device kind)\n"
            "  --sdk-level N                the platform's API level (default 34)\n"
@@ -114,6 +115,11 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseDouble(v, mb) || mb < 0)
                 return engine::Status::Fail("--free-storage-mb needs a number of megabytes");
             options.device.freeStorageMb = mb;
+        } else if (arg == "--download-kbps") {
+            double kbps = 0;
+            if (!value(v) || !ParseDouble(v, kbps) || kbps <= 0)
+                return engine::Status::Fail("--download-kbps needs a speed above 0");
+            options.device.downloadKbps = kbps;
         } else if (arg == "--smallest-width-dp") {
             int dp = 0;
             if (!value(v) || !ParseInt(v, dp) || dp <= 0)

@@ -270,6 +270,8 @@ void AssetPackDelivery::SyncWithRuntime() {
     runtimeId_ = id;
     cellularApproved_ = false;
     requests_.clear();
+    const std::optional<double> kbps = runtime ? runtime->device().downloadKbps : std::nullopt;
+    bytesPerSecond_ = kbps ? static_cast<std::uint64_t>(*kbps * 1024) : kDefaultBytesPerSecond;
 }
 
 bool AssetPackDelivery::cellularDataApproved() {

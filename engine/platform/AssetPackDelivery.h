@@ -103,8 +103,13 @@ class AssetPackDelivery {
     static std::vector<std::filesystem::path> PackPlacesFor(const std::filesystem::path& executableFolder);
     static std::filesystem::path ExecutableFolder();
     void SetPacksFolder(std::filesystem::path folder) { packsFolder_ = std::move(folder); }
-    // Simulated download speed; a pack takes at least eight frames whatever its size.
-    void SetBytesPerSecond(std::uint64_t bytesPerSecond) { bytesPerSecond_ = bytesPerSecond; }
+    // Simulated download speed (the device's `downloadKbps` from each new run on); a pack takes at least eight
+    // frames whatever its size.
+    // Sets the speed for the current run.
+    void SetBytesPerSecond(std::uint64_t bytesPerSecond) {
+        SyncWithRuntime();
+        bytesPerSecond_ = bytesPerSecond;
+    }
     std::uint64_t bytesPerFrame(std::uint64_t packSize) const;
     // Where fetched packs are installed: "AssetPacks" in the data folder.
     static std::filesystem::path InstalledFolder();
@@ -119,7 +124,8 @@ class AssetPackDelivery {
     unsigned long long runtimeId_ = 0;
     bool cellularApproved_ = false;
     std::filesystem::path packsFolder_;
-    std::uint64_t bytesPerSecond_ = 8ull << 20;
+    static constexpr std::uint64_t kDefaultBytesPerSecond = 8ull << 20;
+    std::uint64_t bytesPerSecond_ = kDefaultBytesPerSecond;
     std::vector<std::weak_ptr<AssetPackRequest>> requests_;
 };
 

@@ -23,6 +23,7 @@ struct DeviceProfile {
     int sdkLevel = 34;                    // the platform's API level
     std::string release = "14";           // the platform's release name
     std::optional<double> freeStorageMb;  // unset: the real free space of the data folder's file system
+    std::optional<double> downloadKbps;   // how fast asset packs download, KiB a second; unset: 8 MiB a second
     // Display cut-outs (a notch) on the screen's short sides: none | left | right | both, each cutoutDepthPx deep.
     std::string cutout = "none";
     int cutoutDepthPx = 80;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/text/ArabicShaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputFieldCaret.h"
@@ -14,6 +15,16 @@
 namespace engine {
 
 namespace {
+// Hebrew, Arabic, Syriac, Thaana, NKo and the Arabic and Hebrew presentation forms.
+bool HasRightToLeftLetters(std::string_view text) {
+    for (const CodePoint& cp : Utf8::Decode(text)) {
+        const char32_t c = cp.value;
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+            return true;
+    }
+    return false;
+}
+
 bool IsAsciiLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -66,6 +77,14 @@ void InputField::SetContentType(ContentType t) {
         t != ContentType::Password)
         lineType_ = LineType::SingleLine;
     UpdateLabel();
+}
+
+int InputField::DisplayIndex(int position) const {
+    const int n = length();
+    if (displayLength_ < 0 || n == 0)
+        return position;
+    // Ligatures make the two lengths differ; the caret keeps its share of the way from the right.
+    return displayLength_ - (position * displayLength_ + n / 2) / n;
 }
 
 int InputField::length() const {
@@ -146,12 +165,18 @@ void InputField::SetTextInternal(std::string text, bool notify) {
 }
 
 void InputField::UpdateLabel() {
+    displayLength_ = -1;
     if (Text* label = textComponent_.get()) {
         if (contentType_ == ContentType::Password) {
             std::string masked;
             for (int i = 0; i < length(); ++i)
                 Utf8::Append(masked, asterisk_);
             label->SetText(masked);
+        } else if (HasRightToLeftLetters(text_)) {
+            // The renderer draws right-to-left runs as given, so typed Arabic or Hebrew is shaped and ordered first.
+            std::string shown = ArabicShaper::Shape(text_);
+            displayLength_ = Utf8::Length(shown);
+            label->SetText(std::move(shown));
         } else {
             label->SetText(text_);
         }

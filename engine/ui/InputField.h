@@ -71,6 +71,9 @@ class InputField : public Selectable,
     // The selection runs from its anchor to its focus (the caret), in code points; empty when they meet.
     int selectionAnchorPosition() const { return anchor_; }
     int selectionFocusPosition() const { return caret_; }
+    // Where a caret position of the text falls in the label's text. Right-to-left text is shown shaped and in
+    // display order, a line read from the right: the positions run from the right end.
+    int DisplayIndex(int position) const;
     bool hasSelection() const { return anchor_ != caret_; }
     void SetSelection(int anchor, int focus);
     void SelectAll() { SetSelection(0, length()); }
@@ -117,6 +120,7 @@ class InputField : public Selectable,
     int length() const;
 
     std::string text_;
+    int displayLength_ = -1;  // the label's length when it shows the text converted for display, else -1
     std::string original_;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;

@@ -1,6 +1,7 @@
 #include "engine/ui/InputFieldCaret.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,10 @@ void InputFieldCaret::OnPopulateMesh(VertexHelper& mesh) {
     if (RectTransform* rt = rectTransform(); rt && text->rectTransform())
         if (rt->pivot() != text->rectTransform()->pivot())
             rt->SetPivot(text->rectTransform()->pivot());
-    int anchor = field->selectionAnchorPosition(), focus = field->selectionFocusPosition();
+    int anchor = field->DisplayIndex(field->selectionAnchorPosition());
+    int focus = field->DisplayIndex(field->selectionFocusPosition());
+    if (anchor > focus)
+        std::swap(anchor, focus);
     if (anchor != focus) {
         for (const Rect& box : SelectionBoxes(*text, anchor, focus))
             mesh.AddRect({box.xMin(), box.yMin()}, {box.xMax(), box.yMax()}, field->selectionColor(), {0, 0}, {1, 1});

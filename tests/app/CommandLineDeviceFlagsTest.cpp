@@ -8,9 +8,10 @@
 namespace {
 
 TEST(CommandLineDeviceFlags, SetTheSimulatedDevice) {
-    auto options = app::ParseCommandLine({"--device", "chromebook", "--network", "cellular", "--cellular-confirm",
-                                          "decline", "--free-storage-mb", "499.9", "--multi-window",
-                                          "--smallest-width-dp", "360", "--sdk-level", "23", "--offline"});
+    auto options =
+        app::ParseCommandLine({"--device", "chromebook", "--network", "cellular", "--cellular-confirm", "decline",
+                               "--free-storage-mb", "499.9", "--multi-window", "--smallest-width-dp", "360",
+                               "--sdk-level", "23", "--offline", "--download-kbps", "4"});
     ASSERT_TRUE(options) << options.error();
     const engine::DeviceProfile& device = options->device;
     EXPECT_EQ(device.kind, "chromebook");
@@ -21,6 +22,7 @@ TEST(CommandLineDeviceFlags, SetTheSimulatedDevice) {
     EXPECT_EQ(device.smallestWidthDp, 360);
     EXPECT_EQ(device.sdkLevel, 23);
     EXPECT_TRUE(device.offline);
+    EXPECT_DOUBLE_EQ(device.downloadKbps.value_or(-1), 4);
 
     auto defaults = app::ParseCommandLine({});
     ASSERT_TRUE(defaults);
@@ -49,6 +51,7 @@ TEST(CommandLineDeviceFlags, BadValuesAreRefused) {
         {"--free-storage-mb", "-1"},
         {"--free-storage-mb", "lots"},
         {"--free-storage-mb", "nan"},
+        {"--download-kbps", "0"},
         {"--smallest-width-dp", "0"},
         {"--sdk-level", "x"},
         {"--cutout", "top"},

@@ -2,6 +2,7 @@
 #include "game/content/locales/LanguageCodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Strings.h"
 #include "engine/core/TemplateRegistry.h"
@@ -532,13 +533,30 @@ std::pair<engine::Vector2, engine::Vector2> SelectLanguagePopup::FitViewport(eng
     if (btnContinue && btnContinue->rectTransform()) {
         bottom = -area.height / 2 + TopAboveBottom(*btnContinue->rectTransform()) + kListGap;
     }
+    if (Feedbackbtn && Feedbackbtn->activeSelf() && Feedbackbtn->rectTransform())
+        bottom = std::max(bottom, -area.height / 2 + TopAboveBottom(*Feedbackbtn->rectTransform()) + kListGap);
     size.x = std::min(size.x, area.width - 2 * kListGap);
     size.y = std::max(0.0f, std::min(size.y, top - bottom));
     position.y = std::clamp(position.y, bottom + size.y / 2, top - size.y / 2);
     return {position, size};
 }
 
+void SelectLanguagePopup::PlaceFeedbackButton() {
+    engine::RectTransform* feedback = Feedbackbtn ? Feedbackbtn->rectTransform() : nullptr;
+    engine::RectTransform* continued = btnContinue ? btnContinue->rectTransform() : nullptr;
+    engine::Transform* card = feedback ? feedback->parent() : nullptr;
+    if (!feedback || !continued || !card || !card->asRect())
+        return;
+    // Beside Continue in its corner when both fit on the row, else on a row of its own just above it (a portrait
+    // tablet's card is too narrow for both).
+    const float rowWidth = continued->sizeDelta().x + 2 * (feedback->sizeDelta().x + std::fabs(kFeedbackCorner.x));
+    const bool beside = card->asRect()->rect().width >= rowWidth;
+    const float y = beside ? kFeedbackCorner.y : TopAboveBottom(*continued) + kListGap;
+    feedback->SetAnchoredPosition({feedback->anchoredPosition().x, y});
+}
+
 void SelectLanguagePopup::ManageLanguageScreenPosition() {
+    PlaceFeedbackButton();
     const ShapeLayout layout = LayoutFor(CurrentScreenType());
     engine::Transform* viewport = ScrollContent ? ScrollContent->transform().parent() : nullptr;
     if (viewport && viewport->asRect()) {

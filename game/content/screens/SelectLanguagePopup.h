@@ -37,6 +37,8 @@ class SelectLanguagePopup : public engine::Component {
     static constexpr int kHeadingMinSize = 24;  // the smallest letters the heading shrinks to
     static constexpr float kChoiceWidth = 330, kChoiceGap = 30;  // the choice buttons side by side
     static constexpr float kHeadingBand = 84, kContinueBand = 90, kListGap = 10, kScrollbarInset = 20;
+    // The feedback button's offset from its bottom corner, as the template places it.
+    static constexpr engine::Vector2 kFeedbackCorner{24, 18};
 
     // --- Template objects ---------------------------------------------------------------------------------------
     engine::Ref<engine::GameObject> btn_close;
@@ -75,6 +77,8 @@ class SelectLanguagePopup : public engine::Component {
     void EnableLayoutAfterDelay();
     // The viewport, scroll bar and grid cells for the screen's shape; the layout is recomputed 0.25 s later.
     void ManageLanguageScreenPosition();
+    // Puts the feedback button beside Continue, or above it where the card is too narrow for both.
+    void PlaceFeedbackButton();
 
     // Bound to the template's controls.
     void OnButtonLanguageItemClick(engine::GameObject* item);

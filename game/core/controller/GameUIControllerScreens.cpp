@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/locales/LocalizationExtention.h"
+#include "game/content/screens/LanguageText.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
@@ -106,9 +107,15 @@ void GameUIController::ShowReportTranslationToast(bool isNetworkError) {
     engine::GameObject* toast = ToastMessage.get();
     if (!toast)
         return;
-    if (engine::Transform* label = toast->transform().Find("Text"))
-        LocalizationExtention::setTextWithID(label->gameObject().GetComponent<engine::Text>(),
-                                             isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess");
+    if (engine::Transform* label = toast->transform().Find("Text")) {
+        auto* text = label->gameObject().GetComponent<engine::Text>();
+        const char* id = isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess";
+        LocalizationExtention::setTextWithID(text, id);
+        // Right-to-left texts are shown shaped, always from the table's text.
+        if (const std::string table = LocalizationExtention::GetTextFromID(id); text && !table.empty() && table != "@")
+            LanguageText::Show(text, table, nullptr, LanguageText::RtlFor(CurrentLanguageCode()));
+    }
+    toast->transform().SetAsLastSibling();  // over the screen that asked for it
     toast->SetActive(true);
 }
 

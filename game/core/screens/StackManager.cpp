@@ -16,6 +16,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/screens/DownloadingLanguage.h"
+#include "game/content/screens/LanguageText.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/helpers/ExtentionMenthods.h"
@@ -416,12 +417,17 @@ void StackManager::ShowReportTranslationToast(bool isNetworkError) {
     }
     if (engine::Transform* label = toast->transform().Find("Text")) {
         auto* text = label->gameObject().GetComponent<engine::Text>();
-        LocalizationExtention::setTextWithID(text, isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess");
+        const char* id = isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess";
+        LocalizationExtention::setTextWithID(text, id);
         const std::string code = GameUIController::CurrentLanguageCode();
+        // Right-to-left texts are shown shaped, always from the table's text.
+        if (const std::string table = LocalizationExtention::GetTextFromID(id); text && !table.empty() && table != "@")
+            LanguageText::Show(text, table, nullptr, LanguageText::RtlFor(code));
         if (code == "NE" || code == "HI" || code == "MR")
             if (LocaleManager* locales = LocaleManager::Existing())
                 locales->ChangeFontForText(text, false, false);
     }
+    toast->transform().SetAsLastSibling();  // over the screen that asked for it
     toast->SetActive(true);
     Invoke("DisableReportTranslationToast", 0.85f, [this] { DisableReportTranslationToast(); });
 }

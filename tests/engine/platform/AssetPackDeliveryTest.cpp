@@ -26,10 +26,12 @@ class AssetPackDeliveryTest : public testing::Test {
 
     static engine::AssetPackDelivery& delivery() { return engine::AssetPackDelivery::Instance(); }
 
-    engine::Runtime& Start(const std::string& network, const std::string& confirmation = "accept") {
+    engine::Runtime& Start(const std::string& network, const std::string& confirmation = "accept",
+                           std::optional<double> downloadKbps = std::nullopt) {
         engine::RuntimeOptions options{.dataFolder = scratch_ / "data"};
         options.device.network = network;
         options.device.cellularConfirmation = confirmation;
+        options.device.downloadKbps = downloadKbps;
         runtime_ = std::make_unique<engine::Runtime>(options);
         return *runtime_;
     }
@@ -86,6 +88,16 @@ TEST_F(AssetPackDeliveryTest, OnWifiThePackArrivesWithRealProgressOverSeveralFra
     EXPECT_LE(RunUntilDone(*again), 3);
     EXPECT_EQ(again->Error(), AssetDeliveryErrorCode::NoError);
     EXPECT_NE(again->AssetBundle(), nullptr);
+}
+
+TEST_F(AssetPackDeliveryTest, ASlowDevicesPackTakesAsLongAsItsSpeedSays) {
+    // At 1 KiB a second a pack of B bytes needs about 60 B / 1024 frames.
+    Start("wifi", "accept", 1.0);
+    auto slow = delivery().RetrieveAssetBundleAsync("sample_test");
+    const int expected = static_cast<int>(packSize_ * 60 / 1024);
+    EXPECT_GE(RunUntilDone(*slow, 4 * expected + 60), expected);
+    EXPECT_TRUE(slow->IsDone());
+    EXPECT_EQ(slow->Error(), AssetDeliveryErrorCode::NoError);
 }
 
 TEST_F(AssetPackDeliveryTest, OnCarrierDataItWaitsForWifiUntilTheUserAccepts) {

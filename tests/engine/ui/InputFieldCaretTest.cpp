@@ -4,7 +4,9 @@
 
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/text/ArabicShaper.h"
 #include "engine/text/TextGenerator.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/Text.h"
@@ -166,4 +168,19 @@ TEST_F(InputFieldCaretTest, TypedMarkupIsShownAsTyped) {
     EXPECT_EQ(label->text(), "<b>x");
     EXPECT_FALSE(label->supportRichText());
     EXPECT_EQ(label->cachedTextGenerator().characterCount(), 4) << "every typed character is drawn";
+}
+
+TEST_F(InputFieldCaretTest, TypedRightToLeftTextIsShownShapedWithTheCaretAtItsLeft) {
+    field->ActivateInputField();
+    scene.runtime().Frame();
+    Type("سلام");
+    EXPECT_EQ(field->text(), "سلام") << "the field keeps what was typed";
+    EXPECT_EQ(label->text(), ArabicShaper::Shape("سلام")) << "the label shows it joined and in display order";
+    EXPECT_EQ(field->DisplayIndex(field->caretPosition()), 0) << "the end of a right-to-left line is its left";
+    EXPECT_EQ(field->DisplayIndex(0), Utf8::Length(label->text()));
+
+    field->SetText("abc");
+    scene.runtime().Frame();
+    EXPECT_EQ(label->text(), "abc");
+    EXPECT_EQ(field->DisplayIndex(2), 2) << "left-to-right text is shown as it is";
 }

@@ -151,8 +151,9 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     engine::Button& continueButton = TextButton(card, "btnContinue", Placement::Bottom(14, {420, 64}), "Continue");
     Bind(continueButton, popup, &SelectLanguagePopup::OnContinueButtonClick);
     popup.btnContinue = &continueButton.gameObject();
-    engine::Button& feedback = TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, {24, 18}, {250, 54}}, "",
-                                          "txt_TranslationFeedback", Look::Secondary);
+    engine::Button& feedback =
+        TextButton(card, "Feedbackbtn", {{0, 0}, {0, 0}, {0, 0}, SelectLanguagePopup::kFeedbackCorner, {250, 54}}, "",
+                   "txt_TranslationFeedback", Look::Secondary);
     Bind(feedback, popup, &SelectLanguagePopup::onTranslationFeedbackButtonClicked);
     // A caption too long for one line is wrapped into the button's lines before it is shaped, so that right-to-left
     // lines read in order.
