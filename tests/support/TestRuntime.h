@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,15 +17,32 @@
 
 namespace testsupport {
 
-// A fresh folder under the test temporary folder, named after the running test.
+// This test program's folder under the test temporary folder, removed when the program ends (unless
+// $COLOURING_KEEP_TEST_FILES is set, to look at what a test wrote). The process id keeps runs of the same test in
+// other build folders (or other checkouts) apart.
+inline const std::filesystem::path& TestFilesRoot() {
+    struct Root {
+        std::filesystem::path path;
+        ~Root() {
+            if (std::getenv("COLOURING_KEEP_TEST_FILES"))
+                return;
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Root root{std::filesystem::path(testing::TempDir()) /
+                           ("colouring-tests-" + std::to_string(::getpid()))};
+    return root.path;
+}
+
+// A fresh folder under TestFilesRoot(), named after the running test.
 inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + suffix;
     for (char& c : name)
         if (c == '/')
             c = '_';
-    // The process id keeps runs of the same test in other build folders (or other checkouts) apart.
-    auto folder = std::filesystem::path(testing::TempDir()) / ("colouring-tests-" + std::to_string(::getpid())) / name;
+    auto folder = TestFilesRoot() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
