@@ -191,7 +191,10 @@ void HoldLoading::End() {
         engine::Destroy(&gameObject());
     else
         gameObject().SetActive(false);
-    OpenGate();
+    // The fill end or the reset opened the gate already; opening it again here would cut a lock a caller set since
+    // (the rainbow after a confirmed delete).
+    if (!fillEndDone_)
+        OpenGate();
 }
 
 engine::Routine HoldLoading::AwaitResult(std::function<void(bool done)> then) {
