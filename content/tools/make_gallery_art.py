@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Writes the art of the art gallery (data/Art/Gallery/): the gallery wall with its bunting, the title banner, the
-# wooden picture frame (nine-sliced around each picture), the closing card's easel and the delete popup's bin.
+# wooden picture frame (nine-sliced around each picture), the closing card's easel, the delete popup's bin
+# and the drawing panel's two strips.
 # Run by hand when the art changes; the output is committed.
 #   python3 content/tools/make_gallery_art.py
 import math
@@ -119,12 +120,30 @@ def bin_picture():
     return d
 
 
+def strip(glow):
+    # The drawing panel's strip: light paper for free drawings, a night sky with stars for glow drawings.
+    w, h = 560, 150
+    d = Drawing(w, h)
+    body = rrect(6, 6, w - 12, h - 18, 34)
+    d.drop_shadow(body, dy=6)
+    d.shape(body, "grape" if glow else "sky", highlight=(120, 24, 80, 8), outline=5, shade_amount=0.25)
+    if glow:
+        for x, y, r in ((40, 40, 6), (520, 36, 5), (90, 110, 4), (480, 108, 6), (280, 22, 4)):
+            d.fill(circle(x, y, r), "sun")
+    else:
+        for x, y, c in ((40, 40, "berry"), (520, 40, "sun"), (60, 108, "grass"), (500, 108, "tangerine")):
+            d.fill(circle(x, y, 9), c, opacity=0.7)
+    return d
+
+
 def main():
     wall().save(os.path.join(OUT, "Wall.svg"))
     banner().save(os.path.join(OUT, "Banner.svg"))
     frame().save(os.path.join(OUT, "Frame.svg"))
     coming_soon().save(os.path.join(OUT, "ComingSoon.svg"))
     bin_picture().save(os.path.join(OUT, "DeleteBin.svg"))
+    strip(False).save(os.path.join(OUT, "StripBlankSheet.svg"))
+    strip(True).save(os.path.join(OUT, "StripGlow.svg"))
 
 
 if __name__ == "__main__":
