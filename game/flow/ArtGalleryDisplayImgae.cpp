@@ -199,12 +199,14 @@ void ArtGalleryDisplayImgae::OnPrintButtonPressed(engine::GameObject* button) {
 }
 
 void ArtGalleryDisplayImgae::OnShareButtonAfterPassword() {
+    engine::Log::Info(kLabel, "share after the gate");
     FilePath = PicturePath();
     if (ScreenPress::KeyboardMode())
         Share();
 }
 
 void ArtGalleryDisplayImgae::OnPrintButtonAfterPassword() {
+    engine::Log::Info(kLabel, "print after the gate");
     FilePath = PicturePath();
     Print();
 }
@@ -216,6 +218,7 @@ void ArtGalleryDisplayImgae::SetKeyboardNavigation(bool on) {
 }
 
 void ArtGalleryDisplayImgae::SetSelectableObjectWithDelay() {
+    engine::Log::Info(kLabel, "focus the first control");
     if (ScreenPress::Top() != "ArtGalleryDisplayImgae")
         return;
     if (auto* navigator = GetComponent<ExplicitKeyboardNavigation>())

@@ -161,6 +161,11 @@ void gameplaysharecontent::LeaveFocusRing() {
     }
 }
 
+void gameplaysharecontent::NewDisableContent() {
+    engine::Log::Info(kLabel, "hide the panel");
+    DisableContent(0.2f);
+}
+
 void gameplaysharecontent::DisableContent(float Delay) {
     engine::GameObject* strip = Content.get();
     engine::Ref<gameplaysharecontent> self = this;
@@ -234,6 +239,7 @@ void gameplaysharecontent::DeleteStep() {
 }
 
 void gameplaysharecontent::OnDeleteButtonAfterPassword() {
+    engine::Log::Info(kLabel, "delete after the gate");
     OpenConfirmation();
 }
 
@@ -316,6 +322,7 @@ void gameplaysharecontent::OnPrintShareUpEvent() {
 }
 
 void gameplaysharecontent::OnShareButtonAfterPassword() {
+    engine::Log::Info(kLabel, "share after the gate");
     FilePath = DrawingPath();
     DisableContent(0.2f);
     Share();
@@ -362,6 +369,7 @@ void gameplaysharecontent::OnPrintUpEvent() {
 }
 
 void gameplaysharecontent::OnPrintButtonAfterPassword() {
+    engine::Log::Info(kLabel, "print after the gate");
     // The strip stays up (its auto-hide was cancelled) until Edit, the close slider or the tool panel removes it.
     FilePath = DrawingPath();
     Print();

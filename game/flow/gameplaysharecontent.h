@@ -34,7 +34,7 @@ class gameplaysharecontent : public engine::Component {
 
     // Slides the strip away in `Delay` seconds, then destroys the panel.
     void DisableContent(float Delay);
-    void NewDisableContent() { DisableContent(0.2f); }
+    void NewDisableContent();
     // The drawing's file: data folder / DirName / the canvas's picture ".png"; empty without a plain name.
     std::string DrawingPath() const;
 

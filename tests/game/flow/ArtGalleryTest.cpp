@@ -3,9 +3,11 @@
 // the hold control's outcomes, and the delete confirmation's gallery clear.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/HeadlessTarget.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
@@ -262,6 +264,10 @@ TEST(ConfirmationPopup, ClearingTheGalleryRemovesOnlyItsFolderAndHidesTheMenuBut
     popup->SetTexts("text_clearartgallery", "txt_delete_gallery");
     run.runtime->RunFor(0.5);
     EXPECT_EQ(popup->txt_header->text(), "Clear the art gallery");
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("confirmation-clear-gallery"));
+    }
     popup->onYesButton();
     run.runtime->RunFor(0.5);
     EXPECT_FALSE(fs::exists(run.data() / "ArtGallery"));

@@ -2,6 +2,9 @@
 // confirmation when the hold completes, and what the gate's print and share leave behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "app/HeadlessTarget.h"
 #include "engine/core/TemplateRegistry.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/input/InputController.h"
@@ -44,6 +47,10 @@ TEST(GameplayShareContent, AHeldDeleteOpensTheConfirmationAtTheFillEndAndThePane
     ASSERT_TRUE(InputController::canInput());
     run.panel->OnDeleteDownEvent();
     run.runtime->RunFor(2.6);
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("drawing-panel-hold"));
+    }
     run.panel->OnDeleteUpEvent();  // released on "1"
     EXPECT_NE(ScreenPress::Top(), "ConfirmationPopup");
     run.runtime->RunFor(1.0);
