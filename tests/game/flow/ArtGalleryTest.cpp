@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/OutwardServices.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -19,6 +20,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/ArtGalleryButton.h"
 #include "game/flow/ArtGalleryDisplayImgae.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "game/flow/HoldLoading.h"
@@ -286,6 +288,34 @@ TEST(ConfirmationPopup, ClearingTheGalleryRemovesOnlyItsFolderAndHidesTheMenuBut
     run.runtime->RunFor(0.5);
     EXPECT_EQ(ScreenPress::Top(), "MainScreen");
     EXPECT_TRUE(fs::exists(run.data() / "BlankSheet" / "2.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArtGalleryButton, TheFirstPressEndsTheHintForGoodEvenWithTheGateClosed) {
+    GalleryRun run;
+    run.Save("ArtGallery", "1");
+    run.central().completedImageData = {"1"};
+    engine::GameObject& button = *MainScreen::Instance->ArtGalleryButton;
+    button.SetActive(true);
+    auto& gallery = *button.GetComponent<ArtGalleryButton>();
+    engine::GameObject::CreateUI(ArtGalleryButton::kHint, &button.transform());
+    InputController::Instance()->DisableInput();
+    gallery.OnArtGalleryButtonPressed(&button);
+    run.runtime->RunFor(0.5);
+    EXPECT_EQ(ScreenPress::Top(), "ArtGalleryPopup");
+    EXPECT_EQ(button.transform().Find(ArtGalleryButton::kHint), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ArtGalleryButton::kHelpKey), 1);
+    ScreenPress::PopAndDestroyTop();
+    run.runtime->RunFor(0.5);
+    // Past the hint, a closed gate stops the press.
+    engine::GameObject::CreateUI(ArtGalleryButton::kHint, &button.transform());
+    InputController::Instance()->DisableInput();
+    gallery.OnArtGalleryButtonPressed(&button);
+    run.runtime->RunFor(0.5);
+    EXPECT_EQ(ScreenPress::Top(), "MainScreen");
 }
 
 }  // namespace
