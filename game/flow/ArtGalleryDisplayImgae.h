@@ -1,25 +1,59 @@
-// The art gallery's picture viewer; here, what the grown-ups gate calls: the share and print it performs once
-// passed in keyboard mode, and the viewer's keyboard navigation and touches, which the gate switches off while it
-// is shown. The viewer itself comes with the picture flow.
+// The gallery's picture view "ArtGalleryDisplayImgae": one saved picture at full size with a close button and, for
+// grown-ups, share and print. With touch both need a 3.5 s hold; in keyboard mode print is hidden and share goes
+// through the grown-ups gate; on car displays both are hidden. Sharing and printing always use the saved PNG.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class RawImage;
+class Texture;
+class Image;
+}  // namespace engine
 
 class ArtGalleryDisplayImgae : public engine::Component {
   public:
     static inline engine::Ref<ArtGalleryDisplayImgae> Instance;
 
-    bool keyboardNavigation = true;  // the viewer's keyboard navigation and pointer input
+    engine::Ref<engine::RawImage> image;  // the picture; its texture's name is the picture's name
+    std::string DirName;                  // "ArtGallery" or "colorpages"
+    std::string FilePath;                 // built before a share or a print
+    engine::Ref<engine::GameObject> HoldContent;
+    engine::Ref<engine::GameObject> btn_print;
+    engine::Ref<engine::GameObject> btn_share;
+    engine::Ref<engine::Image> img_share;
+    bool keyboardNavigation = true;  // the view's keyboard navigation and pointer input
 
+    // What the gallery hands over: the card's folder, the picture's name and its thumbnail; the view reads the
+    // picture full size from its file (the thumbnail stays when the file cannot be read).
+    void Show(const std::string& dirName, const std::string& pictureName, std::shared_ptr<engine::Texture> thumbnail);
+    // The picture's file: data folder / DirName / name ".png"; empty for a name that is no plain file name.
+    std::string PicturePath() const;
+
+    void OnCloseButtonPressed(engine::GameObject* button);
+    void OnPrintShareDownEvent();
+    void OnPrintShareUpEvent();
+    void OnPrintDownEvent();
+    void OnPrintUpEvent();
+    void OnShareButtonPressed(engine::GameObject* button);
+    void OnPrintButtonPressed(engine::GameObject* button);
     void OnShareButtonAfterPassword();
     void OnPrintButtonAfterPassword();
-    void SetKeyboardNavigation(bool on) { keyboardNavigation = on; }
-    // Puts the keyboard focus back on the viewer's first control.
+    void SetKeyboardNavigation(bool on);
+    // Puts the keyboard focus back on the view's first control.
     void SetSelectableObjectWithDelay();
 
-    void Awake() override {
-        if (!Instance)
-            Instance = this;
-    }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void Share();
+    void Print();
+    void OpenGate(int pending);
 };

@@ -14,6 +14,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/ArtGalleryButton.h"
 #include "game/grownups/ParentSectionScript.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
@@ -144,8 +145,9 @@ void MainScreen::onConnectionErrorButtonClick() {
 }
 
 void MainScreen::OnArtGalleryButtonClick(engine::GameObject* button) {
-    if (TakePress(button, 0.5f))
-        Invoke("OpenArtGallery", kEntryDelay, [] { ScreenPress::Open("ArtGalleryPopup"); });
+    // The gallery button's own component takes the press (its first press also ends the level-complete hint).
+    if (auto* gallery = button ? button->GetComponent<::ArtGalleryButton>() : nullptr)
+        gallery->OnArtGalleryButtonPressed(button);
 }
 
 void MainScreen::OnColorPageButtonClick(engine::GameObject* button) {

@@ -6,6 +6,10 @@
 // The road's first line may give the game's flags ("# args: --device chromebook --size 2400x1080"). A line
 // "# relaunch" (optionally "# relaunch args: ...") ends one launch of the game and starts the next on the same data
 // folder; both are comments to the game, so a road is an ordinary script. Every launch must end with status 0.
+// A line "# data-file FIXTURE PATH" puts the file FIXTURE (under tests/) at PATH in the fresh data folder before
+// the first launch, as the game itself would have stored it (a saved painting "ArtGallery/1.png").
+// A line "# expect-data-file PREFIX" asks, after the last launch, for a file in the data folder whose path starts
+// with PREFIX ("Outbox/share-001-").
 // With --record (or COLOURING_RECORD_ROADS=1) the shots become the new references instead of being compared.
 #include <fcntl.h>
 #include <spawn.h>
@@ -198,6 +202,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Files the road lays into the data folder first; both paths stay inside their folders.
+    {
+        std::istringstream lines(*road);
+        const fs::path tests = roadFile.parent_path().parent_path();
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<std::string> words = Words(line);
+            if (words.size() != 4 || words[0] != "#" || words[1] != "data-file")
+                continue;
+            const fs::path from = fs::path(words[2]).lexically_normal(), to = fs::path(words[3]).lexically_normal();
+            if (from.is_absolute() || to.is_absolute() || *from.begin() == ".." || *to.begin() == "..") {
+                std::fprintf(stderr, "road: data-file paths must stay inside tests/ and the data folder: %s\n",
+                             line.c_str());
+                return 2;
+            }
+            fs::create_directories((data / to).parent_path(), ec);
+            if (ec || !fs::copy_file(tests / from, data / to, fs::copy_options::overwrite_existing, ec) || ec) {
+                std::fprintf(stderr, "road: cannot lay %s into the data folder: %s\n", from.c_str(),
+                             ec.message().c_str());
+                return 1;
+            }
+        }
+    }
+
     const std::vector<Launch> launches = SplitRoad(*road);
     for (size_t n = 0; n < launches.size(); ++n) {
         const fs::path script = work / ("launch-" + std::to_string(n + 1) + ".txt");
@@ -214,6 +241,26 @@ int main(int argc, char** argv) {
                          status);
             ShowTail(log);
             return 1;
+        }
+    }
+
+    {
+        std::istringstream lines(*road);
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<std::string> words = Words(line);
+            if (words.size() != 3 || words[0] != "#" || words[1] != "expect-data-file")
+                continue;
+            bool found = false;
+            for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator();
+                 it.increment(ec))
+                if (fs::relative(it->path(), data, ec).generic_string().rfind(words[2], 0) == 0)
+                    found = true;
+            if (!found) {
+                std::fprintf(stderr, "road %s: no file %s* in the data folder\n", roadFile.filename().c_str(),
+                             words[2].c_str());
+                ShowTail(log);
+                return 1;
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "game/menu/mainscreen/MainScreenTemplate.h"
+#include "game/flow/ArtGalleryButton.h"
 
 #include <memory>
 #include <string>
@@ -236,6 +237,7 @@ void Entries(engine::GameObject& safeArea, MainScreen& menu) {
     // Top right: the art gallery and the videos; top left under the profile picker: the character room.
     engine::Button& gallery = IconButton(safeArea, "ArtGalleryButton", TopRightHanging({-150, -25}, {100, 100}),
                                          "Art/Kit/IconGallery", art::kRoundBlue);
+    gallery.gameObject().AddComponent<ArtGalleryButton>();
     Bind(gallery, menu, &MainScreen::OnArtGalleryButtonClick);
     menu.ArtGalleryButton = &gallery.gameObject();
     gallery.gameObject().SetActive(false);

@@ -1,5 +1,5 @@
 // The hold overlay "Prefabs/HoldContent": over the whole canvas, a dimmed layer with a ring in the middle that
-// fills while the finger stays down, and the countdown inside it. The hold control sits on the overlay itself.
+// fills while the finger stays down, and the countdown digit inside it. The hold control sits on the overlay itself.
 #include <cmath>
 
 #include "engine/core/TemplateRegistry.h"
@@ -31,23 +31,25 @@ engine::GameObject& BuildHoldContent(engine::Transform* parent) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& hold = root.AddComponent<HoldLoading>();
 
-    engine::GameObject& ring = engine::AddUIObject(root, "Ring", Placement::Centre({200, 200}));
+    // "Loading1" is the ring's pale track, "Loading2" the ring that fills over it, with the countdown "Text".
     const std::shared_ptr<engine::Sprite> sprite = Ring(200);
-    Fill(ring, {1, 1, 1, 0.35f}).SetSprite(sprite);
-    engine::GameObject& fill = engine::AddUIObject(ring, "Fill", Placement::Stretch());
+    engine::GameObject& track = engine::AddUIObject(root, "Loading1", Placement::Centre({200, 200}));
+    Fill(track, {1, 1, 1, 0.35f}).SetSprite(sprite);
+    engine::GameObject& fill = engine::AddUIObject(root, "Loading2", Placement::Centre({200, 200}));
     engine::Image& progress = Fill(fill, kAccent);
     progress.SetSprite(sprite);
     progress.SetType(engine::Image::Type::Filled);
     progress.SetFillMethod(engine::Image::FillMethod::Radial360);
     progress.SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
     progress.SetFillAmount(0);
-    engine::Text& countdown = Label(ring, "Countdown", "", 72, Placement::Stretch(), engine::TextAnchor::MiddleCenter,
-                                    engine::Color::white());
+    engine::Text& countdown =
+        Label(fill, "Text", "", 72, Placement::Stretch(), engine::TextAnchor::MiddleCenter, engine::Color::white());
+    countdown.SetFontStyle(engine::FontStyle::Bold);
+    countdown.transform().SetLocalScale(engine::Vector3::zero());
 
-    hold.Ring = &ring;
-    hold.RingFill = &progress;
-    hold.Countdown = &countdown;
-    hold.Group = &group;
+    hold.Loading1 = &track;
+    hold.Loading2 = &progress;
+    hold.canvasgroup = &group;
     return root;
 }
 

@@ -190,7 +190,7 @@ TEST_F(LanguageDownload, LanguageButtonOpensTheListOnlyAfterACompletedHold) {
     OpenGate();
     hold.OnLanguageButtoneDownEvent();
     RunFor(1.5);
-    EXPECT_EQ(TextAt(hold.HoldContent.get(), "Ring/Countdown"), "2");
+    EXPECT_EQ(TextAt(hold.HoldContent.get(), "Loading2/Text"), "2");
     hold.OnLanguageButtoneDownEvent();  // a second press while the overlay shows is ignored
     RunFor(2.1);
     EXPECT_EQ(Top(), "SelectLanguagePopup");

@@ -1,0 +1,67 @@
+#include "game/flow/ArtGalleryButton.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Preferences.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
+
+using engine::PlayerPrefs;
+
+void ArtGalleryButton::RestartParticle() {
+    if (engine::GameObject* particle = ClickedParticle.get()) {
+        particle->SetActive(false);
+        particle->SetActive(true);
+    }
+}
+
+void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButton) {
+    StackManager* stack = StackManager::Instance.get();
+    if (stack)
+        stack->ReleaseAllMemeory();
+    const bool firstPress = PlayerPrefs::GetInt(kHelpKey, 0) == 0;
+    engine::Transform* hint = transform().Find(kHint);
+    if (!ScreenPress::GateOpen() && !(firstPress && hint))
+        return;
+    if (firstPress) {
+        if (stack && ScreenPress::Top() == "LevelComplete")
+            if (engine::GameObject* top = stack->PeekScreen())
+                if (engine::Transform* dim = top->transform().Find("Black_Bg"))
+                    dim->gameObject().SetActive(false);
+        if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+            if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
+                if (engine::Transform* parent = close->transform().parent())
+                    if (engine::Transform* panel = parent->parent())
+                        panel->gameObject().SetActive(true);
+        if (hint)
+            engine::Destroy(&hint->gameObject());
+        PlayerPrefs::SetInt(kHelpKey, 1);
+    }
+    ScreenPress::CloseGate(0.5f);
+    RestartParticle();
+    if (PressedButton && PressedButton->activeInHierarchy())
+        if (auto* animator = PressedButton->GetComponent<engine::Animator>())
+            animator->SetTrigger("Pressed");
+    if (engine::AudioSource* sound = audioSource.get();
+        sound && AudioManager::Instance && AudioManager::Instance->isSoundEnabled())
+        sound->Play();
+    engine::Ref<ArtGalleryButton> self = this;
+    Invoke("OnArtGalleryButton", 0.2f, [self] {
+        if (ArtGalleryButton* button = self.get())
+            button->OnArtGalleryButton();
+    });
+}
+
+void ArtGalleryButton::OnArtGalleryButton() {
+    StackManager* stack = StackManager::Instance.get();
+    if (!stack || ScreenPress::Top() == "ArtGalleryPopup")
+        return;
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+        if (engine::GameObject* lion = gameplay->LionCanvas.get())
+            lion->SetActive(false);
+    if (!ScreenPress::Open("ArtGalleryPopup"))
+        return;
+    stack->SetAlphaOfTheOtherScreen(0);
+}

@@ -1,0 +1,165 @@
+#include "game/flow/gallery/LoadImage.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Worker.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ViewportVisibility.h"
+#include "game/canvas/pinselo/PictureSource.h"
+#include "game/core/controller/GameUIController.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kLabel = "LoadImage";
+}
+
+void LoadImage::Awake() {
+    if (auto* watch = GetComponent<engine::ViewportVisibility>()) {
+        engine::Ref<LoadImage> self = this;
+        watch->onEnteredViewport.AddListener([self] {
+            if (LoadImage* loader = self.get())
+                loader->BecameVisible();
+        });
+    }
+}
+
+float LoadImage::BecameVisible() {
+    count = static_cast<int>(transform().GetSiblingIndex()) + 3;
+    float delay = kDelay;
+    const GameUIController* central = GameUIController::Instance.get();
+    if (central && central->IsArtGalleryScrolled && TotalLength >= 4) {
+        if (count < TotalLength)
+            return -1;
+        delay = kScrollDelay;
+    }
+    engine::Ref<LoadImage> self = this;
+    Invoke("LoadimageFromPath", delay, [self] {
+        if (LoadImage* loader = self.get())
+            loader->LoadimageFromPath();
+    });
+    return delay;
+}
+
+std::string LoadImage::PicturePath(const std::string& dirName, const std::string& imgName) {
+    if (!pinselo::IsPlainFileName(dirName) || !pinselo::IsPlainFileName(imgName))
+        return {};
+    return (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
+}
+
+std::shared_ptr<engine::Texture2D> LoadImage::IsImgExistInPersistantPath(const std::string& imgName) {
+    FilePath = PicturePath(DirName, imgName);
+    std::error_code ec;
+    if (FilePath.empty() || !fs::is_directory(fs::path(FilePath).parent_path(), ec) || !fs::exists(FilePath, ec))
+        return nullptr;
+    auto bytes = engine::ReadFileBytes(FilePath);
+    if (!bytes) {
+        engine::Log::Error(kLabel, "cannot read", FilePath);
+        return nullptr;
+    }
+    _bytes = std::move(*bytes);
+    auto picture = engine::Texture2D::Create(kPictureWidth, kPictureHeight, engine::TextureFormat::ARGB32);
+    picture->SetFilterMode(engine::FilterMode::Point);
+    if (engine::Status read = picture->LoadImage(_bytes); !read.ok()) {
+        engine::Log::Error(kLabel, "not a readable picture:", FilePath, read.error());
+        _bytes.clear();
+        return nullptr;
+    }
+    picture->SetName(imgName);
+    return picture;
+}
+
+engine::Result<engine::DecodedImage> LoadImage::DecodeShrunk(const std::vector<std::uint8_t>& bytes, int width) {
+    auto decoded = engine::ImageCodec::Decode(bytes, engine::ImageLimits::ForTexture());
+    if (!decoded.ok())
+        return engine::Status::Fail(decoded.error());
+    engine::DecodedImage& full = decoded.value();
+    const int factor = std::max(1, (full.width + width - 1) / std::max(1, width));
+    if (factor == 1)
+        return std::move(full);
+    engine::DecodedImage small;
+    small.width = std::max(1, full.width / factor);
+    small.height = std::max(1, full.height / factor);
+    small.hasAlpha = full.hasAlpha;
+    small.pixels.resize(static_cast<size_t>(small.width) * small.height);
+    const int area = factor * factor;
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const engine::Color32& p =
+                        full.pixels[static_cast<size_t>(y * factor + dy) * full.width + x * factor + dx];
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            small.pixels[static_cast<size_t>(y) * small.width + x] = {
+                static_cast<std::uint8_t>(sum[0] / area), static_cast<std::uint8_t>(sum[1] / area),
+                static_cast<std::uint8_t>(sum[2] / area), static_cast<std::uint8_t>(sum[3] / area)};
+        }
+    return small;
+}
+
+std::shared_ptr<engine::Texture2D> LoadImage::ToTexture(const engine::DecodedImage& image, const std::string& name) {
+    auto texture = engine::Texture2D::Create(image.width, image.height);
+    if (engine::Status set = texture->SetPixels32(image.pixels); !set.ok()) {
+        engine::Log::Error(kLabel, "cannot fill the texture of", name, set.error());
+        return nullptr;
+    }
+    texture->Apply();
+    texture->SetName(name);
+    return texture;
+}
+
+void LoadImage::LoadimageFromPath() {
+    if (reading_ != 0)
+        return;
+    FilePath = PicturePath(DirName, ImageName);
+    std::error_code ec;
+    if (FilePath.empty() || !fs::exists(FilePath, ec)) {
+        engine::Log::Warning(kLabel, "no picture for the card", ImageName, "in", DirName, "- the placeholder stays");
+        return;
+    }
+    reading_ = StartCoroutine(Read(FilePath));
+}
+
+engine::Routine LoadImage::Read(std::string path) {
+    // The read and the decode run off the main thread; the state they write is owned by the task, which joins
+    // its thread when this routine ends with the card.
+    engine::BackgroundTask<engine::Result<engine::DecodedImage>> task(
+        "gallery thumbnail", [path]() -> engine::Result<engine::DecodedImage> {
+            auto bytes = engine::ReadFileBytes(path);
+            if (!bytes)
+                return engine::Status::Fail("cannot read the file");
+            return DecodeShrunk(*bytes, kThumbnailWidth);
+        });
+    auto result = co_await task;
+    reading_ = 0;
+    if (!result || !result->ok()) {
+        engine::Log::Error(kLabel, "the card keeps its placeholder:", path,
+                           result ? result->error() : "the read failed");
+        co_return;
+    }
+    Show(ToTexture(result->value(), ImageName));
+}
+
+void LoadImage::Show(std::shared_ptr<engine::Texture2D> texture) {
+    if (!texture)
+        return;
+    sprite = texture;
+    engine::Transform* card = transform().parent();
+    if (!card)
+        return;
+    if (engine::Transform* shown = card->Find("Bg/CompletedImage"))
+        if (auto* image = shown->gameObject().GetComponent<engine::RawImage>()) {
+            image->SetTexture(texture);
+            shown->gameObject().SetActive(true);
+        }
+    if (engine::Transform* placeholder = card->Find("Bg/Loading"))
+        engine::Destroy(&placeholder->gameObject());
+    engine::Destroy(&gameObject());
+}
