@@ -16,6 +16,7 @@
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/BundleImageHandler.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
@@ -142,6 +143,11 @@ void SelectPicturePopup::OnEnable() {
                                          if (SelectPicturePopup* chooser = self.get())
                                              chooser->OnPackRequestFinished(info);
                                      });
+    arrived_ =
+        engine::Subscription(BundleImageHandler::OnDownloadImageBundle, [self](const std::shared_ptr<AssetInfo>& info) {
+            if (SelectPicturePopup* chooser = self.get())
+                chooser->AdjustUIOnBundleDownload(info);
+        });
 }
 
 void SelectPicturePopup::Start() {
@@ -152,6 +158,7 @@ void SelectPicturePopup::Start() {
 void SelectPicturePopup::OnDisable() {
     progress_ = {};
     finished_ = {};
+    arrived_ = {};
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::CanvasGroup* group = menu->safeareaCanvasGroup.get())
             group->SetAlpha(1);
@@ -207,10 +214,8 @@ void SelectPicturePopup::OnPackRequestFinished(const std::shared_ptr<AssetInfo>&
     const int pack = PackOfRequest(*info);
     if (pack == 0)
         return;
-    if (info->Status == MyAssetBundleStatus::Downloaded) {
-        AdjustUIOnBundleDownload(info);
-        return;
-    }
+    if (info->Status == MyAssetBundleStatus::Downloaded)
+        return;  // arrivals come through the pack registry, once it has marked the pack's pictures
     // A failed request frees the buttons, also when it failed before its first progress report.
     engine::Log::Warning(kLabel, "picture pack", pack, "did not arrive:", MyAssetBundleStatusName(info->Status));
     if (currentDownload == std::to_string(pack))

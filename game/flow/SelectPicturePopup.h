@@ -98,6 +98,7 @@ class SelectPicturePopup : public engine::Component {
 
     engine::Subscription progress_;
     engine::Subscription finished_;
+    engine::Subscription arrived_;
     bool selectionStarted_ = false;  // a card tap is under way: later taps are ignored
     bool observing_ = false;
 };
