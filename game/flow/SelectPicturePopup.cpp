@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -15,11 +17,13 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/device/ResolutionDetector.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/BundleImageHandler.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/flow/chooser/ModifySize.h"
 #include "game/menu/MainScreen.h"
 
 namespace {
@@ -152,6 +156,7 @@ void SelectPicturePopup::OnEnable() {
 
 void SelectPicturePopup::Start() {
     Instance = this;
+    ResolutionChange(0, 0);  // the template's fields are set by now
     StartCoroutine(StartMode());
 }
 
@@ -159,11 +164,37 @@ void SelectPicturePopup::OnDisable() {
     progress_ = {};
     finished_ = {};
     arrived_ = {};
+    resolution_ = {};
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::CanvasGroup* group = menu->safeareaCanvasGroup.get())
             group->SetAlpha(1);
     SetShown(ArtGalleryButton.get(), false);
     RetireNewMarks();
+}
+
+void SelectPicturePopup::ResolutionChange(float /*width*/, float /*height*/) {
+    auto* grid = ScrollContent ? ScrollContent->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid)
+        return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const ChooserGridLook look = ChooserGridLookFor(ScreenTypeForAspect(h > 0 ? w / h : 1.78f));
+    const float k = chooser::kCardScale;
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(look.columns);
+    grid->SetCellSize({look.cell.x * k, look.cell.y * k});
+    grid->SetSpacing({look.spacing.x * k, look.spacing.y * k});
+    bottomPadding = look.bottomPadding;
+    SetBottomPadding(DeleteContent && DeleteContent->activeSelf() ? 100 : bottomPadding);
+}
+
+void SelectPicturePopup::SetBottomPadding(float padding) {
+    auto* grid = ScrollContent ? ScrollContent->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid)
+        return;
+    engine::RectOffset offset = grid->padding();
+    offset.bottom = padding * chooser::kCardScale;
+    grid->SetPadding(offset);
 }
 
 // --- Pack buttons -------------------------------------------------------------------------------------------

@@ -42,6 +42,12 @@ class SelectPicturePopup : public engine::Component {
     engine::Ref<engine::GameObject> GlowplusIcon;
     engine::Ref<engine::GameObject> ArtGalleryButton;
     engine::Ref<engine::GameObject> DeleteButton;
+    engine::Ref<engine::GameObject> DeleteContent;    // the delete bar, sliding in from below
+    engine::Ref<engine::GameObject> selectAllButton;  // the bar's select-all tick
+    engine::Ref<engine::GameObject> HoldContent;      // the hold panel that guards the delete bar
+    engine::Ref<engine::GameObject> btnSelectAll;
+    engine::Ref<engine::GameObject> btnDeleteContent;
+    engine::Ref<engine::GameObject> btnCloseContent;
     engine::Ref<engine::GameObject> btnClose;
     engine::Ref<engine::Text> titletxt;
 
@@ -80,6 +86,10 @@ class SelectPicturePopup : public engine::Component {
     // frees the pack buttons and gives the button its download look back, so the child can try again.
     void OnPackRequestFinished(const std::shared_ptr<AssetInfo>& info);
     void AdjustUIOnBundleDownload(const std::shared_ptr<AssetInfo>& info);
+    // Lays the grid out for the screen's shape (two columns on tall screens, three on the others).
+    void ResolutionChange(float width, float height);
+    void SetBottomPadding(float padding);
+    float bottomPadding = 25;  // the grid's bottom padding of the shape; the delete bar asks for more
     // The cards built so far, in display order (the plus card excluded).
     std::vector<engine::GameObject*> Cards() const;
 
@@ -99,6 +109,7 @@ class SelectPicturePopup : public engine::Component {
     engine::Subscription progress_;
     engine::Subscription finished_;
     engine::Subscription arrived_;
+    engine::Subscription resolution_;
     bool selectionStarted_ = false;  // a card tap is under way: later taps are ignored
     bool observing_ = false;
 };
