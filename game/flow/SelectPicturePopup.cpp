@@ -315,7 +315,8 @@ engine::Routine SelectPicturePopup::StartMode() {
     }
 }
 
-engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode) {
+engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode,
+                                                        bool allRemaining) {
     GameUIController* central = GameUIController::Instance.get();
     std::vector<ImageData> kept;
     if (hasList)
@@ -336,7 +337,8 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
             SpawnPlusObj();
         SetShown(DeleteButton.get(), !records.empty());
     }
-    const chooser::Paging::Page page = paging.NextPage(static_cast<int>(records.size()), ScreenPress::KeyboardMode());
+    const chooser::Paging::Page page =
+        paging.NextPage(static_cast<int>(records.size()), ScreenPress::KeyboardMode() || allRemaining);
     if (paging.dostopObserverscroll && observing_) {
         CancelInvoke("ObserveScreenOnScroll");
         observing_ = false;
@@ -365,6 +367,8 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
         for (int k = 2; k <= 4; ++k)
             SetShown(DownloadButton[k - 1].get(), !PackLoaded(k));
     }
+    if (ScreenPress::KeyboardMode())
+        AddSelectableInListForNavigation();
 }
 
 void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& list, bool drawingMode) {
@@ -394,6 +398,7 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
     if (alertKey && engine::PlayerPrefs::GetInt(alertKey, 0) == 0 && chooser::IsNewPicture(mode, list[index].ImageName))
         SetShown(Child(&card, "Image/Alert"), true);
     card.SetActive(true);
+    TickIfSelectingAll(card);
 }
 
 void SelectPicturePopup::SpawnPlusObj() {
@@ -433,6 +438,7 @@ void SelectPicturePopup::ResetValues() {
     j = 0;
     paging.currentstartcount = 0;
     paging.totalcount = 0;
+    ClearSelectableList();
 }
 
 std::vector<engine::GameObject*> SelectPicturePopup::Cards() const {
@@ -456,6 +462,14 @@ void SelectPicturePopup::OnPictureButtonClick(engine::GameObject* button) {
     engine::Transform* cardTransform = button->transform().parent();
     if (!central || !cardTransform)
         return;
+    if (DeleteBarShown()) {
+        if (auto* animator = button->GetComponent<engine::Animator>())
+            animator->SetEnabled(false);
+        ToggleTick(cardTransform->gameObject());
+        return;
+    }
+    if (auto* animator = button->GetComponent<engine::Animator>())
+        animator->SetEnabled(true);
     if (button->activeInHierarchy())
         if (auto* animator = button->GetComponent<engine::Animator>())
             animator->SetTrigger("Pressed");
