@@ -181,7 +181,7 @@ void BundleImageHandler::StartDownload(const std::string& id) {
         engine::Log::Error(kLabel, "no download queue for the picture pack", id);
         return;
     }
-    engine::Log::Info(kLabel, "queue picture pack", record->bundleName);
+    engine::Log::Info(kLabel, "queue picture pack", id, record->bundleName);
     downloader->SetAssetPackInQueueForDownload(std::make_shared<AssetInfo>(record->bundleName));
 }
 

@@ -16,6 +16,7 @@
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/ui/ScreenPress.h"
@@ -180,6 +181,10 @@ void SelectPicturePopup::ResolutionChange(float /*width*/, float /*height*/) {
     const float h = static_cast<float>(engine::Screen::height());
     const ChooserGridLook look = ChooserGridLookFor(ScreenTypeForAspect(h > 0 ? w / h : 1.78f));
     const float k = chooser::kCardScale;
+    // Right-to-left languages read the grid from its right.
+    ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
+    grid->SetStartCorner(direction && direction->IsArabicLanguage ? engine::GridLayoutGroup::Corner::UpperRight
+                                                                  : engine::GridLayoutGroup::Corner::UpperLeft);
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(look.columns);
     grid->SetCellSize({look.cell.x * k, look.cell.y * k});

@@ -2,11 +2,13 @@
 // deleting ticked drawings one by one, select all over pages not built yet; and the keyboard stops of the grid.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessTarget.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/controller/GameUIController.h"
@@ -90,6 +92,11 @@ TEST(ChooserDelete, AHoldOpensTheBarAndYesDeletesTheTickedDrawingsOneByOne) {
     EXPECT_EQ(chooser.deleteImgSelectedCount, 2);
     EXPECT_EQ(GameUIController::Instance->SelectedPictureId, chosen) << "a tap in delete mode starts nothing";
 
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        run.Frames(2);
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("chooser-delete-bar"));
+    }
     chooser.OnDeleteImgYesButtonPressed();
     run.Frames(2);
     EXPECT_FALSE(DrawingsRun::FileThere("GlowImg_1"));
@@ -140,7 +147,7 @@ struct KeyboardMode {
 
 TEST(ChooserKeyboard, GridStopsRunInRowsOfThreeAndTheirArrowsLeadAsTheTableSays) {
     DrawingsRun run;
-    KeyboardMode keyboard;  // after the scene's start, which decides it from the device
+    KeyboardMode keyboard;                      // after the scene's start, which decides it from the device
     SelectPicturePopup& chooser = run.Open(4);  // the plus card and four drawings: five stops
     for (int i = 0; i < 300 && !chooser.GetComponent<ExplicitKeyboardNavigation>()->IsListLoaded; ++i)
         run.Frames(1);
