@@ -53,7 +53,8 @@ class DrawingsRun : public testsupport::MainSceneRun {
         return found ? &found->gameObject() : nullptr;
     }
     void Tap(const std::string& name) {
-        for (int i = 0; i < 120 && !InputController::canInput(); ++i)
+        // The gate's pauses run on real time: a loaded machine needs more frames for them.
+        for (int i = 0; i < 5000 && !InputController::canInput(); ++i)
             Frames(1);
         SelectPicturePopup::Instance->OnPictureButtonClick(&Card(name)->transform().Find("Image")->gameObject());
     }
@@ -65,7 +66,7 @@ class DrawingsRun : public testsupport::MainSceneRun {
         return fs::exists(fs::path(GameUIController::PersistentPath()) / "GlowMode" / (name + ".png"));
     }
     void Hold(SelectPicturePopup& chooser, bool release) {
-        for (int i = 0; i < 300 && !InputController::canInput(); ++i)
+        for (int i = 0; i < 5000 && !InputController::canInput(); ++i)
             Frames(1);
         chooser.OnDeletePointerDown();
         if (release)
