@@ -14,6 +14,7 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+#include "game/flow/SelectPicturePopup.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
 
@@ -113,11 +114,10 @@ void ClaerGalleryConfirmationPopup::onYesButton() {
     engine::GameObject* caller = Obj.get();
     if (caller && caller->name() == "SelectPicturePopup") {
         // The chooser's delete bar deletes what is ticked.
-        bool handled = false;
-        for (engine::Component* component : caller->GetComponents<engine::Component>())
-            handled = component->ReceiveMessage("OnDeleteImgYesButtonPressed") || handled;
-        if (!handled)
-            engine::Log::Error(kLabel, "the chooser does not answer OnDeleteImgYesButtonPressed: nothing deleted");
+        if (auto* chooser = caller->GetComponent<SelectPicturePopup>())
+            chooser->OnDeleteImgYesButtonPressed();
+        else
+            engine::Log::Error(kLabel, "the caller named SelectPicturePopup is not the chooser: nothing deleted");
     } else if (caller && caller->name() == "ClearArtGallery") {
         ClearGallery();
     } else {

@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -14,11 +16,15 @@
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/device/ResolutionDetector.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/BundleImageHandler.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/flow/chooser/ModifySize.h"
 #include "game/menu/MainScreen.h"
 
 namespace {
@@ -142,21 +148,58 @@ void SelectPicturePopup::OnEnable() {
                                          if (SelectPicturePopup* chooser = self.get())
                                              chooser->OnPackRequestFinished(info);
                                      });
+    arrived_ =
+        engine::Subscription(BundleImageHandler::OnDownloadImageBundle, [self](const std::shared_ptr<AssetInfo>& info) {
+            if (SelectPicturePopup* chooser = self.get())
+                chooser->AdjustUIOnBundleDownload(info);
+        });
 }
 
 void SelectPicturePopup::Start() {
     Instance = this;
+    ResolutionChange(0, 0);  // the template's fields are set by now
     StartCoroutine(StartMode());
 }
 
 void SelectPicturePopup::OnDisable() {
     progress_ = {};
     finished_ = {};
+    arrived_ = {};
+    resolution_ = {};
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::CanvasGroup* group = menu->safeareaCanvasGroup.get())
             group->SetAlpha(1);
     SetShown(ArtGalleryButton.get(), false);
     RetireNewMarks();
+}
+
+void SelectPicturePopup::ResolutionChange(float /*width*/, float /*height*/) {
+    auto* grid = ScrollContent ? ScrollContent->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid)
+        return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const ChooserGridLook look = ChooserGridLookFor(ScreenTypeForAspect(h > 0 ? w / h : 1.78f));
+    const float k = chooser::kCardScale;
+    // Right-to-left languages read the grid from its right.
+    ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
+    grid->SetStartCorner(direction && direction->IsArabicLanguage ? engine::GridLayoutGroup::Corner::UpperRight
+                                                                  : engine::GridLayoutGroup::Corner::UpperLeft);
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(look.columns);
+    grid->SetCellSize({look.cell.x * k, look.cell.y * k});
+    grid->SetSpacing({look.spacing.x * k, look.spacing.y * k});
+    bottomPadding = look.bottomPadding;
+    SetBottomPadding(DeleteContent && DeleteContent->activeSelf() ? 100 : bottomPadding);
+}
+
+void SelectPicturePopup::SetBottomPadding(float padding) {
+    auto* grid = ScrollContent ? ScrollContent->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid)
+        return;
+    engine::RectOffset offset = grid->padding();
+    offset.bottom = padding * chooser::kCardScale;
+    grid->SetPadding(offset);
 }
 
 // --- Pack buttons -------------------------------------------------------------------------------------------
@@ -207,10 +250,8 @@ void SelectPicturePopup::OnPackRequestFinished(const std::shared_ptr<AssetInfo>&
     const int pack = PackOfRequest(*info);
     if (pack == 0)
         return;
-    if (info->Status == MyAssetBundleStatus::Downloaded) {
-        AdjustUIOnBundleDownload(info);
-        return;
-    }
+    if (info->Status == MyAssetBundleStatus::Downloaded)
+        return;  // arrivals come through the pack registry, once it has marked the pack's pictures
     // A failed request frees the buttons, also when it failed before its first progress report.
     engine::Log::Warning(kLabel, "picture pack", pack, "did not arrive:", MyAssetBundleStatusName(info->Status));
     if (currentDownload == std::to_string(pack))
@@ -279,7 +320,8 @@ engine::Routine SelectPicturePopup::StartMode() {
     }
 }
 
-engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode) {
+engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode,
+                                                        bool allRemaining) {
     GameUIController* central = GameUIController::Instance.get();
     std::vector<ImageData> kept;
     if (hasList)
@@ -300,7 +342,8 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
             SpawnPlusObj();
         SetShown(DeleteButton.get(), !records.empty());
     }
-    const chooser::Paging::Page page = paging.NextPage(static_cast<int>(records.size()), ScreenPress::KeyboardMode());
+    const chooser::Paging::Page page =
+        paging.NextPage(static_cast<int>(records.size()), ScreenPress::KeyboardMode() || allRemaining);
     if (paging.dostopObserverscroll && observing_) {
         CancelInvoke("ObserveScreenOnScroll");
         observing_ = false;
@@ -329,6 +372,8 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
         for (int k = 2; k <= 4; ++k)
             SetShown(DownloadButton[k - 1].get(), !PackLoaded(k));
     }
+    if (ScreenPress::KeyboardMode())
+        AddSelectableInListForNavigation();
 }
 
 void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& list, bool drawingMode) {
@@ -358,6 +403,7 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
     if (alertKey && engine::PlayerPrefs::GetInt(alertKey, 0) == 0 && chooser::IsNewPicture(mode, list[index].ImageName))
         SetShown(Child(&card, "Image/Alert"), true);
     card.SetActive(true);
+    TickIfSelectingAll(card);
 }
 
 void SelectPicturePopup::SpawnPlusObj() {
@@ -397,6 +443,7 @@ void SelectPicturePopup::ResetValues() {
     j = 0;
     paging.currentstartcount = 0;
     paging.totalcount = 0;
+    ClearSelectableList();
 }
 
 std::vector<engine::GameObject*> SelectPicturePopup::Cards() const {
@@ -420,6 +467,14 @@ void SelectPicturePopup::OnPictureButtonClick(engine::GameObject* button) {
     engine::Transform* cardTransform = button->transform().parent();
     if (!central || !cardTransform)
         return;
+    if (DeleteBarShown()) {
+        if (auto* animator = button->GetComponent<engine::Animator>())
+            animator->SetEnabled(false);
+        ToggleTick(cardTransform->gameObject());
+        return;
+    }
+    if (auto* animator = button->GetComponent<engine::Animator>())
+        animator->SetEnabled(true);
     if (button->activeInHierarchy())
         if (auto* animator = button->GetComponent<engine::Animator>())
             animator->SetTrigger("Pressed");

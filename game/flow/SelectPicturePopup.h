@@ -42,6 +42,12 @@ class SelectPicturePopup : public engine::Component {
     engine::Ref<engine::GameObject> GlowplusIcon;
     engine::Ref<engine::GameObject> ArtGalleryButton;
     engine::Ref<engine::GameObject> DeleteButton;
+    engine::Ref<engine::GameObject> DeleteContent;    // the delete bar, sliding in from below
+    engine::Ref<engine::GameObject> selectAllButton;  // the bar's select-all tick
+    engine::Ref<engine::GameObject> HoldContent;      // the hold panel that guards the delete bar
+    engine::Ref<engine::GameObject> btnSelectAll;
+    engine::Ref<engine::GameObject> btnDeleteContent;
+    engine::Ref<engine::GameObject> btnCloseContent;
     engine::Ref<engine::GameObject> btnClose;
     engine::Ref<engine::Text> titletxt;
 
@@ -65,8 +71,37 @@ class SelectPicturePopup : public engine::Component {
     void OnDownloadButtonClick(engine::GameObject* button);
     void OnCloseButtonPressed(engine::GameObject* button);
 
+    // --- Keyboard focus ---
+    // Rebuilds the navigator's stops: the grid's buttons in rows of three, then the fixed buttons.
+    void AddSelectableInListForNavigation();
+    void RemoveFromSelectableList() { AddSelectableInListForNavigation(); }
+    void ClearSelectableList();
+    void AddSelectScrollComponent(engine::GameObject& button, int rowCount, int row);
+    void AddIntoSelectableList(engine::GameObject& object, bool isDefault);
+
+    // --- Deleting own drawings ---
+    int deleteImgSelectedCount = 0;   // the ticked cards
+    bool IsDeleteDialogOpen = false;  // the confirmation is open
+    // Press and release of the delete button with touch input: a completed hold opens the delete bar.
+    void OnDeletePointerDown();
+    void OnDeletePointerUp();
+    // The delete button in keyboard mode opens the bar at once.
+    void OnMainDeleteButtonPressed(engine::GameObject* button);
+    void OnSelectAllButtonPressed(engine::GameObject* tick);
+    void OnDeleteImgButtonPressed(engine::GameObject* button);
+    void OnDeleteImgNoButtonPressed(engine::GameObject* button);
+    // The confirmation's Yes: the ticked drawings' files and records go, one by one, with their cards.
+    void OnDeleteImgYesButtonPressed();
+    bool DeleteBarShown() const;
+    // Ticks or unticks a card while the bar is shown; the plus card has no tick.
+    void ToggleTick(engine::GameObject& card);
+    // The ticked cards, counted from their ticks.
+    int TickedCount() const;
+
     // The fill routine: the first pass gets the mode's list, later passes (pages) none.
-    engine::Routine FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode);
+    // `allRemaining` builds every remaining card in one pass (keyboard mode, select all).
+    engine::Routine FillPictureListData(std::vector<ImageData> list, bool hasList, bool drawingMode,
+                                        bool allRemaining = false);
     void SetContent(int index, const std::vector<ImageData>& list, bool drawingMode);
     void SpawnPlusObj();
     void ObserveScreenOnScroll();
@@ -80,6 +115,10 @@ class SelectPicturePopup : public engine::Component {
     // frees the pack buttons and gives the button its download look back, so the child can try again.
     void OnPackRequestFinished(const std::shared_ptr<AssetInfo>& info);
     void AdjustUIOnBundleDownload(const std::shared_ptr<AssetInfo>& info);
+    // Lays the grid out for the screen's shape (two columns on tall screens, three on the others).
+    void ResolutionChange(float width, float height);
+    void SetBottomPadding(float padding);
+    float bottomPadding = 25;  // the grid's bottom padding of the shape; the delete bar asks for more
     // The cards built so far, in display order (the plus card excluded).
     std::vector<engine::GameObject*> Cards() const;
 
@@ -95,9 +134,19 @@ class SelectPicturePopup : public engine::Component {
     void RetireNewMarks();
 
     void RestoreDownloadLook(int pack);
+    engine::Routine EnableDeleteContent();
+    void ShowDeleteBar();
+    void OnDeleteImg();
+    void OnDeleteNoButtonPressed();
+    void SetAllTicks(bool shown);
+    void TickIfSelectingAll(engine::GameObject& card);
+    bool selectingAll_ = false;  // select all is on: cards built later come ticked
+    bool barRoutine_ = false;    // a press waits for its hold to open the bar
 
     engine::Subscription progress_;
     engine::Subscription finished_;
+    engine::Subscription arrived_;
+    engine::Subscription resolution_;
     bool selectionStarted_ = false;  // a card tap is under way: later taps are ignored
     bool observing_ = false;
 };

@@ -33,6 +33,7 @@
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
+#include "game/flow/BundleImageHandler.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/mainscreen/MainScreenTemplate.h"
@@ -177,6 +178,7 @@ void BuildMainScene() {
     // start-up loader exist) and the room loader.
     engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
     engine::GameObject::Create("ZumpoRoomBundleManager").AddComponent<ZumpoRoomBundleManager>();
+    engine::GameObject::Create("BundleImageHandler").AddComponent<BundleImageHandler>();
     // The language flow: counts launches and runs the first launch's language check.
     engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
 }

@@ -20,6 +20,7 @@
 #include "game/core/animation/PressBounce.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
+#include "game/flow/BundleImageHandler.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/IOSEventManager.h"
 
@@ -117,6 +118,9 @@ void GameUIController::OnEnable() {
 
 void GameUIController::Start() {
     AddImageDataInList();
+    // The pack pictures listed now stay hidden until their pack arrives.
+    if (BundleImageHandler* packs = BundleImageHandler::Instance.get())
+        packs->UpdateAllPacks();
     AddColorPagesImageDataInList();
     SetRateUsURL();
     ResolutionChange({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});

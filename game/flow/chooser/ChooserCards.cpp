@@ -11,6 +11,7 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/flow/chooser/ModifySize.h"
 
 namespace chooser {
 
@@ -43,22 +44,33 @@ std::shared_ptr<engine::AnimatorController> PressAnimation() {
     return states;
 }
 
+ModifySize& Sized(engine::GameObject& element) {
+    auto& size = element.AddComponent<ModifySize>();
+    size.scale = kCardScale;
+    return size;
+}
+
 }  // namespace
 
 engine::GameObject& BuildCard(engine::GameObject& content, SelectPicturePopup& chooser, bool drawing) {
     engine::GameObject& card = engine::AddUIObject(content, drawing ? "Template_other" : "Template",
                                                    Placement::Centre({kCardWidth, kCardHeight}, {}));
-    engine::GameObject& image = engine::AddUIObject(card, "Image", Placement::Stretch(6, 6, 6, 6));
+    engine::GameObject& image = engine::AddUIObject(card, "Image", Placement::Centre({kCardWidth, kCardHeight}));
+    Fill(image, {1, 1, 1, 0}, true);  // the whole card answers a tap
     engine::Button& button = image.AddComponent<engine::Button>();
-    button.SetTargetGraphic(&Art(image, art::kCard, art::kCardBorder, true));
     button.SetTransition(engine::Selectable::Transition::None);
     image.AddComponent<engine::Animator>(PressAnimation());
     Bind(button, chooser, &SelectPicturePopup::OnPictureButtonClick);
+    Sized(image).Image = true;
 
-    engine::GameObject& bg = engine::AddUIObject(image, "bg", Placement::Stretch(18, 22, 18, 18));
-    Fill(bg, kCloud);
-    engine::GameObject& picture = engine::AddUIObject(image, "Img_Picture", Placement::Stretch(22, 26, 22, 22));
+    // The frame stands out a little around the card; the thumbnail fills the card.
+    engine::GameObject& bg = engine::AddUIObject(image, "bg", Placement::Centre({248 * kCardScale, 176 * kCardScale}));
+    button.SetTargetGraphic(&Art(bg, art::kTile, art::kTileBorder));
+    Sized(bg).BG = true;
+    engine::GameObject& picture =
+        engine::AddUIObject(image, "Img_Picture", Placement::Centre({kCardWidth, kCardHeight}));
     picture.AddComponent<engine::RawImage>().SetColor({1, 1, 1, 1});
+    Sized(picture).IMg_Picture = true;
 
     engine::GameObject& alert = engine::AddUIObject(image, "Alert", Placement::TopRight({-14, -14}, {64, 64}));
     Art(alert, "Art/Chooser/NewMark");

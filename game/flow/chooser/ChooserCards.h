@@ -8,9 +8,12 @@ class SelectPicturePopup;
 
 namespace chooser {
 
-// Card sizes in the grid (canvas units): a picture card and an own-drawing card.
-inline constexpr float kCardWidth = 300;
-inline constexpr float kCardHeight = 226;
+// Canvas units per unit of the card and grid sizes (ModifySize, the grid look): this canvas's cards are drawn a
+// quarter larger than the sizes say.
+inline constexpr float kCardScale = 1.25f;
+// The card size of the three-column grid (canvas units), the templates' size until a layout is applied.
+inline constexpr float kCardWidth = 214 * kCardScale;
+inline constexpr float kCardHeight = 140 * kCardScale;
 
 // The art of pack button 1 in the tap, colour-by-numbers and water-reveal modes.
 inline constexpr const char* kPackArtTap = "Art/Chooser/PackTap";

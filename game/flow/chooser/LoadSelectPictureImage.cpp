@@ -9,6 +9,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/BundleImageHandler.h"
 
 namespace {
 constexpr const char* kLabel = "LoadSelectPictureImage";
@@ -25,6 +26,11 @@ std::string LoadSelectPictureImage::SavedPicturePath() const {
 }
 
 std::string LoadSelectPictureImage::PictureArtPath() const {
+    const std::string& name = gameObject().name();
+    if (pinselo::IsPackPicture(name, Mode))
+        return BundleImageHandler::ReturnBundleBasedOnNameImageName(name, Mode)
+                   ? BundleImageHandler::PackArtPath(name, Mode)
+                   : std::string();
     auto path = pinselo::BuiltInPicturePath(gameObject().name(), Mode);
     if (!path)
         return {};

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/ChooserCards.h"
@@ -54,6 +56,27 @@ engine::GameObject& PackButton(engine::GameObject& grid, SelectPicturePopup& cho
     return object;
 }
 
+Placement AtLeft(float x, engine::Vector2 size) {
+    return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, size};
+}
+Placement AtRight(float x, engine::Vector2 size) {
+    return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-x, 0}, size};
+}
+
+// The delete button's press and release with touch input, which hold to open the delete bar.
+class DeletePress : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+  public:
+    engine::Ref<SelectPicturePopup> chooser;
+    void OnPointerDown(engine::PointerEventData& /*eventData*/) override {
+        if (SelectPicturePopup* owner = chooser.get())
+            owner->OnDeletePointerDown();
+    }
+    void OnPointerUp(engine::PointerEventData& /*eventData*/) override {
+        if (SelectPicturePopup* owner = chooser.get())
+            owner->OnDeletePointerUp();
+    }
+};
+
 engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "SelectPicturePopup");
     auto& chooser = root.AddComponent<SelectPicturePopup>();
@@ -97,9 +120,48 @@ engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
         chooser.DownloadButton[pack - 1] = &PackButton(content, chooser, pack);
 
     engine::Button& remove =
-        IconButton(panel, "DeleteButton", Placement{{1, 0}, {1, 0}, {1, 0}, {-18, 18}, {72, 72}}, "Art/Kit/IconTrash");
+        IconButton(panel, "DeleteIcon", Placement{{1, 0}, {1, 0}, {1, 0}, {-18, 18}, {72, 72}}, "Art/Kit/IconTrash");
     remove.gameObject().SetActive(false);
+    auto& press = remove.gameObject().AddComponent<DeletePress>();
+    press.chooser = &chooser;
+    Bind(remove, chooser, &SelectPicturePopup::OnMainDeleteButtonPressed);
     chooser.DeleteButton = &remove.gameObject();
+
+    // The delete bar: select all, delete and close, sliding up from below the panel.
+    engine::GameObject& bar = Panel(panel, "DeleteContent", Placement::Bottom(-450, {760, 96}), kSky);
+    engine::GameObject& selectAll = engine::AddUIObject(bar, "txt-selectall", AtLeft(20, {300, 72}));
+    engine::GameObject& box = engine::AddUIObject(selectAll, "Image", AtLeft(0, {64, 64}));
+    auto& boxButton = box.AddComponent<engine::Button>();
+    boxButton.SetTargetGraphic(&Art(box, art::kCheckBox, {}, true));
+    boxButton.SetTransition(engine::Selectable::Transition::None);
+    Bind(boxButton, chooser, &SelectPicturePopup::OnSelectAllButtonPressed);
+    engine::GameObject& tick = engine::AddUIObject(box, "Tick", Placement::Stretch());
+    Art(tick, art::kCheckBoxTicked);
+    tick.SetActive(false);
+    chooser.selectAllButton = &tick;
+    chooser.btnSelectAll = &box;
+    engine::Text& allLabel = LocalisedLabel(selectAll, "Text", "txt_selectall", "Select all", 28, AtLeft(74, {226, 64}),
+                                            TextAnchor::MiddleLeft);
+    allLabel.SetResizeTextForBestFit(true);
+    allLabel.SetResizeTextMinSize(16);
+    allLabel.SetResizeTextMaxSize(28);
+    engine::Button& wipe =
+        TextButton(bar, "btn-delete", AtRight(110, {250, 68}), "Delete", "txt_deletebutton", Look::Danger);
+    Bind(wipe, chooser, &SelectPicturePopup::OnDeleteImgButtonPressed);
+    chooser.btnDeleteContent = &wipe.gameObject();
+    engine::Button& shut = CloseButton(bar, "btn-close", AtRight(20, {68, 68}));
+    Bind(shut, chooser, &SelectPicturePopup::OnDeleteImgNoButtonPressed);
+    chooser.btnCloseContent = &shut.gameObject();
+    bar.SetActive(false);
+    chooser.DeleteContent = &bar;
+
+    // The hold panel that guards the bar.
+    if (engine::GameObject* hold = engine::TemplateRegistry::Instantiate("Prefabs/HoldContent", &root.transform())) {
+        engine::Place(*hold, Placement::Stretch());
+        hold->SetActive(false);
+        chooser.HoldContent = hold;
+    }
+    root.AddComponent<ExplicitKeyboardNavigation>();
     return root;
 }
 

@@ -14,6 +14,7 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/flow/BundleImageHandler.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
 #include "game/menu/MainScreen.h"
@@ -157,7 +158,7 @@ TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
     for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
         run.Frames(1);
     SelectPicturePopup::currentDownload = "4";
-    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(PackRequest(4, MyAssetBundleStatus::Downloaded));
+    BundleImageHandler::OnDownloadImageBundle.Invoke(PackRequest(4, MyAssetBundleStatus::Downloaded));
     EXPECT_EQ(SelectPicturePopup::currentDownload, "");
     EXPECT_FALSE(chooser.DownloadButton[3]->activeSelf());
     for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)

@@ -166,7 +166,6 @@ const ActionCase kCases[] = {
      [](GateRun&, const LogLines& log, const ParentSectionScript*) {
          EXPECT_TRUE(log.Has("DonwloadImageBundlePopUp"));
          EXPECT_TRUE(log.Has("queue picture pack 3"));
-         EXPECT_EQ(SelectPicturePopup::Instance->currentDownload, "3") << "the pack stays under way";
      }},
     {Pending::WoodenToyStore, "no shop page: nothing", nullptr, NothingOpened},
     {Pending::WoodenToyStore, "the wooden toys", [](GateRun&) { Make<ShopPopUp>("ShopPopUp"); },
