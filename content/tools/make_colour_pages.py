@@ -146,7 +146,7 @@ def main():
             if group not in groups:
                 groups.append(group)
             coded.append(f'  <path d="{d}" fill="{code(groups.index(group) + n)}"/>\n')
-            outline.append(f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="5" '
+            outline.append(f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="6" '
                            'stroke-linejoin="round" stroke-linecap="round"/>\n')
         name = f"page_{n}"
         names.append(name)

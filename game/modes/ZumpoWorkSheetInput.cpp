@@ -62,8 +62,10 @@ void ZumpoWorkSheetInput::Start() {
 
 void ZumpoWorkSheetInput::Update() {
     isPinching = false;
+    ++framesSincePinch_;
     if (engine::Input::touchCount() < 2)
         return;
+    framesSincePinch_ = 0;
     const engine::Touch a = engine::Input::GetTouch(0);
     const engine::Touch b = engine::Input::GetTouch(1);
     isPinching = true;
@@ -155,6 +157,11 @@ bool ZumpoWorkSheetInput::TapAtLocal(engine::Vector2 local) {
         }
         effect->SetActive(false);
         effect->SetActive(true);
+        engine::Ref<engine::GameObject> shown = effect;
+        Invoke("HideTapEffect", 0.45f, [shown] {
+            if (engine::GameObject* e = shown.get())
+                e->SetActive(false);
+        });
     }
     if (BackgroundMusicController* music = BackgroundMusicController::Instance.get(); music && ColorFill)
         music->PlayOtherClip(ColorFill);
@@ -191,7 +198,10 @@ bool ZumpoWorkSheetInput::ToLocal(engine::Vector2 screen, engine::Vector2& local
 }
 
 void ZumpoWorkSheetInput::OnPointerClick(engine::PointerEventData& eventData) {
-    if (eventData.dragging || isPinching)
+    const engine::Vector2 moved{eventData.position.x - eventData.pressPosition.x,
+                                eventData.position.y - eventData.pressPosition.y};
+    if (eventData.dragging || isPinching || framesSincePinch_ < 10 ||
+        moved.x * moved.x + moved.y * moved.y > kTapSlop * kTapSlop)
         return;
     engine::Vector2 local;
     if (ToLocal(eventData.position, local))

@@ -25,6 +25,7 @@ class ZumpoWorkSheetInput : public engine::Component,
   public:
     static constexpr float kPinchThreshold = 30;  // pixels of change in one update
     static constexpr float kLoadingCeiling = 6;   // seconds the taps wait for the loading overlay at most
+    static constexpr float kTapSlop = 24;         // pixels a tap may move between press and release
 
     bool AllowTap = false;
     bool isPinching = false;
@@ -63,4 +64,5 @@ class ZumpoWorkSheetInput : public engine::Component,
     void EndPinchHelp();
 
     const PatternGrid* grid_ = nullptr;
+    int framesSincePinch_ = 1000;  // a finger lifted from a pinch is no tap
 };

@@ -56,7 +56,7 @@ engine::GameObject& BuildWorkSheetModule(engine::Transform* parent) {
     Art(sparkle, "Art/ColorPages/TapSparkle");
     sparkle.SetActive(false);
     input.TouchParticle = &sparkle;
-    engine::GameObject& hint = engine::AddUIObject(area, "PinchHelp", Placement::Centre({180, 180}, {40, -20}));
+    engine::GameObject& hint = engine::AddUIObject(area, "PinchHelp", Placement::Centre({150, 150}, {-230, -170}));
     Art(hint, "Art/ColorPages/PinchHint");
     hint.SetActive(false);
     input.PinchHelp = &hint;
