@@ -27,6 +27,8 @@ class ZumpoWorkSheetInput : public engine::Component,
     static constexpr float kLoadingCeiling = 6;   // seconds the taps wait for the loading overlay at most
     static constexpr float kTapSlop = 24;         // pixels a tap may move between press and release
 
+    static inline engine::Ref<ZumpoWorkSheetInput> Instance;  // the open page's view
+
     bool AllowTap = false;
     bool isPinching = false;
     float speedOfMove = -17;
@@ -39,6 +41,11 @@ class ZumpoWorkSheetInput : public engine::Component,
     engine::Color screenWriteColor{1, 1, 1, 1};
     engine::Color screenReadColor{0, 0, 0, 0};
 
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance.get() == this)
+            Instance = nullptr;
+    }
     void Start() override;
     void Update() override;
 
