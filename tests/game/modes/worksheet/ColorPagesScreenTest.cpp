@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
@@ -96,6 +97,30 @@ TEST_F(ColorPagesScreen, PanelEraserTapAndTheSaveOnTheSecondBack) {
     auto record = engine::ReadFileText(PageFile("page_1.xml"));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->find("PartsInfo"), std::string::npos);  // encrypted: no plain XML in the file
+}
+
+TEST_F(ColorPagesScreen, PinchZoomsOnlyPastItsThresholdAndTheFinishedListFollowsEachSave) {
+    Open("page_1");
+    ZumpoWorkSheetInput& input = *ZumpoWorkSheetInput::Instance;
+    WorksheetSVGImporter& worksheet = *WorksheetSVGImporter::Instance;
+    const struct {
+        float before, after;
+        bool zoomed;
+    } pinches[] = {{100, 125, false}, {100, 131, true}, {131, 110, true}, {131, 100, false}};
+    for (const auto& p : pinches) {
+        input.Pinch(p.before, p.after);
+        EXPECT_EQ(worksheet.cam.zoomed(), p.zoomed) << p.before << " -> " << p.after;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("isPinchHelp", 0), 1);
+
+    for (const ApplyOverlay& part : std::vector<ApplyOverlay>(worksheet.page.overlays()))
+        worksheet.Fill(part.myOriginalColor, FillType::Automatic, nullptr, {0, 0, 0, 1}, "");
+    ASSERT_TRUE(worksheet.IsLevelCompleted());
+    worksheet.captureFinalImage();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages"), "page_1");
+    worksheet.Fill(worksheet.page.overlays()[0].myOriginalColor, FillType::Eraser, nullptr, {0, 0, 0, 1}, "");
+    worksheet.captureFinalImage();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages"), "");
 }
 
 TEST_F(ColorPagesScreen, AnUnreadableRecordIsKeptAsideAndThePageStartsEmpty) {
