@@ -21,6 +21,9 @@ void ZumpoWorkSheetMode::OnDestroy() {
 
 void ZumpoWorkSheetMode::Start() {
     engine::PlayerPrefs::SetInt("ColorPagesAlertICon", 1);
+    // A page that opens has no close under way: an earlier page's slider close must not block this one's.
+    if (GameUIController* controller = GameUIController::Instance.get())
+        controller->IsSliderCall = false;
     engine::GameObject* worksheet = engine::TemplateRegistry::Instantiate("Prefabs/UIScreens/WorkSheetSVGMode");
     if (!worksheet) {
         engine::Log::Error("ZumpoWorkSheetMode", "Failed to load resource.");

@@ -72,8 +72,15 @@ void ColorPagesClose::OnNextButtonPress(engine::GameObject* /*button*/) {
     worksheet->captureFinalImage();
     if (engine::Status saved = worksheet->WriteFilledDataToXML(); !saved.ok())
         engine::Log::Error("ColorPagesClose", "the finished page's record was not saved:", saved.error());
-    if (StackManager* stack = StackManager::Instance.get())
-        stack->PopScreeen();  // the mode screen stays, hidden under the level-complete screen
-    ScreenPress::Open("LevelComplete");
+    StackManager* stack = StackManager::Instance.get();
+    engine::GameObject* modeScreen = stack ? stack->PopScreeen() : nullptr;  // it stays, under the new screen
+    if (!ScreenPress::Open("LevelComplete")) {
+        // Without a level-complete screen the finished page still goes home like any other.
+        engine::Log::Error("ColorPagesClose", "no level-complete screen; the finished page goes home");
+        if (stack && modeScreen)
+            stack->PushScreen(modeScreen);
+        LeavePage();
+        return;
+    }
     controller->ColorModeCompleted = true;
 }
