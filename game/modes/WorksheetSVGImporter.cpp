@@ -1,17 +1,193 @@
 #include "game/modes/WorksheetSVGImporter.h"
 
+#include <filesystem>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/ArtService.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/documents/XMLParser.h"
 
-// The worksheet's camera, capture and fill record come with the colour-page screen; until then these only note
-// that they were asked.
+namespace {
+constexpr const char* kLabel = "WorksheetSVGImporter";
+
+std::string RestorePath(FillType type, const std::string& textureName) {
+    const char* folder = type == FillType::_TextureCrayon    ? "CrayonColorMode"
+                         : type == FillType::_TextureGlitter ? "GlitterColorMode"
+                                                             : "PatternColorMode";
+    return std::string("Texture/Pattern/") + folder + "/" + textureName;
+}
+}  // namespace
+
+void WorksheetSVGImporter::Awake() {
+    Instance = this;
+}
+
+void WorksheetSVGImporter::OnDestroy() {
+    if (Instance.get() == this)
+        Instance = nullptr;
+}
+
+engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
+    loaded_ = false;
+    page = WorksheetPage{};
+    currentImageXMLPath = colorpages::PageFile(nameOfSVG, ".xml");
+    if (currentImageXMLPath.empty()) {
+        Refresh();
+        return engine::Status::Fail("not a page name: " + nameOfSVG);
+    }
+    pageName = nameOfSVG;
+    using game::XMLParser;
+    if (XMLParser::fileExists(currentImageXMLPath, XMLParser::FileLocation::PersistantResource)) {
+        // A record that does not decrypt or parse is moved aside by the store; the page then starts empty.
+        if (auto document =
+                XMLParser::ParseXML(currentImageXMLPath, XMLParser::FileLocation::PersistantResource, true)) {
+            if (auto record = SaveWorksheetInfo::FromXml(*document))
+                page.objSaveWorksheetInfo = std::move(*record);
+            else
+                engine::Log::Error(kLabel, "the fill record of", nameOfSVG,
+                                   "is unusable, the page starts empty:", record.error());
+        } else {
+            engine::Log::Error(kLabel, "the fill record of", nameOfSVG, "is unreadable, the page starts empty");
+        }
+    }
+    const SaveWorksheetInfo record = page.objSaveWorksheetInfo;
+    std::optional<std::string> coded = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + "_1.svg");
+    engine::Status status = engine::Status::Ok();
+    if (!coded) {
+        engine::Log::Error(kLabel, "Failed to load resource.", nameOfSVG);
+        status = engine::Status::Fail("Failed to load resource.");
+    } else if (auto shapes = ReadWorksheetShapes(*coded, nameOfSVG + "_1")) {
+        page.BuildParts(*shapes);
+    } else {
+        engine::Log::Error(kLabel, "the parts of", nameOfSVG, "could not be read:", shapes.error());
+        status = engine::Status::Fail(shapes.error());
+    }
+    page.objSaveWorksheetInfo = record;
+    if (std::optional<std::string> outline = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + ".svg")) {
+        if (auto shapes = ReadWorksheetShapes(*outline, nameOfSVG))
+            page.SetOutline(*shapes);
+        else
+            engine::Log::Warning(kLabel, "the outline of", nameOfSVG, "could not be read:", shapes.error());
+    }
+    RestoreFills();
+    loaded_ = true;
+    Refresh();
+    return status;
+}
+
+void WorksheetSVGImporter::RestoreFills() {
+    // The replay rewrites the entries it replays, so it works from a copy and keeps every entry it could not use.
+    const SaveWorksheetInfo saved = page.objSaveWorksheetInfo;
+    for (size_t i = 0; i < page.overlays().size(); ++i) {
+        const PartsInfo* entry = saved.Find(page.overlays()[i].name);
+        if (!entry)
+            continue;
+        const PatternGrid* pattern = nullptr;
+        if (IsTextured(entry->fillType)) {
+            pattern = PatternFor(RestorePath(entry->fillType, entry->filledTextureName.value_or("")));
+            if (!pattern) {
+                engine::Log::Error(kLabel, "the texture of", entry->partName, "is missing; its fill is skipped");
+                continue;
+            }
+        }
+        page.Replay(i, *entry, pattern);
+    }
+    page.objSaveWorksheetInfo = saved;
+}
+
+const PatternGrid* WorksheetSVGImporter::PatternFor(const std::string& resourcePath) {
+    static std::map<std::string, std::optional<PatternGrid>> cache;  // textures are built-in and never change
+    auto found = cache.find(resourcePath);
+    if (found != cache.end())
+        return found->second ? &*found->second : nullptr;
+    std::optional<PatternGrid> grid;
+    if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) {
+        auto rendered = runtime->Service<engine::ArtService>().Render(resourcePath, WorksheetPage::kPatternTile,
+                                                                      WorksheetPage::kPatternTile);
+        if (rendered)
+            grid =
+                PatternGrid::GetColor2DimArray((*rendered)->GetPixels(), (*rendered)->width(), (*rendered)->height());
+        else
+            engine::Log::Error(kLabel, "no texture", resourcePath, rendered.error());
+    }
+    auto [at, _] = cache.emplace(resourcePath, std::move(grid));
+    return at->second ? &*at->second : nullptr;
+}
+
 void WorksheetSVGImporter::ResetCam() {
-    engine::Log::Info("WorksheetSVGImporter", "ResetCam");
+    cam.ResetCam();
+    ApplyCamera();
 }
 
-void WorksheetSVGImporter::captureFinalImage() {
-    engine::Log::Info("WorksheetSVGImporter", "captureFinalImage");
+int WorksheetSVGImporter::Fill(engine::Color tapped, FillType type, const PatternGrid* pattern, engine::Color newColour,
+                               const std::string& textureName) {
+    const int filled = page.OnFillColorEvent(tapped, type, pattern, newColour, textureName);
+    if (filled > 0)
+        Refresh();
+    return filled;
 }
 
-void WorksheetSVGImporter::WriteFilledDataToXML() {
-    engine::Log::Info("WorksheetSVGImporter", "WriteFilledDataToXML");
+void WorksheetSVGImporter::Refresh() {
+    if (!viewTexture_) {
+        viewTexture_ = std::make_shared<engine::Texture2D>(WorksheetPage::kWidth, WorksheetPage::kHeight);
+        viewTexture_->SetFilterMode(engine::FilterMode::Bilinear);
+    }
+    if (engine::Status set = viewTexture_->SetPixels32(page.Compose()); !set.ok())
+        engine::Log::Error(kLabel, "the page could not be drawn:", set.error());
+    viewTexture_->Apply(false);
+    if (engine::RawImage* view = Image.get())
+        view->SetTexture(viewTexture_);
+    ApplyCamera();
+}
+
+void WorksheetSVGImporter::ApplyCamera() {
+    if (engine::RawImage* view = Image.get())
+        view->SetUvRect(cam.UvRect());
+}
+
+std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
+    auto picture = std::make_shared<engine::Texture2D>(WorksheetPage::kWidth, WorksheetPage::kHeight);
+    if (engine::Status set = picture->SetPixels32(page.Compose()); !set.ok())
+        engine::Log::Error(kLabel, "the page could not be captured:", set.error());
+    picture->Apply(false);
+    const std::string file = colorpages::PageFile(pageName, ".png");
+    if (file.empty())
+        return picture;
+    const std::filesystem::path path = std::filesystem::path(GameUIController::PersistentPath()) / file;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (auto png = picture->EncodeToPNG()) {
+        if (engine::Status written = engine::WriteFileAtomic(path, *png); !written.ok())
+            engine::Log::Error(kLabel, "the picture of", pageName, "was not saved:", written.error());
+    } else {
+        engine::Log::Error(kLabel, "the picture of", pageName, "could not be encoded:", png.error());
+    }
+    if (GameUIController* controller = GameUIController::Instance.get()) {
+        std::string finished;
+        for (ImageData& record : controller->colorPagesImageDataList) {
+            if (record.ImageName == pageName) {
+                record.isfullcompleted = IsLevelCompleted();
+                record.ishalfcompleted = !record.isfullcompleted;
+            }
+            if (record.isfullcompleted)
+                finished += (finished.empty() ? "" : ",") + record.ImageName;
+        }
+        engine::PlayerPrefs::SetString("ColorPages_FullCompletedImages", finished);
+    }
+    return picture;
+}
+
+engine::Status WorksheetSVGImporter::WriteFilledDataToXML() {
+    if (currentImageXMLPath.empty())
+        return engine::Status::Fail("no page is open");
+    engine::Status saved = game::XMLParser::SaveXML(page.objSaveWorksheetInfo.ToXml(), currentImageXMLPath, true);
+    if (!saved.ok())
+        engine::Log::Error(kLabel, "the fill record of", pageName, "was not saved:", saved.error());
+    return saved;
 }

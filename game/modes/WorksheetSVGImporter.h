@@ -1,14 +1,61 @@
-// The colour-page builder of the worksheet screen; here, what the central controller's colour-page close asks of it.
+// The colour-page builder: loads a page's two pictures into a WorksheetPage, restores its saved fills, shows it
+// in the mode screen's view, and saves it as "colorpages/<name>.png" and the fill record "colorpages/<name>.xml".
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Result.h"
+#include "game/modes/worksheet/WorksheetCamera.h"
+#include "game/modes/worksheet/WorksheetPage.h"
+
+namespace engine {
+class RawImage;
+class Texture2D;
+}  // namespace engine
 
 class WorksheetSVGImporter : public engine::Component {
   public:
-    // Resets the worksheet camera to its unzoomed view.
+    static inline engine::Ref<WorksheetSVGImporter> Instance;
+
+    WorksheetPage page;
+    WorksheetCamera cam;
+    engine::Ref<engine::RawImage> Image;  // the mode screen's view
+    std::string pageName;
+    std::string currentImageXMLPath;  // relative to the data folder
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Reads the record and builds the page from "ZumpoWorksheetSVG/<name>_1.svg" and "<name>.svg". A name that is
+    // not a plain file name, or a missing colour-coded picture, is logged and leaves the page without parts.
+    engine::Status LoadSVG(const std::string& nameOfSVG);
+    bool loaded() const { return loaded_; }
+
+    // The unzoomed view.
     void ResetCam();
-    // Saves the worksheet camera's image of the open page and its completion flags.
-    void captureFinalImage();
-    // Writes the open page's fill record.
-    void WriteFilledDataToXML();
+    bool IsLevelCompleted() const { return page.IsLevelCompleted(); }
+    // Writes the page's picture and its completion state, and returns the picture.
+    std::shared_ptr<engine::Texture2D> captureFinalImage();
+    // Writes the fill record, encrypted, in one atomic write.
+    engine::Status WriteFilledDataToXML();
+
+    // A tap's fill; shows the page again when something was filled.
+    int Fill(engine::Color tapped, FillType type, const PatternGrid* pattern, engine::Color newColour,
+             const std::string& textureName);
+    // The page as shown, redrawn into the view's texture; the view's window follows the camera.
+    void Refresh();
+    void ApplyCamera();
+
+    // A pattern texture's grid, rendered once per name ("Texture/Pattern/<Mode>/<name>"); none when missing.
+    static const PatternGrid* PatternFor(const std::string& resourcePath);
+
+  private:
+    void RestoreFills();
+
+    bool loaded_ = false;
+    std::shared_ptr<engine::Texture2D> viewTexture_;
 };

@@ -61,7 +61,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"game/flow", {"game/canvas", "game/content", "game/core", "game/grownups", "game/menu"}},
     {"game/grownups", {"game/content", "game/core", "game/flow"}},
     {"game/menu", {"game/content", "game/core", "game/flow", "game/grownups"}},
-    {"game/modes", {"game/canvas", "game/content", "game/core", "game/menu"}},
+    {"game/modes", {"game/canvas", "game/content", "game/core", "game/menu", "game/vector"}},
     {"game/rooms", {"game/content", "game/core"}},
     {"game/vector", {}},
 };

@@ -244,7 +244,8 @@ engine::Routine GameUIController::CloseColorPageMode() {
             co_await engine::WaitForEndOfFrame{};
             if (worksheet) {
                 worksheet->captureFinalImage();
-                worksheet->WriteFilledDataToXML();
+                if (engine::Status saved = worksheet->WriteFilledDataToXML(); !saved.ok())
+                    engine::Log::Error("CloseColorPageMode", "the page's fill record was not saved:", saved.error());
             }
         }
     }

@@ -93,6 +93,7 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
         openStrokeTree.reset();
     }
 
+    const size_t firstIndex = triangles.size();
     if (HasNodes(fillTree)) {
         fillTriangulatedSuccess =
             TriangulationUtility::TriangulatePolyTree(*fillTree, fillColor, vertices, triangles, colours);
@@ -111,6 +112,8 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
         if (!openStrokeTriangulatedSuccess)
             return false;
     }
+    if (ownerDocument && triangles.size() > firstIndex)
+        ownerDocument->shapeTriangleEnds.push_back(triangles.size());
     return true;
 }
 

@@ -40,6 +40,7 @@ bool SVGDocument::Triangulate(const ImportSettings& settings, std::vector<engine
     walk_.clear();
     visits_ = 0;
     outlinePoints_ = 0;
+    shapeTriangleEnds.clear();
     const CascadeContext context;
     return rootElement->Triangulate(context, settings, vertices, triangles, colours);
 }

@@ -41,6 +41,9 @@ class SVGDocument {
     // Checked at every element the drawing walk enters: once a stop is requested the walk ends with
     // ImportCancelled.
     std::stop_token stopToken;
+    // Where each drawn shape's triangles end in the index list of the last Triangulate (one entry per shape that
+    // drew something, in drawing order), so a caller can tell the shapes apart.
+    std::vector<size_t> shapeTriangleEnds;
 
     SVGDocument();
     ~SVGDocument();

@@ -2,6 +2,7 @@
 // is captured and saved, the main menu ends on top and shown, and the gameplay screen is hidden.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -51,17 +52,20 @@ class HostedModeClose : public testing::Test {
 
 TEST_F(HostedModeClose, SecondBackOnAColourPageSavesItAndBringsTheMenuBack) {
     EnterMode("ColorPages");
-    engine::GameObject& page = Hosted<ZumpoWorkSheetMode>("ZumpoWorkSheetModule");
-    page.AddComponent<WorksheetSVGImporter>();
+    central().SelectedColorPagesImageName = "page_1";
+    Hosted<ZumpoWorkSheetMode>("ZumpoWorkSheetModule");
+    run.Frames(2);  // the mode screen makes its worksheet and loads the page
+    ASSERT_TRUE(WorksheetSVGImporter::Instance && WorksheetSVGImporter::Instance->loaded());
+    const std::filesystem::path saved =
+        std::filesystem::path(GameUIController::PersistentPath()) / "colorpages" / "page_1.png";
     run.stack().OnBackButtonPressed(false);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "ZumpoWorkSheetModule") << "the first back only shows the toast";
-    EXPECT_FALSE(log.Contains("captureFinalImage"));
+    EXPECT_FALSE(std::filesystem::exists(saved));
 
     run.stack().OnBackButtonPressed(false);
     Settle();
-    EXPECT_TRUE(log.Contains("WorksheetSVGImporter ResetCam"));
-    EXPECT_TRUE(log.Contains("WorksheetSVGImporter captureFinalImage"));
-    EXPECT_TRUE(log.Contains("WorksheetSVGImporter WriteFilledDataToXML"));
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_TRUE(std::filesystem::exists(saved.parent_path() / "page_1.xml"));
     ExpectBackOnTheMenu();
 }
 

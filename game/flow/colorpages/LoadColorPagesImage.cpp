@@ -1,0 +1,60 @@
+#include "game/flow/colorpages/LoadColorPagesImage.h"
+
+#include <filesystem>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ViewportVisibility.h"
+#include "game/canvas/pinselo/PictureSource.h"
+#include "game/core/controller/GameUIController.h"
+
+std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
+    const std::string& name = gameObject().name();
+    if (!pinselo::IsPlainFileName(name) || !pinselo::IsPlainFileName(DirName))
+        return {};
+    return (std::filesystem::path(GameUIController::PersistentPath()) / DirName / (name + ".png")).string();
+}
+
+bool LoadColorPagesImage::LoadimageFromPath() {
+    if (loaded_)
+        return true;
+    const std::string saved = IsImgExistInPersistantPath();
+    std::error_code ec;
+    if (!saved.empty() && std::filesystem::exists(saved, ec)) {
+        if (auto bytes = engine::ReadFileBytes(saved)) {
+            auto texture = engine::Texture2D::Create(2, 2);
+            if (engine::Status read = texture->LoadImage(*bytes); read.ok()) {
+                texture->SetFilterMode(engine::FilterMode::Bilinear);
+                if (engine::RawImage* image = Img_Picture.get()) {
+                    image->SetTexture(texture);
+                    image->gameObject().SetActive(true);
+                }
+                if (engine::Image* outline = Outline.get())
+                    outline->gameObject().SetActive(false);
+                loaded_ = true;
+            } else {
+                engine::Log::Error("LoadColorPagesImage", "saved page unreadable, the card shows the picture:", saved,
+                                   read.error());
+            }
+        }
+    }
+    if (engine::GameObject* loading = Loading.get())
+        loading->SetActive(false);
+    return loaded_;
+}
+
+void LoadColorPagesImage::Start() {
+    auto* watch = GetComponent<engine::ViewportVisibility>();
+    if (!watch || watch->isInViewport()) {
+        LoadimageFromPath();
+        return;
+    }
+    engine::Ref<LoadColorPagesImage> self = this;
+    watch->onEnteredViewport.AddListener([self] {
+        if (LoadColorPagesImage* loader = self.get())
+            loader->LoadimageFromPath();
+    });
+}

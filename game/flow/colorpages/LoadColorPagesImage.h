@@ -1,0 +1,33 @@
+// A colour-page card's thumbnail, loaded when the card comes into view: the child's saved page
+// "colorpages/<name>.png" when there is one, else the page's outline drawn at the card's size.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class RawImage;
+class Image;
+}  // namespace engine
+
+class LoadColorPagesImage : public engine::Component {
+  public:
+    std::string DirName;  // "colorpages"
+    engine::Ref<engine::RawImage> Img_Picture;
+    engine::Ref<engine::Image> Outline;  // the built-in picture, shown while there is no saved page
+    engine::Ref<engine::GameObject> Loading;
+
+    // The saved page of this card, empty when the card's name is not a plain file name.
+    std::string IsImgExistInPersistantPath() const;
+    // Loads the thumbnail now; true when the saved page was shown.
+    bool LoadimageFromPath();
+    bool loaded() const { return loaded_; }
+
+    void Start() override;
+
+  private:
+    bool loaded_ = false;
+};
