@@ -337,10 +337,10 @@ def slot():
 
 def picture_frame():
     d = Drawing(520, 360)
-    d.drop_shadow(rrect(10, 10, 500, 340, 30), dy=8)
-    d.shape(rrect(10, 10, 500, 340, 30), "sun", highlight=(110, 30, 60, 8))
-    d.shape(rrect(34, 34, 452, 292, 14), "cloud", outline=4, shade_amount=0.05)
-    for x, y in ((10, 10), (510, 10), (10, 350), (510, 350)):
+    d.drop_shadow(rrect(26, 26, 468, 308, 30), dy=8)
+    d.shape(rrect(26, 26, 468, 308, 30), "sun", highlight=(120, 44, 60, 8))
+    d.shape(rrect(48, 48, 424, 264, 14), "cloud", outline=4, shade_amount=0.05)
+    for x, y in ((30, 30), (490, 30), (30, 330), (490, 330)):
         d.shape(poly(star_points(x, y, 26, 12)), "berry", outline=4)
     return d
 
@@ -386,6 +386,17 @@ def balloon(c):
     d.line("M60,140 Q44,180 64,218", width=4)
     d.shape(ellipse(60, 72, 50, 64), c, highlight=(40, 44, 12, 20))
     d.fill(poly([(52, 138), (68, 138), (60, 128)]), shade(colour(c)))
+    return d
+
+
+def rope():
+    d = Drawing(80, 220)
+    path = "M40,24 C28,70 52,110 38,150 C30,176 44,196 40,214"
+    d.line(path, width=12, c="ink")
+    d.line(path, width=6, c="sun")
+    d.shape(ellipse(26, 22, 16, 10), "sun", outline=4)
+    d.shape(ellipse(54, 22, 16, 10), "sun", outline=4)
+    d.shape(circle(40, 24, 9), "tangerine", outline=4)
     return d
 
 
@@ -457,6 +468,7 @@ def main():
     gift_box(True).save(os.path.join(ART, "GiftBoxOpen.svg"))
     for c in ("berry", "sun", "sea", "grass", "grape"):
         balloon(c).save(os.path.join(ART, f"Balloon-{c}.svg"))
+    rope().save(os.path.join(ART, "Rope.svg"))
     good_job_sign(True).save(os.path.join(ART, "GoodJobSignEN.svg"))
     good_job_sign(False).save(os.path.join(ART, "GoodJobSign.svg"))
     confetti().save(os.path.join(ART, "Confetti.svg"))

@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
@@ -17,6 +18,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenKit.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 
 namespace {
@@ -47,9 +49,8 @@ void LevelComplete::OnEnable() {
     }
     StartCoroutine(PlayClip());
     if (GamePlayUI* gameplay = GamePlayUI::Instance.get(); gameplay && gameplay->ArtGalleryButton) {
+        // The background places its board; the screen only takes it.
         ArtGalleryButton = gameplay->ArtGalleryButton;
-        if (engine::RectTransform* rect = ArtGalleryButton->rectTransform())
-            rect->SetAnchoredPosition({315, -57});
     }
     if (Mode() != "WaterWow")
         Invoke("EnableArtGalleryButton", 3.5f, [this] { EnableArtGalleryButton(); });
@@ -135,12 +136,20 @@ void LevelComplete::StartFlyer() {
         engine::Log::Info(kLabel, "no gallery button to fly to; the picture stays on its board");
         return;
     }
-    engine::GameObject* copy = engine::Instantiate(*source, &board->transform());
-    if (!copy)
-        return;
-    copy->SetName("PictureFlyer");
+    // The copy is built from the frame's art and the picture's texture, above the board.
+    engine::RectTransform* from = source->rectTransform();
+    engine::GameObject& copyObject = engine::AddUIObject(
+        *board, "PictureFlyer", engine::Placement::Centre(from ? from->sizeDelta() : engine::Vector2{500, 346}));
+    engine::GameObject* copy = &copyObject;
+    screenkit::Art(copyObject, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
+    if (engine::RawImage* picture = RegionImg.get()) {
+        engine::GameObject& image = engine::AddUIObject(copyObject, "Image", engine::Placement::Centre({370, 246}));
+        auto& raw = image.AddComponent<engine::RawImage>();
+        raw.SetTexture(picture->texture());
+        raw.SetRaycastTarget(false);
+    }
     if (engine::RectTransform* rect = copy->rectTransform())
-        rect->SetAnchoredPosition({0, 0});
+        rect->SetAnchoredPosition(from ? from->anchoredPosition() : engine::Vector2{});
     copy->transform().SetLocalScale({0.95f, 0.95f, 1});
     copy->SetActive(true);
     engine::Transform& t = copy->transform();
@@ -192,8 +201,10 @@ bool LevelComplete::SpwanHelpContent() {
     if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
         if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
             if (engine::Transform* panel = close->transform().parent())
-                if (panel->parent() && panel->parent() != &gameplay->transform())
-                    panel->parent()->gameObject().SetActive(false);
+                // Only a close panel inside the gameplay screen: never the screen itself or what holds it.
+                if (engine::Transform* closePanel = panel->parent();
+                    closePanel && closePanel != &gameplay->transform() && closePanel->IsChildOf(gameplay->transform()))
+                    closePanel->gameObject().SetActive(false);
     // The gallery button answers while the hand sits under it, though the gate is closed; its press ends the hint.
     if (auto* button = gallery->GetComponent<engine::Button>()) {
         engine::Ref<LevelComplete> self = this;

@@ -31,11 +31,11 @@ engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     engine::GameObject& board = engine::AddUIObject(gameplay, "Main-Board", Placement::Centre({760, 540}, {0, -30}));
     engine::GameObject& wood = board;
     Art(wood, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
-    LocalisedLabel(wood, "txtTitle", "txtLevelCompleteTitle", "Well done!", 46, Placement::Top(36, {620, 70}))
+    LocalisedLabel(wood, "txtTitle", "txtLevelCompleteTitle", "Well done!", 46, Placement::Top(78, {620, 64}))
         .SetRaycastTarget(false);
-    engine::GameObject& frame = engine::AddUIObject(wood, "PictureCompleted", Placement::Centre({500, 346}, {0, -36}));
+    engine::GameObject& frame = engine::AddUIObject(wood, "PictureCompleted", Placement::Centre({440, 305}, {0, -50}));
     Art(frame, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
-    engine::GameObject& picture = engine::AddUIObject(frame, "Image", Placement::Centre({420, 280}));
+    engine::GameObject& picture = engine::AddUIObject(frame, "Image", Placement::Centre({370, 246}));
     auto& raw = picture.AddComponent<engine::RawImage>();
     raw.SetColor({1, 1, 1, 1});
     raw.SetRaycastTarget(false);
