@@ -66,7 +66,7 @@ void CollectSticker::FillScreen() {
         newest.push_back(number[0]);
         if (slot->childCount() > 0)
             continue;  // an older record on a slot a newer one holds
-        engine::GameObject& stuck = StickerPicture(slot->gameObject(), number[0], 125);
+        engine::GameObject& stuck = StickerPicture(slot->gameObject(), number[0], 78);
         stuck.transform().SetLocalScale({0.8f, 0.8f, 1});
         if (newest.size() == 1) {
             engine::GameObject& shine =
@@ -183,7 +183,7 @@ void CollectSticker::Release(engine::Vector2 screenPoint) {
     held->transform().SetParent(slot, false);
     if (engine::RectTransform* rect = held->rectTransform()) {
         rect->SetAnchoredPosition({0, 0});
-        rect->SetSizeDelta({125, 125});
+        rect->SetSizeDelta({78, 78});
     }
     held->transform().SetLocalScale({0.8f, 0.8f, 1});
     engine::tween::PunchScale(held->transform(), {0.3f, 0.3f, 0.3f}, 0.8f, 5, 0);

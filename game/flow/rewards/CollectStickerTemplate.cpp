@@ -20,10 +20,10 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<CollectSticker>();
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
-    engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({980, 420}, {0, 60}));
+    engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Top(58, {800, 448}));
     Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
 
-    engine::GameObject& logo = engine::AddUIObject(board, "Logo", Placement::Top(-44, {540, 92}));
+    engine::GameObject& logo = engine::AddUIObject(board, "Logo", Placement::Top(-10, {500, 84}));
     Art(logo, art::kTile, art::kTileBorder).SetColor(kBerry);
     LocalisedLabel(logo, "txtStickerTitle", "txtStickerTitle", "Pick a sticker!", 40, Placement::Stretch(16, 8, 16, 8))
         .SetColor(kCloud);
@@ -31,27 +31,27 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     screen.Logo = &logo;
 
     // The slots' outlines lie in a layer of their own, so an empty slot has no child.
-    engine::GameObject& marks = engine::AddUIObject(board, "SlotMarks", Placement::Centre({880, 300}, {0, -16}));
-    engine::GameObject& slots = engine::AddUIObject(board, "StickerSlots", Placement::Centre({880, 300}, {0, -16}));
+    engine::GameObject& marks = engine::AddUIObject(board, "SlotMarks", Placement::Centre({680, 290}, {0, -22}));
+    engine::GameObject& slots = engine::AddUIObject(board, "StickerSlots", Placement::Centre({680, 290}, {0, -22}));
     for (int i = 0; i < 30; ++i) {
-        const float x = -396.0f + (i % 10) * 88.0f;
-        const float y = 96.0f - (i / 10) * 96.0f;
-        engine::AddUIObject(slots, "Slot-" + std::to_string(i + 1), Placement::Centre({84, 84}, {x, y}));
-        engine::GameObject& mark = engine::AddUIObject(marks, "SlotMark", Placement::Centre({84, 84}, {x, y}));
+        const float x = -306.0f + (i % 10) * 68.0f;
+        const float y = 90.0f - (i / 10) * 90.0f;
+        engine::AddUIObject(slots, "Slot-" + std::to_string(i + 1), Placement::Centre({64, 64}, {x, y}));
+        engine::GameObject& mark = engine::AddUIObject(marks, "SlotMark", Placement::Centre({64, 64}, {x, y}));
         Art(mark, "Art/Rewards/Slot").SetRaycastTarget(false);
     }
     screen.ParentObj = &slots;
 
-    engine::GameObject& bar = engine::AddUIObject(mode, "StickerStrip", Placement::Bottom(16, {1040, 140}));
+    engine::GameObject& bar = engine::AddUIObject(mode, "StickerStrip", Placement::Bottom(8, {1000, 128}));
     Art(bar, art::kPanel, art::kPanelBorder).SetColor(kPaper);
     engine::GameObject& window = engine::AddUIObject(bar, "Viewport", Placement::Stretch(96, 10, 96, 10));
     window.AddComponent<engine::RectMask2D>();
     engine::GameObject& content =
         engine::AddUIObject(window, "Content", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 120}});
     screen.stickerParent = &content;
-    Bind(IconButton(bar, "btnPrevious", Placement::TopLeft({8, 26}, {88, 88}), "Art/Kit/IconArrowLeft"), screen,
+    Bind(IconButton(bar, "btnPrevious", Placement::TopLeft({8, 20}, {88, 88}), "Art/Kit/IconArrowLeft"), screen,
          &CollectSticker::OnPreviousStrip);
-    Bind(IconButton(bar, "btnNext", Placement::TopRight({8, 26}, {88, 88}), "Art/Kit/IconArrowRight"), screen,
+    Bind(IconButton(bar, "btnNext", Placement::TopRight({8, 20}, {88, 88}), "Art/Kit/IconArrowRight"), screen,
          &CollectSticker::OnNextStrip);
 
     engine::GameObject& hint = rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100}, {-330, 40});

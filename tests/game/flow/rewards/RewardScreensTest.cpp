@@ -109,6 +109,7 @@ TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
     board->gameObject().SetActive(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 1);
     run.runtime->RunFor(5.0);
+    run.Shot("StickerBoard-EN");
     engine::Transform* strip = &board->stickerParent->transform();
     ASSERT_GT(strip->childCount(), 2);
     engine::GameObject& first = strip->GetChild(0)->GetChild(0)->gameObject();
@@ -126,8 +127,26 @@ TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
     EXPECT_EQ(run.Records("StickersData", "Sticker", "StickerName"), std::vector<std::string>{number});
     // A second sticker cannot be picked.
     EXPECT_FALSE(board->PickUp(strip->GetChild(1)->GetChild(0)->gameObject()));
-    run.runtime->RunFor(1.0);
-    run.Shot("StickerBoard-EN");
+}
+
+TEST(StickerBoard, SavedStickersStandOnTheirSlotsAndAreNotOffered) {
+    RewardRun run("AR", 2400, 1080);
+    MultiUserController& profiles = *MultiUserController::Instance;
+    profiles.OnWriteStickersData("12", "Slot-1");
+    profiles.OnWriteStickersData("40", "Slot-7");
+    profiles.OnWriteStickersData("5", "Slot-99");  // a slot this board lacks: skipped
+    CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
+    ASSERT_NE(board, nullptr);
+    run.runtime->RunFor(5.0);
+    engine::Transform& slots = board->ParentObj->transform();
+    ASSERT_NE(slots.Find("Slot-1/12"), nullptr);
+    ASSERT_NE(slots.Find("Slot-7/40"), nullptr);
+    EXPECT_EQ(slots.Find("Slot-99"), nullptr);
+    engine::Transform& strip = board->stickerParent->transform();
+    EXPECT_EQ(strip.childCount(), 69);
+    EXPECT_EQ(strip.Find("12"), nullptr);
+    EXPECT_NE(strip.Find("5"), nullptr);
+    run.Shot("StickerBoard-AR-wide");
 }
 
 TEST(GiftBox, OpensByItselfAndSavesTheToy) {
