@@ -202,8 +202,13 @@ TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
     run.Shot(std::string("LevelComplete-flyer-") + c.name);
     run.runtime->RunFor(3.8);
     run.Shot(std::string("LevelComplete-hint-") + c.name);
-    run.gameplay().ArtGalleryButton->GetComponent<engine::Button>()->onClick.Invoke();
-    GamePlayUI::OnNextClickedEvent.Invoke();
+}
+
+class GoodJobShots : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(GoodJobShots, SignConfettiAndBalloons) {
+    const ShotCase& c = GetParam();
+    RewardRun run(c.code, c.width, c.height);
     run.gameplay().MoveCurrentMode(std::string(c.code) == "EN" ? "GoodJob_EN" : "GoodJob");
     run.runtime->RunFor(7.0);
     run.Shot(std::string("GoodJob-") + c.name);
@@ -212,6 +217,9 @@ TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
 const ShotCase kShots[] = {
     {"EN", "EN", 1280, 800}, {"AR", "AR", 1280, 800}, {"EN_wide", "EN", 2400, 1080}, {"AR_wide", "AR", 2400, 1080}};
 INSTANTIATE_TEST_SUITE_P(Looks, LevelCompleteShots, testing::ValuesIn(kShots),
+                         [](const testing::TestParamInfo<ShotCase>& shot) { return std::string(shot.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Looks, GoodJobShots, testing::ValuesIn(kShots),
                          [](const testing::TestParamInfo<ShotCase>& shot) { return std::string(shot.param.name); });
 
 class ViewerShots : public testing::TestWithParam<ShotCase> {};
