@@ -12,6 +12,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -97,6 +98,26 @@ TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow)
     run.runtime->RunFor(0.5);
     EXPECT_TRUE(run.gate().canInput());
     EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+}
+
+TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
+    RewardRun run;
+    GamePlayBackground* background =
+        run.screen("GamePlay").transform().Find("Gameplay_Background")->gameObject().GetComponent<GamePlayBackground>();
+    ASSERT_NE(background, nullptr);
+    engine::PlayerPrefs::SetInt("GamePlayCount", 2);
+    run.gameplay().IslevelCompletedCalled = true;
+    background->StartCoroutine(background->MoveGamePlayBackground());
+    EXPECT_EQ(background->NextScreenName, "CollectSticker");
+    EXPECT_EQ(background->Main_GamePlay_Background->name(), "Background-GoodJob");
+    ASSERT_TRUE(run.gameplay().currentGameMode);
+    EXPECT_EQ(run.gameplay().currentGameMode->name(), "CollectSticker");
+    EXPECT_FALSE(run.gameplay().IslevelCompletedCalled);
+
+    // Next on the reward: the picture background again, at once.
+    background->StartCoroutine(background->MoveGamePlayBackground());
+    EXPECT_EQ(background->Main_GamePlay_Background->name(), "Background-1");
+    EXPECT_TRUE(background->IsSelectPictureCalled);
 }
 
 TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
