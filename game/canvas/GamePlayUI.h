@@ -2,7 +2,10 @@
 // the exit toast) and the controls other screens reach.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -16,6 +19,26 @@ class GamePlayUI : public engine::Component {
     engine::Ref<engine::GameObject> ExitToast;               // "press back again to leave"
     engine::Ref<engine::GameObject> currentGameMode;         // the tool panel of the mode being played
     bool isReportGenerate = false;
+
+    // --- Board slides and the reward cycle (see GamePlayUIRewards.cpp) ---
+    static inline engine::Event<> OnNextClickedEvent;  // Next pressed
+    static inline engine::Event<> onMusicChangeEvent;  // halfway through a board slide
+    static inline engine::Event<> OnGameStartEvent;    // a slide to a good-job screen or a new picture ended
+    engine::Ref<engine::GameObject> ArtGalleryButton;  // the board of the current background
+    engine::Ref<engine::GameObject> NextButton;
+    float XpositionMove = 1136;
+    bool IsSelectPictureCalled = false;
+    bool IslevelCompletedCalled = false;
+    bool IsMoveCurrentBgCalled = false;
+    // Slides the reward screen `NextScreen` in over the outgoing board (the level-complete screen or a panel).
+    void MoveCurrentMode(const std::string& NextScreen);
+    void MoveColorPagesMode(const std::string& NextScreen);
+    // One off "GamePlayCount" while a collectable reward is shown (`decrement`), one back when it is taken.
+    void UpdateSpecialScreenCount(bool decrement);
+    // Shows the Next button (slides it up, then pulses it).
+    void OnNextButtonEnable();
+    void StartGamePlay();
+    void onMusicChangeCalled();
 
     // The back veto: false after showing the exit toast; true (the stack may leave the screen) on a second press
     // within 2 s or when the back came from the close slider.

@@ -1,10 +1,250 @@
 #include "game/flow/LevelComplete.h"
 
+#include <filesystem>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIPlacement.h"
+#include "game/canvas/CanvasController.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenKit.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+
+namespace {
+
+constexpr const char* kLabel = "LevelComplete";
+
+bool HelpDone() {
+    return engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0) != 0;
+}
+
+}  // namespace
+
+std::string LevelComplete::Mode() const {
+    GameUIController* controller = GameUIController::Instance.get();
+    return controller ? controller->CurrentModeType : std::string();
+}
+
+void LevelComplete::OnEnable() {
+    // Until the hint's gallery button is pressed the gate stays closed; the main sequence reopens it when the
+    // hint cannot show, so the child is never left without Next and back.
+    if (HelpDone())
+        InputController::Instance()->DisableInputForDelay(6.0f);
+    else
+        InputController::Instance()->DisableInput();
+    if (!subscribed_) {
+        nextListener_ = GamePlayUI::OnNextClickedEvent.Subscribe([this] { OnNextButtonClicked(); }, this);
+        subscribed_ = true;
+    }
+    StartCoroutine(PlayClip());
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get(); gameplay && gameplay->ArtGalleryButton) {
+        // The background places its board; the screen only takes it.
+        ArtGalleryButton = gameplay->ArtGalleryButton;
+    }
+    if (Mode() != "WaterWow")
+        Invoke("EnableArtGalleryButton", 3.5f, [this] { EnableArtGalleryButton(); });
+}
+
+void LevelComplete::OnDisable() {
+    GamePlayUI::OnNextClickedEvent.UnsubscribeOwner(this);
+    subscribed_ = false;
+    EndHint();
+    if (engine::GameObject* gallery = ArtGalleryButton.get())
+        gallery->SetActive(false);
+}
+
+void LevelComplete::Start() {
+    StartCoroutine(MainSequence());
+}
+
+engine::Routine LevelComplete::PlayClip() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
+        music->GoodJobBackgroundMusic();
+}
+
+std::shared_ptr<engine::Texture2D> LevelComplete::GetSpriteFromPersistantPath(const std::string& imgName) const {
+    const std::filesystem::path folder = engine::Application::persistentDataPath() / DirName;
+    const std::filesystem::path file = folder / (imgName + ".png");
+    std::error_code error;
+    if (imgName.empty() || !std::filesystem::is_directory(folder, error) || !std::filesystem::exists(file, error))
+        return nullptr;
+    auto bytes = engine::ReadFileBytes(file);
+    if (!bytes) {
+        engine::Log::Error(kLabel, "the finished picture cannot be read:", file.string());
+        return nullptr;
+    }
+    auto texture = engine::Texture2D::Create(890, 592);
+    if (engine::Status read = texture->LoadImage(*bytes); !read.ok()) {
+        engine::Log::Error(kLabel, "the finished picture is not a PNG:", file.string(), read.error());
+        return nullptr;
+    }
+    return texture;
+}
+
+engine::Routine LevelComplete::MainSequence() {
+    const std::string mode = Mode();
+    DirName = mode == "WaterWow" ? GameUIController::waterWowCompletedDirectoryname
+                                 : GameUIController::CompletedImageDirectoryname;
+    if (mode != "ColorPages" && mode != "ColorRain") {
+        GameUIController* controller = GameUIController::Instance.get();
+        MyCanvas = controller ? controller->PinseloCanvas : engine::Ref<CanvasController>();
+        if (CanvasController* canvas = MyCanvas.get()) {
+            if (auto picture = GetSpriteFromPersistantPath(canvas->SelectedImageName); picture && RegionImg)
+                RegionImg->SetTexture(picture);
+            canvas->SelectedImageName.clear();
+        }
+    }
+    co_await engine::WaitForSeconds(0.5f);
+    if (engine::GameObject* board = MainBoard.get()) {
+        board->SetActive(true);
+        board->transform().SetLocalScale({0.6f, 0.6f, 1});
+        engine::tween::Scale(board->transform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
+    }
+    co_await engine::WaitForSeconds(2.0f);
+    if (mode != "WaterWow")
+        StartFlyer();
+    if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+        mascot->PlayLionAnimOnLevelComplete();
+    co_await engine::WaitForSeconds(3.8f);
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+        gameplay->OnNextButtonEnable();
+    if (mode == "WaterWow") {
+        InputController::Instance()->EnableInput();
+    } else if (!HelpDone() && !SpwanHelpContent()) {
+        engine::Log::Warning(kLabel, "no gallery hint could show; the gate opens");
+        InputController::Instance()->EnableInput();
+    }
+}
+
+void LevelComplete::StartFlyer() {
+    engine::GameObject* source = objPictureCompleted.get();
+    engine::GameObject* board = MainBoard.get();
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    if (!source || !board || !gallery) {
+        engine::Log::Info(kLabel, "no gallery button to fly to; the picture stays on its board");
+        return;
+    }
+    // The copy is built from the frame's art and the picture's texture, above the board.
+    engine::RectTransform* from = source->rectTransform();
+    engine::GameObject& copyObject = engine::AddUIObject(
+        *board, "PictureFlyer", engine::Placement::Centre(from ? from->sizeDelta() : engine::Vector2{500, 346}));
+    engine::GameObject* copy = &copyObject;
+    screenkit::Art(copyObject, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
+    if (engine::RawImage* picture = RegionImg.get()) {
+        engine::GameObject& image = engine::AddUIObject(copyObject, "Image", engine::Placement::Centre({370, 246}));
+        auto& raw = image.AddComponent<engine::RawImage>();
+        raw.SetTexture(picture->texture());
+        raw.SetRaycastTarget(false);
+    }
+    if (engine::RectTransform* rect = copy->rectTransform())
+        rect->SetAnchoredPosition(from ? from->anchoredPosition() : engine::Vector2{});
+    copy->transform().SetLocalScale({0.95f, 0.95f, 1});
+    copy->SetActive(true);
+    engine::Transform& t = copy->transform();
+    engine::tween::Scale(t, 1.0f, 0.2f);
+    engine::tween::LocalRotate(t, {1, 1, 2}, 0.2f)
+        .OnComplete([ref = engine::Ref<engine::GameObject>(copy), target = engine::Ref<engine::GameObject>(gallery)] {
+            engine::GameObject* flyer = ref.get();
+            engine::GameObject* to = target.get();
+            if (!flyer || !to)
+                return;
+            // The arc into the gallery button: a short wobble, then off to the button, shrinking.
+            engine::tween::Move(flyer->transform(), to->transform().position(), 0.7f)
+                .SetDelay(0.6f)
+                .SetEase(engine::Ease::InQuad);
+            engine::tween::Scale(flyer->transform(), 0.15f, 0.7f).SetDelay(0.6f).OnComplete([ref] {
+                if (engine::GameObject* done = ref.get())
+                    engine::Destroy(done);
+            });
+        });
+}
+
+void LevelComplete::EnableArtGalleryButton() {
+    if (engine::GameObject* gallery = ArtGalleryButton.get())
+        gallery->SetActive(true);
+}
+
+bool LevelComplete::SpwanHelpContent() {
+    GameUIController* controller = GameUIController::Instance.get();
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    if (!controller || !gallery)
+        return false;
+    engine::Animator* hand = controller->SpwanHelpContent(false);
+    if (!hand)
+        return false;
+    hand->SetEnabled(true);
+    if (hand->gameObject().activeInHierarchy())
+        hand->SetTrigger("draw paint help-taping");
+    if (engine::Transform* parent = hand->transform().parent()) {
+        parent->SetParent(&gallery->transform(), false);
+        if (engine::RectTransform* rect = parent->gameObject().rectTransform())
+            rect->SetAnchoredPosition({47, -57});
+    }
+    if (engine::GameObject* dim = Black_Bg.get())
+        dim->SetActive(true);
+    // Lifted over the dimming while the hint lasts.
+    liftedFrom_ = gallery->transform().parent() ? &gallery->transform().parent()->gameObject() : nullptr;
+    gallery->transform().SetParent(&transform(), true);
+    gallery->transform().SetAsLastSibling();
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+        if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
+            if (engine::Transform* panel = close->transform().parent())
+                // Only a close panel inside the gameplay screen: never the screen itself or what holds it.
+                if (engine::Transform* closePanel = panel->parent();
+                    closePanel && closePanel != &gameplay->transform() && closePanel->IsChildOf(gameplay->transform()))
+                    closePanel->gameObject().SetActive(false);
+    // The gallery button answers while the hand sits under it, though the gate is closed; its press ends the hint.
+    if (auto* button = gallery->GetComponent<engine::Button>()) {
+        engine::Ref<LevelComplete> self = this;
+        engine::Ref<engine::GameObject> handParent =
+            hand->transform().parent() ? &hand->transform().parent()->gameObject() : nullptr;
+        button->onClick.AddListener([self, handParent] {
+            engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+            if (engine::GameObject* h = handParent.get())
+                h->SetActive(false);
+            if (LevelComplete* screen = self.get())
+                screen->EndHint();
+            InputController::Instance()->EnableInput();
+        });
+    }
+    return true;
+}
+
+void LevelComplete::EndHint() {
+    if (engine::GameObject* dim = Black_Bg.get())
+        dim->SetActive(false);
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    if (gallery && liftedFrom_ && gallery->transform().parent() == &transform())
+        gallery->transform().SetParent(&liftedFrom_->transform(), true);
+    liftedFrom_ = nullptr;
+}
+
+void LevelComplete::OnNextButtonClicked() {
+    if (IsNextClicked)
+        return;
+    IsNextClicked = true;
+    StartCoroutine(DisablelevelComplete());
+}
+
+engine::Routine LevelComplete::DisablelevelComplete() {
+    co_await engine::WaitForSeconds(1.5f);
+    if (GamePlayUI* gameplay = GamePlayUI::Instance.get(); gameplay && gameplay->IsMoveCurrentBgCalled)
+        co_await engine::WaitForSeconds(1.1f);
+    if (StackManager* stack = StackManager::Instance.get())
+        stack->OnBackButtonPressed(true);
+}
 
 bool LevelComplete::OnBackButton() {
     if (IsNextClicked || MainMenuUnderCanvasActive())

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIPlacement.h"
+#include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
@@ -131,6 +133,8 @@ void BuildMainScene() {
     gameplay.SetActive(false);
     gameplay.AddComponent<engine::CanvasGroup>();
     auto& gameplayScreen = gameplay.AddComponent<GamePlayUI>();
+    engine::AddUIObject(gameplay, "Gameplay_Background", engine::Placement::Stretch())
+        .AddComponent<GamePlayBackground>();
     engine::GameObject& gameplayClose = engine::GameObject::CreateUI("gameplayCloseTransform", &gameplay.transform());
     gameplayScreen.gameplayCloseTransform = &gameplayClose;
 

@@ -92,6 +92,7 @@ TEST_F(HostedModeClose, BackOnTheLevelCompleteScreenOfAHostedModeBringsTheMenuBa
         else
             Hosted<ShapeColorManager>("ColorRainMode");
         Hosted<LevelComplete>("LevelComplete");
+        run.runtime->RunFor(6.5);  // the screen keeps the gate closed while its picture arrives
         run.stack().OnBackButtonPressed(false);
         EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete") << "it takes itself off at once";
         Settle();

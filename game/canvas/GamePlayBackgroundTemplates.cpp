@@ -1,0 +1,43 @@
+// The board backgrounds behind the painting: "Background-1" for pictures (the meadow with the art-gallery board in
+// its corner) and "Background-GoodJob" for the rewards (the meadow under a sky of confetti). Each has "bg-Pattern"
+// (as wide as one slide) holding its board.
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/core/ui/ScreenKit.h"
+
+namespace {
+
+using engine::Placement;
+using namespace screenkit;
+
+engine::GameObject& Pattern(engine::GameObject& root) {
+    return engine::AddUIObject(root, "bg-Pattern", Placement::Stretch());
+}
+
+engine::GameObject& BuildPictureBackground(engine::Transform* parent) {
+    engine::GameObject& root = Backdrop(parent, "Background-1");
+    engine::GameObject& pattern = Pattern(root);
+    engine::GameObject& board = engine::AddUIObject(pattern, "board", Placement::TopLeft({40, 30}, {168, 140}));
+    Art(board, "Art/Rewards/GalleryBoard", {}, true);
+    board.AddComponent<engine::Button>();
+    return root;
+}
+
+engine::GameObject& BuildRewardBackground(engine::Transform* parent) {
+    engine::GameObject& root = Backdrop(parent, "Background-GoodJob");
+    engine::GameObject& pattern = Pattern(root);
+    const float xs[] = {-900, -300, 300, 900};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& confetti =
+            engine::AddUIObject(pattern, "Confetti", Placement::Top(10 + (i % 2) * 40, {600, 260}));
+        engine::Place(confetti, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {xs[i], -10.0f - (i % 2) * 40}, {600, 260}});
+        Art(confetti, "Art/Rewards/Confetti");
+    }
+    return root;
+}
+
+const engine::TemplateRegistrar picture("Prefabs/GamePlayBackground/Background-1", &BuildPictureBackground);
+const engine::TemplateRegistrar reward("Prefabs/GamePlayBackground/Background-GoodJob", &BuildRewardBackground);
+
+}  // namespace

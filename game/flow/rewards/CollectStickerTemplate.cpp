@@ -1,0 +1,65 @@
+// The sticker-board template "Prefabs/GamePlayAnimation/CollectSticker": the wooden board with thirty slots, the
+// title, and along the bottom the strip of stickers to pick with its two arrows and the hand that shows the drag.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/CollectSticker.h"
+#include "game/flow/rewards/RewardScreen.h"
+
+namespace {
+
+using engine::Placement;
+using namespace screenkit;
+
+engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::CreateUI("CollectSticker", parent);
+    engine::Place(root, Placement::Stretch());
+    auto& screen = root.AddComponent<CollectSticker>();
+    engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
+    engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Top(58, {800, 448}));
+    Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
+
+    engine::GameObject& logo = engine::AddUIObject(board, "Logo", Placement::Top(-10, {500, 84}));
+    Art(logo, art::kTile, art::kTileBorder).SetColor(kBerry);
+    LocalisedLabel(logo, "txtStickerTitle", "txtStickerTitle", "Pick a sticker!", 40, Placement::Stretch(16, 8, 16, 8))
+        .SetColor(kCloud);
+    logo.SetActive(false);
+    screen.Logo = &logo;
+
+    // The slots' outlines lie in a layer of their own, so an empty slot has no child.
+    engine::GameObject& marks = engine::AddUIObject(board, "SlotMarks", Placement::Centre({680, 290}, {0, -22}));
+    engine::GameObject& slots = engine::AddUIObject(board, "StickerSlots", Placement::Centre({680, 290}, {0, -22}));
+    for (int i = 0; i < 30; ++i) {
+        const float x = -306.0f + (i % 10) * 68.0f;
+        const float y = 90.0f - (i / 10) * 90.0f;
+        engine::AddUIObject(slots, "Slot-" + std::to_string(i + 1), Placement::Centre({64, 64}, {x, y}));
+        engine::GameObject& mark = engine::AddUIObject(marks, "SlotMark", Placement::Centre({64, 64}, {x, y}));
+        Art(mark, "Art/Rewards/Slot").SetRaycastTarget(false);
+    }
+    screen.ParentObj = &slots;
+
+    engine::GameObject& bar = engine::AddUIObject(mode, "StickerStrip", Placement::Bottom(8, {1000, 128}));
+    Art(bar, art::kPanel, art::kPanelBorder).SetColor(kPaper);
+    engine::GameObject& window = engine::AddUIObject(bar, "Viewport", Placement::Stretch(96, 10, 96, 10));
+    window.AddComponent<engine::RectMask2D>();
+    engine::GameObject& content =
+        engine::AddUIObject(window, "Content", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 120}});
+    screen.stickerParent = &content;
+    Bind(IconButton(bar, "btnPrevious", Placement::TopLeft({8, 20}, {88, 88}), "Art/Kit/IconArrowLeft"), screen,
+         &CollectSticker::OnPreviousStrip);
+    Bind(IconButton(bar, "btnNext", Placement::TopRight({8, 20}, {88, 88}), "Art/Kit/IconArrowRight"), screen,
+         &CollectSticker::OnNextStrip);
+
+    engine::GameObject& hint = rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100}, {-330, 40});
+    hint.SetActive(false);
+    screen.stickerHint = &hint;
+    return root;
+}
+
+const engine::TemplateRegistrar registrar("Prefabs/GamePlayAnimation/CollectSticker", &BuildCollectSticker);
+
+}  // namespace

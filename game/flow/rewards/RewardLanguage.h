@@ -1,0 +1,8 @@
+// The interface language code the reward cycle chooses its celebration by ("EN" when no language is loaded).
+#pragma once
+
+#include <string>
+
+namespace rewards {
+std::string CurrentLanguageCode();
+}

@@ -1,0 +1,272 @@
+// The level-complete screen and the reward screens in the running main scene: the hint on the gallery board and
+// the gate around it, leaving by Next, the counter while a collectable reward is shown and when it is taken, one
+// drop per sticker board, the gift's and the stamp's records, the collection viewer; with shots of each screen in
+// English and Arabic at a tablet's and a wide phone's size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/canvas/GamePlayBackground.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/MultiUserController.h"
+#include "game/flow/LevelComplete.h"
+#include "game/flow/StickerScreen.h"
+#include "game/flow/rewards/CollectSticker.h"
+#include "game/flow/rewards/CollectToy.h"
+#include "game/flow/rewards/RewardScreen.h"
+#include "game/flow/rewards/StampCollection.h"
+#include "support/MainSceneRun.h"
+#include "support/ShotCheck.h"
+
+namespace {
+
+const std::filesystem::path kReferences = std::filesystem::path(COLOURING_FIXTURES) / "rewards" / "shots";
+
+class RewardRun : public testsupport::MainSceneRun {
+  public:
+    explicit RewardRun(const std::string& code = "EN", int width = 1280, int height = 800) {
+        runtime->Service<engine::FrameCompositor>().SetScreenSize(width, height);
+        if (code != "EN") {
+            LocaleManager::Instance()->ChangeLocale(code);
+            for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
+                Frames(1);
+        }
+        engine::Random::SeedAll(17);
+        GameUIController::Instance->CurrentModeType = "TapToFill";
+        screen("GamePlay").SetActive(true);
+        runtime->RunFor(0.7);  // the background has handed over its gallery board
+    }
+    GamePlayUI& gameplay() { return *GamePlayUI::Instance; }
+    LevelComplete* OpenLevelComplete() {
+        engine::GameObject* screen = stack().SpawnUIScreen("LevelComplete", false, true);
+        return screen ? screen->GetComponent<LevelComplete>() : nullptr;
+    }
+    template <class C>
+    C* Reward(const std::string& name, int counter) {
+        engine::PlayerPrefs::SetInt("GamePlayCount", counter);
+        gameplay().MoveCurrentMode(name);
+        engine::GameObject* screen = gameplay().currentGameMode.get();
+        return screen ? screen->GetComponent<C>() : nullptr;
+    }
+    void Shot(const std::string& name) {
+        testsupport::CheckShot(*runtime, testsupport::FreshFolder(".shots"), kReferences, name);
+    }
+    std::vector<std::string> Records(const char* section, const char* record, const char* attribute) {
+        return rewards::ChildRecords(section, record, attribute);
+    }
+};
+
+engine::Vector2 ScreenCentre(engine::GameObject& object) {
+    return engine::RectTransformUtility::ScreenRect(*object.rectTransform()).center();
+}
+
+TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    LevelComplete* screen = run.OpenLevelComplete();
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(6.6);
+    EXPECT_FALSE(run.gate().canInput());
+    ASSERT_TRUE(screen->Black_Bg->activeSelf());
+    ASSERT_TRUE(run.gameplay().ArtGalleryButton);
+    run.gameplay().ArtGalleryButton->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(run.gate().canInput());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0), 1);
+    EXPECT_FALSE(screen->Black_Bg->activeSelf());
+
+    // Next: the screen leaves 1.5 s later through the back protocol.
+    GamePlayUI::OnNextClickedEvent.Invoke();
+    run.runtime->RunFor(1.7);
+    EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
+}
+
+TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    run.gameplay().ArtGalleryButton = nullptr;
+    ASSERT_NE(run.OpenLevelComplete(), nullptr);
+    run.runtime->RunFor(6.0);
+    EXPECT_FALSE(run.gate().canInput());
+    run.runtime->RunFor(0.5);
+    EXPECT_TRUE(run.gate().canInput());
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+}
+
+TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
+    RewardRun run;
+    GamePlayBackground* background =
+        run.screen("GamePlay").transform().Find("Gameplay_Background")->gameObject().GetComponent<GamePlayBackground>();
+    ASSERT_NE(background, nullptr);
+    engine::PlayerPrefs::SetInt("GamePlayCount", 2);
+    run.gameplay().IslevelCompletedCalled = true;
+    background->StartCoroutine(background->MoveGamePlayBackground());
+    EXPECT_EQ(background->NextScreenName, "CollectSticker");
+    EXPECT_EQ(background->Main_GamePlay_Background->name(), "Background-GoodJob");
+    ASSERT_TRUE(run.gameplay().currentGameMode);
+    EXPECT_EQ(run.gameplay().currentGameMode->name(), "CollectSticker");
+    EXPECT_FALSE(run.gameplay().IslevelCompletedCalled);
+
+    // Next on the reward: the picture background again, at once.
+    background->StartCoroutine(background->MoveGamePlayBackground());
+    EXPECT_EQ(background->Main_GamePlay_Background->name(), "Background-1");
+    EXPECT_TRUE(background->IsSelectPictureCalled);
+}
+
+TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
+    RewardRun run;
+    CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 1);
+    // Hidden and shown again with the gameplay screen: the counter is taken once.
+    board->gameObject().SetActive(false);
+    board->gameObject().SetActive(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 1);
+    run.runtime->RunFor(5.0);
+    run.Shot("StickerBoard-EN");
+    engine::Transform* strip = &board->stickerParent->transform();
+    ASSERT_GT(strip->childCount(), 2);
+    engine::GameObject& first = strip->GetChild(0)->GetChild(0)->gameObject();
+    const std::string number = first.name();
+    engine::GameObject& boardArea = *board->ParentObj;
+    // Released off the board it returns.
+    ASSERT_TRUE(board->PickUp(first));
+    board->Release({2, 2});
+    EXPECT_FALSE(board->dropped());
+    ASSERT_TRUE(board->PickUp(first));
+    board->Follow(ScreenCentre(boardArea));
+    board->Release(ScreenCentre(boardArea));
+    EXPECT_TRUE(board->dropped());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 2);
+    EXPECT_EQ(run.Records("StickersData", "Sticker", "StickerName"), std::vector<std::string>{number});
+    // A second sticker cannot be picked.
+    EXPECT_FALSE(board->PickUp(strip->GetChild(1)->GetChild(0)->gameObject()));
+}
+
+TEST(StickerBoard, SavedStickersStandOnTheirSlotsAndAreNotOffered) {
+    RewardRun run("AR", 2400, 1080);
+    MultiUserController& profiles = *MultiUserController::Instance;
+    profiles.OnWriteStickersData("12", "Slot-1");
+    profiles.OnWriteStickersData("40", "Slot-7");
+    profiles.OnWriteStickersData("5", "Slot-99");  // a slot this board lacks: skipped
+    CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
+    ASSERT_NE(board, nullptr);
+    run.runtime->RunFor(5.0);
+    engine::Transform& slots = board->ParentObj->transform();
+    ASSERT_NE(slots.Find("Slot-1/12"), nullptr);
+    ASSERT_NE(slots.Find("Slot-7/40"), nullptr);
+    EXPECT_EQ(slots.Find("Slot-99"), nullptr);
+    engine::Transform& strip = board->stickerParent->transform();
+    EXPECT_EQ(strip.childCount(), 69);
+    EXPECT_EQ(strip.Find("12"), nullptr);
+    EXPECT_NE(strip.Find("5"), nullptr);
+    run.Shot("StickerBoard-AR-wide");
+}
+
+TEST(GiftBox, OpensByItselfAndSavesTheToy) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("IsToyEventGamePlay", 0);
+    CollectToy* box = run.Reward<CollectToy>("GiftBox", 4);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 3);
+    run.runtime->RunFor(2.0);
+    box->OpenBox();  // too early: nothing
+    EXPECT_TRUE(run.Records("GiftsData", "Gift", "GiftName").empty());
+    run.runtime->RunFor(9.0);
+    auto gifts = run.Records("GiftsData", "Gift", "GiftName");
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_GE(std::stoi(gifts[0]), 26);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 4);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsToyEventGamePlay", 0), 1);
+    run.Shot("GiftBox-EN");
+}
+
+TEST(StampBoard, TheFirstPressedStampLeavesItsPrint) {
+    RewardRun run("AR", 2400, 1080);
+    StampCollection* stamps = run.Reward<StampCollection>("StampCollection", 6);
+    ASSERT_NE(stamps, nullptr);
+    run.runtime->RunFor(5.5);
+    ASSERT_EQ(stamps->ListOfStampObject.size(), 3u);
+    stamps->PressStamp(stamps->ListOfStampObject[0].get());
+    stamps->PressStamp(stamps->ListOfStampObject[1].get());
+    auto names = run.Records("StampsData", "Stamp", "StampName");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_GE(std::stoi(names[0]), 19);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 6);
+    run.runtime->RunFor(2.5);
+    run.Shot("StampBoard-AR-wide");
+}
+
+struct ShotCase {
+    const char* name;
+    const char* code;
+    int width, height;
+};
+
+class LevelCompleteShots : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
+    const ShotCase& c = GetParam();
+    RewardRun run(c.code, c.width, c.height);
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    LevelComplete* screen = run.OpenLevelComplete();
+    ASSERT_NE(screen, nullptr);
+    screen->RegionImg->SetArt("Art/Backgrounds/Meadow");  // stands for the saved picture
+    run.runtime->RunFor(2.9);
+    run.Shot(std::string("LevelComplete-flyer-") + c.name);
+    run.runtime->RunFor(3.8);
+    run.Shot(std::string("LevelComplete-hint-") + c.name);
+}
+
+class GoodJobShots : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(GoodJobShots, SignConfettiAndBalloons) {
+    const ShotCase& c = GetParam();
+    RewardRun run(c.code, c.width, c.height);
+    run.gameplay().MoveCurrentMode(std::string(c.code) == "EN" ? "GoodJob_EN" : "GoodJob");
+    run.runtime->RunFor(7.0);
+    run.Shot(std::string("GoodJob-") + c.name);
+}
+
+const ShotCase kShots[] = {
+    {"EN", "EN", 1280, 800}, {"AR", "AR", 1280, 800}, {"EN_wide", "EN", 2400, 1080}, {"AR_wide", "AR", 2400, 1080}};
+INSTANTIATE_TEST_SUITE_P(Looks, LevelCompleteShots, testing::ValuesIn(kShots),
+                         [](const testing::TestParamInfo<ShotCase>& shot) { return std::string(shot.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Looks, GoodJobShots, testing::ValuesIn(kShots),
+                         [](const testing::TestParamInfo<ShotCase>& shot) { return std::string(shot.param.name); });
+
+class ViewerShots : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(ViewerShots, CollectedItemsShowPlainAndFirst) {
+    const ShotCase& c = GetParam();
+    RewardRun run(c.code, c.width, c.height);
+    engine::PlayerPrefs::SetInt("IsToyEvent", 1);
+    MultiUserController& profiles = *MultiUserController::Instance;
+    profiles.OnWriteStickersData("12", "Slot-1");
+    profiles.OnWriteStickersData("40", "Slot-2");
+    profiles.OnWriteStickersData("12", "Slot-3");
+    profiles.OnWriteStickersData("99", "Slot-4");  // no such sticker: skipped
+    engine::GameObject* screen = run.stack().SpawnUIScreen("StickerScreen", false, true);
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(3.0);
+    engine::Transform* page = screen->transform().Find("mainContainer/Pages/ScreenContainer/Screen-Sticker");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetChild(0)->gameObject().name(), "Sticker-12");
+    EXPECT_EQ(page->GetChild(1)->gameObject().name(), "Sticker-40");
+    EXPECT_TRUE(StickerScreen::IsCollected(page->GetChild(0)->gameObject()));
+    EXPECT_FALSE(StickerScreen::IsCollected(page->GetChild(2)->gameObject()));
+    run.Shot(std::string("StickerScreen-") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ViewerShots, testing::ValuesIn(kShots),
+                         [](const testing::TestParamInfo<ShotCase>& shot) { return std::string(shot.param.name); });
+
+}  // namespace
