@@ -1,0 +1,239 @@
+// The settings panel opened through the screen stack: its header presses, the back key's walk home, the Settings
+// tab's switches, the menu-games popup's last-mode lock, and the texts the tabs compose.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/InputState.h"
+#include "engine/platform/OutwardServices.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/profiles/MultiUserController.h"
+#include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/settings/Setting_Home.h"
+#include "game/grownups/settings/Setting_Screen.h"
+#include "game/grownups/settings/VisibleMode.h"
+#include "tests/game/grownups/GrownUpsGateSupport.h"
+
+namespace {
+
+using Tab = Setting_Panel_New::ScreenList;
+
+class PanelRun : public gatetest::GateRun {
+  public:
+    using GateRun::GateRun;
+    Setting_Panel_New& OpenPanel() {
+        panel = stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
+        EXPECT_NE(panel, nullptr);
+        Settle(0.2);
+        return *Setting_Panel_New::Instance;
+    }
+    engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
+        engine::Transform* found = root ? root->transform().Find(path) : nullptr;
+        return found ? &found->gameObject() : nullptr;
+    }
+    void Click(const std::string& path) { ClickOn(panel.get(), path); }
+    void ClickOn(engine::GameObject* root, const std::string& path) {
+        engine::GameObject* control = Find(root, path);
+        ASSERT_NE(control, nullptr) << path;
+        control->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(1);
+    }
+    engine::Toggle& Switch(const std::string& name) {
+        return *Find(panel.get(),
+                     "WindowContent/MainSelectionPanel/SettingContent/Switches/Row_" + name + "/toggle_" + name)
+                    ->GetComponent<engine::Toggle>();
+    }
+    bool OnTop(const std::string& name) { return stack().GetPeekScreenName() == name; }
+
+    engine::Ref<engine::GameObject> panel;
+};
+
+TEST(SettingPanel, AHeaderPressDuringAnotherPressAnimationIsIgnored) {
+    PanelRun run;
+    Setting_Panel_New& panel = run.OpenPanel();
+    EXPECT_EQ(panel.currentActiveScreen, Tab::Home);
+    run.Click("WindowContent/Btn_Settings");
+    EXPECT_FALSE(panel.AllowInput);
+    run.Click("WindowContent/Btn_Home");
+    run.Settle(0.5);
+    EXPECT_EQ(panel.currentActiveScreen, Tab::Settings);
+    EXPECT_TRUE(panel.SettingContent->activeSelf());
+    EXPECT_FALSE(panel.HomeContent->activeSelf());
+    EXPECT_TRUE(panel.AllowInput);
+}
+
+TEST(SettingPanel, BackOnSettingsComesHomeAfterThePressThenCloses) {
+    PanelRun run;
+    Setting_Panel_New& panel = run.OpenPanel();
+    run.Click("WindowContent/Btn_Settings");
+    run.Settle(1.2);
+    ASSERT_EQ(panel.currentActiveScreen, Tab::Settings);
+    run.Key(engine::KeyCode::Escape);
+    run.Settle(0.1);
+    EXPECT_EQ(panel.currentActiveScreen, Tab::Settings);
+    run.Settle(0.3);
+    EXPECT_EQ(panel.currentActiveScreen, Tab::Home);
+    EXPECT_TRUE(run.OnTop(Setting_Panel_New::kScreenName));
+    run.Settle(1.0);
+    run.Key(engine::KeyCode::Escape);
+    run.Settle(0.5);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
+}
+
+TEST(SettingPanel, TheCloseButtonOnSettingsComesHomeAndOnHomeCloses) {
+    PanelRun run;
+    Setting_Panel_New& panel = run.OpenPanel();
+    run.Click("WindowContent/Btn_Settings");
+    run.Settle(1.2);
+    run.Click("WindowContent/btn_Close");
+    EXPECT_EQ(panel.currentActiveScreen, Tab::Home);
+    run.Settle(0.6);
+    run.Click("WindowContent/btn_Close");
+    run.Settle(0.8);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
+}
+
+TEST(SettingPanel, SwitchesStoreTheirValuesAndAChildSwitchReloadsThemSilently) {
+    PanelRun run;
+    run.OpenPanel();
+    run.Click("WindowContent/Btn_Settings");
+    run.Settle(1.2);
+    AudioManager& audio = *AudioManager::Instance;
+    MultiUserController& profiles = *MultiUserController::Instance;
+    run.Switch("Music").SetIsOn(false);
+    EXPECT_FALSE(audio.isMusicEnabled());
+    EXPECT_EQ(profiles.GetCurrentChildValueInt("isMusicEnabled"), 1);
+    run.Switch("paintBorderline").SetIsOn(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AllowpaintOutsideBorderLine", 0), 1);
+    run.Settle(0.6);
+
+    // Another child's values arrive: the switches follow without writing anything back.
+    profiles.SetCurrentChildValue("isSoundEnabled", "1", false);
+    engine::PlayerPrefs::SetInt("IsShowCharIntroOnLaunch", 0);
+    const bool soundBefore = audio.isSoundEnabled();
+    MultiUserController::onCurrentChildChange.Invoke();
+    EXPECT_FALSE(run.Switch("Sound").isOn());
+    EXPECT_FALSE(run.Switch("CharacterIntro").isOn());
+    EXPECT_FALSE(run.Switch("Music").isOn());
+    EXPECT_EQ(audio.isSoundEnabled(), soundBefore);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsShowCharIntroOnLaunch", 1), 0);
+}
+
+TEST(SettingPanel, WithOneGameLeftOnTheMenuItsSwitchIsLockedUntilAnotherComesBack) {
+    struct Case {
+        int hidden;
+        bool lastLocked;
+    };
+    for (const Case c : {Case{8, true}, Case{7, false}, Case{0, false}}) {
+        PanelRun run;
+        MultiUserController& profiles = *MultiUserController::Instance;
+        const char* modes[] = {"TapToFill", "FillColors", "BlankSheet", "GlowMode", "ColorsByNumbers",
+                               "WaterWow",  "PixelColor", "ColorPages", "ColorRain"};
+        for (int i = 0; i < 9; ++i)
+            profiles.SetCurrentChildValue(std::string("isMode") + modes[i], i < c.hidden ? "1" : "0", false);
+        engine::GameObject* popup = run.stack().SpawnUIScreen("VisibleMode", false, true);
+        ASSERT_NE(popup, nullptr);
+        run.Settle(0.6);
+        VisibleMode& modesPopup = *popup->GetComponent<VisibleMode>();
+        engine::Toggle& last =
+            *run.Find(popup, "WindowContent/mainContainer/ColorRain")->GetComponent<engine::Toggle>();
+        EXPECT_EQ(modesPopup.countGameModeOff, c.hidden);
+        EXPECT_TRUE(last.isOn());
+        EXPECT_EQ(last.interactable(), !c.lastLocked) << c.hidden;
+        if (c.hidden == 8) {
+            engine::Toggle& first =
+                *run.Find(popup, "WindowContent/mainContainer/TapToFill")->GetComponent<engine::Toggle>();
+            first.SetIsOn(true);
+            EXPECT_TRUE(last.interactable());
+            EXPECT_EQ(profiles.GetCurrentChildValueInt("isModeTapToFill"), 0);
+            EXPECT_EQ(modesPopup.countGameModeOff, 7);
+        }
+    }
+}
+
+// The opening check: the star popup opens 1.3 s after the panel when its count comes due, never over a screen
+// that covers the panel by then.
+TEST(SettingPanel, TheOpeningCheckOpensTheStarPopupWhenItsCountIsDue) {
+    struct Case {
+        const char* what;
+        int countBefore, next, completed, nativeFlag;
+        bool covered, opens;
+    };
+    const Case cases[] = {
+        {"due", 1, 2, 0, 0, false, true},
+        {"not due", 2, 2, 0, 0, false, false},
+        {"due but covered", 1, 2, 0, 0, true, false},
+        {"flow completed outside India", 1, 2, 1, 0, false, false},
+        {"a native review pending instead", 1, 2, 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        PanelRun run;
+        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", c.countBefore);
+        engine::PlayerPrefs::SetInt("NextAutoStarPopUpLaunchCount", c.next);
+        engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", c.completed);
+        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", c.nativeFlag);
+        run.panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
+        run.Settle(1.0);
+        EXPECT_NE(run.stack().GetPeekScreenName(), "StarForGame") << c.what << ": too early";
+        if (c.covered)
+            run.stack().SpawnUIScreen("VisibleMode", false, true);
+        run.Settle(0.5);
+        EXPECT_EQ(run.stack().GetPeekScreenName() == "StarForGame", c.opens) << c.what;
+    }
+}
+
+// Five stars close the popup after the thanks; a second later the review is asked: the in-app review after a
+// successful request, the store page when none succeeded.
+TEST(SettingPanel, FiveStarsAskForTheReviewAfterTheClose) {
+    for (bool requestFails : {false, true}) {
+        engine::RuntimeOptions options;
+        if (requestFails)
+            options.device.failingCalls.insert("requestReviewFlow");
+        PanelRun run(options);
+        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", 1);
+        run.OpenPanel();
+        run.Settle(1.4);
+        ASSERT_EQ(run.stack().GetPeekScreenName(), "StarForGame");
+        engine::GameObject* popup = testsupport::MainSceneRun::GameObject("StarForGame");
+        ASSERT_NE(popup, nullptr);
+        run.ClickOn(popup, "WindowContent/MainContent/startContainer/star_5");
+        const int launches = engine::OutwardServices::Instance().reviewLaunches();
+        const std::size_t opened = engine::OutwardServices::Instance().openedURLs().size();
+        run.Settle(2.2);  // the choice
+        run.Settle(3.2);  // the thanks, then the close
+        EXPECT_EQ(run.stack().GetPeekScreenName(), Setting_Panel_New::kScreenName);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0), 1);
+        run.Settle(1.3);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0), requestFails ? 1 : 0);
+        EXPECT_EQ(engine::OutwardServices::Instance().reviewLaunches(), launches + (requestFails ? 0 : 1));
+        EXPECT_EQ(engine::OutwardServices::Instance().openedURLs().size(), opened + (requestFails ? 1 : 0));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+    }
+}
+
+TEST(SettingPanel, ComposedTexts) {
+    // Brackets only around a text: a device language without a string table adds nothing.
+    EXPECT_EQ(Setting_Screen::LanguageTitle("Language", "भाषा", false), "Language (भाषा)");
+    EXPECT_EQ(Setting_Screen::LanguageTitle("Language", "", false), "Language");
+    EXPECT_EQ(Setting_Screen::LanguageTitle("Language", "Langue", true), "Language");
+    EXPECT_EQ(Setting_Screen::CurrentLanguageText("Deutsch", "German", false), "Deutsch(German)");
+    EXPECT_EQ(Setting_Screen::CurrentLanguageText("English", "English", true), "English");
+    EXPECT_EQ(Setting_Screen::CurrentLanguageText("Deutsch", "", false), "Deutsch");
+
+    struct Time {
+        float seconds;
+        bool left;
+        const char* text;
+    };
+    for (const Time t : {Time{75.6f, true, "- 01:16"}, Time{119.6f, false, "02:00"}, Time{0, false, "00:00"},
+                         Time{59.4f, false, "00:59"}, Time{-3, true, "- 00:00"}})
+        EXPECT_EQ(Setting_Home::FormatTime(t.seconds, t.left), t.text) << t.seconds;
+
+    EXPECT_EQ(Setting_Panel_New::ParseTab("settings"), Tab::Settings);
+    EXPECT_EQ(Setting_Panel_New::ParseTab("Nothing"), Tab::Home);
+    EXPECT_EQ(Setting_Panel_New::PanelColorCode("tab_KidsApp").g, 0.51f);
+    EXPECT_EQ(Setting_Panel_New::PanelColorCode("NoneDisableOBject").r, 0.65f);
+}
+
+}  // namespace
