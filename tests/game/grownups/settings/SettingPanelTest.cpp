@@ -10,6 +10,8 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/review/StarForRateUs.h"
+#include "game/grownups/review/starforgame.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/VisibleMode.h"
@@ -229,6 +231,12 @@ TEST(SettingPanel, ComposedTexts) {
     for (const Time t : {Time{75.6f, true, "- 01:16"}, Time{119.6f, false, "02:00"}, Time{0, false, "00:00"},
                          Time{59.4f, false, "00:59"}, Time{-3, true, "- 00:00"}})
         EXPECT_EQ(Setting_Home::FormatTime(t.seconds, t.left), t.text) << t.seconds;
+
+    EXPECT_EQ(starforgame::NextEnjoyingPrompt(5), 14);
+    EXPECT_EQ(starforgame::NextEnjoyingPrompt(6), 14);
+    EXPECT_EQ(StarForRateUs::StarNumber("star_5"), 5);
+    EXPECT_EQ(StarForRateUs::StarNumber("3"), 3);
+    EXPECT_EQ(StarForRateUs::StarNumber("star_9"), 0);
 
     EXPECT_EQ(Setting_Panel_New::ParseTab("settings"), Tab::Settings);
     EXPECT_EQ(Setting_Panel_New::ParseTab("Nothing"), Tab::Home);
