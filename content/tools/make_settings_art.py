@@ -194,8 +194,10 @@ def lion_cheer():
     d = Drawing(w, h)
     d.ground_shadow(130, 246, 70, 10)
     for side in (-1, 1):
-        d.shape(rrect(130 + side * 62 - 14, 60, 28, 90, 14), "sun", outline=5)
-        d.shape(circle(130 + side * 62, 58, 20), tint("sun", 0.3), outline=5)
+        # raised arms beside the mane, paws high up
+        d.shape(f"M{130 + side * 70},{150} L{130 + side * 100},{40} L{130 + side * 122},{48} L{130 + side * 96},{160} Z",
+                "sun", outline=5)
+        d.shape(circle(130 + side * 112, 36, 20), tint("sun", 0.3), outline=5)
     d.shape(rrect(82, 150, 96, 90, 40), "sun", highlight=(108, 170, 14, 10))
     mane = "".join(circle(130 + 62 * math.cos(math.radians(a)), 120 + 58 * math.sin(math.radians(a)), 28)
                    for a in range(0, 360, 30))

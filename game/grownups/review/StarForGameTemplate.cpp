@@ -8,6 +8,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/review/StarForRateUs.h"
@@ -19,12 +20,16 @@ using engine::Placement;
 using namespace screenkit;
 
 void BuildStars(engine::GameObject& main, starforgame& popup) {
+    // The first star at the reading start: on the right in right-to-left languages.
+    const float flip =
+        ArabicLanguageController::Instance && ArabicLanguageController::Instance->IsArabicLanguage ? -1.0f : 1.0f;
     engine::GameObject& row = engine::AddUIObject(main, "startContainer", Placement::Centre({560, 110}, {0, -10}));
     auto& stars = row.AddComponent<StarForRateUs>();
     popup.starContainer = &row;
     for (int i = 1; i <= 5; ++i) {
         const std::string name = "star_" + std::to_string(i);
-        engine::GameObject& star = engine::AddUIObject(row, name, Placement::Centre({96, 96}, {(i - 3) * 108.0f, 0}));
+        engine::GameObject& star =
+            engine::AddUIObject(row, name, Placement::Centre({96, 96}, {(i - 3) * 108.0f * flip, 0}));
         engine::Image& empty = Art(star, "Art/Settings/StarEmpty", {}, true);
         auto& press = star.AddComponent<engine::Button>();
         press.SetTargetGraphic(&empty);

@@ -12,6 +12,8 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/review/StarForRateUs.h"
 #include "game/grownups/review/starforgame.h"
+#include "game/grownups/settings/HideMainScreenButtons.h"
+#include "game/grownups/settings/ModifyGrownUpScreen.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/VisibleMode.h"
@@ -214,7 +216,52 @@ TEST(SettingPanel, FiveStarsAskForTheReviewAfterTheClose) {
     }
 }
 
+// Choosing subtraction shows its example and the next gate asks a subtraction.
+TEST(SettingPanel, TheChosenQuestionTypeShowsItsExampleAndTheGateAsksIt) {
+    PanelRun run;
+    engine::PlayerPrefs::SetInt("GrownUpNumtype", 1);
+    engine::GameObject* popup = run.stack().SpawnUIScreen("ModifyGrownUpScreen", false, true);
+    ASSERT_NE(popup, nullptr);
+    run.Settle(0.5);
+    ModifyGrownUpScreen& types = *popup->GetComponent<ModifyGrownUpScreen>();
+    EXPECT_TRUE(types.defaultoption->isOn());
+    EXPECT_TRUE(types.DefaultPanel->activeSelf());
+    types.sub->SetIsOn(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GrownUpNumtype", 1), 3);
+    EXPECT_FALSE(types.DefaultPanel->activeSelf());
+    EXPECT_EQ(types.Numbers->text(), "3 - 1 =");
+    EXPECT_FALSE(types.defaultoption->isOn());
+    run.stack().OnBackButtonPressed(true);
+    run.Settle(0.5);
+    engine::GameObject* gate = run.stack().SpawnUIScreen(ParentSectionScript::kScreenName, false, true);
+    ASSERT_NE(gate, nullptr);
+    run.Settle(0.5);
+    EXPECT_EQ(gate->GetComponent<ParentSectionScript>()->GrownUpNumType, 3);
+}
+
+// A child switch while the menu-buttons popup is open shows the new child's switches; a switch stores its value.
+TEST(SettingPanel, TheMenuButtonsPopupFollowsTheChildAndStoresItsSwitches) {
+    PanelRun run;
+    MultiUserController& profiles = *MultiUserController::Instance;
+    profiles.SetCurrentChildValue("isMoreApps", "1", false);
+    engine::GameObject* popup = run.stack().SpawnUIScreen("HideMainScreenButtons", false, true);
+    ASSERT_NE(popup, nullptr);
+    run.Settle(0.5);
+    HideMainScreenButtons& buttons = *popup->GetComponent<HideMainScreenButtons>();
+    EXPECT_FALSE(buttons.IsMoreBtn->isOn());
+    profiles.SetCurrentChildValue("isMoreApps", "0", false);
+    MultiUserController::onCurrentChildChange.Invoke();
+    EXPECT_TRUE(buttons.IsMoreBtn->isOn());
+    buttons.IsMoreBtn->SetIsOn(false);
+    EXPECT_EQ(profiles.GetCurrentChildValueInt("isMoreApps"), 1);
+}
+
 TEST(SettingPanel, ComposedTexts) {
+    EXPECT_EQ(ModifyGrownUpScreen::DeviceLine({"one", "two", "three", "four"}), "( one, two, three, four )");
+    EXPECT_EQ(ModifyGrownUpScreen::DeviceLine({"", "", "", ""}), "");
+    EXPECT_EQ(ModifyGrownUpScreen::Example(2), "5 + 2 =");
+    EXPECT_EQ(ModifyGrownUpScreen::Example(4), "2 x 3 =");
+
     // Brackets only around a text: a device language without a string table adds nothing.
     EXPECT_EQ(Setting_Screen::LanguageTitle("Language", "भाषा", false), "Language (भाषा)");
     EXPECT_EQ(Setting_Screen::LanguageTitle("Language", "", false), "Language");
