@@ -10,30 +10,25 @@
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 
-namespace {
-
-void SetUIInput(bool on) {
-    if (engine::EventSystem* events = engine::EventSystem::current())
-        events->SetEnabled(on);
-}
-
-}  // namespace
-
 void RatebyBtnClick::OnEnable() {
     SpawnTime = engine::Time::timeAsDouble() + 1.0;
-    SetUIInput(false);
-    inputPaused_ = true;
-    Invoke("EnableUIInput", kInputPause, [this] {
-        SetUIInput(true);
-        inputPaused_ = false;
-    });
+    // Kept by reference: a switched-off event system is no longer the current one.
+    pausedEvents_ = engine::EventSystem::current();
+    if (engine::EventSystem* events = pausedEvents_.get())
+        events->SetEnabled(false);
+    Invoke("EnableUIInput", kInputPause, [this] { ResumeUIInput(); });
 }
 
 void RatebyBtnClick::OnDestroy() {
     // Closed within the pause (a back key): the scene's UI input must not stay off for good.
-    if (inputPaused_)
-        SetUIInput(true);
+    ResumeUIInput();
     engine::PlayerPrefs::SetInt("NextAutoStarPopUpLaunchCount", _ISRateUsFlowDone ? 0 : 6);
+}
+
+void RatebyBtnClick::ResumeUIInput() {
+    if (engine::EventSystem* events = pausedEvents_.get())
+        events->SetEnabled(true);
+    pausedEvents_ = nullptr;
 }
 
 void RatebyBtnClick::Update() {

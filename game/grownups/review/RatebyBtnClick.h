@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 
 class RatebyBtnClick : public engine::Component {
   public:
@@ -25,5 +26,6 @@ class RatebyBtnClick : public engine::Component {
     void OnDestroy() override;
 
   private:
-    bool inputPaused_ = false;
+    void ResumeUIInput();
+    engine::Ref<engine::EventSystem> pausedEvents_;
 };

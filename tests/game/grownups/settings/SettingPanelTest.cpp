@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/grownups/Setting_Panel_New.h"
@@ -254,6 +255,46 @@ TEST(SettingPanel, TheMenuButtonsPopupFollowsTheChildAndStoresItsSwitches) {
     EXPECT_TRUE(buttons.IsMoreBtn->isOn());
     buttons.IsMoreBtn->SetIsOn(false);
     EXPECT_EQ(profiles.GetCurrentChildValueInt("isMoreApps"), 1);
+}
+
+// In India a due review opens the store-rating popup instead, only while the settings panel is still on top: a
+// panel closed within the delay leaves the child's menu, where an ungated rating must not appear.
+TEST(SettingPanel, InIndiaTheDelayedRatingPopupOpensOnlyOverThePanel) {
+    for (bool closeFirst : {false, true}) {
+        engine::RuntimeOptions india;
+        india.device.country = "IN";
+        PanelRun run(india);
+        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
+        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", 3);
+        run.OpenPanel();
+        run.Settle(0.3);  // the opening check asks for the popup 1.5 s on
+        if (closeFirst) {
+            run.Click("WindowContent/btn_Close");
+            run.Settle(0.7);
+            ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
+        }
+        run.Settle(1.5);
+        EXPECT_EQ(run.stack().GetPeekScreenName(), closeFirst ? "MainScreen" : "RateForGame") << closeFirst;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+    }
+}
+
+// The rating popup switches the scene's UI input off for its first 2 s; a back key within them must not leave it
+// off. Closing without rating brings the star popup back at the sixth opening; rating through it does not.
+TEST(SettingPanel, TheRatingPopupLeavesUIInputOnAndSetsTheNextPrompt) {
+    PanelRun run;
+    engine::Ref<engine::EventSystem> events = engine::EventSystem::current();
+    ASSERT_TRUE(events);
+    engine::GameObject* popup = run.stack().SpawnUIScreen("RateForGame", false, true);
+    ASSERT_NE(popup, nullptr);
+    run.Settle(0.5);
+    ASSERT_FALSE(events->enabled());
+    run.stack().OnBackButtonPressed(true);
+    run.Settle(0.3);
+    EXPECT_NE(run.stack().GetPeekScreenName(), "RateForGame");
+    EXPECT_TRUE(events->enabled());
+    EXPECT_EQ(engine::EventSystem::current(), events.get());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0), 6);
 }
 
 TEST(SettingPanel, ComposedTexts) {
