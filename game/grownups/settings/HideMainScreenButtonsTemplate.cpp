@@ -23,7 +23,7 @@ engine::Toggle& HideRow(engine::GameObject& card, const std::string& name, const
     Art(row, art::kTile, art::kTileBorder).SetColor(kCloud);
     Art(engine::AddUIObject(row, "Icon", Placement::Centre({60, 60}, {-260 * flip, 0})), icon);
     engine::Text& label =
-        LocalisedLabel(row, "Label", txtID, authored, 24, Placement::Centre({380, 60}, {-40 * flip, 0}),
+        LocalisedLabel(row, "Label", txtID, authored, 24, Placement::Centre({360, 60}, {-10 * flip, 0}),
                        flip < 0 ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
     label.SetResizeTextForBestFit(true);
     label.SetResizeTextMinSize(12);
