@@ -2,13 +2,19 @@
 // tab's switches, the menu-games popup's last-mode lock, and the texts the tabs compose.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/controller/WebServiceSettings.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/review/StarForRateUs.h"
@@ -18,6 +24,8 @@
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/VisibleMode.h"
+#include "support/net/LoopbackHttpServer.h"
+#include "support/net/TestCertificates.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
 
 namespace {
@@ -295,6 +303,56 @@ TEST(SettingPanel, TheRatingPopupLeavesUIInputOnAndSetsTheNextPrompt) {
     EXPECT_TRUE(events->enabled());
     EXPECT_EQ(engine::EventSystem::current(), events.get());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0), 6);
+}
+
+// The feedback form goes once to the maker's service with its five fields in order; a blank text cannot be sent.
+TEST(SettingPanel, TheFeedbackFormPostsItsFiveFieldsAndABlankOneCannotBeSent) {
+    PanelRun run;
+    testsupport::LoopbackHttpServer server(
+        [](const testsupport::LoopbackRequest&) {
+            return testsupport::LoopbackResponse{200, "ok"};
+        },
+        &testsupport::TestCertificates::Get().server);
+    const auto ca = run.runtime->dataFolder() / "ca.pem";
+    ASSERT_TRUE(engine::WriteFileAtomic(ca, testsupport::TestCertificates::Get().authorityPem));
+    game::WebServiceSettings::Override(server.url(""), ca);
+
+    engine::GameObject* popup = run.stack().SpawnUIScreen("StarForGame", false, true);
+    ASSERT_NE(popup, nullptr);
+    run.Settle(0.3);
+    starforgame& stars = *popup->GetComponent<starforgame>();
+    for (const char* blank : {"", "   ", "\n\t "}) {
+        stars.OnFeedbackChanged(blank);
+        EXPECT_FALSE(stars.sendButton->interactable()) << '"' << blank << '"';
+    }
+    stars.OnFeedbackChanged("More animals");
+    EXPECT_TRUE(stars.sendButton->interactable());
+
+    std::optional<bool> outcome;
+    starforgame::PostFeedback("More animals & trains", "Spanish", [&](bool ok) { outcome = ok; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!outcome && std::chrono::steady_clock::now() < deadline) {
+        run.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    game::WebServiceSettings::Reset();
+    ASSERT_EQ(outcome, true);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, starforgame::kFeedbackPath);
+    const std::string& body = requests[0].body;
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < body.size();) {
+        const std::size_t amp = body.find('&', start);
+        const std::string pair = body.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        names.push_back(pair.substr(0, pair.find('=')));
+        start = amp == std::string::npos ? body.size() : amp + 1;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"feedback", "appname", "language", "appversion", "platform"}));
+    EXPECT_NE(body.find("language=Spanish"), std::string::npos);
+    EXPECT_NE(body.find("platform=Google"), std::string::npos);
+    EXPECT_NE(body.find("%26"), std::string::npos);  // the text's own "&" is escaped
 }
 
 TEST(SettingPanel, ComposedTexts) {
