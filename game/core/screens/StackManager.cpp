@@ -293,7 +293,7 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
             if (KeyboardNavigationController* keyboard = KeyboardNavigationController::Instance.get())
                 keyboard->ResetHighlightImageProperties();
         Setting_Panel_New* panel = Setting_Panel_New::Instance.get();
-        if (panel && panel->currentActiveScreen != 0) {
+        if (panel && panel->currentActiveScreen != Setting_Panel_New::ScreenList::Home) {
             panel->DeviceBackCall();
             return;
         }

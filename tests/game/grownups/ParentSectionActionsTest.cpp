@@ -73,8 +73,8 @@ TEST_P(GateActions, ThePassedGatePerformsThePendingAction) {
     c.check(run, log, kept.get());
 }
 
-void SettingsPanelAsked(GateRun&, const LogLines& log, const ParentSectionScript*) {
-    EXPECT_TRUE(log.Has("no placed screen and no template named Setting_Panel"));
+void SettingsPanelAsked(GateRun& run, const LogLines&, const ParentSectionScript*) {
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "Setting_Panel");
 }
 
 void NothingOpened(GateRun& run, const LogLines&, const ParentSectionScript*) {

@@ -207,10 +207,10 @@ TEST(StackManager, SettingsBackReturnsHomeFirstThenCloses) {
     testsupport::MainSceneRun run;
     engine::GameObject& settings = PushByHand(run, "Setting_Panel");
     auto& panel = settings.AddComponent<Setting_Panel_New>();
-    panel.currentActiveScreen = 2;
+    panel.currentActiveScreen = Setting_Panel_New::ScreenList::Shop;
     run.events.clear();
     run.stack().OnBackButtonPressed(false);
-    EXPECT_EQ(panel.currentActiveScreen, 0);
+    EXPECT_EQ(panel.currentActiveScreen, Setting_Panel_New::ScreenList::Home);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "Setting_Panel");
     EXPECT_TRUE(run.events.empty());
     run.stack().OnBackButtonPressed(false);
@@ -393,7 +393,7 @@ TEST(StackManager, SettingsBackHidesTheKeyboardHighlight) {
     ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
     KeyboardNavigationController& keyboard = *KeyboardNavigationController::Instance;
     engine::GameObject& settings = PushByHand(run, "Setting_Panel");
-    settings.AddComponent<Setting_Panel_New>().currentActiveScreen = 1;
+    settings.AddComponent<Setting_Panel_New>().currentActiveScreen = Setting_Panel_New::ScreenList::Settings;
     engine::GameObject& control = engine::GameObject::CreateUI("tab_Settings", &settings.transform());
     keyboard.SetHighlightImageForSelectedUI(&control, 0);
     ASSERT_TRUE(keyboard.HighlightImage->activeSelf());

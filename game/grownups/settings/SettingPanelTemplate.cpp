@@ -1,0 +1,315 @@
+// The screen template "Prefabs/UIScreens/Setting_Panel": a wide paper card under two tab headers (Home and
+// Settings; the other-apps and worksheets headers wait hidden for their pages), the close cross, a tinted page
+// background per tab, the Home page (the founder's note, rating, sharing, following) and the Settings page (four
+// switches on the left; language, menu modes, menu buttons, the grown-ups question and clearing the gallery on
+// the right). Right-to-left languages get the mirror image.
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/ArabicLanguageController.h"
+#include "game/core/animation/WindowTransition.h"
+#include "game/core/ui/ScreenKit.h"
+#include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/settings/Setting_Home.h"
+#include "game/grownups/settings/Setting_Screen.h"
+
+namespace {
+
+using engine::Placement;
+using namespace screenkit;
+using Tab = Setting_Panel_New::ScreenList;
+
+constexpr engine::Vector2 kCard{1060, 520};
+const engine::Color kBackdrop{0x3D / 255.0f * 0.5f, 0xA5 / 255.0f * 0.5f, 0xD9 / 255.0f * 0.5f, 1};
+const engine::Color kHomePage{0.86f, 0.97f, 0.98f, 1};
+const engine::Color kSettingsPage{0.95f, 0.91f, 1.0f, 1};
+
+bool RightToLeft() {
+    ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
+    return direction && direction->IsArabicLanguage;
+}
+
+// Layout helpers that mirror horizontal positions and text alignment in right-to-left languages.
+struct Mirror {
+    bool rtl = RightToLeft();
+    float X(float x) const { return rtl ? -x : x; }
+    engine::TextAnchor Start() const { return rtl ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft; }
+};
+
+engine::Text& Fit(engine::Text& text, float largest, float smallest) {
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMaxSize(largest);
+    text.SetResizeTextMinSize(smallest);
+    return text;
+}
+
+// A kit button's caption, fitted and moved aside by `shift` to leave room for an icon.
+void FitCaption(engine::Button& button, float largest, float shift = 0) {
+    if (engine::Transform* caption = button.transform().Find("Text"))
+        if (auto* text = caption->gameObject().GetComponent<engine::Text>()) {
+            Fit(*text, largest, 12);
+            if (shift != 0) {
+                auto* rect = caption->gameObject().rectTransform();
+                rect->SetAnchoredPosition({shift, rect->anchoredPosition().y});
+                rect->SetSizeDelta({rect->sizeDelta().x - 2 * std::abs(shift), rect->sizeDelta().y});
+            }
+        }
+}
+
+void Icon(engine::GameObject& parent, const std::string& name, const std::string& art, const Placement& at) {
+    Art(engine::AddUIObject(parent, name, at), art);
+}
+
+// A header button: its own image (the flat tab) while unselected; children 0 and 1 the raised tab and its mark,
+// child 2 the shade under an unselected tab; then the "tab_" header with both icons, the title and its ring.
+engine::GameObject& Header(engine::GameObject& card, Setting_Panel_New& panel, const std::string& tab,
+                           const std::string& txtID, const std::string& authored, float x, const Mirror& m) {
+    engine::GameObject& button =
+        engine::AddUIObject(card, "Btn_" + tab, Placement{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {m.X(x), -14}, {250, 92}});
+    engine::Image& flat = Art(button, "Art/Settings/TabUnselected", {}, true);
+    auto& press = button.AddComponent<engine::Button>();
+    press.SetTargetGraphic(&flat);
+    Art(engine::AddUIObject(button, "Selected", Placement::Stretch()), "Art/Settings/TabSelected");
+    Fill(engine::AddUIObject(button, "SelectedMark", Placement::Top(10, {120, 6})), kTangerine);
+    Fill(engine::AddUIObject(button, "Unselected", Placement::Bottom(0, {230, 5})), kShadow);
+    engine::GameObject& header = engine::AddUIObject(button, "tab_" + tab, Placement::Stretch());
+    engine::GameObject& ring =
+        engine::AddUIObject(header, "Selection_Ring", Placement::Centre({70, 70}, {m.X(-70), 2}));
+    Art(ring, "Art/Settings/ClickRing").SetColor({1, 1, 1, 0.5f});
+    Icon(header, "disable_icon", "Art/Settings/Tab" + tab + "Off", Placement::Centre({56, 56}, {m.X(-70), 2}));
+    Icon(header, "enable_icon", "Art/Settings/Tab" + tab + "On", Placement::Centre({56, 56}, {m.X(-70), 2}));
+    engine::Text& title =
+        LocalisedLabel(header, "txt", txtID, authored, 26, Placement::Centre({130, 50}, {m.X(30), 0}));
+    title.SetFontStyle(engine::FontStyle::Bold);
+    Fit(title, 26, 14);
+    Bind(press, panel, &Setting_Panel_New::HeaderButtonClick);
+    panel.lstScreenViseObject.push_back({tab, {&header}});
+    return button;
+}
+
+// A switch: the off drawing under the on drawing, which shows while the switch is on.
+engine::Toggle& Switch(engine::GameObject& row, const std::string& name, const Mirror& m) {
+    engine::GameObject& object = engine::AddUIObject(
+        row, name,
+        Placement{{m.rtl ? 0.0f : 1.0f, 0.5f}, {m.rtl ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {m.X(-70), 0}, {112, 62}});
+    engine::Image& off = Art(object, "Art/Settings/SwitchOff", {}, true);
+    engine::GameObject& on = engine::AddUIObject(object, "On", Placement::Stretch());
+    engine::Image& onImage = Art(on, "Art/Settings/SwitchOn");
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetTargetGraphic(&off);
+    toggle.SetGraphic(&onImage);
+    toggle.SetToggleTransition(engine::Toggle::ToggleTransition::None);
+    return toggle;
+}
+
+engine::GameObject& Row(engine::GameObject& column, const std::string& name, float y, float height) {
+    engine::GameObject& row = engine::AddUIObject(column, name, Placement::Top(y, {470, height}));
+    Art(row, art::kTile, art::kTileBorder).SetColor(kCloud);
+    return row;
+}
+
+engine::Toggle& SwitchRow(engine::GameObject& column, const std::string& name, const std::string& icon,
+                          const std::string& txtID, const std::string& authored, float y, const Mirror& m,
+                          Setting_Screen& screen, void (Setting_Screen::*handler)(bool)) {
+    engine::GameObject& row = Row(column, "Row_" + name, y, 92);
+    Icon(row, "Icon", icon, Placement::Centre({56, 56}, {m.X(-195), 0}));
+    Fit(LocalisedLabel(row, "Label", txtID, authored, 24, Placement::Centre({250, 64}, {m.X(-20), 0}), m.Start()), 24,
+        13);
+    engine::Toggle& toggle = Switch(row, "toggle_" + name, m);
+    engine::Ref<Setting_Screen> self = &screen;
+    toggle.onValueChanged.AddListener([self, handler](bool on) {
+        if (Setting_Screen* s = self.get())
+            (s->*handler)(on);
+    });
+    return toggle;
+}
+
+// A row that is one button: the icon, the label and an arrow towards what it opens.
+engine::Button& RowButton(engine::GameObject& column, const std::string& name, const std::string& icon,
+                          const std::string& txtID, const std::string& authored, float y, const Mirror& m) {
+    engine::GameObject& row = engine::AddUIObject(column, name, Placement::Top(y, {470, 72}));
+    engine::Image& face = Art(row, art::kTile, art::kTileBorder, true);
+    face.SetColor(kCloud);
+    auto& button = row.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    Icon(row, "Icon", icon, Placement::Centre({50, 50}, {m.X(-195), 0}));
+    Fit(LocalisedLabel(row, "Text", txtID, authored, 23, Placement::Centre({310, 60}, {m.X(10), 0}), m.Start()), 23,
+        13);
+    Icon(row, "Arrow", m.rtl ? "Art/Kit/IconArrowLeft" : "Art/Kit/IconArrowRight",
+         Placement::Centre({34, 34}, {m.X(200), 0}));
+    return button;
+}
+
+void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const Mirror& m) {
+    engine::GameObject& left = engine::AddUIObject(page, "Switches", Placement::Centre({470, 430}, {m.X(-250), -4}));
+    screen.toggle_Music = &SwitchRow(left, "Music", "Art/Kit/IconMusicOn", "txt_settings_music", "Music", 0, m, screen,
+                                     &Setting_Screen::onMusicClick);
+    screen.toggle_Sound = &SwitchRow(left, "Sound", "Art/Kit/IconSpeakerOn", "txt_settings_sound", "Sounds", 108, m,
+                                     screen, &Setting_Screen::onSoundClick);
+    screen.toggle_CharacterIntro =
+        &SwitchRow(left, "CharacterIntro", "Art/Settings/RowIntro", "txt_settings_intro", "Friends say hello at start",
+                   200, m, screen, &Setting_Screen::onCharacterIntroClick);
+    screen.toggle_paintBorderline =
+        &SwitchRow(left, "paintBorderline", "Art/Settings/RowPaint", "text_paintoutsideborder",
+                   "Paint outside the lines", 324, m, screen, &Setting_Screen::onAllowpaintOutsideBorderlineClicked);
+    if (engine::Transform* row = left.transform().Find("Row_paintBorderline")) {
+        engine::GameObject& paintRow = row->gameObject();
+        if (engine::Transform* label = paintRow.transform().Find("Label")) {
+            screen.Paint = label->gameObject().GetComponent<engine::Text>();
+            label->gameObject().rectTransform()->SetAnchoredPosition({m.X(-20), 14});
+            label->gameObject().rectTransform()->SetSizeDelta({250, 44});
+        }
+        screen.txt_paint =
+            &Fit(Label(paintRow, "txt_paint", "", 17, Placement::Centre({250, 26}, {m.X(-20), -16}), m.Start(), kMuted),
+                 17, 11);
+    }
+
+    engine::GameObject& right = engine::AddUIObject(page, "Buttons", Placement::Centre({470, 430}, {m.X(250), -4}));
+    engine::GameObject& language = Row(right, "Row_Language", 0, 92);
+    Icon(language, "Icon", "Art/Settings/RowLanguage", Placement::Centre({56, 56}, {m.X(-195), 0}));
+    screen.textSelectLangTitle = &Fit(Label(language, "textSelectLangTitle", "Languages", 22,
+                                            Placement::Centre({200, 34}, {m.X(-55), 18}), m.Start()),
+                                      22, 12);
+    screen.textCurrentLang = &Fit(
+        Label(language, "textCurrentLang", "", 20, Placement::Centre({200, 28}, {m.X(-55), -12}), m.Start(), kMuted),
+        20, 11);
+    engine::Button& change = TextButton(
+        language, "btn_Language",
+        Placement{{m.rtl ? 0.0f : 1.0f, 0.5f}, {m.rtl ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {m.X(-82), 0}, {140, 60}},
+        "Change", "txt_settings_change", Look::Secondary);
+    FitCaption(change, 20);
+    Bind(change, screen, &Setting_Screen::onSelectLanguageClick);
+
+    Bind(RowButton(right, "btn_VisibleModes", "Art/Settings/RowModes", "txt_settings_modes", "Games on the menu", 108,
+                   m),
+         screen, &Setting_Screen::onVisibleModeClick);
+    Bind(RowButton(right, "btn_HideMainScreenButtons", "Art/Settings/RowButtons", "txt_settings_menu_buttons",
+                   "Buttons on the menu", 194, m),
+         screen, &Setting_Screen::spawnHideMainScreenButtonPopUp);
+    Bind(RowButton(right, "btn_GrownUpQuestion", "Art/Settings/RowQuestion", "txt_settings_gate_question",
+                   "The grown-ups question", 280, m),
+         screen, &Setting_Screen::spawnGrownUPScreenModifyPopUp);
+    engine::Button& clear = RowButton(right, "ClearArtGallery", "Art/Settings/RowClear", "text_clearartgallery",
+                                      "Clear the art gallery", 366, m);
+    Bind(clear, screen, &Setting_Screen::onClearArtGalleryClicked);
+    screen.clearArtGallery = &clear.gameObject();
+}
+
+void BuildHomePage(engine::GameObject& page, Setting_Home& home, const Mirror& m) {
+    engine::GameObject& note = engine::AddUIObject(page, "FounderCard", Placement::Centre({600, 410}, {m.X(-200), -4}));
+    Art(note, art::kTile, art::kTileBorder).SetColor(kCloud);
+    Icon(note, "Founder", "Art/Settings/Founder", Placement::Centre({150, 150}, {m.X(-200), 100}));
+    engine::Text& heading = LocalisedLabel(note, "txt_FounderTitle", "txt_founder_title", "A note for grown-ups", 28,
+                                           Placement::Centre({360, 60}, {m.X(70), 130}), m.Start());
+    heading.SetFontStyle(engine::FontStyle::Bold);
+    Fit(heading, 28, 16);
+    engine::Text& message =
+        LocalisedLabel(note, "txt_message", "txt_founder_message",
+                       "We made this game so that every child can colour, play and learn in peace: no ads, no "
+                       "tricks, just colours. Thank you for colouring with us!",
+                       21, Placement::Centre({540, 190}, {0, -86}),
+                       m.rtl ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft);
+    message.SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
+    // Several lines: right-to-left languages wrap it line by line so that the lines read top to bottom.
+    if (auto* localised = message.gameObject().GetComponent<LocaleText_uGUI>())
+        localised->iswrappingfixrequired = true;
+    Fit(message, 21, 12);
+    Fit(LocalisedLabel(note, "txt_signature", "txt_founder_signature", "Mira, who started the studio", 20,
+                       Placement::Centre({360, 40}, {m.X(70), 74}), m.Start()),
+        20, 12)
+        .SetColor(kMuted);
+
+    engine::GameObject& actions = engine::AddUIObject(page, "Actions", Placement::Centre({360, 420}, {m.X(310), -6}));
+    engine::Button& rate =
+        TextButton(actions, "btn_RateUs", Placement::Top(10, {330, 84}), "Rate the game", "txt_settings_rate");
+    Icon(rate.gameObject(), "Icon", "Art/Settings/RowRate", Placement::Centre({48, 48}, {m.X(-130), 4}));
+    FitCaption(rate, 28, m.X(26));
+    Bind(rate, home, &Setting_Home::onRateUsButtonClicked);
+    engine::Button& share = TextButton(actions, "btn_Share", Placement::Top(112, {330, 84}), "Share the game",
+                                       "txt_settings_share", Look::Secondary);
+    Icon(share.gameObject(), "Icon", "Art/Settings/RowShare", Placement::Centre({48, 48}, {m.X(-130), 4}));
+    FitCaption(share, 28, m.X(26));
+    Bind(share, home, &Setting_Home::OnShareClick);
+    Fit(LocalisedLabel(actions, "txt_follow", "txt_settings_follow", "Follow us", 22, Placement::Top(230, {330, 40})),
+        22, 12);
+    const char* follows[][2] = {
+        {"Instagram", "FollowPhotos"}, {"Facebook", "FollowFriends"}, {"Pinterest", "FollowBoards"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& follow = IconButton(actions, follows[i][0], Placement::Top(280, {88, 88}),
+                                            std::string("Art/Settings/") + follows[i][1]);
+        follow.gameObject().rectTransform()->SetAnchoredPosition({m.X((i - 1) * 104.0f), -280});
+        Bind(follow, home, &Setting_Home::onSocialPlatfomFollowButtonClicked);
+    }
+}
+
+engine::GameObject& PageBackground(engine::GameObject& pages, const std::string& tab, engine::Color colour) {
+    engine::GameObject& bg = engine::AddUIObject(pages, "bg_" + tab, Placement::Stretch());
+    Art(bg, art::kTile, art::kTileBorder).SetColor(colour);
+    bg.SetActive(false);
+    return bg;
+}
+
+engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
+    const Mirror m;
+    engine::GameObject* cardObject = nullptr;
+    engine::GameObject& root = Popup(parent, Setting_Panel_New::kScreenName, kCard, cardObject);
+    engine::GameObject& card = *cardObject;
+    card.rectTransform()->SetAnchoredPosition({0, -36});
+    // The panel hides the menu and lies on a calm deep-sea backdrop of its own, like the gate before it.
+    root.GetComponent<engine::Image>()->SetColor(kBackdrop);
+    auto& panel = root.AddComponent<Setting_Panel_New>();
+
+    panel.ButtonHome = &Header(card, panel, "Home", "txt_settings_tab_home", "Home", -370, m);
+    panel.ButtonSetting = &Header(card, panel, "Settings", "txt_settings_tab_settings", "Settings", -110, m);
+    // The other-apps and worksheets headers come with their pages.
+    for (const char* hidden : {"Btn_ParentApps", "Btn_Worksheets"}) {
+        engine::GameObject& header = engine::AddUIObject(card, hidden, Placement::Centre({10, 10}));
+        header.SetActive(false);
+        (std::string(hidden) == "Btn_ParentApps" ? panel.ButtonParent : panel.ButttonWorksheet) = &header;
+    }
+    Bind(CloseButton(card), panel, &Setting_Panel_New::onCloseButtonPressed);
+
+    engine::GameObject& pages = engine::AddUIObject(card, "MainSelectionPanel", Placement::Stretch(22, 26, 22, 30));
+    panel.MainSelectionPanel = &pages;
+    engine::GameObject& backgrounds = engine::AddUIObject(pages, "Backgrounds", Placement::Stretch());
+    panel.lstScreenViseObject[0].lstCurrentPanel.push_back(&PageBackground(backgrounds, "Home", kHomePage));
+    panel.lstScreenViseObject[1].lstCurrentPanel.push_back(&PageBackground(backgrounds, "Settings", kSettingsPage));
+    for (const char* tab : {"Shop", "Youtube", "KidsApp", "ParentApps", "Worksheets"})
+        panel.lstScreenViseObject.push_back({tab, {}});
+
+    engine::GameObject& homePage = engine::AddUIObject(pages, "Main_Home", Placement::Stretch());
+    panel.HomeContent = &homePage;
+    BuildHomePage(homePage, homePage.AddComponent<Setting_Home>(), m);
+    engine::GameObject& settingsPage = engine::AddUIObject(pages, "SettingContent", Placement::Stretch());
+    panel.SettingContent = &settingsPage;
+    BuildSettingsPage(settingsPage, settingsPage.AddComponent<Setting_Screen>(), m);
+    settingsPage.SetActive(false);
+
+    engine::GameObject& ring = engine::AddUIObject(root, "ClickRingAnimation", Placement::Centre({90, 90}));
+    Art(ring, "Art/Settings/ClickRing");
+    ring.SetActive(false);
+    panel.ClickRingAnimation = &ring;
+
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    panel.clickSource = &source;
+    if (auto clip = engine::AudioClip::LoadResource("Sounds/Settings/topPanelClick"); clip)
+        panel.topPanelClick = *clip;
+    else
+        engine::Log::Warning("Setting_Panel", "no click clip:", clip.error());
+    root.AddComponent<WindowTransition>().WindowContent = &card;
+    return root;
+}
+
+const engine::TemplateRegistrar registrar("Prefabs/UIScreens/Setting_Panel", &BuildSettingPanel);
+
+}  // namespace
