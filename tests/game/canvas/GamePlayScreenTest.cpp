@@ -2,15 +2,25 @@
 // exit toast, and the close panel's slider, eraser sizes and undo.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
+#include "app/HeadlessTarget.h"
 #include "engine/core/Event.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
+#include "game/canvas/ClearCanavs.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
 
@@ -101,6 +111,30 @@ TEST(GamePlayScreen, NextAdvancesThePictureInItsTwoHalves) {
     }
 }
 
+TEST(GamePlayScreen, AnAuthoredPictureColouredEverywhereTheLinesAllowFinishesOnNext) {
+    GameplayRun run("TapToFill", {"194", "195"}, 0);
+    CanvasController& canvas = *run.controller->PinseloCanvas;
+    // What tapping every region leaves: each open pixel painted, the pixels under the lines still white.
+    std::vector<engine::Color32> paint = canvas.OutlineTexture->GetPixels32();
+    int underLines = 0;
+    for (engine::Color32& pixel : paint) {
+        const bool line = pixel.a >= canvas.RegionMaxAlpha;
+        underLines += line;
+        pixel = line ? engine::Color32{255, 255, 255, 255} : engine::Color32{240, 90, 60, 255};
+    }
+    ASSERT_GT(underLines, 700) << "the lines alone hold more white than a finished picture may";
+    engine::Texture2D painted(canvas.OutlineTexture->width(), canvas.OutlineTexture->height());
+    ASSERT_TRUE(painted.SetPixels32(paint).ok());
+    ASSERT_TRUE(engine::Graphics::CopyTexture(painted, *canvas.PaintTexture()).ok());
+    const std::string name = canvas.SelectedImageName;
+    run.screen->OnNextButtonPressed(&run.Next());
+    ASSERT_TRUE(run.runtime.RunUntil([&] { return run.screen->IslevelCompletedCalled; }));
+    const std::filesystem::path saved =
+        std::filesystem::path(GameUIController::PersistentPath()) / "ArtGallery" / (name + ".png");
+    picturesave::PictureWriter::Shared().WaitFor(saved.string());
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
 TEST(GamePlayScreen, GlowNextNeitherAdvancesNorTests) {
     GameplayRun run("GlowMode", {"GlowImg_1"}, 0);
     run.screen->OnNextButtonPressed(&run.Next());
@@ -169,6 +203,35 @@ TEST(GamePlayScreen, EraserSizesScaleTheCursor) {
     }
     EXPECT_FALSE(sizes->Find("40")->Find("Chosen")->gameObject().activeSelf()) << "one size is chosen at a time";
     EXPECT_FALSE(run.screen->Eraserbutton->transform().Find("Content")->gameObject().activeSelf());
+}
+
+TEST(GamePlayScreen, ClearPopupDeletesBothWaterCopiesAndSavesTheClearedCanvas) {
+    GameplayRun run("FillColors", {"194"}, 0);
+    CanvasController& canvas = *run.controller->PinseloCanvas;
+    const std::filesystem::path root = GameUIController::PersistentPath();
+    for (const char* folder : {"WaterWowCompleteMode", "WaterWowMode"})
+        ASSERT_TRUE(
+            engine::WriteFileAtomic(root / folder / (canvas.SelectedImageName + ".png"), std::string("x")).ok());
+    run.controller->waterWowimageDataList = {ImageData::FinishedWaterWow(canvas.SelectedImageName)};
+    engine::GameObject* popup = engine::TemplateRegistry::Instantiate(ClearCanavs::kTemplate, &run.screen->transform());
+    ASSERT_NE(popup, nullptr);
+    popup->rectTransform()->SetAnchoredPosition3D({0, 122, 0});
+    run.Frames(1);
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("clear-popup"));
+    }
+    engine::Transform* clear = popup->transform().Find("Card/btn-delete");
+    ASSERT_NE(clear, nullptr);
+    popup->GetComponent<ClearCanavs>()->OnClearbutton(&clear->gameObject());
+    EXPECT_TRUE(run.controller->SaveDataOfImages) << "the cleared canvas is saved after its next render";
+    run.Frames(1);
+    EXPECT_EQ(run.screen->transform().Find("ClearImageContent"), nullptr);
+    for (const char* folder : {"WaterWowCompleteMode", "WaterWowMode"})
+        EXPECT_FALSE(std::filesystem::exists(root / folder / (canvas.SelectedImageName + ".png"))) << folder;
+    EXPECT_TRUE(run.controller->waterWowimageDataList.front().isReset);
+    EXPECT_TRUE(run.controller->SaveDataOfImages || run.controller->PinseloCanvas)
+        << "the cleared canvas is saved next";
 }
 
 }  // namespace
