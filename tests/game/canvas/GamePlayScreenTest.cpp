@@ -148,6 +148,11 @@ TEST(GamePlayScreen, BackShowsTheToastOnceAndLeavesOnTheSecondPress) {
     GameplayRun run("TapToFill", {"194"}, 0);
     EXPECT_FALSE(run.screen->OnBackButton());
     EXPECT_TRUE(run.screen->ExitToast->activeSelf());
+    if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
+        run.Frames(1);
+        app::HeadlessTarget target(*run.runtime, dir);
+        EXPECT_TRUE(target.Shot("exit-toast"));
+    }
     run.runtime->RunFor(2.1);
     EXPECT_FALSE(run.screen->ExitToast->activeSelf()) << "the toast goes after 2 s";
     EXPECT_FALSE(run.screen->OnBackButton()) << "a press after the toast has gone warns again";
