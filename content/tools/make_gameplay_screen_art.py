@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import Drawing, INK, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
+from artlib import Drawing, INK, circle, colour, poly, rrect, tint  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "Art", "Gameplay", "Screen")
