@@ -18,6 +18,7 @@
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PictureSource.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 
@@ -71,6 +72,9 @@ bool CanvasController::LoadFromDiskOrClear() {
     const GameUIController* controller = GameUIController::Instance.get();
     const std::shared_ptr<engine::RenderTexture> paint = PaintTexture();
     const std::string path = SaveFilePath();
+    // A save of this picture still on its way to the disk lands first.
+    if (!path.empty())
+        picturesave::PictureWriter::Shared().WaitFor(path);
     std::error_code ec;
     if (paint && controller && controller->SelectedPictureId != -1 && !path.empty() && fs::is_regular_file(path, ec)) {
         SetupTmpTextureSize();

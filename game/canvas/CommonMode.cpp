@@ -167,6 +167,8 @@ void CommonMode::Start() {
 
 engine::Routine CommonMode::StartSequence() {
     GameUIController* controller = GameUIController::Instance.get();
+    if (GamePlayUI* screen = GamePlayUI::Instance.get())
+        screen->EnableCloseButton();
     if (controller && controller->CheckIsHelpAvailable("") == 0) {
         IshelpPendig = true;
         if (Arrow)
@@ -281,8 +283,11 @@ void CommonMode::OnNextButtonClicked() {
         });
 }
 
-// The canvas's history steps back here once it records strokes; until then an undo only ends the eraser.
-void CommonMode::UndoCanvasStroke() {}
+// Steps the canvas's history back one stroke; a canvas without history (no picture loaded yet) has nothing to undo.
+void CommonMode::UndoCanvasStroke() {
+    if (CanvasController* canvas = Canvas.get(); canvas && canvas->UndoManager)
+        canvas->UndoManager->Undo();
+}
 
 void CommonMode::OnUndoButtonPressed() {
     UndoCanvasStroke();

@@ -1,5 +1,7 @@
-// The gameplay screen "GamePlay" of the painting modes: its answer to the back key (a first press only warns with
-// the exit toast) and the controls other screens reach.
+// The gameplay screen "GamePlay" on which every painting mode is played: the mode start (the mode's tool panel,
+// or the picture chooser after a picture), the Next sequence that saves the picture and leads on, the back key's
+// exit toast, the mascot's and rabbit's layers, the Next, eraser and undo buttons, and the three events the tool
+// panel, the level-complete screen and the reward screens follow.
 #pragma once
 
 #include <string>
@@ -10,58 +12,99 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class CanvasController;
+
 class GamePlayUI : public engine::Component {
   public:
     static inline engine::Ref<GamePlayUI> Instance;
+    static inline engine::Event<> OnNextClickedEvent;  // Next was pressed
+    static inline engine::Event<> onMusicChangeEvent;  // halfway through a board slide
+    static inline engine::Event<> OnGameStartEvent;    // a board slide to a good-job screen or a new picture ended
 
-    engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close control, hidden while screens are dimmed
+    engine::Ref<engine::GameObject> Gameplay_Background;     // the board under the paint (on its own canvas)
+    engine::Ref<engine::GameObject> BoardCanvas;             // that canvas, shown with the screen
     engine::Ref<engine::GameObject> LionCanvas;              // the mascot's layer
     engine::Ref<engine::GameObject> ExitToast;               // "press back again to leave"
-    engine::Ref<engine::GameObject> currentGameMode;         // the tool panel of the mode being played
+    engine::Ref<engine::GameObject> TikkoCanvas;             // the rabbit beside the mascot
+    engine::Ref<engine::GameObject> Board_tikkocanvas;       // the rabbit on the board
+    engine::Ref<engine::GameObject> gameplayCloseTransform;  // the close panel; has a child "Slider"
+    engine::Ref<engine::GameObject> nextButtonTransform;     // Next; its first child is the image that pulses
+    engine::Ref<engine::GameObject> Eraserbutton, Undobutton;
+    float XpositionMove = 1136;                       // the distance of a board slide
+    engine::Ref<engine::GameObject> currentGameMode;  // the mode's panel (or the reward screen that replaced it)
+    bool IsSelectPictureCalled = false;               // the chooser was opened from here for this start
+    bool IslevelCompletedCalled = false;              // a finished picture's level-complete screen is up
+    bool IsMoveCurrentBgCalled = false;               // a board slide to a reward screen has started
+    engine::Ref<engine::GameObject> ArtGalleryButton;
+    bool IsNextClicked = false;               // Next pressed in a mode whose picture is tested; the save clears it
+    engine::Ref<engine::GameObject> Pinselo;  // the canvas root when this screen made it (water reveal)
+    engine::Ref<CanvasController> Canvas;     // the canvas this screen loads in water reveal
+    float ZumpoMovePos = -60;                 // the mascot layer's resting x
+    bool IsSelectPictureScreenSpawn = false;  // this start opens the chooser instead of a panel
     bool isReportGenerate = false;
 
-    // --- Board slides and the reward cycle (see GamePlayUIRewards.cpp) ---
-    static inline engine::Event<> OnNextClickedEvent;  // Next pressed
-    static inline engine::Event<> onMusicChangeEvent;  // halfway through a board slide
-    static inline engine::Event<> OnGameStartEvent;    // a slide to a good-job screen or a new picture ended
-    engine::Ref<engine::GameObject> ArtGalleryButton;  // the board of the current background
-    engine::Ref<engine::GameObject> NextButton;
-    float XpositionMove = 1136;
-    bool IsSelectPictureCalled = false;
-    bool IslevelCompletedCalled = false;
-    bool IsMoveCurrentBgCalled = false;
-    // Slides the reward screen `NextScreen` in over the outgoing board (the level-complete screen or a panel).
-    void MoveCurrentMode(const std::string& NextScreen);
-    void MoveColorPagesMode(const std::string& NextScreen);
-    // One off "GamePlayCount" while a collectable reward is shown (`decrement`), one back when it is taken.
-    void UpdateSpecialScreenCount(bool decrement);
-    // Shows the Next button (slides it up, then pulses it).
-    void OnNextButtonEnable();
-    void StartGamePlay();
-    void onMusicChangeCalled();
+    // --- mode start --------------------------------------------------------------------------------------------
+    // The mode start (timed; start it on this component): the chooser after a picture, else the mode's panel.
+    engine::Routine StartGameMode();
+    engine::Routine SpawnSelectPictureScreen();
+    // Water reveal: this screen makes and loads the canvas itself.
+    engine::Routine setPinselo();
+    // The template of a mode's panel; empty for the modes that bring their own screen or none.
+    static std::string PanelTemplateFor(const std::string& mode);
 
-    // The back veto: false after showing the exit toast; true (the stack may leave the screen) on a second press
-    // within 2 s or when the back came from the close slider.
+    // --- Next ----------------------------------------------------------------------------------------------------
+    void OnNextButtonPressed(engine::GameObject* pressed);
+    void OnNextButton();
+    engine::Routine CloseCamera();
+    engine::Routine OnChangeAndMoveBackground();
+
+    // --- back key and exit toast ---------------------------------------------------------------------------------
+    // False after showing the exit toast; true (the stack may leave) on a second press within 2 s or when the
+    // back came from the close slider.
     bool OnBackButton();
-    // Shows the toast and hides it again after 2 s.
     void ShowExitToast();
     void HideExitToast();
     bool isExitToastShown() const { return exitToastShown_; }
+    void SetParentOfPinselo();
 
-    // Opens the current mode's tool panel and lets the painting canvas load the selected picture (timed; start it
-    // on this component).
-    engine::Routine StartGameMode();
-
-    // Shows the gameplay buttons of a new picture, the eraser too unless told not to (the buttons come with the
-    // screen's panels).
+    // --- the close panel and the buttons -------------------------------------------------------------------------
+    void EnableCloseButton();
+    void DisableCloseButton();
+    void DisableCloseSlider();
+    // Shows Next, and the eraser and undo unless told not to or the mode has none.
     void EnableGameplayButtons(bool doShowEraserButton);
-    // Takes the mascot's lion canvas away (when it is shown); `IsLionNo`: after a "no"; `IsDisabled`: at once.
+    void DisableGameplayButtons();
+    void OnNextButtonEnable();
+    // Slides the reward screen `NextScreen` in over the outgoing board (the level-complete screen or a panel)
+    // (GamePlayUIRewards.cpp).
+    void MoveCurrentMode(const std::string& NextScreen);
+    void MoveColorPagesMode(const std::string& NextScreen);
+    void AnimateGameplayNext();
+
+    // --- mascot and rabbit layers --------------------------------------------------------------------------------
+    void EnableLionCanvas(bool directEnabled, bool IsEnabled, bool IsNoAnim);
+    // Takes the mascot away (when shown): `IsLionNo` after a "no"; `IsDisabled` at once.
     void DisableLionCanvas(bool IsFromLevelComplete, bool IsDisabled, bool IsLionNo);
-    // Hides both rabbit canvases with `IsFalseBoth`, else the board rabbit (`IsBordTikko`) or the plain one.
+    void DisableLionCanvasOnly();
+    void SetLionCanvasPos();
+    void EnableTikkoCanvas(bool IsBordTikko);
+    // Hides both rabbit layers with `IsFalseBoth`, else the board rabbit (`IsBordTikko`) or the plain one.
     void DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth);
 
+    // --- the reward cycle ----------------------------------------------------------------------------------------
+    // "GamePlayCount" one down while a reward screen holds its reward (`IsTrue`), one up again otherwise.
+    static void UpdateSpecialScreenCount(bool IsTrue);
+    void StartGamePlay();
+    void onMusicChangeCalled();
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
   private:
+    void ResetScreen();
+    static void PulseNext(engine::GameObject& image);
+
     bool exitToastShown_ = false;
 };

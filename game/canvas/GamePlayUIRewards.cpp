@@ -24,29 +24,6 @@ engine::RectTransform* Board(engine::GameObject* screen) {
 
 }  // namespace
 
-void GamePlayUI::UpdateSpecialScreenCount(bool decrement) {
-    int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
-    engine::PlayerPrefs::SetInt("GamePlayCount", decrement ? count - 1 : count + 1);
-}
-
-void GamePlayUI::OnNextButtonEnable() {
-    engine::GameObject* next = NextButton.get();
-    if (!next)
-        return;
-    next->SetActive(true);
-    next->transform().SetLocalScale({1, 1, 1});
-    engine::tween::KillTarget(next->transform());
-    engine::tween::Scale(next->transform(), 1.08f, 0.4f).SetDelay(0.2f).SetLoops(-1, engine::LoopType::Yoyo);
-}
-
-void GamePlayUI::StartGamePlay() {
-    OnGameStartEvent.Invoke();
-}
-
-void GamePlayUI::onMusicChangeCalled() {
-    onMusicChangeEvent.Invoke();
-}
-
 void GamePlayUI::MoveColorPagesMode(const std::string& NextScreen) {
     MoveCurrentMode(NextScreen);
 }

@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UIPlacement.h"
-#include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/screen/GamePlayScreen.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
 #include "game/content/PreferedLangugaeController.h"
@@ -44,13 +44,6 @@
 
 namespace game {
 namespace {
-
-engine::GameObject& StretchedScreen(const std::string& name, engine::Transform& parent) {
-    engine::GameObject& screen = engine::GameObject::CreateUI(name, &parent);
-    screen.rectTransform()->SetAnchors({0, 0}, {1, 1});
-    screen.rectTransform()->SetSizeDelta({0, 0});
-    return screen;
-}
 
 // A controller object, switched off until its turn in the start-up order.
 template <class T>
@@ -129,14 +122,8 @@ void BuildMainScene() {
 
     engine::GameObject& menu = mainscreen::BuildMainScreen(canvas).gameObject();
 
-    engine::GameObject& gameplay = StretchedScreen("GamePlay", canvas.transform());
-    gameplay.SetActive(false);
-    gameplay.AddComponent<engine::CanvasGroup>();
-    auto& gameplayScreen = gameplay.AddComponent<GamePlayUI>();
-    engine::AddUIObject(gameplay, "Gameplay_Background", engine::Placement::Stretch())
-        .AddComponent<GamePlayBackground>();
-    engine::GameObject& gameplayClose = engine::GameObject::CreateUI("gameplayCloseTransform", &gameplay.transform());
-    gameplayScreen.gameplayCloseTransform = &gameplayClose;
+    engine::GameObject& gameplay = gameplayscreen::BuildGamePlayScreen(canvas);
+    auto& gameplayScreen = *gameplay.GetComponent<GamePlayUI>();
 
     engine::GameObject& onboarding = BuildOnBoardingHelpPopup(canvas.transform());
     const SceneCameras cameras = AddScreenDetectors(canvas);
@@ -146,8 +133,8 @@ void BuildMainScene() {
     auto& central = Controller<GameUIController>("GameUIController");
     central.UICanvas = &canvas;
     central.Rainbow_Animation = &BuildRainbowOverlay(canvas);
-    central.ExitToast = &BuildExitToast(canvas);
-    central.gameplayCloseTransform_UI = &gameplayClose;
+    central.ExitToast = gameplayScreen.ExitToast;  // one toast: the gameplay screen's
+    central.gameplayCloseTransform_UI = gameplayScreen.gameplayCloseTransform;
     central.GamePlayCanvas = &gameplayCanvas;
     central.mainCamera = &cameras.main->gameObject();
     central.OtherCamera = &CaptureCamera();

@@ -7,6 +7,7 @@
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/SaveStickerOnPostRenderer.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/input/StrokeInputTemplate.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
@@ -52,6 +53,7 @@ engine::GameObject& BuildPinselo(engine::Transform* parent) {
     canvasCameraController.Whitetexture = Sheet("Whitetexture", {255, 255, 255, 255});
     canvasCameraController.BlackTexture = Sheet("BlackTexture", {0, 0, 0, 255});
     canvas.CanvasCameraController = &canvasCameraController;
+    canvasCameraObject.AddComponent<SaveStickerOnPostRenderer>();  // saves the paint after the camera drew it
 
     engine::GameObject& screenCameraObject = engine::GameObject::Create("ScreenCamera", &canvasObject.transform());
     screenCameraObject.transform().SetLocalPosition({0, 0, -10});

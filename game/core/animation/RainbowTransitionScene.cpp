@@ -67,21 +67,4 @@ engine::GameObject& BuildRainbowOverlay(engine::GameObject& uiCanvas) {
     return overlay;
 }
 
-engine::GameObject& BuildExitToast(engine::GameObject& uiCanvas) {
-    engine::GameObject& toast = engine::AddUIObject(uiCanvas, "ExitToast", Placement::Bottom(60, {520, 70}));
-    auto& layer = toast.AddComponent<engine::Canvas>();
-    layer.SetOverrideSorting(true);
-    layer.SetSortingOrder(kOverlaySortingOrder - 1);
-    screenkit::Art(toast, screenkit::art::kToast, screenkit::art::kToastBorder);
-    engine::GameObject& label = engine::AddUIObject(toast, "Text", Placement::Stretch(24, 12, 24, 6));
-    auto& text = label.AddComponent<engine::Text>();
-    text.SetText("Press back again to leave");
-    text.SetFontSize(30);
-    text.SetColor(engine::Color::white());
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    toast.SetActive(false);
-    return toast;
-}
-
 }  // namespace game

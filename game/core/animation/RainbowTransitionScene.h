@@ -1,5 +1,5 @@
-// The rainbow overlay that covers moves into and out of colouring, with its "In" and "Out" animations, and the
-// exit toast that asks for a second back press; both lie over every screen of the UI canvas.
+// The rainbow overlay that covers moves into and out of colouring, with its "In" and "Out" animations; it lies over
+// every screen of the UI canvas.
 #pragma once
 
 namespace engine {
@@ -11,7 +11,5 @@ namespace game {
 // The overlay "Rainbow_Animation" (hidden): coloured bands that sweep in when it is shown and out on the trigger
 // "Out", whose last moment switches it off (DisableRainbowanimation).
 engine::GameObject& BuildRainbowOverlay(engine::GameObject& uiCanvas);
-// The toast "ExitToast" (hidden) near the bottom of the screen.
-engine::GameObject& BuildExitToast(engine::GameObject& uiCanvas);
 
 }  // namespace game

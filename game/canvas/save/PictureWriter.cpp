@@ -1,0 +1,82 @@
+#include "game/canvas/save/PictureWriter.h"
+
+#include "engine/platform/FileSystem.h"
+#include "engine/render/ImageCodec.h"
+
+namespace picturesave {
+
+PictureWriter& PictureWriter::Shared() {
+    // Never destroyed: its thread must not outlive the encoder's and file helpers' own statics at exit, so the
+    // savers drain it when they go (and at quit) instead.
+    static PictureWriter* writer = new PictureWriter;
+    return *writer;
+}
+
+PictureWriter::PictureWriter() : thread_([this] { Run(); }) {}
+
+PictureWriter::~PictureWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::shared_ptr<WriteTicket> PictureWriter::Submit(std::string path, int width, int height,
+                                                   std::vector<engine::Color32> pixels) {
+    auto ticket = std::make_shared<WriteTicket>();
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(path), width, height, std::move(pixels), ticket});
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+bool PictureWriter::Pending(const std::string& path) const {
+    if (busy_ && running_ == path)
+        return true;
+    for (const Job& job : queue_)
+        if (job.path == path)
+            return true;
+    return false;
+}
+
+void PictureWriter::WaitFor(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return !Pending(path); });
+}
+
+void PictureWriter::Drain() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+}
+
+void PictureWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // Stopping still writes what was handed in: quitting must not lose a picture.
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+            return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        running_ = job.path;
+        lock.unlock();
+
+        auto png = engine::ImageCodec::EncodePng(job.width, job.height, job.pixels.data());
+        job.ticket->result = png ? engine::WriteFileAtomic(job.path, *png)
+                                 : engine::Status::Fail("the picture did not encode: " + png.error());
+        job.ticket->finished.store(true, std::memory_order_release);
+
+        lock.lock();
+        busy_ = false;
+        running_.clear();
+        idle_.notify_all();
+    }
+}
+
+}  // namespace picturesave
