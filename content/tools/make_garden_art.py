@@ -18,6 +18,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "zumpogarden")
 CHARACTERS = os.path.join(ROOT, "data", "Art", "Characters")
 PANEL_W, H = 1500, 640
+PAD = 20  # units each landscape panel reaches into its neighbours
 ART_H = 900  # the panels reach past the 640-unit content, up to a 4:3 screen's height
 PANELS = 4
 WIDTH = PANEL_W * PANELS
@@ -36,7 +37,7 @@ def sy(y):  # anchored y (up from the middle) to SVG y (down from the top) of a 
 # --- the landscape ------------------------------------------------------------------------------------------------
 
 def hill_path(x0, base, amp, period, phase):
-    pts = [(x, base - amp * (0.6 + 0.4 * math.sin((x0 + x) / period + phase))) for x in range(0, PANEL_W + 1, 25)]
+    pts = [(x, base - amp * (0.6 + 0.4 * math.sin((x0 + x) / period + phase))) for x in range(-50, PANEL_W + 51, 25)]
     return "M0,%d " % ART_H + " ".join(f"L{x},{y:.1f}" for x, y in pts) + f" L{PANEL_W},{ART_H} Z"
 
 
@@ -61,9 +62,11 @@ def tulip(d, x, y, c):
 
 def panel(index):
     x0 = index * PANEL_W
-    d = Drawing(PANEL_W, ART_H)
-    d.fill(f"M0,0 H{PANEL_W} V{ART_H} H0 Z", "sky")
-    d.fill(f"M0,{sy(100)} H{PANEL_W} V{ART_H} H0 Z", tint("sky", 0.3))
+    # Each panel draws PAD units of its neighbours too, so the panels overlap and no seam shows between them.
+    d = Drawing(PANEL_W + 2 * PAD, ART_H)
+    d.add(f'<g transform="translate({PAD},0)">')
+    d.fill(f"M{-PAD},0 H{PANEL_W + PAD} V{ART_H} H{-PAD} Z", "sky")
+    d.fill(f"M{-PAD},{sy(100)} H{PANEL_W + PAD} V{ART_H} H{-PAD} Z", tint("sky", 0.3))
     for k in range(3):
         cx = (k * 520 + 180 + index * 170) % PANEL_W
         cy = sy(250) + 40 * ((k + index) % 2)
@@ -76,8 +79,8 @@ def panel(index):
     # the four ground bands, back to front
     for y, c in ((LAYER4_Y + 30, tint("grass", 0.05)), (LAYER2_Y + 30, "grass"),
                  (LAYER1_Y + 30, shade("grass", 0.08)), (BG_Y + 25, shade("grass", 0.16))):
-        wave = " ".join(f"L{x},{sy(y) + 6 * math.sin((x0 + x) / 90):.1f}" for x in range(0, PANEL_W + 1, 30))
-        d.fill(f"M0,{ART_H} L0,{sy(y):.1f} {wave} L{PANEL_W},{ART_H} Z", c)
+        wave = " ".join(f"L{x},{sy(y) + 6 * math.sin((x0 + x) / 90):.1f}" for x in range(-PAD - 10, PANEL_W + PAD + 11, 30))
+        d.fill(f"M{-PAD - 10},{ART_H} {wave} L{PANEL_W + PAD + 10},{ART_H} Z", c)
         d.line("M" + wave[1:], 4, shade(c, 0.15))
     for k in range(5):
         x = 140 + k * 300 + (index * 97) % 120
@@ -86,6 +89,7 @@ def panel(index):
         bush(d, 60 + k * 260 + (index * 53) % 90, sy(LAYER2_Y + 28), 0.9, tint("leaf", 0.2))
     for k in range(14):
         tulip(d, 40 + k * 107 + (index * 31) % 40, sy(LAYER1_Y + 24), ("berry", "sun", "grape", "tangerine")[k % 4])
+    d.add("</g>")
     save(d, f"landscape_{index + 1}")
 
 
@@ -209,7 +213,7 @@ def with_horse(base, duration, amplitude, slot="horse"):
     a["duration"] = max(a.get("duration", duration), duration)
     a.setdefault("bones", {})["rocker"] = {"rotate": ride_keys(a["duration"], amplitude)}
     hips = a["bones"].setdefault("hips", {})
-    hips["translate"] = [{"time": 0, "x": -20, "y": 190}]
+    hips["translate"] = [{"time": 0, "x": -20, "y": 165}]
     a.setdefault("slots", {})[slot] = {"attachment": [{"time": 0, "name": "horse"}]}
     return a
 
@@ -320,8 +324,9 @@ def template():
     content = viewport.child(Node("Content", active=False, anchorMin="0 0", anchorMax="0 1", pivot="0 0.5",
                                   anchoredPosition="0 0", sizeDelta=f"{WIDTH} 0"))
     for i in range(PANELS):
-        content.child(image(f"Landscape{i + 1}", f"landscape_{i + 1}", PANEL_W * i + PANEL_W / 2, 0, PANEL_W + 2, ART_H,
-                            anchorMin="0 0.5", anchorMax="0 0.5"))
+        content.child(Node(f"Landscape{i + 1}", anchorMin="0 0.5", anchorMax="0 0.5",
+                           **at(PANEL_W * i + PANEL_W / 2, 0, PANEL_W + 2 * PAD, ART_H)).comp(
+            "Image", art=f"Garden/landscape_{i + 1}", raycastTarget="false"))
     for name, y in (("Layer4", LAYER4_Y), ("Layer2", LAYER2_Y), ("Layer1", LAYER1_Y), ("BGLayer", BG_Y)):
         band = content.child(Node(name, anchorMin="0 0.5", anchorMax="0 0.5", pivot="0 1", **at(0, y, WIDTH, 24)))
         band.comp("BoxCollider2D", size=f"{WIDTH} 24", isTrigger="true")
@@ -346,6 +351,7 @@ def template():
         t.comp("Button", "OnMusicToyTapped")
     content.child(character("Tiko", "Tiko", 900, -300, "TikoArrow", {}))
     hand = content.child(Node("HandHelpNewCC", active=False, anchorMin="0 0.5", anchorMax="0 0.5", **at(0, 0, 90, 110)))
+    hand.comp("Canvas", overrideSorting="true", sortingOrder=30)
     hand.child(image("Hand-1", "hand", 0, 0, 90, 110))
     hand.child(image("Hand-2", "hand", 0, -6, 90, 110, active=False))
     hand.child(image("Zumpo", "clear", 0, 0, 10, 10, active=False))
