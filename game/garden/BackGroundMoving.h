@@ -43,6 +43,8 @@ class BackGroundMoving : public engine::Component {
     void OnBackButtonPressed();
     // Re-creates the room hub from its bundle and pushes it.
     void LoadZumpoRoom();
+    // Whether leaving has asked for the hub already (once per garden).
+    bool hubRequested() const { return hubRestored_; }
 
     void Awake() override;
     void OnEnable() override;

@@ -10,6 +10,8 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/input/InputController.h"
+#include "game/core/screens/StackManager.h"
+#include "game/garden/BackGroundMoving.h"
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/HorseActivity.h"
 #include "support/TestRuntime.h"
@@ -149,6 +151,39 @@ TEST_F(GardenScreen, AWalkTurnsBelowX500AndStopsAtTheEndOfItsCycle) {
         EXPECT_EQ(tiko->CurrentStatus(), c.after);
         EXPECT_FALSE(tiko->CharacterIdleAnimBool());
         tiko->SetZumPoIdleState();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving: the hub is asked for once, when the garden has left the stack and no hub is on it.
+TEST(GardenLeaving, TheHubComesBackOnceAndNeverBesideAnother) {
+    testsupport::TestRuntime runtime;
+    auto& stackObject = engine::GameObject::Create("StackManager", nullptr, false);
+    StackManager& stack = stackObject.AddComponent<StackManager>();
+    StackManager::Instance = &stack;
+    const struct {
+        bool popped, hubOnStack, asked;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "popped " << c.popped << " hub " << c.hubOnStack);
+        auto& garden = engine::GameObject::Create("NewActivityCC", nullptr, true);
+        auto& scroll = engine::GameObject::Create("Scroll View", &garden.transform(), true);
+        BackGroundMoving& mover = scroll.AddComponent<BackGroundMoving>();
+        engine::GameObject* hub =
+            c.hubOnStack ? &engine::GameObject::Create("ZumpoRoomRewamp", nullptr, true) : nullptr;
+        stack.GameWindowStack.clear();
+        if (hub)
+            stack.GameWindowStack.emplace_back(hub);
+        if (!c.popped)
+            stack.GameWindowStack.emplace_back(&garden);
+        garden.SetActive(false);
+        EXPECT_EQ(mover.hubRequested(), c.asked);
+        garden.SetActive(true);
+        garden.SetActive(false);
+        EXPECT_EQ(mover.hubRequested(), c.asked) << "a second disable asks nothing more";
     }
 }
 
