@@ -185,6 +185,12 @@ void CharacterDragControl::OnEnable() {
     subscribed_ = true;
 }
 
+void CharacterDragControl::OnDestroy() {
+    // The walks let go while the skeleton they listen to still stands.
+    for (auto& walk : walks_)
+        walk->ExitState();
+}
+
 void CharacterDragControl::OnDisable() {
     if (engine::SkeletonGraphic* skeleton = CharcterSkeleton(); skeleton && subscribed_) {
         skeleton->state().onComplete.UnsubscribeOwner(this);

@@ -130,6 +130,7 @@ class CharacterDragControl : public engine::Component, public ICharacter {
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     bool iSintroAnimation = true;
     bool ISWalking = false;

@@ -68,6 +68,8 @@ void ToyActivity::Unsubscribe() {
     if (!subscribed_)
         return;
     subscribed_ = false;
+    if (!characterObject_.get())
+        return;
     if (engine::AnimationState* state = StateOf(_character)) {
         state->onComplete.UnsubscribeOwner(this);
         state->onEvent.UnsubscribeOwner(this);
@@ -82,6 +84,7 @@ void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) {
 
 void ToyActivity::EnterState(ICharacter& character) {
     _character = &character;
+    characterObject_ = character.CharacterTransform() ? &character.CharacterTransform()->gameObject() : nullptr;
     IsActivityFree = false;
     SetCharacterPerformingActivityStatus(true);
     Subscribe(character);

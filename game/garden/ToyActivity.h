@@ -76,6 +76,7 @@ class ToyActivity : public GardenStateInfo {
 
   private:
     bool subscribed_ = false;
+    engine::Ref<engine::GameObject> characterObject_;  // the rider's object: a rider destroyed first is left alone
     std::vector<std::string> missingLogged_;
     void Subscribe(ICharacter& character);
     void Unsubscribe();
