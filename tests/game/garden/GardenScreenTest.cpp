@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/garden/BackGroundMoving.h"
@@ -129,6 +130,18 @@ TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
     EXPECT_TRUE(horse->prop->activeSelf()) << "the horse reappears";
     runtime->RunFor(3);
     EXPECT_EQ(zumpo->CurrentStatus(), Status::TummyDragActivity) << "the status is the pick-up's, not the horse's";
+}
+
+TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
+    Open();
+    Enter();
+    auto* tummy = zumpo->Tummy->GetComponent<engine::Graphic>();
+    zumpo->SetRayCastStatus(false);
+    zumpo->OnPointerDown("Tummy", {100, 100});
+    zumpo->OnPointerUp({100, 100});
+    EXPECT_TRUE(tummy->raycastTarget());
+    EXPECT_FALSE(zumpo->IsCharacterDragging());
+    EXPECT_EQ(zumpo->CurrentStatus(), Status::Idle);
 }
 
 TEST_F(GardenScreen, AWalkTurnsBelowX500AndStopsAtTheEndOfItsCycle) {
