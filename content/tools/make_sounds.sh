@@ -10,6 +10,7 @@
 #   content/tools/make_sounds.sh mascot     only the mascot's effect clips
 #   content/tools/make_sounds.sh pixel      only the pixel-art screen's clips
 #   content/tools/make_sounds.sh colorrain  only the colour-rain bundle's clips
+#   content/tools/make_sounds.sh garden     only the garden bundle's clips
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -343,12 +344,70 @@ colorrain() {
     done
 }
 
+# --- the garden bundle's clips -----------------------------------------------------------------------------------
+# Wordless or names only, one set for every language: the background tune, the horse's neigh and hoof loop, the
+# characters' calls, cheers and pick-up squeals (Tiko's a little higher), jumps, the appear pop and the four music
+# toys: content/zumpogarden/Sounds/.
+garden() {
+    local out="$root/content/zumpogarden/Sounds"
+    mkdir -p "$out"
+    local q=$quality
+    melody "$work/bg.wav" 0.3 C5 E5 G5 E5 F5 A5 G5 - E5 G5 C6 G5 F5 D5 C5 -
+    sox "$work/bg.wav" -C "$q" "$out/Zumpo_Garden_BG_MUSIC.ogg" gain -n -10
+    sox -n -r "$rate" -c 1 -C "$q" "$out/horse_Voice.ogg" synth 0.7 sawtooth 500:900 tremolo 18 60 \
+        lowpass 2500 fade q 0.02 0.7 0.3 gain -n -8
+    sox -n -r "$rate" -c 1 -b 16 "$work/clop.wav" synth 0.05 pinknoise lowpass 900 fade q 0.002 0.05 0.04
+    sox -n -r "$rate" -c 1 -b 16 "$work/rest.wav" trim 0 0.2
+    sox "$work/clop.wav" "$work/rest.wav" "$work/clop.wav" "$work/rest.wav" -C "$q" "$out/horse_Loop.ogg" gain -n -10
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Ball_Appear_1.ogg" synth 0.15 sine 400:1400 fade q 0.005 0.15 0.08 gain -8
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Zumpo_Entry In Garden.ogg" synth 0.6 pinknoise sinc 400-2000 \
+        fade q 0.2 0.6 0.3 gain -n -10
+    local who pitch prefix
+    for who in "Zumpo|40|" "Tiko|80|TK_"; do
+        IFS='|' read -r name pitch prefix <<<"$who"
+        sox -n -r "$rate" -c 1 -C "$q" "$out/${prefix:-Zumpo_}Jump.ogg" synth 0.3 sine $((200 + pitch * 3)):$((700 + pitch * 6)) \
+            fade q 0.01 0.3 0.15 gain -8
+        sox -n -r "$rate" -c 1 -C "$q" "$out/${prefix:-Zumpo_}Pick_up.ogg" synth 0.2 sine $((500 + pitch * 4)):$((1100 + pitch * 8)) \
+            fade q 0.01 0.2 0.1 gain -9
+        local i=1 text
+        for text in "hee hee" "wheee" "oooh" "ha ha" "yaaay"; do
+            espeak-ng -v en+f4 -s 150 -p "$pitch" -w "$work/v.wav" "$text"
+            local stem="Zumpo_Pick_up_Happy"
+            [ -n "$prefix" ] && stem="TK_Pick_up_Happy"
+            sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$stem$i.ogg" gain -n -3
+            i=$((i + 1))
+        done
+    done
+    # Calls by name and cheers: Zumpo's voice lower, Tiko's higher.
+    local entry voice
+    for entry in "Hello4|40|Zumpo!" "Hi i am Zumpo|40|Zumpo" "Hey_Tiko|40|Tiko!" "hurray_horse|40|yaaaay" \
+        "lets go_Starting|40|wheee" "Hummmm|40|hmmmm" "TK_Hello4|80|Tiko!" "TK_Hi i am Tiko|80|Tiko" \
+        "yes_Zumpo _TIKO|80|Zumpo!" "TK_hurray_horse|80|yaaaay"; do
+        IFS='|' read -r name voice text <<<"$entry"
+        espeak-ng -v en+f4 -s 140 -p "$voice" -w "$work/v.wav" "$text"
+        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+    done
+    # The music toys: a drum, a xylophone run, a bell and maracas.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/music_toy_1.ogg" synth 0.35 sine 120:60 fade q 0.002 0.35 0.3 gain -4
+    local parts=() n=0 p
+    for p in C5 E5 G5 C6; do
+        note "$work/x$n.wav" 0.12 "$p" triangle
+        parts+=("$work/x$n.wav")
+        n=$((n + 1))
+    done
+    sox "${parts[@]}" -C "$q" "$out/music_toy_2.ogg" gain -n -4
+    sox -n -r "$rate" -c 1 -C "$q" "$out/music_toy_3.ogg" synth 1.2 triangle A6 fade q 0.005 1.2 1.1 gain -8
+    sox -n -r "$rate" -c 1 -b 16 "$work/shake.wav" synth 0.08 whitenoise highpass 3000 fade q 0.005 0.08 0.06
+    sox "$work/shake.wav" "$work/rest.wav" "$work/shake.wav" -C "$q" "$out/music_toy_4.ogg" gain -n -8
+}
+
 case "${1:-all}" in
     builtin) builtin && mascot ;;
     mascot) mascot ;;
     pixel) pixel ;;
     colorrain) colorrain ;;
+    garden) garden ;;
     voices) shift; voices "$@" ;;
-    all) builtin && mascot && pixel && colorrain && voices ;;
-    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && pixel && colorrain && garden && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|garden|voices]" >&2; exit 2 ;;
 esac

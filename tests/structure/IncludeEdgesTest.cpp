@@ -59,6 +59,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"game/core",
      {"game/canvas", "game/content", "game/flow", "game/grownups", "game/menu", "game/modes", "game/rooms"}},
     {"game/flow", {"game/canvas", "game/content", "game/core", "game/grownups", "game/menu"}},
+    {"game/garden", {"game/content", "game/core", "game/rooms"}},
     {"game/grownups", {"game/content", "game/core", "game/flow"}},
     {"game/menu", {"game/content", "game/core", "game/flow", "game/grownups"}},
     {"game/modes", {"game/canvas", "game/content", "game/core", "game/menu", "game/vector"}},

@@ -1,0 +1,226 @@
+#include "game/garden/ToyActivity.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "game/garden/AudioControlNewCC.h"
+
+namespace garden {
+namespace {
+
+constexpr const char* kLabel = "GardenToy";
+
+engine::AnimationState* StateOf(ICharacter* character) {
+    engine::SkeletonGraphic* skeleton = character ? character->CharcterSkeleton() : nullptr;
+    return skeleton && skeleton->valid() ? &skeleton->state() : nullptr;
+}
+
+}  // namespace
+
+void ToyActivity::Awake() {
+    // P1: the authored order is the base every later order comes from; the band then takes the canvas.
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+        thisActivitiesCanvasSortingOrder = canvas->sortingOrder();
+    IsActivityFree = true;
+    SetActivityLayer(gameObject());
+}
+
+void ToyActivity::Start() {
+    TakeScrollParts();
+}
+
+void ToyActivity::OnDestroy() {
+    Unsubscribe();
+}
+
+void ToyActivity::Subscribe(ICharacter& character) {
+    engine::AnimationState* state = StateOf(&character);
+    if (!state || subscribed_)
+        return;
+    engine::Ref<ToyActivity> self = this;
+    state->onComplete.Subscribe(
+        [self](engine::TrackEntry& e) {
+            if (ToyActivity* toy = self.get())
+                toy->ZumpoEvent_Complete_CallBack(e);
+        },
+        this);
+    state->onEvent.Subscribe(
+        [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
+            if (ToyActivity* toy = self.get())
+                toy->ZumpoEventCallBack(e, ev);
+        },
+        this);
+    state->onInterrupt.Subscribe(
+        [self](engine::TrackEntry& e) {
+            if (ToyActivity* toy = self.get())
+                toy->ZumpoAnimation_Interrupt_Callback(e);
+        },
+        this);
+    subscribed_ = true;
+}
+
+void ToyActivity::Unsubscribe() {
+    if (!subscribed_)
+        return;
+    subscribed_ = false;
+    if (!characterObject_.get())
+        return;
+    if (engine::AnimationState* state = StateOf(_character)) {
+        state->onComplete.UnsubscribeOwner(this);
+        state->onEvent.UnsubscribeOwner(this);
+        state->onInterrupt.UnsubscribeOwner(this);
+    }
+}
+
+void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) {
+    if (_character)
+        SetPerformingActivity(_character->characterName(), performing);
+}
+
+void ToyActivity::EnterState(ICharacter& character) {
+    _character = &character;
+    characterObject_ = character.CharacterTransform() ? &character.CharacterTransform()->gameObject() : nullptr;
+    IsActivityFree = false;
+    SetCharacterPerformingActivityStatus(true);
+    Subscribe(character);
+    AnimCounter = 0;
+    character.SetCanvasOrder(thisActivitiesCanvasSortingOrder + table.enterOrderOffset);
+    if (engine::Transform* t = character.CharacterTransform()) {
+        t->SetPosition(transform().position());
+        engine::Vector3 local = t->localPosition();
+        t->SetLocalPosition({local.x, local.y, 0});
+        engine::Log::Debug(kLabel, gameObject().name(), "took", t->gameObject().name(), "at", local.x, local.y);
+        t->SetLocalScale({table.activityScale, table.activityScale, table.activityScale});
+    }
+    OnEntered();
+    character.SetCurrentStatus(table.status);
+    for (const std::string& key : table.enterSounds)
+        AudioControlNewCC::Play(key, character.characterName());
+    if (!table.loopSound.empty())
+        AudioControlNewCC::Play(table.loopSound, character.characterName());
+    Play(table.first);
+}
+
+void ToyActivity::ExitState() {
+    IsActivityFree = true;
+    SetCharacterPerformingActivityStatus(false);
+    Unsubscribe();
+}
+
+const ToyStep* ToyActivity::StepFor(const std::string& finished) const {
+    const CharacterName who = _character ? _character->characterName() : CharacterName::None;
+    for (const ToyStep& step : table.chain)
+        if (GetActivityWithPrefix(who, step.finished) == finished)
+            return &step;
+    return nullptr;
+}
+
+void ToyActivity::ZumpoEvent_Complete_CallBack(engine::TrackEntry& entry) {
+    if (!_character || IsActivityFree)
+        return;
+    if (const ToyStep* step = StepFor(entry.animationName()))
+        RunStep(*step);
+}
+
+void ToyActivity::RunStep(const ToyStep& step) {
+    const CharacterName who = _character->characterName();
+    const std::string& key = who == CharacterName::Tiko ? step.soundTiko : step.soundZumpo;
+    if (!key.empty())
+        AudioControlNewCC::Play(key, CharacterName::Zumpo);
+    switch (step.action) {
+        case ToyStep::Action::Next:
+            Play(step.next);
+            break;
+        case ToyStep::Action::JumpOff:
+            JumpOff(step.next);
+            break;
+        case ToyStep::Action::HandBack:
+            HandBack();
+            break;
+    }
+}
+
+void ToyActivity::Play(const std::string& name) {
+    ICharacter* character = _character;
+    engine::AnimationState* state = StateOf(character);
+    if (!state)
+        return;
+    const std::string resolved = GetActivityWithPrefix(character->characterName(), name);
+    if (!state->FindAnimation(resolved)) {
+        if (std::find(missingLogged_.begin(), missingLogged_.end(), resolved) == missingLogged_.end()) {
+            missingLogged_.push_back(resolved);
+            engine::Log::Error(kLabel, gameObject().name(), ": the skeleton has no animation", resolved,
+                               "; its step is taken as done");
+        }
+        if (const ToyStep* step = StepFor(resolved))
+            RunStep(*step);
+        return;
+    }
+    state->ClearTracks();
+    state->SetAnimation(0, resolved, false);
+}
+
+void ToyActivity::JumpOff(const std::string& jump) {
+    ICharacter* character = _character;
+    character->SetRayCastStatus(false);
+    AudioControlNewCC::StopAudioloop(character->characterName());
+    if (engine::RectTransform* rect = character->CharRectTransform()) {
+        const float dx =
+            character->characterName() == CharacterName::Tiko ? characterActivityOffSet : -characterActivityOffSet;
+        const engine::RectTransform* own = gameObject().rectTransform();
+        const float y = (own ? own->anchoredPosition().y : rect->anchoredPosition().y) + table.jumpOffY;
+        engine::tween::AnchorPos(*rect, {rect->anchoredPosition().x + dx, y}, 0.3f).SetEase(LineareaseType);
+    }
+    Play(jump);
+}
+
+void ToyActivity::HandBack() {
+    ICharacter* character = _character;
+    ExitState();
+    character->SetCanvasOrder(table.afterOrder);
+    SetAltrnateParent(true, character);
+    character->UpdateChacterTimeStatus();
+    OnHandBack();
+    if (engine::AnimationState* state = StateOf(character)) {
+        state->ClearTracks();
+        if (state->FindAnimation("Idle"))
+            state->SetAnimation(0, "Idle", false);
+    }
+    character->SetCurrentStatus(Status::Idle);
+    character->SetRayCastStatus(true);
+}
+
+void ToyActivity::OnHandBack() {
+    ReSpawnObjects(table.status, prop.get(), 1);
+}
+
+void ToyActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::SkeletonEvent& event) {
+    if (!_character)
+        return;
+    for (const ToyEventKey& key : table.events)
+        if (event.name() == key.event) {
+            const std::string& sound = _character->characterName() == CharacterName::Tiko ? key.tiko : key.zumpo;
+            AudioControlNewCC::Play(sound, CharacterName::Zumpo);
+        }
+}
+
+void ToyActivity::ZumpoAnimation_Interrupt_Callback(engine::TrackEntry&) {
+    if (!_character || IsActivityFree)
+        return;
+    ResetActivity();
+    ExitState();
+}
+
+void ToyActivity::ResetActivity() {
+    AnimCounter = 0;
+    if (_character)
+        AudioControlNewCC::StopAudioloop(_character->characterName());
+    ReSpawnObjects(table.status, prop.get(), 1);
+}
+
+}  // namespace garden

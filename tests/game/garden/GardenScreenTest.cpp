@@ -1,0 +1,203 @@
+// The garden screen built from its packed bundle: the entrance and its greeting, the rocking horse for both
+// characters and a pick-up in the middle of a ride, a walk's turn and stop, and flags of an earlier visit.
+#include <gtest/gtest.h>
+
+#include "engine/content/Bundle.h"
+#include "engine/content/BundleTemplateRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/input/InputController.h"
+#include "game/core/screens/StackManager.h"
+#include "game/garden/BackGroundMoving.h"
+#include "game/garden/CharacterDragControl.h"
+#include "game/garden/HorseActivity.h"
+#include "support/TestRuntime.h"
+
+using namespace garden;
+
+namespace {
+
+class GardenScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        InputController::_canInput = true;
+        engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
+        auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
+        ASSERT_TRUE(opened) << opened.error();
+        bundle = std::make_shared<const engine::Bundle>(std::move(*opened));
+    }
+    void Open() {
+        auto& canvas = engine::GameObject::Create("UICanvas", nullptr, true);
+        canvas.AddComponent<engine::Canvas>();
+        auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "Screen-5", &canvas.transform());
+        ASSERT_TRUE(made) << made.error();
+        root = made.value();
+        // Tiko waits in the garden's content, which opens once Zumpo has run in.
+        zumpo = root->transform().Find("_Room/Zumpo")->gameObject().GetComponent<CharacterDragControl>();
+        tiko = root->transform()
+                   .Find("Scroll View/Viewport/Content/Tiko")
+                   ->gameObject()
+                   .GetComponent<CharacterDragControl>();
+        ASSERT_TRUE(zumpo && tiko);
+        horse =
+            root->transform().Find("Scroll View/Viewport/Content/Horse")->gameObject().GetComponent<HorseActivity>();
+        ASSERT_TRUE(horse);
+    }
+    // Runs the entrance to its end: both characters stand idle.
+    void Enter() {
+        ASSERT_TRUE(runtime.RunUntil([&] {
+            runtime->RunFor(0.1);
+            return zumpo->CurrentStatus() == Status::Idle && tiko->CurrentStatus() == Status::Idle &&
+                   !zumpo->iSintroAnimation;
+        }));
+    }
+    static std::string Playing(CharacterDragControl* c) { return c->CharcterSkeleton()->AnimationName(); }
+
+    testsupport::TestRuntime runtime;
+    std::shared_ptr<const engine::Bundle> bundle;
+    engine::GameObject* root = nullptr;
+    CharacterDragControl* zumpo = nullptr;
+    CharacterDragControl* tiko = nullptr;
+    HorseActivity* horse = nullptr;
+};
+
+TEST_F(GardenScreen, ZumpoRunsInAndTikoAnswersOnlyAfterHisGreeting) {
+    ZumpoDragControl::isZumpoPerformingActivity = true;  // as an earlier visit may leave them
+    TikoDragControl::isTikoPerformingActivity = true;
+    Open();
+    EXPECT_FALSE(ZumpoDragControl::isZumpoPerformingActivity) << "a new garden starts from clean flags";
+    EXPECT_FALSE(TikoDragControl::isTikoPerformingActivity);
+    bool greeted = false, answeredEarly = false, answered = false;
+    ASSERT_TRUE(runtime.RunUntil([&] {
+        runtime->RunFor(1.0 / 30);
+        if (Playing(zumpo) == "Vocals/Zu_Hey_Tiko")
+            greeted = true;
+        if (Playing(tiko) == "Vocals/TK_yes_Zumpo _TIKO") {
+            answered = true;
+            answeredEarly = answeredEarly || !greeted;
+        }
+        return answered && zumpo->CurrentStatus() == Status::Idle;
+    }));
+    EXPECT_FALSE(answeredEarly) << "Tiko answers after \"Zu_Hi_Im_Zumpo\" has finished";
+    EXPECT_EQ(zumpo->transform().parent()->gameObject().name(), "Content");
+}
+
+TEST_F(GardenScreen, TheHorseCarriesEitherCharacterAndHandsItBack) {
+    Open();
+    Enter();
+    const engine::Vector2 at = horse->gameObject().rectTransform()->anchoredPosition();
+    const int base = horse->thisActivitiesCanvasSortingOrder;
+    engine::GameObject* prop = horse->prop.get();
+    for (CharacterDragControl* c : {zumpo, tiko}) {
+        SCOPED_TRACE(c->gameObject().name());
+        horse->EnterState(*c);
+        EXPECT_EQ(c->CurrentStatus(), Status::HorseActivity);
+        EXPECT_TRUE(IsPerformingActivity(c->characterName()));
+        EXPECT_FALSE(horse->IsactivityFree());
+        EXPECT_EQ(c->CanvasOrder(), base - 1) << "the rider sits behind the horse";
+        EXPECT_FLOAT_EQ(c->transform().localScale().x, 0.96f);
+        EXPECT_FALSE(prop->activeSelf()) << "the rider animations draw the horse";
+        EXPECT_EQ(Playing(c), "Toy_Garden/Sitting On Horse_Idle");
+        ASSERT_TRUE(runtime.RunUntil([&] {
+            runtime->RunFor(0.05);
+            return c->CurrentStatus() == Status::Idle;
+        }));
+        EXPECT_TRUE(horse->IsactivityFree());
+        EXPECT_FALSE(IsPerformingActivity(c->characterName()));
+        EXPECT_EQ(c->CanvasOrder(), 19);
+        runtime->RunFor(0.4);
+        const engine::Vector2 off = c->CharRectTransform()->anchoredPosition();
+        EXPECT_NEAR(off.x, at.x + (c == tiko ? 100 : -100), 1) << "Zumpo jumps off to the left, Tiko to the right";
+        EXPECT_NEAR(off.y, at.y - 40, 1);
+        EXPECT_EQ(c->CanvasOrder(), base + 2) << "in front once the horse has grown back";
+        EXPECT_TRUE(prop->activeSelf());
+    }
+}
+
+TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
+    Open();
+    Enter();
+    horse->EnterState(*zumpo);
+    runtime->RunFor(0.5);
+    zumpo->SetCurrentStatus(Status::TummyDragActivity);
+    zumpo->dragActivity->EnterState(*zumpo);  // the hanging replaces the ride's animation
+    EXPECT_TRUE(horse->IsactivityFree());
+    EXPECT_FALSE(ZumpoDragControl::isZumpoPerformingActivity);
+    EXPECT_TRUE(horse->prop->activeSelf()) << "the horse reappears";
+    runtime->RunFor(3);
+    EXPECT_EQ(zumpo->CurrentStatus(), Status::TummyDragActivity) << "the status is the pick-up's, not the horse's";
+}
+
+TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
+    Open();
+    Enter();
+    auto* tummy = zumpo->Tummy->GetComponent<engine::Graphic>();
+    zumpo->SetRayCastStatus(false);
+    zumpo->OnPointerDown("Tummy", {100, 100});
+    zumpo->OnPointerUp({100, 100});
+    EXPECT_TRUE(tummy->raycastTarget());
+    EXPECT_FALSE(zumpo->IsCharacterDragging());
+    EXPECT_EQ(zumpo->CurrentStatus(), Status::Idle);
+}
+
+TEST_F(GardenScreen, AWalkTurnsBelowX500AndStopsAtTheEndOfItsCycle) {
+    Open();
+    Enter();
+    const struct {
+        float x;
+        bool stop;
+        Status after;
+    } cases[] = {
+        {499, false, Status::IdleWalkingLeft}, {501, false, Status::IdleWalkingRight}, {499, true, Status::Idle}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        WalkActivity walk(Status::IdleWalkingRight);
+        tiko->CharRectTransform()->SetAnchoredPosition({c.x, -300});
+        tiko->SetCurrentStatus(Status::IdleWalkingRight);
+        tiko->SetCharacterIdleAnimBool(c.stop);
+        walk.EnterState(*tiko);
+        walk.ZumpoEvent_Complete_CallBack("Common/Walk/TK_Walk_Right");
+        EXPECT_EQ(tiko->CurrentStatus(), c.after);
+        EXPECT_FALSE(tiko->CharacterIdleAnimBool());
+        tiko->SetZumPoIdleState();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving: the hub is asked for once, when the garden has left the stack and no hub is on it.
+TEST(GardenLeaving, TheHubComesBackOnceAndNeverBesideAnother) {
+    testsupport::TestRuntime runtime;
+    auto& stackObject = engine::GameObject::Create("StackManager", nullptr, false);
+    StackManager& stack = stackObject.AddComponent<StackManager>();
+    StackManager::Instance = &stack;
+    const struct {
+        bool popped, hubOnStack, asked;
+    } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "popped " << c.popped << " hub " << c.hubOnStack);
+        auto& garden = engine::GameObject::Create("NewActivityCC", nullptr, true);
+        auto& scroll = engine::GameObject::Create("Scroll View", &garden.transform(), true);
+        BackGroundMoving& mover = scroll.AddComponent<BackGroundMoving>();
+        engine::GameObject* hub =
+            c.hubOnStack ? &engine::GameObject::Create("ZumpoRoomRewamp", nullptr, true) : nullptr;
+        stack.GameWindowStack.clear();
+        if (hub)
+            stack.GameWindowStack.emplace_back(hub);
+        if (!c.popped)
+            stack.GameWindowStack.emplace_back(&garden);
+        garden.SetActive(false);
+        EXPECT_EQ(mover.hubRequested(), c.asked);
+        garden.SetActive(true);
+        garden.SetActive(false);
+        EXPECT_EQ(mover.hubRequested(), c.asked) << "a second disable asks nothing more";
+    }
+}
+
+}  // namespace
