@@ -41,6 +41,7 @@ class RewardRun : public testsupport::MainSceneRun {
         }
         engine::Random::SeedAll(17);
         GameUIController::Instance->CurrentModeType = "TapToFill";
+        screen("MainScreen").SetActive(false);  // as the stack does when the gameplay screen comes up
         screen("GamePlay").SetActive(true);
         runtime->RunFor(0.7);  // the background has handed over its gallery board
     }
@@ -103,7 +104,7 @@ TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow)
 TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
     RewardRun run;
     GamePlayBackground* background =
-        run.screen("GamePlay").transform().Find("Gameplay_Background")->gameObject().GetComponent<GamePlayBackground>();
+        run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
     ASSERT_NE(background, nullptr);
     engine::PlayerPrefs::SetInt("GamePlayCount", 2);
     run.gameplay().IslevelCompletedCalled = true;
