@@ -222,6 +222,10 @@ PICTURES = {"Ball 1": ball, "31": balloons, "32": fish, "33": house, "34": flowe
 def write_picture(name, build):
     areas, lines = build()
     svg = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">']
+    # A frame along the page's edge: the picture import centres the drawing's extent, so the extent must be the
+    # page for the layout's points to land where they were drawn.
+    svg.append(f'  <path d="{rrect(6, 6, W - 12, H - 12, 28)}" fill="none" stroke="{INK}" stroke-width="{STROKE}" '
+               f'stroke-linejoin="round"/>')
     for d, *_ in areas:
         if d:
             svg.append(f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{STROKE}" '

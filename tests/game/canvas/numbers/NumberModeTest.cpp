@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Text.h"
 #include "game/canvas/CanvasController.h"
@@ -17,12 +18,14 @@
 #include "game/canvas/numbers/NumberLabels.h"
 #include "game/canvas/numbers/NumberLayout.h"
 #include "game/canvas/panel/NumberPens.h"
+#include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/input/InputController.h"
 #include "support/MainSceneRun.h"
 #include "support/ShotCheck.h"
+#include "support/TestRuntime.h"
 
 namespace {
 
@@ -222,3 +225,44 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberShots, testing::ValuesIn(kShots),
                          });
 
 }  // namespace
+
+// Every built-in number picture: each area's seed lies in an area of its own, so every record fills.
+TEST(NumberPictures, EverySeedFillsAnAreaOfItsOwn) {
+    testsupport::TestRuntime runtime;
+    auto* controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
+    CanvasController* canvas = pinselo::EnsurePinselo();
+    engine::PlayerPrefs::SetInt("ColorByNumberModeHelp", 1);
+    std::vector<std::string> pictures = {"31", "32", "33", "34", "35", "36", "37",
+                                         "38", "39", "40", "41", "42", "43", "44"};
+    for (const std::string& picture : pictures) {
+        controller->CurrentModeType = "ColorsByNumbers";
+        controller->PictureNameList = {picture};
+        controller->SelectedPictureId = 0;
+        canvas->DestoryNumObjOnNextClick();
+        runtime->RunFrames(1);
+        canvas->StartCoroutine(canvas->SetTexturedata(""));
+        ASSERT_TRUE(
+            runtime.RunUntil([&] { return canvas->RegionTexture || canvas->OutlineResult == ImportResult::Failed; },
+                             std::chrono::seconds(60)));
+        ASSERT_TRUE(canvas->RegionTexture) << picture << ": " << canvas->OutlineFailure;
+        EXPECT_GE(canvas->MyjsonFileDataList.size(), 4u) << picture;
+        for (const JsonFileData& record : canvas->MyjsonFileDataList)
+            EXPECT_EQ(
+                canvas->RegionTexture->GetPixel32(static_cast<int>(record.MyPos.x), static_cast<int>(record.MyPos.y)),
+                record.MyColor)
+                << picture << " area " << record.SequenceNumber << " \"" << record.SwapId << "\" at " << record.MyPos.x
+                << "," << record.MyPos.y;
+    }
+}
+
+// The help picture is painted with pen 13, the pen the help hand points at.
+TEST(NumberPictures, TheHelpPictureUsesPenThirteen) {
+    auto text = engine::Resources::LoadText("JsonFile/Ball 1_layout");
+    ASSERT_TRUE(text);
+    auto layers = numbers::ParseLayout(*text);
+    ASSERT_TRUE(layers);
+    bool pen13 = false;
+    for (const auto& layer : *layers)
+        pen13 = pen13 || layer.name.ends_with("_13.png");
+    EXPECT_TRUE(pen13);
+}
