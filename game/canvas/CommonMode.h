@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -131,9 +132,16 @@ class CommonMode : public engine::Component {
     void CallDistroyAnimation();
     engine::Routine ReArrangeObj(engine::Ref<engine::GameObject> pen);
 
-    // Hooks the help hands and hints fill in; until then they do nothing.
-    void CheckForHelp(engine::GameObject*) {}
-    void SpwanHelpContent() {}
+    // --- first-use help (CommonModeHelp.cpp) ---------------------------------------------------------------
+    engine::Ref<engine::Animator> anim;  // the help hand's animator; none while no hand is held
+    // Decides and starts the mode's colour hint; without a hand the hint is skipped and the gate opened.
+    void SpwanHelpContent();
+    // The colour press that answers the hint: records it, and the hand demonstrates on the picture.
+    void CheckForHelp(engine::GameObject* PressedButton);
+    void SetAnimationTrigger(engine::Animator& hand);
+    void SetDefaultColorForHelp(engine::GameObject* PressedButton);
+    // After the colour hint: the tool buttons come back and the gate opens (the tool and size hints need a hand).
+    void EnableModeContent();
 
     void Awake() override;
     void OnEnable() override;

@@ -266,3 +266,21 @@ TEST(NumberPictures, TheHelpPictureUsesPenThirteen) {
         pen13 = pen13 || layer.name.ends_with("_13.png");
     EXPECT_TRUE(pen13);
 }
+
+// The number help: only pen "13" answers it; with no help hand the hint never closes the gate for good.
+TEST(NumberHelp, OnlyPenThirteenAnswersAndNoHandLeavesTheGateOpen) {
+    NumberRun run("Ball 1");
+    ASSERT_TRUE(run.canvas->RegionTexture);
+    engine::PlayerPrefs::SetInt("ColorByNumberModeHelp", 0);
+    run.panel->IshelpPendig = true;
+    InputController::Instance()->DisableInput();
+    run.panel->SpwanHelpContent();
+    EXPECT_EQ(run.panel->anim.get(), nullptr);
+    EXPECT_TRUE(InputController::canInput());
+
+    run.Press(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 0);
+    run.Press(13);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 1);
+    EXPECT_EQ(run.canvas->SelectedNumber, numberlabels::NumberShown(*run.Label(1)).value_or(-99));
+}
