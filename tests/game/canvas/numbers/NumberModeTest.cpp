@@ -78,6 +78,12 @@ class NumberRun : public testsupport::MainSceneRun {
     CommonMode* panel = nullptr;
 };
 
+std::string PenLabelText(engine::GameObject& pen) {
+    engine::Transform* label = pen.transform().Find("Image/Text");
+    auto* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
 TEST(NumberLayout, NamesBoxesAndRecordedFills) {
     EXPECT_EQ(numbers::DisplayNumberOf("3_7.png"), 3);
     EXPECT_EQ(numbers::DisplayNumberOf("12.png"), 12);
@@ -283,4 +289,19 @@ TEST(NumberHelp, OnlyPenThirteenAnswersAndNoHandLeavesTheGateOpen) {
     run.Press(13);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 1);
     EXPECT_EQ(run.canvas->SelectedNumber, numberlabels::NumberShown(*run.Label(1)).value_or(-99));
+}
+
+// The column sorts the records by the text of their number, so "10" comes before "2".
+TEST(NumberMode, RecordsSortByTheTextOfTheirNumber) {
+    NumberRun run("31");
+    run.canvas->MyjsonFileDataList = {{{1, 2, 3, 255}, 2, 1, 10, 10, "2_7"},
+                                      {{4, 5, 6, 255}, 10, 2, 20, 20, "10_1"},
+                                      {{7, 8, 9, 255}, 1, 3, 30, 30, "1_9"}};
+    run.panel->StartCoroutine(run.panel->SetSketpenData());
+    run.runtime->RunFor(0.5);
+    std::vector<std::string> order;
+    for (const JsonFileData& record : run.canvas->MyjsonFileDataList)
+        order.push_back(record.SwapId);
+    EXPECT_EQ(order, (std::vector<std::string>{"1_9", "10_1", "2_7"}));
+    EXPECT_EQ(PenLabelText(*run.Pen(1)), "10");
 }
