@@ -231,7 +231,9 @@ void CanvasController::OnDisable() {
         config->settings->SelectedMode.clear();
 }
 
-CanvasController::CanvasController() = default;
+CanvasController::CanvasController() {
+    waterWowSetUp = [](CanvasController& canvas) { return canvas.LoadWaterWowImages(); };
+}
 CanvasController::~CanvasController() = default;
 
 void CanvasController::BindPainter() {

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Result.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Worker.h"
 #include "engine/data/XmlDocument.h"
@@ -38,7 +39,8 @@ class CanvasCameraController;
 class LineConfig;
 namespace Pinselo::Tools {
 class BrushPainter;
-}
+class Brush;
+}  // namespace Pinselo::Tools
 
 class CanvasController : public engine::Component {
   public:
@@ -113,6 +115,7 @@ class CanvasController : public engine::Component {
     std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
     std::vector<int> DestoryNumberList;
     std::vector<engine::Color32> ColorCollection;  // region colours of the number mode
+    std::vector<std::string> MyTest;               // art of the number labels, one path per number shown
     bool IsremoveSkecthPen = false;
     int RightMatchCount = 0;
 
@@ -183,6 +186,36 @@ class CanvasController : public engine::Component {
     // the mode panel go away.
     engine::Routine CallLevelCompleteAnimation();
 
+    // --- colour by numbers (CanvasControllerNumbers.cpp) ---------------------------------------------------
+    // Reads the picture's filled areas and its layout, makes a label under MyObj and a record per open area.
+    // A missing or broken layout leaves the picture without labels (logged); bad layers are skipped (logged).
+    void ReadjsonFile(const std::string& pictureName);
+    // In "ColorsByNumbers": shows the label layer and fades every label in.
+    void FadeInOfNumbers();
+    void DestoryNumObjOnNextClick();
+    // Records the filled labels (and destroys them) in the progress document.
+    void AddNumberInXml();
+    // With both flags false the filled animation of a label, otherwise a write of the picture's record: the
+    // reset flag makes it "-1", else `listText` goes in front as the newest batch.
+    void CallNumberAnimation(int layerIndex, bool isSave, bool isReset, const std::string& listText);
+    void ActiveErasedNumber(int layerIndex, int displayNumber, bool isWrong);
+    // Retires the chosen pen once every label of its number is filled; cheers every third filled area.
+    void RemoveSketchPen();
+
+    // --- water reveal (CanvasControllerWater.cpp) ------------------------------------------------------------
+    std::shared_ptr<Pinselo::Tools::Brush> patternbrush;  // the water brush; loaded at the first water picture
+    // Step 7 of the load in "WaterWow" (timed): the line art and the colour image, then the set-up. A missing
+    // image fails the load at once.
+    engine::Routine LoadWaterWowImages();
+    engine::Routine SetPatternForWaterWow();
+    // The reveal test after a stroke; OnRevealCount takes the white pixels of the 128 x 128 copy.
+    void WaterRevealTest();
+    void OnRevealCount(int white);
+    void RevealedImage();
+    void ShowImageRevealedParticle();
+    // Clears the paint and deletes the picture's saved images, each deletion renewing its progress record.
+    void DeleteImageFromPath();
+
     // --- the outline pass ----------------------------------------------------------------------------------
     // The outline pass (timed): stops the previous picture's workers, imports and builds `svgText` on two worker
     // threads, waiting frame by frame for each, renders the mesh with `material` into a new OutlineTexture and
@@ -213,6 +246,7 @@ class CanvasController : public engine::Component {
     void OnDestroy() override;
 
   private:
+    engine::Status WriteNumberProgress(bool isReset, const std::string& listText);
     // Makes or rebinds the painter for the paint, region map and canvas camera of the loaded picture, and copies
     // the canvas's layers, colours and sizes into what its strokes read.
     void BindPainter();

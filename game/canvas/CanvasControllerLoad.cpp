@@ -160,7 +160,9 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
             if (load != loadNumber_)
                 co_return;
         } else {
-            // 8. Outline render and region map.
+            // 8. Outline render and region map (seeded from the number layout in colour by numbers).
+            if (mode == "ColorsByNumbers")
+                ReadjsonFile(SelectedImageName);
             co_await BuildPicture(mode);
             if (load != loadNumber_)
                 co_return;

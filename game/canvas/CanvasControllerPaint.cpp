@@ -193,7 +193,8 @@ void CanvasController::DoSaveChangesToDisk() {
     engine::Log::Info("CanvasController", "Line: Mode Type: " + lineMode);
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->SaveDataOfImages = true;
-    // The water-reveal test comes with the water-reveal mode.
+    if (lineMode == "WaterWow" && !IswaterWowModeimageCompleted)
+        WaterRevealTest();
     if (lineMode == "FillColors" && IsSpineAnimCalled)
         UpdateFillMarkers(CountPaintedCells());
 }

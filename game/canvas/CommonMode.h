@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/canvas/brush/Brush.h"
 
 class CanvasController;
@@ -112,9 +115,33 @@ class CommonMode : public engine::Component {
     engine::Routine ModePanelButtonAnimtion();
     engine::Routine StartSequence();
 
-    // Hooks the help hands and hints fill in; until then they do nothing.
-    void CheckForHelp(engine::GameObject*) {}
-    void SpwanHelpContent() {}
+    // --- number pens (CommonModeNumbers.cpp) ---------------------------------------------------------------
+    engine::Ref<engine::GameObject> ContentObj;                       // the pen column
+    engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;             // its grid
+    std::shared_ptr<const engine::AnimatorController> ColorByNumber;  // a pen's attention animation
+    bool IsDestroy = false;
+    // Builds the column from the canvas's number records (timed; the number mode only).
+    engine::Routine SetSketpenData();
+    // The canvas reports a wrong pen on an untouched area of number `DisplayNumber`.
+    void DisplayNumberAnimation(int DisplayNumber);
+    // Every area of number `i` is filled: the pen slides out and the column closes the gap.
+    void RemovedSketchPen(int i);
+    // The first pen whose label shows `i`; none when no pen does.
+    engine::GameObject* GetPressedObj(int i) const;
+    void ShowClickedNumnberAnimation();
+    void CallDistroyAnimation();
+    engine::Routine ReArrangeObj(engine::Ref<engine::GameObject> pen);
+
+    // --- first-use help (CommonModeHelp.cpp) ---------------------------------------------------------------
+    engine::Ref<engine::Animator> anim;  // the help hand's animator; none while no hand is held
+    // Decides and starts the mode's colour hint; without a hand the hint is skipped and the gate opened.
+    void SpwanHelpContent();
+    // The colour press that answers the hint: records it, and the hand demonstrates on the picture.
+    void CheckForHelp(engine::GameObject* PressedButton);
+    void SetAnimationTrigger(engine::Animator& hand);
+    void SetDefaultColorForHelp(engine::GameObject* PressedButton);
+    // After the colour hint: the tool buttons come back and the gate opens (the tool and size hints need a hand).
+    void EnableModeContent();
 
     void Awake() override;
     void OnEnable() override;
@@ -147,6 +174,8 @@ class CommonMode : public engine::Component {
     void StartPulse(engine::GameObject& image);
     void StopPulse(engine::GameObject& image);
     void UndoCanvasStroke();
+    // The number branch of a pen press, after the common steps.
+    void NumberPenPressed(engine::GameObject& pen);
 
     engine::Ref<engine::GameObject> lastPaintButton_;  // what a restore after the eraser paints with
 };

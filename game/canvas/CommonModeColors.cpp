@@ -53,7 +53,11 @@ void CommonMode::OnButtonClicked(GameObject* PressedButton) {
     } else {
         CloseGate(0.1f);
     }
-    if (!IsGlowMode && !Is123Mode)
+    if (Is123Mode) {
+        NumberPenPressed(*PressedButton);
+        return;
+    }
+    if (!IsGlowMode)
         StartCoroutine(MoveColorPanelAnimation(PressedButton));
     if (AudioManager* audio = AudioManager::Instance.get(); !audio || audio->isSoundEnabled())
         PlaySound(ButtonTapSound);

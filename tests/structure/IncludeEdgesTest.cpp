@@ -54,7 +54,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"engine/video",
      {"engine/audio", "engine/content", "engine/core", "engine/platform", "engine/render", "engine/ui"}},
     // The game's subsystems call each other's single instances where the design names the call.
-    {"game/canvas", {"game/core", "game/flow", "game/vector"}},
+    {"game/canvas", {"game/core", "game/flow", "game/menu", "game/vector"}},
     {"game/content", {"game/core", "game/flow", "game/grownups", "game/menu"}},
     {"game/core",
      {"game/canvas", "game/content", "game/flow", "game/grownups", "game/menu", "game/modes", "game/rooms"}},

@@ -53,6 +53,15 @@ void AddStrokeInput(engine::GameObject& screenCameraObject, CanvasController& ca
     input.LineConfig = canvas.LineConfig;
     input.Camera = &screenCamera;
     input.CameraSize = &fit;
+    engine::Ref<CanvasController> owner = &canvas;
+    input.onNumberFilled = [owner](int layer) {
+        if (CanvasController* c = owner.get())
+            c->CallNumberAnimation(layer, false, false, "0");
+    };
+    input.onWrongNumber = [owner](int layer, int number) {
+        if (CanvasController* c = owner.get())
+            c->ActiveErasedNumber(layer, number, true);
+    };
     if (auto clip = engine::AudioClip::LoadResource(kColorFillSound))
         input.ColorFill = *clip;
     else

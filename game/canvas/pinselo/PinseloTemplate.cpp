@@ -4,12 +4,14 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/LineConfig.h"
 #include "game/canvas/SaveStickerOnPostRenderer.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/input/StrokeInputTemplate.h"
+#include "game/canvas/numbers/NumberLabels.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/CanvasPlane.h"
 #include "game/core/controller/GameUIController.h"
@@ -31,6 +33,17 @@ engine::GameObject& Slot(const char* name, engine::Transform& parent) {
     engine::GameObject& slot = engine::GameObject::Create(name, &parent);
     slot.SetActive(false);
     return slot;
+}
+
+// The label copied for every numbered area: a number sprite in front of the outline, switched off.
+engine::GameObject& NumberLabelTemplate(engine::Transform& parent) {
+    engine::GameObject& label = engine::GameObject::Create("NumberTemplate", &parent);
+    label.SetLayer(kPlaneRenderLayer);
+    auto& sprite = label.AddComponent<engine::SpriteRenderer>();
+    sprite.SetArt(std::string(numberlabels::kArtFolder) + "Label", {numberlabels::kArtSize, numberlabels::kArtSize});
+    sprite.SetSortingOrder(kOutlineOrder + 1);
+    label.SetActive(false);
+    return label;
 }
 
 engine::GameObject& BuildPinselo(engine::Transform* parent) {
@@ -69,7 +82,11 @@ engine::GameObject& BuildPinselo(engine::Transform* parent) {
     canvas.mask = &Slot("mask", canvasObject.transform());
     canvas.MyCanvas = &Slot("NumberCanvas", canvasObject.transform());
     canvas.MyObj = &Slot("Numbers", canvas.MyCanvas->transform());
-    canvas.Template = &Slot("NumberTemplate", canvasObject.transform());
+    canvas.Template = &NumberLabelTemplate(canvasObject.transform());
+    // Labels sit at their layout point less this offset, which puts each on its area's seed pixel.
+    canvas.MyObj->transform().SetLocalPosition({-119, 0, 0});
+    for (int n = 1; n <= 13; ++n)
+        canvas.MyTest.push_back(numberlabels::kArtFolder + std::to_string(n));
     canvas.SelectedEraser = &EraserCursor(canvasObject.transform());
     canvas.Pattern_Bg = &Slot("Pattern_Bg", canvasObject.transform());
     DrawingSurface(canvasObject.transform());

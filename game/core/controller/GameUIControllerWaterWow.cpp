@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::int64_t kExpirySeconds = 48 * 3600;
 const char* const kTemplate = "DataFiles/WaterWowImageData";
+constexpr int kFirstBuiltInWaterPicture = 64, kLastBuiltInWaterPicture = 75;
 
 bool AllDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -114,6 +115,9 @@ void GameUIController::ReadXmlAndAddDatatolist() {
                                                           {28, 37}, {38, 50}, {51, 63}};
             for (auto [start, end] : kRanges)
                 AddDataToWaterWowXML(start, end);
+            // The built-in pictures lead the list, as in the template.
+            for (int id = kLastBuiltInWaterPicture; id >= kFirstBuiltInWaterPicture; --id)
+                AddDataToWaterWowXML(id, id);
         }
     }
     if (!xdoc_OtherModeData)

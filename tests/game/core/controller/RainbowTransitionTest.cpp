@@ -107,7 +107,8 @@ TEST_F(Rainbow, FirstVisitOfTapToFillLeavesInputToTheModesHelp) {
     Enter("TapToFill");
     run.runtime->RunFor(1.2);
     EXPECT_TRUE(wentOut());
-    run.runtime->RunFor(5);
+    // Still closed after the rainbow; the panel's help (a few seconds in) decides, and opens it when it has no hand.
+    run.runtime->RunFor(1.5);
     EXPECT_FALSE(open());
 }
 

@@ -93,10 +93,13 @@ TEST_F(WaterWow, MissingRangesArePrependedDescending) {
     Start(kNow);
     auto doc = XMLParser::ParseXML("WaterWowImageData.xml", XMLParser::FileLocation::PersistantResource, true);
     auto ids = Ids(*doc);
-    ASSERT_EQ(ids.size(), 63u);
-    EXPECT_EQ(ids[0], "63");
-    EXPECT_EQ(ids[12], "51");
-    EXPECT_EQ(ids[13], "1");
+    // The built-in pictures lead, in order, then the missing pack range descending, then the old entries.
+    ASSERT_EQ(ids.size(), 75u);
+    EXPECT_EQ(ids[0], "64");
+    EXPECT_EQ(ids[11], "75");
+    EXPECT_EQ(ids[12], "63");
+    EXPECT_EQ(ids[24], "51");
+    EXPECT_EQ(ids[25], "1");
 }
 
 TEST_F(WaterWow, FirstRunUsesTheTemplateAndStartIsRecordedOnce) {

@@ -1,0 +1,178 @@
+// The tool panel's first-use colour hint: the hand points at the colour (or pen) the mode's help asks for, the
+// answering press is recorded once per install and the hand demonstrates on the picture. Without a hand the hint
+// is skipped and the input gate opened, so a mode never waits on a hand that is not there.
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/canvas/CanvasController.h"
+#include "game/canvas/CommonMode.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/canvas/LineConfig.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/canvas/panel/ChangeColorOnClick.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+
+namespace {
+
+struct HelpTarget {
+    const char* colour;
+    engine::Vector3 at;
+};
+
+void Place(engine::Animator& hand, const engine::Vector3& at) {
+    engine::Transform* holder = hand.gameObject().transform().parent();
+    if (engine::RectTransform* rect = holder ? holder->gameObject().rectTransform() : nullptr)
+        rect->SetAnchoredPosition3D(at);
+}
+
+void Trigger(engine::Animator& hand, const char* trigger) {
+    if (hand.gameObject().activeInHierarchy())
+        hand.SetTrigger(trigger);
+}
+
+}  // namespace
+
+void CommonMode::SpwanHelpContent() {
+    GameUIController* controller = GameUIController::Instance.get();
+    const std::string mode = ModeName();
+    const bool christmas = PlayerPrefs::GetInt("ChristmasMode", 0) == 1;
+    const bool strokeModes = IsTapToFillMode || IsFillColorMode || IsBlankSheetMode;
+    const bool colourDone = (IsTapToFillMode && !christmas && PlayerPrefs::GetInt("TapToFillModeHelp") == 1) ||
+                            (IsFillColorMode && PlayerPrefs::GetInt("FillColorModeHelp") == 1) ||
+                            (IsBlankSheetMode && PlayerPrefs::GetInt("BlankSheetModeHelp") == 1);
+    if (colourDone) {
+        if (PlayerPrefs::GetInt("IsModeHelpFinish") == 0 && controller)
+            anim = controller->SpwanHelpContent(false);
+        EnableModeContent();
+    } else if (IshelpPendig || (PlayerPrefs::GetInt("IsModeHelpFinish") == 0 && strokeModes)) {
+        // The seasonal tap mode keeps the hand it holds; it fetches none.
+        if (!(christmas && IsTapToFillMode) && controller)
+            anim = controller->SpwanHelpContent(false);
+        if (engine::Animator* hand = anim.get()) {
+            SetAnimationTrigger(*hand);
+            if (BrushSizeContent)
+                BrushSizeContent->SetActive(false);
+            InputController::Instance()->DisableInput();
+        } else {
+            engine::Log::Warning("CommonMode", "no help hand for", mode, "; the hint is skipped");
+            InputController::Instance()->EnableInput();
+        }
+    } else if (controller && controller->IsDirectFromMode && GamePlayUI::Instance) {
+        if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+            mascot->LionEntryAnimation();
+    }
+    if (controller)
+        controller->IsDirectFromMode = false;
+}
+
+void CommonMode::SetAnimationTrigger(engine::Animator& hand) {
+    hand.SetEnabled(true);
+    Trigger(hand, "draw paint help-taping");
+    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, -315, 0}}
+                              : IsFillColorMode  ? HelpTarget{"Green_Thumb", {-15, -37, 0}}
+                              : IsBlankSheetMode ? HelpTarget{"Lime", {-15, -80, 0}}
+                              : Is123Mode        ? HelpTarget{"13", {22, -42, 0}}
+                                                 : HelpTarget{"green", {25.6f, -36, 0}};
+    GameObject* colour = nullptr;
+    if (Is123Mode && ContentObj) {
+        if (engine::Transform* pen = ContentObj->transform().Find(target.colour))
+            colour = &pen->gameObject();
+    } else if (GameObject* row = CurrentSelectedMode.get()) {
+        if (engine::Transform* found = row->transform().Find(target.colour))
+            colour = &found->gameObject();
+    }
+    if (engine::Transform* holder = hand.gameObject().transform().parent(); holder && colour)
+        holder->SetParent(&colour->transform(), false);
+    Place(hand, target.at);
+}
+
+void CommonMode::CheckForHelp(GameObject* PressedButton) {
+    if (!PressedButton)
+        return;
+    const std::string name = PressedButton->name();
+    const char* trigger = nullptr;
+    const char* key = nullptr;
+    float speed = 1;
+    if (IsTapToFillMode && PlayerPrefs::GetInt("TapToFillModeHelp") == 0) {
+        trigger = "tap to fill help", key = "TapToFillModeHelp";
+    } else if (IsFillColorMode && PlayerPrefs::GetInt("FillColorModeHelp") == 0 && name == "Green_Thumb") {
+        trigger = "draw paint help-dawing", key = "FillColorModeHelp";
+    } else if (IsBlankSheetMode && PlayerPrefs::GetInt("BlankSheetModeHelp") == 0) {
+        trigger = "blank_help_glow", key = "BlankSheetModeHelp";
+    } else if (IsGlowMode && PlayerPrefs::GetInt("GlowModeHelp") == 0) {
+        trigger = "blank_help_glow", key = "GlowModeHelp", speed = 0.8f;
+    } else if (Is123Mode && PlayerPrefs::GetInt("ColorByNumberModeHelp") == 0 && name == "13") {
+        trigger = "fill by number", key = "ColorByNumberModeHelp";
+    }
+    if (!key)
+        return;
+    PlayerPrefs::SetInt(key, 1);
+    if (!Is123Mode)
+        isallowclick = true;  // this and every later colour press get through the closed gate
+    if (Canvas && Canvas->LineConfig)
+        Canvas->LineConfig->settings->IsHelpDone = true;
+    SetDefaultColorForHelp(PressedButton);
+    engine::Animator* hand = anim.get();
+    if (!hand) {
+        InputController::Instance()->EnableInput();  // nothing to demonstrate
+        return;
+    }
+    hand->speed = speed;
+    Trigger(*hand, trigger);
+    GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    GameObject* close = gameplay ? gameplay->gameplayCloseTransform.get() : nullptr;
+    engine::Transform* holder = hand->gameObject().transform().parent();
+    if (holder && close && close->transform().parent() && close->transform().parent()->parent())
+        holder->SetParent(close->transform().parent()->parent(), false);
+    if (IsFillColorMode)
+        Place(*hand, {45, 87, 0});
+    else if (IsTapToFillMode)
+        Place(*hand, {-87, -141, 0});
+    else if (Is123Mode)
+        Place(*hand, {20, 150, 0});
+}
+
+void CommonMode::SetDefaultColorForHelp(GameObject* PressedButton) {
+    if (!Is123Mode || !PressedButton)
+        return;  // the other modes paint with the pressed colour through the colour press itself
+    if (auto* holder = PressedButton->GetComponent<ChangeColorOnClick>()) {
+        engine::Color colour = holder->color;
+        colour.a = 1;
+        if (Canvas && Canvas->LineConfig)
+            Canvas->LineConfig->settings->Color.SetColor(colour);
+    }
+    SetBrush(BucketBrush ? BucketBrush : brush);
+    if (Canvas)
+        if (engine::Transform* label = PressedButton->transform().Find("Image/Text"))
+            if (auto* text = label->gameObject().GetComponent<engine::Text>();
+                text && !text->text().empty() && text->text().find_first_not_of("0123456789") == std::string::npos)
+                Canvas->SelectedNumber = std::stoi(text->text());
+    if (auto* animator = PressedButton->GetComponent<engine::Animator>(); animator && animator != anim.get())
+        animator->SetEnabled(false);
+    engine::tween::Scale(PressedButton->transform(), 1.2f, 0.2f);
+    if (engine::RectTransform* rect = PressedButton->rectTransform())
+        engine::tween::AnchorPosX(*rect, 25, 0.2f);
+    PreviousButton = PressedButton;
+}
+
+void CommonMode::EnableModeContent() {
+    if (GameObject* tools = Top_ColorBox.get())
+        for (int i = 0; i < tools->transform().childCount(); ++i)
+            engine::tween::Scale(*tools->transform().GetChild(i), 1, 0.2f).SetDelay(0.1f);
+    if (Selected_Bg)
+        Selected_Bg->SetActive(true);
+    // The tool and size hints walk a hand over the buttons; with no hand the child simply plays on.
+    if (!anim)
+        InputController::Instance()->EnableInput();
+    GameUIController* controller = GameUIController::Instance.get();
+    if (controller && controller->IsDirectFromMode && GamePlayUI::Instance)
+        if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+            mascot->LionEntryAnimation();
+}
