@@ -273,16 +273,15 @@ TEST(NumberPictures, TheHelpPictureUsesPenThirteen) {
     EXPECT_TRUE(pen13);
 }
 
-// The number help: only pen "13" answers it; with no help hand the hint never closes the gate for good.
-TEST(NumberHelp, OnlyPenThirteenAnswersAndNoHandLeavesTheGateOpen) {
+// The number help: the hand shows and holds the rest of the screen; only pen "13" answers it.
+TEST(NumberHelp, OnlyPenThirteenAnswersTheHint) {
     NumberRun run("Ball 1");
     ASSERT_TRUE(run.canvas->RegionTexture);
     engine::PlayerPrefs::SetInt("ColorByNumberModeHelp", 0);
     run.panel->IshelpPendig = true;
-    InputController::Instance()->DisableInput();
     run.panel->SpwanHelpContent();
-    EXPECT_EQ(run.panel->anim.get(), nullptr);
-    EXPECT_TRUE(InputController::canInput());
+    EXPECT_NE(run.panel->anim.get(), nullptr) << "the help hand is shown";
+    EXPECT_FALSE(InputController::canInput());
 
     run.Press(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 0);
