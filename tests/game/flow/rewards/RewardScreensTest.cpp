@@ -103,8 +103,7 @@ TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow)
 
 TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
     RewardRun run;
-    GamePlayBackground* background =
-        run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
+    GamePlayBackground* background = run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
     ASSERT_NE(background, nullptr);
     engine::PlayerPrefs::SetInt("GamePlayCount", 2);
     run.gameplay().IslevelCompletedCalled = true;
