@@ -97,7 +97,13 @@ engine::Routine LevelComplete::MainSequence() {
     const std::string mode = Mode();
     DirName = mode == "WaterWow" ? GameUIController::waterWowCompletedDirectoryname
                                  : GameUIController::CompletedImageDirectoryname;
-    if (mode != "ColorPages" && mode != "ColorRain") {
+    if (mode == "ColorPages") {
+        // The page was captured and saved when its Next was pressed: its picture is shown as saved.
+        DirName = GameUIController::colorPagesDirectoryName;
+        if (const GameUIController* controller = GameUIController::Instance.get(); controller && RegionImg)
+            if (auto picture = GetSpriteFromPersistantPath(controller->SelectedColorPagesImageName))
+                RegionImg->SetTexture(picture);
+    } else if (mode != "ColorRain") {
         GameUIController* controller = GameUIController::Instance.get();
         MyCanvas = controller ? controller->PinseloCanvas : engine::Ref<CanvasController>();
         if (CanvasController* canvas = MyCanvas.get()) {
