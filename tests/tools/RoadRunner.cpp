@@ -10,6 +10,7 @@
 // the first launch, as the game itself would have stored it (a saved painting "ArtGallery/1.png").
 // A line "# expect-data-file PREFIX" asks, after the last launch, for a file in the data folder whose path starts
 // with PREFIX ("Outbox/share-001-").
+// A line "# web-service" gives the game a web service that accepts every call (a loopback HTTPS server).
 // With --record (or COLOURING_RECORD_ROADS=1) the shots become the new references instead of being compared.
 #include <fcntl.h>
 #include <spawn.h>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +30,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
+#include "support/net/LoopbackHttpServer.h"
 
 extern char** environ;
 
@@ -223,6 +226,23 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    }
+
+    // "# web-service": the game's web service is a loopback HTTPS server, trusted through its own authority, that
+    // accepts every call; it serves every launch of the road.
+    std::unique_ptr<testsupport::LoopbackHttpServer> service;
+    if (road->rfind("# web-service\n", 0) == 0 || road->find("\n# web-service\n") != std::string::npos) {
+        const testsupport::TestCertificates& certificates = testsupport::TestCertificates::Get();
+        service = std::make_unique<testsupport::LoopbackHttpServer>(
+            [](const testsupport::LoopbackRequest&) { return testsupport::LoopbackResponse{.body = "ok"}; },
+            &certificates.server);
+        const fs::path authority = work / "service-authority.pem";
+        if (!engine::WriteFileAtomic(authority, certificates.authorityPem)) {
+            std::fprintf(stderr, "road: cannot write %s\n", authority.c_str());
+            return 1;
+        }
+        ::setenv("COLOURING_SERVICE_URL", service->url("").c_str(), 1);
+        ::setenv("COLOURING_SERVICE_CA_FILE", authority.c_str(), 1);
     }
 
     const std::vector<Launch> launches = SplitRoad(*road);
