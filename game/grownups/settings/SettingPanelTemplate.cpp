@@ -228,7 +228,7 @@ void BuildHomePage(engine::GameObject& page, Setting_Home& home, const Mirror& m
         20, 12)
         .SetColor(kMuted);
 
-    engine::GameObject& actions = engine::AddUIObject(page, "Actions", Placement::Centre({360, 420}, {m.X(310), -6}));
+    engine::GameObject& actions = engine::AddUIObject(page, "Actions", Placement::Centre({360, 450}, {m.X(310), -6}));
     engine::Button& rate =
         TextButton(actions, "btn_RateUs", Placement::Top(10, {330, 84}), "Rate the game", "txt_settings_rate");
     Icon(rate.gameObject(), "Icon", "Art/Settings/RowRate", Placement::Centre({48, 48}, {m.X(-130), 4}));
@@ -239,16 +239,20 @@ void BuildHomePage(engine::GameObject& page, Setting_Home& home, const Mirror& m
     Icon(share.gameObject(), "Icon", "Art/Settings/RowShare", Placement::Centre({48, 48}, {m.X(-130), 4}));
     FitCaption(share, 28, m.X(26));
     Bind(share, home, &Setting_Home::OnShareClick);
-    Fit(LocalisedLabel(actions, "txt_follow", "txt_settings_follow", "Follow us", 22, Placement::Top(230, {330, 40})),
+    Fit(LocalisedLabel(actions, "txt_follow", "txt_settings_follow", "Follow us", 22, Placement::Top(222, {330, 40})),
         22, 12);
     const char* follows[][2] = {
         {"Instagram", "FollowPhotos"}, {"Facebook", "FollowFriends"}, {"Pinterest", "FollowBoards"}};
     for (int i = 0; i < 3; ++i) {
-        engine::Button& follow = IconButton(actions, follows[i][0], Placement::Top(280, {88, 88}),
+        engine::Button& follow = IconButton(actions, follows[i][0], Placement::Top(268, {88, 88}),
                                             std::string("Art/Settings/") + follows[i][1]);
-        follow.gameObject().rectTransform()->SetAnchoredPosition({m.X((i - 1) * 104.0f), -280});
+        follow.gameObject().rectTransform()->SetAnchoredPosition({m.X((i - 1) * 104.0f), -268});
         Bind(follow, home, &Setting_Home::onSocialPlatfomFollowButtonClicked);
     }
+    engine::Button& feedback = TextButton(actions, "btn_TranslationFeedback", Placement::Top(368, {330, 56}),
+                                          "Translation feedback", "txt_TranslationFeedback", Look::Secondary);
+    FitCaption(feedback, 22, 0);
+    Bind(feedback, home, &Setting_Home::onTranslationFeedbackButtonClicked);
 }
 
 engine::GameObject& PageBackground(engine::GameObject& pages, const std::string& tab, engine::Color colour) {

@@ -79,6 +79,18 @@ void Setting_Home::onRateUsButtonClicked(engine::GameObject* button) {
         });
 }
 
+void Setting_Home::onTranslationFeedbackButtonClicked(engine::GameObject* button) {
+    if (!InputController::canInput())
+        return;
+    if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get())
+        panel->onButtonClickSoundForSetting();
+    InputController::Instance()->DisableInputForDelay(0.5f);
+    Press(button);
+    if (StackManager* stack = StackManager::Instance.get();
+        !stack || !stack->SpawnUIScreen("TranslationFeedbackPopup", false, true))
+        engine::Log::Error("Setting_Home", "the translation feedback form could not be opened");
+}
+
 void Setting_Home::OnShareClick(engine::GameObject*) {
     if (!InputController::canInput())
         return;

@@ -22,6 +22,8 @@ class Setting_Home : public engine::Component {
     void onRateUsButtonClicked(engine::GameObject* button);
     void OnShareClick(engine::GameObject* button);
     void onSocialPlatfomFollowButtonClicked(engine::GameObject* button);
+    // Opens the translation feedback form.
+    void onTranslationFeedbackButtonClicked(engine::GameObject* button);
     void StopSoundifPlaying();
 
     void Awake() override;
