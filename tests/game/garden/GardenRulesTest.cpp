@@ -65,8 +65,8 @@ TEST(GardenRules, ScrollArrowAndThrowLimits) {
 TEST(GardenSoundBank, ListsHandOutEveryClipOnceAndRefillFromTheirOwn) {
     NoRepeatList zumpo{{"Z1", "Z2", "Z3", "Z4", "Z5"}, {}};
     NoRepeatList tiko{{"T1", "T2", "T3", "T4", "T5"}, {}};
-    int seed = 3;
-    auto draw = [&](int n) { return (seed = seed * 7 + 1) % n; };
+    unsigned seed = 3;
+    auto draw = [&](int n) { return static_cast<int>((seed = seed * 7 + 1) % static_cast<unsigned>(n)); };
     std::set<std::string> first;
     for (int i = 0; i < 5; ++i) {
         first.insert(zumpo.Next(draw));
