@@ -33,6 +33,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
+#include "tests/support/ReturningPlayer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -83,6 +84,8 @@ class PinseloInMainScene : public testing::Test {
     // Loads picture `name` of the tap mode (the help picture for "Apple", the brush help for "Airballoon 1").
     bool Load(const std::string& name) {
         engine::PlayerPrefs::DeleteAll();
+        // A returning player: the first launch's language check must not open its chooser over the canvas.
+        testsupport::MarkFirstLaunchDone(runtime->preferences());
         std::string mode = "TapToFill";
         if (name == "Apple") {
             engine::PlayerPrefs::SetInt("TapToFillModeHelp", 0);
