@@ -496,12 +496,13 @@ void CharacterDragControl::NewCCHandHelp() {
     hand->SetActive(true);
     const int loop = ++handLoop_;
     engine::Ref<CharacterDragControl> self = this;
-    // One stroke: from the lead's tummy to the toy in 2 s, then a 3 s rest, again until the first drag.
-    std::function<void()> stroke;
+    // One stroke: from the lead's tummy to the toy in 2 s, then a 3 s rest, again until the first drag. The stroke
+    // holds itself only weakly; the pending tween or delayed call keeps it alive, so it ends with its last call.
     auto run = std::make_shared<std::function<void()>>();
-    *run = [self, loop, run] {
+    *run = [self, loop, weak = std::weak_ptr<std::function<void()>>(run)] {
         CharacterDragControl* c = self.get();
-        if (!c || c->handLoop_ != loop || c->dragging_ || !c->HandHelp)
+        std::shared_ptr<std::function<void()>> next = weak.lock();
+        if (!c || !next || c->handLoop_ != loop || c->dragging_ || !c->HandHelp)
             return;
         engine::RectTransform* h = c->HandHelp->rectTransform();
         engine::RectTransform* r = c->CharRectTransform();
@@ -511,9 +512,9 @@ void CharacterDragControl::NewCCHandHelp() {
         h->SetAnchoredPosition({r->anchoredPosition().x + 20, r->anchoredPosition().y + 50});
         engine::tween::AnchorPos(*h, {t->anchoredPosition().x, t->anchoredPosition().y + 120}, 2.0f)
             .SetDelay(0.2f)
-            .OnComplete([self, loop, run] {
+            .OnComplete([self, loop, next] {
                 if (CharacterDragControl* again = self.get(); again && again->handLoop_ == loop)
-                    engine::tween::DelayedCall(3.0f, [run] { (*run)(); });
+                    engine::tween::DelayedCall(3.0f, [next] { (*next)(); });
             });
     };
     handRect->SetAnchoredPosition({rect->anchoredPosition().x + 20, rect->anchoredPosition().y + 50});
