@@ -80,30 +80,26 @@ void ClaerGalleryConfirmationPopup::OnDisable() {
             close->SetEnabled(true);
 }
 
-void ClaerGalleryConfirmationPopup::onYesButtonClicked(engine::GameObject* button) {
+void ClaerGalleryConfirmationPopup::Answer(engine::GameObject* button, const char* method,
+                                           void (ClaerGalleryConfirmationPopup::*answer)()) {
     if (!ScreenPress::GateOpen())
         return;
     ScreenPress::CloseGate(0.5f);
     ScreenPress::Click();
     ScreenPress::Bounce(button);
     engine::Ref<ClaerGalleryConfirmationPopup> self = this;
-    Invoke("onYesButton", 0.3f, [self] {
+    Invoke(method, 0.3f, [self, answer] {
         if (ClaerGalleryConfirmationPopup* popup = self.get())
-            popup->onYesButton();
+            (popup->*answer)();
     });
 }
 
+void ClaerGalleryConfirmationPopup::onYesButtonClicked(engine::GameObject* button) {
+    Answer(button, "onYesButton", &ClaerGalleryConfirmationPopup::onYesButton);
+}
+
 void ClaerGalleryConfirmationPopup::onNoButtonClicked(engine::GameObject* button) {
-    if (!ScreenPress::GateOpen())
-        return;
-    ScreenPress::CloseGate(0.5f);
-    ScreenPress::Click();
-    ScreenPress::Bounce(button);
-    engine::Ref<ClaerGalleryConfirmationPopup> self = this;
-    Invoke("onNoButton", 0.3f, [self] {
-        if (ClaerGalleryConfirmationPopup* popup = self.get())
-            popup->onNoButton();
-    });
+    Answer(button, "onNoButton", &ClaerGalleryConfirmationPopup::onNoButton);
 }
 
 void ClaerGalleryConfirmationPopup::onNoButton() {

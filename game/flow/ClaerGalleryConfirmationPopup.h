@@ -45,6 +45,8 @@ class ClaerGalleryConfirmationPopup : public engine::Component {
     void OnDisable() override;
 
   private:
+    // A pressed answer: the gate, click and bounce, then `answer` 0.3 s later (a delayed call named `method`).
+    void Answer(engine::GameObject* button, const char* method, void (ClaerGalleryConfirmationPopup::*answer)());
     void ClearGallery();
     void DeleteOpenDrawing();
 };

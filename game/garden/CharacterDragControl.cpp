@@ -947,23 +947,23 @@ void CharacterDragControl::SetWalkingAccodingTopos(float size) {
 }
 
 void CharacterDragControl::OnWalkingRight() {
-    const Status s = isHappyWalking ? Status::HappyIdleWalkingRight : Status::IdleWalkingRight;
-    CheckCharacterCurrentStatus(s);
-    PlayAnimation(GetActivityWithPrefix(traits_.name, WalkFor(s).start));
-    status_ = s;
-    SpeedofCharacter = isHappyWalking ? traits_.walkSpeedRightHappy : traits_.walkSpeedRightNormal;
-    isHappyWalking = !isHappyWalking;
+    StartWalk(isHappyWalking ? Status::HappyIdleWalkingRight : Status::IdleWalkingRight,
+              isHappyWalking ? traits_.walkSpeedRightHappy : traits_.walkSpeedRightNormal);
 }
 
 void CharacterDragControl::OnWalkingLeft() {
     if (traits_.walkTowardsLargerXNeedsHint && PlayerPrefs::GetInt("IsIntroHandhelp") != 1)
         return;
-    const Status s = isHappyWalking ? Status::HappyIdleWalkingLeft : Status::IdleWalkingLeft;
-    CheckCharacterCurrentStatus(s);
-    PlayAnimation(GetActivityWithPrefix(traits_.name, WalkFor(s).start));
-    status_ = s;
-    SpeedofCharacter = isHappyWalking ? traits_.walkSpeedLeftHappy : traits_.walkSpeedLeftNormal;
-    isHappyWalking = !isHappyWalking;
+    StartWalk(isHappyWalking ? Status::HappyIdleWalkingLeft : Status::IdleWalkingLeft,
+              isHappyWalking ? traits_.walkSpeedLeftHappy : traits_.walkSpeedLeftNormal);
+}
+
+void CharacterDragControl::StartWalk(Status walk, float speed) {
+    CheckCharacterCurrentStatus(walk);
+    PlayAnimation(GetActivityWithPrefix(traits_.name, WalkFor(walk).start));
+    status_ = walk;
+    SpeedofCharacter = speed;
+    isHappyWalking = !isHappyWalking;  // the next walk takes the other gait
 }
 
 void CharacterDragControl::SetZumPoIdleState() {

@@ -147,6 +147,8 @@ class CharacterDragControl : public engine::Component, public ICharacter {
     const CharacterTraits& traits_;
 
   private:
+    // Starts the walk `walk` at `speed`; the gait then alternates.
+    void StartWalk(Status walk, float speed);
     Status status_ = Status::Intro;
     float lastActivityTime_ = 0, walkingStartTime_ = 0;
     bool switching_ = false, idleRequest_ = false, canDrag_ = true, dragging_ = false;

@@ -15,6 +15,7 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/ChooserCards.h"
+#include "game/flow/chooser/ChooserFrame.h"
 
 namespace {
 
@@ -80,38 +81,14 @@ class DeletePress : public engine::Component, public engine::IPointerDownHandler
 engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "SelectPicturePopup");
     auto& chooser = root.AddComponent<SelectPicturePopup>();
-    engine::GameObject& panel = Panel(root, "Panel", Placement::Stretch(24, 20, 24, 20), kCard);
-
-    engine::Text& title =
-        LocalisedLabel(panel, "titletxt", "txt_selectpicture", "Pick a picture", 44, Placement::Top(18, {700, 64}));
-    title.SetFontStyle(engine::FontStyle::Bold);
-    title.SetResizeTextForBestFit(true);
-    title.SetResizeTextMinSize(24);
-    title.SetResizeTextMaxSize(44);
-    chooser.titletxt = &title;
-    engine::Button& close = CloseButton(panel, "btnClose", Placement::TopRight({18, 14}, {72, 72}));
-    Bind(close, chooser, &SelectPicturePopup::OnCloseButtonPressed);
-    chooser.btnClose = &close.gameObject();
-    engine::Button& gallery =
-        IconButton(panel, "ArtGalleryButton", Placement::TopLeft({18, 14}, {72, 72}), "Art/Kit/IconGallery");
-    gallery.gameObject().SetActive(false);
-    chooser.ArtGalleryButton = &gallery.gameObject();
-
-    engine::GameObject& viewport = engine::AddUIObject(panel, "Viewport", Placement::Stretch(16, 16, 16, 100));
-    Fill(viewport, {1, 1, 1, 0}, true);
-    viewport.AddComponent<engine::RectMask2D>();
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    engine::GameObject& content = engine::AddUIObject(viewport, "ScrollContent", Placement::Top(0, {0, 0}));
-    content.rectTransform()->SetAnchors({0, 1}, {1, 1});
-    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({chooser::kCardWidth, chooser::kCardHeight});
-    grid.SetSpacing({34, 30});
-    grid.SetPadding({20, 20, 24, 40});
-    grid.SetChildAlignment(TextAnchor::UpperCenter);
-    content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll.SetContent(content.rectTransform());
-    scroll.SetViewport(viewport.rectTransform());
+    const chooser::ChooserFrame frame =
+        chooser::BuildChooserFrame(root, {chooser::kCardWidth, chooser::kCardHeight}, {34, 30});
+    engine::GameObject& panel = frame.panel;
+    chooser.titletxt = &frame.title;
+    Bind(frame.close, chooser, &SelectPicturePopup::OnCloseButtonPressed);
+    chooser.btnClose = &frame.close.gameObject();
+    chooser.ArtGalleryButton = &frame.gallery.gameObject();
+    engine::GameObject& content = frame.content;
     chooser.ScrollContent = &content;
 
     chooser.Template = &chooser::BuildCard(content, chooser, false);

@@ -13,6 +13,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPictureColorPagesPopup.h"
+#include "game/flow/chooser/ChooserFrame.h"
 #include "game/flow/colorpages/ColorPagesCard.h"
 #include "game/flow/colorpages/LoadColorPagesImage.h"
 
@@ -56,38 +57,12 @@ engine::GameObject& BuildChooser(engine::Transform* parent) {
     auto& chooser = root.AddComponent<SelectPictureColorPagesPopup>();
     if (auto clip = engine::AudioClip::LoadResource("Sounds/ColorPages/ColorChange"))
         chooser.ClickedSound = *clip;
-    engine::GameObject& panel = Panel(root, "Panel", Placement::Stretch(24, 20, 24, 20), kCard);
-    engine::Text& title =
-        LocalisedLabel(panel, "titletxt", "txt_selectpicture", "Pick a picture", 44, Placement::Top(18, {700, 64}));
-    title.SetFontStyle(engine::FontStyle::Bold);
-    title.SetResizeTextForBestFit(true);
-    title.SetResizeTextMinSize(24);
-    title.SetResizeTextMaxSize(44);
-    chooser.titletxt = &title;
-    engine::Button& close = CloseButton(panel, "btnClose", Placement::TopRight({18, 14}, {72, 72}));
-    Bind(close, chooser, &SelectPictureColorPagesPopup::OnCloseButtonPressed);
-    chooser.btnClose = &close.gameObject();
-    engine::Button& gallery =
-        IconButton(panel, "ArtGalleryButton", Placement::TopLeft({18, 14}, {72, 72}), "Art/Kit/IconGallery");
-    gallery.gameObject().SetActive(false);
-    chooser.ArtGalleryButton = &gallery.gameObject();
-
-    engine::GameObject& viewport = engine::AddUIObject(panel, "Viewport", Placement::Stretch(16, 16, 16, 100));
-    Fill(viewport, {1, 1, 1, 0}, true);
-    viewport.AddComponent<engine::RectMask2D>();
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    engine::GameObject& content = engine::AddUIObject(viewport, "ScrollContent", Placement::Top(0, {0, 0}));
-    content.rectTransform()->SetAnchors({0, 1}, {1, 1});
-    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({kCardWidth, kCardHeight});
-    grid.SetSpacing({40, 34});
-    grid.SetPadding({20, 20, 24, 40});
-    grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
-    content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll.SetContent(content.rectTransform());
-    scroll.SetViewport(viewport.rectTransform());
-    chooser.ScrollContent = &content;
+    const chooser::ChooserFrame frame = chooser::BuildChooserFrame(root, {kCardWidth, kCardHeight}, {40, 34});
+    chooser.titletxt = &frame.title;
+    Bind(frame.close, chooser, &SelectPictureColorPagesPopup::OnCloseButtonPressed);
+    chooser.btnClose = &frame.close.gameObject();
+    chooser.ArtGalleryButton = &frame.gallery.gameObject();
+    chooser.ScrollContent = &frame.content;
     return root;
 }
 

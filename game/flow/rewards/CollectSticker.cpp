@@ -31,18 +31,12 @@ engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float
 
 void CollectSticker::OnEnable() {
     counter_.Take();
-    GamePlayUI::onMusicChangeEvent.Subscribe(
-        [this] {
-            GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-            rewards::RewardMusic(false);
-        },
-        this);
+    rewards::ListenForRewardMusic(this, false);
 }
 
 void CollectSticker::OnDisable() {
-    GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
     ReturnHeld();
-    rewards::MascotOut();
+    rewards::RewardScreenHidden(this);
 }
 
 void CollectSticker::Start() {

@@ -10,17 +10,11 @@
 
 void CollectToy::OnEnable() {
     counter_.Take();
-    GamePlayUI::onMusicChangeEvent.Subscribe(
-        [this] {
-            GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-            rewards::RewardMusic(false);
-        },
-        this);
+    rewards::ListenForRewardMusic(this, false);
 }
 
 void CollectToy::OnDisable() {
-    GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-    rewards::MascotOut();
+    rewards::RewardScreenHidden(this);
 }
 
 void CollectToy::Start() {

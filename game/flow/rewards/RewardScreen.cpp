@@ -62,6 +62,22 @@ void MascotOut() {
         gameplay->DisableLionCanvas(false, false, false);
 }
 
+void ListenForRewardMusic(const void* owner, bool goodJob) {
+    GamePlayUI::onMusicChangeEvent.Subscribe(
+        [owner, goodJob] {
+            GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(owner);
+            RewardMusic(goodJob);
+        },
+        owner);
+}
+
+void RewardScreenHidden(const void* owner) {
+    GamePlayUI::OnGameStartEvent.UnsubscribeOwner(owner);
+    GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(owner);
+    GamePlayUI::OnNextClickedEvent.UnsubscribeOwner(owner);
+    MascotOut();
+}
+
 engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& art,
                             engine::Vector2 size, engine::Vector2 at) {
     engine::GameObject& object = engine::AddUIObject(parent, name, engine::Placement::Centre(size, at));

@@ -28,6 +28,11 @@ std::vector<std::string> ChildRecords(const char* section, const char* record, c
 void VoiceLine(const std::string& clip, bool motivational);
 void RewardMusic(bool goodJob);
 void MascotOut();
+// A reward screen shown: halfway through the board slide the music switches once to the reward's (`goodJob`: the
+// celebration's). `owner` is the screen.
+void ListenForRewardMusic(const void* owner, bool goodJob);
+// A reward screen hidden: its gameplay listeners are dropped and the mascot slides out.
+void RewardScreenHidden(const void* owner);
 // An image child `name` showing `art` under `parent`, not taking touches.
 engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& art,
                             engine::Vector2 size, engine::Vector2 at);

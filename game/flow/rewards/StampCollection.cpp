@@ -22,17 +22,11 @@ engine::GameObject* StampImage(engine::GameObject& place) {
 
 void StampCollection::OnEnable() {
     counter_.Take();
-    GamePlayUI::onMusicChangeEvent.Subscribe(
-        [this] {
-            GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-            rewards::RewardMusic(false);
-        },
-        this);
+    rewards::ListenForRewardMusic(this, false);
 }
 
 void StampCollection::OnDisable() {
-    GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-    rewards::MascotOut();
+    rewards::RewardScreenHidden(this);
 }
 
 void StampCollection::Start() {

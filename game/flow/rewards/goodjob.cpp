@@ -10,19 +10,11 @@
 
 void goodjob::OnEnable() {
     GamePlayUI::OnGameStartEvent.Subscribe([this] { OnGameStart(); }, this);
-    GamePlayUI::onMusicChangeEvent.Subscribe(
-        [this] {
-            GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-            rewards::RewardMusic(true);
-        },
-        this);
+    rewards::ListenForRewardMusic(this, true);
 }
 
 void goodjob::OnDisable() {
-    GamePlayUI::OnGameStartEvent.UnsubscribeOwner(this);
-    GamePlayUI::onMusicChangeEvent.UnsubscribeOwner(this);
-    GamePlayUI::OnNextClickedEvent.UnsubscribeOwner(this);
-    rewards::MascotOut();
+    rewards::RewardScreenHidden(this);
 }
 
 void goodjob::OnGameStart() {

@@ -7,6 +7,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/grownups/settings/SettingsPopupClose.h"
 
 void HideMainScreenButtons::OnEnable() {
     if (AndroidAutoDetection::isRunningOnAndroidAuto || AndroidAutoDetection::isRunningOnAutomotiveOS)
@@ -57,15 +58,5 @@ void HideMainScreenButtons::IsZumpoRoom(bool isOn) {
 }
 
 void HideMainScreenButtons::onCloseButtonClick(engine::GameObject* button) {
-    if (!InputController::canInput())
-        return;
-    if (GameUIController* central = GameUIController::Instance.get())
-        central->Object_Scale_Animation(button, 0);
-    if (AudioManager* audio = AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
-    InputController::Instance()->DisableInputForDelay(0.8f);
-    Invoke("Close", 0.35f, [] {
-        if (StackManager* stack = StackManager::Instance.get())
-            stack->OnBackButtonPressed(true);
-    });
+    settingspopup::PressClose(*this, button, 0.8f, 0.35f);
 }

@@ -10,6 +10,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/gate/GateQuestion.h"
+#include "game/grownups/settings/SettingsPopupClose.h"
 
 namespace {
 
@@ -133,15 +134,5 @@ void ModifyGrownUpScreen::onMulSelect(bool isOn) {
 }
 
 void ModifyGrownUpScreen::onCloseButtonClick(engine::GameObject* button) {
-    if (!InputController::canInput())
-        return;
-    if (GameUIController* central = GameUIController::Instance.get())
-        central->Object_Scale_Animation(button, 0);
-    if (AudioManager* audio = AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
-    InputController::Instance()->DisableInputForDelay(0.8f);
-    Invoke("Close", 0.3f, [] {
-        if (StackManager* stack = StackManager::Instance.get())
-            stack->OnBackButtonPressed(true);
-    });
+    settingspopup::PressClose(*this, button, 0.8f, 0.3f);
 }

@@ -7,6 +7,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/grownups/settings/SettingsPopupClose.h"
 
 std::vector<engine::Toggle*> VisibleMode::Toggles() const {
     std::vector<engine::Toggle*> toggles;
@@ -59,15 +60,5 @@ void VisibleMode::GamePlayModeVisible(engine::Toggle* toggle) {
 }
 
 void VisibleMode::OnCloseButtonPressed(engine::GameObject* button) {
-    if (!InputController::canInput())
-        return;
-    if (AudioManager* audio = AudioManager::Instance.get())
-        audio->PlayButtonClickSound();
-    InputController::Instance()->DisableInputForDelay(0.5f);
-    if (GameUIController* central = GameUIController::Instance.get())
-        central->Object_Scale_Animation(button, 0);
-    Invoke("Close", 0.35f, [] {
-        if (StackManager* stack = StackManager::Instance.get())
-            stack->OnBackButtonPressed(true);
-    });
+    settingspopup::PressClose(*this, button, 0.5f, 0.35f);
 }
