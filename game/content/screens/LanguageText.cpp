@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/RtlLineWrapper.h"
 
 std::string LanguageText::FromTable(const std::string& txtID, const std::string& code) {
@@ -69,6 +70,13 @@ void LanguageText::Show(engine::Text* element, const std::string& text, const st
             RtlLineWrapper::WrapHebrew(text, *element, 0);
             break;
     }
+}
+
+void LanguageText::ShowFromTable(engine::Text* element, const std::string& txtID, const std::string& code) {
+    LocalizationExtention::setTextWithID(element, txtID);
+    if (const std::string table = LocalizationExtention::GetTextFromID(txtID);
+        element && !table.empty() && table != "@")
+        Show(element, table, nullptr, RtlFor(code));
 }
 
 void LanguageText::AlignInputForReading(engine::InputField& input) {

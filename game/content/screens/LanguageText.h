@@ -41,4 +41,7 @@ class LanguageText {
     // Sets `text` on `element` in `font` (when there is one), in the right-to-left form `rtl`. Nothing for none.
     static void Show(engine::Text* element, const std::string& text, const std::shared_ptr<engine::Font>& font,
                      Rtl rtl);
+    // Sets the table text `txtID` of the interface language on `element` (recording the id, as setTextWithID
+    // does), in the right-to-left form the language `code` needs, always from the table's text.
+    static void ShowFromTable(engine::Text* element, const std::string& txtID, const std::string& code);
 };

@@ -107,14 +107,9 @@ void GameUIController::ShowReportTranslationToast(bool isNetworkError) {
     engine::GameObject* toast = ToastMessage.get();
     if (!toast)
         return;
-    if (engine::Transform* label = toast->transform().Find("Text")) {
-        auto* text = label->gameObject().GetComponent<engine::Text>();
-        const char* id = isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess";
-        LocalizationExtention::setTextWithID(text, id);
-        // Right-to-left texts are shown shaped, always from the table's text.
-        if (const std::string table = LocalizationExtention::GetTextFromID(id); text && !table.empty() && table != "@")
-            LanguageText::Show(text, table, nullptr, LanguageText::RtlFor(CurrentLanguageCode()));
-    }
+    if (engine::Transform* label = toast->transform().Find("Text"))
+        LanguageText::ShowFromTable(label->gameObject().GetComponent<engine::Text>(),
+                                    isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess", CurrentLanguageCode());
     toast->transform().SetAsLastSibling();  // over the screen that asked for it
     toast->SetActive(true);
 }

@@ -417,12 +417,8 @@ void StackManager::ShowReportTranslationToast(bool isNetworkError) {
     }
     if (engine::Transform* label = toast->transform().Find("Text")) {
         auto* text = label->gameObject().GetComponent<engine::Text>();
-        const char* id = isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess";
-        LocalizationExtention::setTextWithID(text, id);
         const std::string code = GameUIController::CurrentLanguageCode();
-        // Right-to-left texts are shown shaped, always from the table's text.
-        if (const std::string table = LocalizationExtention::GetTextFromID(id); text && !table.empty() && table != "@")
-            LanguageText::Show(text, table, nullptr, LanguageText::RtlFor(code));
+        LanguageText::ShowFromTable(text, isNetworkError ? "txt_ConnectionError" : "txt_PostSuccess", code);
         if (code == "NE" || code == "HI" || code == "MR")
             if (LocaleManager* locales = LocaleManager::Existing())
                 locales->ChangeFontForText(text, false, false);
