@@ -316,6 +316,7 @@ void CommonMode::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip)
 void CommonMode::OnModeButtonClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
+    AnswerToolHint(*PressedButton);
     CheckForHelp(PressedButton);
     const std::string tool = PressedButton->name();
     const bool allowed = GateOpen() || IsModeHelpDone;

@@ -142,6 +142,8 @@ class CommonMode : public engine::Component {
     void SetDefaultColorForHelp(engine::GameObject* PressedButton);
     // After the colour hint: the tool buttons come back and the gate opens (the tool and size hints need a hand).
     void EnableModeContent();
+    // The tool hint: the hand walks down the tool column until a tool is pressed.
+    engine::Routine ShowModeHelp();
 
     void Awake() override;
     void OnEnable() override;
@@ -150,6 +152,10 @@ class CommonMode : public engine::Component {
 
   private:
     std::string ModeName() const;
+    // A tool pressed while the tool hint shows answers it; the tap mode's chain ends there.
+    void AnswerToolHint(engine::GameObject& pressed);
+    // Takes the size hint as answered: the gate opens and the hand goes.
+    void EndSizeHint();
     bool AllowOutsideLines() const;
     bool GateOpen() const;
     void CloseGate(float seconds) const;

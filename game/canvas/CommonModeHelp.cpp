@@ -161,18 +161,3 @@ void CommonMode::SetDefaultColorForHelp(GameObject* PressedButton) {
         engine::tween::AnchorPosX(*rect, 25, 0.2f);
     PreviousButton = PressedButton;
 }
-
-void CommonMode::EnableModeContent() {
-    if (GameObject* tools = Top_ColorBox.get())
-        for (int i = 0; i < tools->transform().childCount(); ++i)
-            engine::tween::Scale(*tools->transform().GetChild(i), 1, 0.2f).SetDelay(0.1f);
-    if (Selected_Bg)
-        Selected_Bg->SetActive(true);
-    // The tool and size hints walk a hand over the buttons; with no hand the child simply plays on.
-    if (!anim)
-        InputController::Instance()->EnableInput();
-    GameUIController* controller = GameUIController::Instance.get();
-    if (controller && controller->IsDirectFromMode && GamePlayUI::Instance)
-        if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
-            mascot->LionEntryAnimation();
-}
