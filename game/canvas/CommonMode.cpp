@@ -175,6 +175,7 @@ engine::Routine CommonMode::StartSequence() {
             Arrow->SetActive(false);
         if (Selected_Bg)
             Selected_Bg->SetActive(false);
+        SetColorPanelForHelp();
     }
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     const float slideIn = (IsGlowMode || Is123Mode) ? 0 : -100;
