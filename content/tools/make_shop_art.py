@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import Drawing, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
+from artlib import Drawing, circle, colour, ellipse, grey, poly, rrect, shade, tint  # noqa: E402
 import make_characters as chars  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -323,7 +323,28 @@ def no_internet():
     return d
 
 
+def header_icon(kind, on):
+    """The settings panel's header icons of the shop-and-apps and worksheets tabs, lit and unlit."""
+    d = Drawing(100, 100)
+    c = (lambda name: colour(name)) if on else (lambda name: grey(name))
+    if kind == "ParentApps":
+        d.shape("M20,40 L80,40 L74,86 L26,86 Z", c("tangerine"), highlight=(38, 52, 10, 6))
+        d.line("M36,42 Q36,16 50,16 Q64,16 64,42", 6)
+        d.shape(star(50, 63, 14), c("sun"), outline=3.5)
+    else:
+        d.shape(rrect(22, 12, 56, 76, 8), c("cloud"), outline=4)
+        d.line("M32,30 H68 M32,44 H68 M32,58 H56", 4, c("sea"))
+        d.shape("M58,88 L86,60 L94,68 L66,96 L56,98 Z", c("sun"), outline=4)
+    return d
+
+
+SETTINGS = os.path.join(ROOT, "data", "Art", "Settings")
+
+
 def main():
+    for kind in ("ParentApps", "Worksheets"):
+        save(header_icon(kind, True), SETTINGS, f"Tab{kind}On")
+        save(header_icon(kind, False), SETTINGS, f"Tab{kind}Off")
     for n in range(1, 10):
         save(tshirt(n), SHOP, f"Tshirt{n}")
         save(book(n), SHOP, f"Book{n}")

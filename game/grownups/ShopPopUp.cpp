@@ -148,8 +148,8 @@ void ShopPopUp::ApplyTab(const std::string& name) {
     SetAlpha(WoodenToyContent.get(), 0);
     if (toys)
         Invoke("FadeWoodenToys", 0.05f, [this] { SetAlpha(WoodenToyContent.get(), 1); });
-    for (engine::GameObject* content : {AppsContent.get(), YoutubeContent.get(), ShopContent.get(),
-                                        WoodenToyContent.get()})
+    for (engine::GameObject* content :
+         {AppsContent.get(), YoutubeContent.get(), ShopContent.get(), WoodenToyContent.get()})
         Show(content, false);
     Show(page, true);
     shownTab_ = name;

@@ -13,10 +13,10 @@ struct ShownApp {
 };
 
 inline const std::vector<ShownApp>& KidsApps() {
-    static const std::vector<ShownApp> apps{
-        {"PaintParade", "Paint Parade"}, {"StickerSafari", "Sticker Safari"}, {"NumberNest", "Number Nest"},
-        {"LetterLagoon", "Letter Lagoon"}, {"PuzzlePond", "Puzzle Pond"},     {"DinoDoodle", "Dino Doodle"},
-        {"BubbleBeats", "Bubble Beats"},   {"ShapeShore", "Shape Shore"}};
+    static const std::vector<ShownApp> apps{{"PaintParade", "Paint Parade"}, {"StickerSafari", "Sticker Safari"},
+                                            {"NumberNest", "Number Nest"},   {"LetterLagoon", "Letter Lagoon"},
+                                            {"PuzzlePond", "Puzzle Pond"},   {"DinoDoodle", "Dino Doodle"},
+                                            {"BubbleBeats", "Bubble Beats"}, {"ShapeShore", "Shape Shore"}};
     return apps;
 }
 

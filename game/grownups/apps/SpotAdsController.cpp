@@ -20,21 +20,21 @@ struct Row {
 };
 
 constexpr std::array<Row, 45> kRows{{
-    {"PaintParade", 1501, true},    {"StickerSafari", 1502, true},  {"NumberNest", 1503, false},
-    {"LetterLagoon", 1504, true},   {"PuzzlePond", 1505, false},    {"DinoDoodle", 1506, true},
-    {"BubbleBeats", 1507, false},   {"ShapeShore", 1508, true},     {"TinyTrains", 1509, false},
-    {"FarmFriends", 1510, true},    {"SpaceSprout", 1511, false},   {"OceanOdd", 1512, false},
-    {"CookieCorner", 1513, true},   {"RainbowRun", 1514, false},    {"MusicMeadow", 1515, true},
-    {"PetPals", 1516, false},       {"GardenGlow", 1517, false},    {"RobotRumble", 1518, true},
-    {"CastleCraft", 1519, false},   {"JungleJam", 1520, false},     {"SnowySong", 1521, true},
-    {"MagicMosaic", 1522, false},   {"BedtimeBay", 1523, true},     {"ColourCircus", 1524, false},
-    {"DotDash", 1525, false},       {"FairyFields", 1526, true},    {"TruckTown", 1527, false},
-    {"BugBuddies", 1528, false},    {"CloudCastle", 1529, true},    {"PirateParty", 1530, false},
-    {"FruitFiesta", 1531, false},   {"MazeMarsh", 1532, true},      {"HappyHive", 1533, false},
-    {"StarSteps", 1534, false},     {"KiteKingdom", 1535, true},    {"WordWoods", 1536, false},
-    {"CountCrabs", 1537, false},    {"DrumDen", 1538, true},        {"ParentPlanner", 1539, true},
-    {"BedtimeTales", 1540, true},   {"FamilyRecipes", 1541, true},  {"KidsCalm", 1542, false},
-    {"ScreenBalance", 1543, true},  {"ChoreChart", 1544, false},    {"PhotoKeeper", 1545, true},
+    {"PaintParade", 1501, true},   {"StickerSafari", 1502, true}, {"NumberNest", 1503, false},
+    {"LetterLagoon", 1504, true},  {"PuzzlePond", 1505, false},   {"DinoDoodle", 1506, true},
+    {"BubbleBeats", 1507, false},  {"ShapeShore", 1508, true},    {"TinyTrains", 1509, false},
+    {"FarmFriends", 1510, true},   {"SpaceSprout", 1511, false},  {"OceanOdd", 1512, false},
+    {"CookieCorner", 1513, true},  {"RainbowRun", 1514, false},   {"MusicMeadow", 1515, true},
+    {"PetPals", 1516, false},      {"GardenGlow", 1517, false},   {"RobotRumble", 1518, true},
+    {"CastleCraft", 1519, false},  {"JungleJam", 1520, false},    {"SnowySong", 1521, true},
+    {"MagicMosaic", 1522, false},  {"BedtimeBay", 1523, true},    {"ColourCircus", 1524, false},
+    {"DotDash", 1525, false},      {"FairyFields", 1526, true},   {"TruckTown", 1527, false},
+    {"BugBuddies", 1528, false},   {"CloudCastle", 1529, true},   {"PirateParty", 1530, false},
+    {"FruitFiesta", 1531, false},  {"MazeMarsh", 1532, true},     {"HappyHive", 1533, false},
+    {"StarSteps", 1534, false},    {"KiteKingdom", 1535, true},   {"WordWoods", 1536, false},
+    {"CountCrabs", 1537, false},   {"DrumDen", 1538, true},       {"ParentPlanner", 1539, true},
+    {"BedtimeTales", 1540, true},  {"FamilyRecipes", 1541, true}, {"KidsCalm", 1542, false},
+    {"ScreenBalance", 1543, true}, {"ChoreChart", 1544, false},   {"PhotoKeeper", 1545, true},
 }};
 
 }  // namespace

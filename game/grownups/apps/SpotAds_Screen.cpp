@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/BundleArt.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
@@ -91,7 +92,8 @@ void SpotAds_Screen::SetBannerImages() {
     Show(btnDownload.get(), true);
     AssetBundleManager* bundles = Bundles();
     // The bundle's SVG banners are drawn by the art service once it knows the bundle.
-    if (std::shared_ptr<const engine::Bundle> bundle = bundles->GetAssetBundle(AssetBundleManager::assetNameMoreAppsBanner))
+    if (std::shared_ptr<const engine::Bundle> bundle =
+            bundles->GetAssetBundle(AssetBundleManager::assetNameMoreAppsBanner))
         engine::BundleArt::Instance().Add(bundle);
     engine::Transform& t = area->transform();
     for (int i = 0; i < t.childCount(); ++i) {
@@ -123,7 +125,7 @@ void SpotAds_Screen::OnEnable() {
     ManagePosition();
     engine::GameObject* panel = appButtonPanel.get();
     onGameClick(Child(panel, defaultApp + "/" + defaultApp) ? Child(panel, defaultApp + "/" + defaultApp)
-                                                              : Child(panel, defaultApp));
+                                                            : Child(panel, defaultApp));
     if (engine::GameObject* current = CurrentActiveGame.get())
         BottomButtonActive(current->name());
 }

@@ -5,14 +5,13 @@
 #include "game/grownups/Setting_Panel_New.h"
 
 void BannerBundleWatch::OnEnable() {
-    finished_ = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
-                                     [this](const std::shared_ptr<AssetInfo>& info) {
-                                         if (!info || info->Category() != AssetCategory::MoreAppsBundle)
-                                             return;
-                                         if (auto* panel = gameObject().GetComponent<Setting_Panel_New>())
-                                             panel->OnBannerBundleDownloaded(info->Status ==
-                                                                             MyAssetBundleStatus::Downloaded);
-                                     });
+    finished_ = engine::Subscription(
+        AssetBundleDownloader::OnDownloadedAssetBundle, [this](const std::shared_ptr<AssetInfo>& info) {
+            if (!info || info->Category() != AssetCategory::MoreAppsBundle)
+                return;
+            if (auto* panel = gameObject().GetComponent<Setting_Panel_New>())
+                panel->OnBannerBundleDownloaded(info->Status == MyAssetBundleStatus::Downloaded);
+        });
 }
 
 void BannerBundleWatch::OnDisable() {

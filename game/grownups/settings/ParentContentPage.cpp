@@ -10,8 +10,8 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/apps/AppPages.h"
-#include "game/grownups/apps/SpotAds_Screen.h"
 #include "game/grownups/apps/Setting_KidsApp.h"
+#include "game/grownups/apps/SpotAds_Screen.h"
 #include "game/grownups/settings/ParentContentTabs.h"
 #include "game/grownups/settings/Setting_Shop.h"
 
@@ -84,7 +84,8 @@ engine::GameObject& BannerPage(engine::GameObject& area, const std::string& name
     Fit(LocalisedLabel(page, "txt_Title", titleID, title, 26, Placement::Top(10, {900, 44})), 26, 14)
         .SetFontStyle(engine::FontStyle::Bold);
 
-    engine::GameObject& banners = engine::AddUIObject(page, "BigBaneerPanel", Placement::Centre({500, 234}, {-230 * flip, 14}));
+    engine::GameObject& banners =
+        engine::AddUIObject(page, "BigBaneerPanel", Placement::Centre({500, 234}, {-230 * flip, 14}));
     screen.BigBaneerPanel = &banners;
     screen.CanvasBigBaneerPanel = &banners.AddComponent<engine::CanvasGroup>();
     Art(engine::AddUIObject(banners, "imgAds", Placement::Stretch(-8, -8, -8, -8)), art::kTile, art::kTileBorder)
@@ -106,7 +107,7 @@ engine::GameObject& BannerPage(engine::GameObject& area, const std::string& name
     for (std::size_t i = 0; i < apps.size(); ++i) {
         const float x = (static_cast<float>(i % 3) - 1) * 146 * flip;
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / 3)) * 114;
-        Bind(AppButton(scroll, apps[i], {x, y}), tab, &OtherAppsTab::onGameIconButtonClick);
+        Bind<OtherAppsTab>(AppButton(scroll, apps[i], {x, y}), tab, &OtherAppsTab::onGameIconButtonClick);
     }
     engine::GameObject& frame = engine::AddUIObject(scroll, "SelectionFrame", Placement::Centre({92, 92}));
     Art(frame, "Art/Apps/SelectionFrame");
@@ -128,11 +129,18 @@ engine::GameObject& ShopPage(engine::GameObject& area) {
         engine::Color colour;
         float x;
     };
-    const Store stores[] = {
-        {"btn_ShopTShirt", {"Art/Shop/Tshirt2", "Art/Shop/Tshirt1", "Art/Shop/Tshirt5"}, "txt_settings_shop_tshirts",
-         "T-shirts with our friends", kSun, -240},
-        {"btn_ShopBook", {"Art/Shop/Book1", "Art/Shop/Book2", "Art/Shop/Book3"}, "txt_settings_shop_books",
-         "Picture books", kSky, 240}};
+    const Store stores[] = {{"btn_ShopTShirt",
+                             {"Art/Shop/Tshirt2", "Art/Shop/Tshirt1", "Art/Shop/Tshirt5"},
+                             "txt_settings_shop_tshirts",
+                             "T-shirts with our friends",
+                             kSun,
+                             -240},
+                            {"btn_ShopBook",
+                             {"Art/Shop/Book1", "Art/Shop/Book2", "Art/Shop/Book3"},
+                             "txt_settings_shop_books",
+                             "Picture books",
+                             kSky,
+                             240}};
     for (const Store& store : stores) {
         engine::GameObject& object =
             engine::AddUIObject(page, store.name, Placement::Centre({420, 330}, {store.x * flip, -14}));
@@ -143,13 +151,14 @@ engine::GameObject& ShopPage(engine::GameObject& area) {
         for (int i = 0; i < 3; ++i)
             Art(engine::AddUIObject(object, "item", Placement::Centre({120, 144}, {(i - 1) * 126.0f, 56})),
                 store.art[i]);
-        Fit(LocalisedLabel(object, "Text", store.txtID, store.authored, 26, Placement::Centre({380, 50}, {0, -62})),
-            26, 14)
+        Fit(LocalisedLabel(object, "Text", store.txtID, store.authored, 26, Placement::Centre({380, 50}, {0, -62})), 26,
+            14)
             .SetFontStyle(engine::FontStyle::Bold);
         // The whole card is the button; this only shows where to press.
         engine::GameObject& open = engine::AddUIObject(object, "Open", Placement::Centre({220, 60}, {0, -122}));
         Art(open, ButtonArt(Look::Primary), art::kButtonBorder);
-        Fit(LocalisedLabel(open, "Text", "txt_settings_shop_open", "Open the shop", 22, Placement::Stretch(12, 6, 12, 6)),
+        Fit(LocalisedLabel(open, "Text", "txt_settings_shop_open", "Open the shop", 22,
+                           Placement::Stretch(12, 6, 12, 6)),
             22, 12)
             .SetFontStyle(engine::FontStyle::Bold);
         Bind(button, shop, &Setting_Shop::OnShopButtonClick);
@@ -166,8 +175,8 @@ engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_
     panel.ParentContent = &content;
     engine::GameObject& strip = engine::AddUIObject(content, "SubTabs", Placement::Top(8, {960, 58}));
     auto& tabs = strip.AddComponent<ParentContentTabs>();
-    tabs.buttons.push_back(&PageButton(strip, panel, "ParentApps", "Art/Apps/ParentPlanner", "txt_settings_sub_parents",
-                                       "For parents"));
+    tabs.buttons.push_back(
+        &PageButton(strip, panel, "ParentApps", "Art/Apps/ParentPlanner", "txt_settings_sub_parents", "For parents"));
     tabs.buttons.push_back(
         &PageButton(strip, panel, "KidsApp", "Art/Apps/PaintParade", "txt_settings_sub_kids", "Kids' apps"));
     engine::GameObject& shopButton =

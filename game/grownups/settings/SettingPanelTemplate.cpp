@@ -19,9 +19,9 @@
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
-#include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/BannerBundleWatch.h"
 #include "game/grownups/settings/ParentContentPage.h"
+#include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/WorksheetContentPage.h"
 
@@ -296,8 +296,8 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     panel.SettingContent = &settingsPage;
     BuildSettingsPage(settingsPage, settingsPage.AddComponent<Setting_Screen>(), m);
     settingsPage.SetActive(false);
-    BuildParentContent(pages, panel, *panel.ButtonParent->transform().Find("tab_ParentApps")->gameObject());
-    BuildWorksheetContent(pages, panel, *panel.ButttonWorksheet->transform().Find("tab_Worksheets")->gameObject());
+    BuildParentContent(pages, panel, panel.ButtonParent->transform().Find("tab_ParentApps")->gameObject());
+    BuildWorksheetContent(pages, panel, panel.ButttonWorksheet->transform().Find("tab_Worksheets")->gameObject());
     root.AddComponent<BannerBundleWatch>();
 
     engine::GameObject& ring = engine::AddUIObject(root, "ClickRingAnimation", Placement::Centre({90, 90}));

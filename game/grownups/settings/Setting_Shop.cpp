@@ -15,7 +15,8 @@ void Setting_Shop::OnShopButtonClick(engine::GameObject* button) {
         panel->BtnClickRingParticle();
         panel->onButtonClickSoundForSetting();
     }
-    const std::string url = button->name() == "btn_ShopTShirt" ? ShopController::ShopURL() : ShopController::ShopURLBook();
+    const std::string url =
+        button->name() == "btn_ShopTShirt" ? ShopController::ShopURL() : ShopController::ShopURLBook();
     GameUIController* central = GameUIController::Instance.get();
     if (!central) {
         ShopController::OpenExternalURL(url);

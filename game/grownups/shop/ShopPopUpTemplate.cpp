@@ -109,9 +109,8 @@ void BuildVideos(engine::GameObject& page, ShopPopUp& shop) {
 
 void BuildItemsRow(engine::GameObject& page, ShopPopUp& shop, bool books, float y) {
     const float flip = Flip();
-    engine::GameObject& store =
-        engine::AddUIObject(page, books ? "btn_ShopBook" : "btn_ShopTShirt",
-                            Placement::Centre({150, 160}, {-420 * flip, y}));
+    engine::GameObject& store = engine::AddUIObject(page, books ? "btn_ShopBook" : "btn_ShopTShirt",
+                                                    Placement::Centre({150, 160}, {-420 * flip, y}));
     engine::Image& face = Art(store, art::kTile, art::kTileBorder, true);
     face.SetColor(books ? kSky : kSun);
     auto& press = store.AddComponent<engine::Button>();
@@ -125,10 +124,9 @@ void BuildItemsRow(engine::GameObject& page, ShopPopUp& shop, bool books, float 
     Bind(press, shop, &ShopPopUp::OnShopButtonClick);
     for (int n = 1; n <= (books ? ShopCatalogue::kBooks : ShopCatalogue::kTshirts); ++n) {
         const float x = (-304 + static_cast<float>(n - 1) * 92) * flip;
-        engine::Button& item =
-            CardButton(page, ShopCatalogue::ItemName(books, n),
-                       std::string(books ? "Art/Shop/Book" : "Art/Shop/Tshirt") + std::to_string(n),
-                       Placement::Centre({86, 104}, {x, y}));
+        engine::Button& item = CardButton(page, ShopCatalogue::ItemName(books, n),
+                                          std::string(books ? "Art/Shop/Book" : "Art/Shop/Tshirt") + std::to_string(n),
+                                          Placement::Centre({86, 104}, {x, y}));
         Bind(item, shop, &ShopPopUp::OnItemsButtonClick);
     }
 }
@@ -173,9 +171,9 @@ engine::GameObject& BuildShop(engine::Transform* parent, const std::string& name
                                           "A grown-up opens these pages for you.", 22, Placement::Top(100, {760, 40}));
     Fit(common, 22, 12).SetColor(kMuted);
     shop.Coomon_Text = &common.gameObject();
-    engine::Text& wooden = LocalisedLabel(card, "Wooden_Text", "txt_shop_toys_caption",
-                                          "Wooden toys of our friends, made to last.", 22,
-                                          Placement::Top(100, {760, 40}));
+    engine::Text& wooden =
+        LocalisedLabel(card, "Wooden_Text", "txt_shop_toys_caption", "Wooden toys of our friends, made to last.", 22,
+                       Placement::Top(100, {760, 40}));
     Fit(wooden, 22, 12).SetColor(kMuted);
     shop.Wooden_Text = &wooden.gameObject();
 

@@ -46,7 +46,8 @@ int Setting_Worksheet::SlotId(const engine::GameObject& slot) {
     if (first == std::string::npos)
         return 0;
     const auto second = name.find('_', first + 1);
-    const std::string item = name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string item =
+        name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     int id = 0;
     auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id);
     return error == std::errc() && end == item.data() + item.size() ? id : 0;

@@ -40,7 +40,8 @@ std::string WorksheetZoomPopup::CaptureWorksheet(const std::string& artPath) {
         engine::Log::Error(kLabel, "no worksheet shown; nothing captured");
         return {};
     }
-    auto texture = engine::Runtime::Current().Service<engine::ArtService>().Render(artPath, kCaptureWidth, kCaptureHeight);
+    auto texture =
+        engine::Runtime::Current().Service<engine::ArtService>().Render(artPath, kCaptureWidth, kCaptureHeight);
     if (!texture) {
         engine::Log::Error(kLabel, "cannot draw", artPath + ":", texture.error());
         return {};

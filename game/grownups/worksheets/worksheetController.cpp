@@ -79,10 +79,10 @@ void worksheetController::OnEnable() {
     isFillWorksheetVerification = true;
     lstWorksheets.clear();
     for (int id = 1; id <= 5; ++id)
-        lstWorksheets.push_back({id, "Worksheet " + std::to_string(id), "worksheet_" + std::to_string(id), false,
-                                 std::find(freeWorksheetNumber.begin(), freeWorksheetNumber.end(), id) !=
-                                     freeWorksheetNumber.end(),
-                                 false});
+        lstWorksheets.push_back(
+            {id, "Worksheet " + std::to_string(id), "worksheet_" + std::to_string(id), false,
+             std::find(freeWorksheetNumber.begin(), freeWorksheetNumber.end(), id) != freeWorksheetNumber.end(),
+             false});
     DefaultWorksheetBundle = static_cast<int>(freeWorksheetNumber.size());
     finished_ = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
                                      [this](const std::shared_ptr<AssetInfo>& info) { OnDownloadedAssetBundle(info); });

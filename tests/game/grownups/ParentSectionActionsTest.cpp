@@ -159,8 +159,7 @@ const ActionCase kCases[] = {
      [](GateRun&) { Make<OurStoryDownloadController>("OurStoryDownloadController"); },
      [](GateRun&, const LogLines&, const ParentSectionScript*) { EXPECT_EQ(Opened(), 1u); }},
     {Pending::HomeYoutubeVedio, "no shop page: nothing", nullptr, NothingOpened},
-    {Pending::HomeYoutubeVedio, "the video",
-     [](GateRun&) { Make<ShopPopUp>("ShopPopUp").CurrentVideoName = "video1"; },
+    {Pending::HomeYoutubeVedio, "the video", [](GateRun&) { Make<ShopPopUp>("ShopPopUp").CurrentVideoName = "video1"; },
      [](GateRun&, const LogLines&, const ParentSectionScript*) { EXPECT_EQ(Opened(), 1u); }},
     {Pending::DownloadImageBundle_3, "pack 3 popup and queue",
      [](GateRun&) {
