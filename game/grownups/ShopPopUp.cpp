@@ -96,10 +96,10 @@ void ShopPopUp::LayoutTabs() {
 }
 
 void ShopPopUp::FixPagesContents(const std::string& language) {
-    // The second toys page sits closer in Spanish, whose captions run longer.
+    // The second toys page sits closer to the first in Spanish, whose captions run longer.
     if (engine::GameObject* page = WoodenToyPage2.get())
         if (auto* rect = page->rectTransform())
-            rect->SetAnchoredPosition({rect->anchoredPosition().x, language == "ES" ? 8.0f : 0.0f});
+            rect->SetAnchoredPosition({rect->anchoredPosition().x, language == "ES" ? -88.0f : -96.0f});
 }
 
 // --- Tabs -------------------------------------------------------------------------------------------------------

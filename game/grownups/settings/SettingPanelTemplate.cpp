@@ -277,7 +277,7 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
 
     panel.ButtonHome = &Header(card, panel, "Home", "txt_settings_tab_home", "Home", -400, m);
     panel.ButtonSetting = &Header(card, panel, "Settings", "txt_settings_tab_settings", "Settings", -150, m);
-    panel.ButtonParent = &Header(card, panel, "ParentApps", "txt_settings_tab_apps", "Shop & apps", 100, m);
+    panel.ButtonParent = &Header(card, panel, "ParentApps", "txt_settings_tab_apps", "Apps", 100, m);
     panel.ButttonWorksheet = &Header(card, panel, "Worksheets", "txt_settings_tab_worksheets", "Worksheets", 350, m);
     Bind(CloseButton(card), panel, &Setting_Panel_New::onCloseButtonPressed);
 

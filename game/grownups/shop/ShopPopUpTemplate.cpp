@@ -20,7 +20,7 @@ namespace {
 using engine::Placement;
 using namespace screenkit;
 
-constexpr engine::Vector2 kCard{1060, 560};
+constexpr engine::Vector2 kCard{1060, 520};
 
 float Flip() {
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
@@ -67,7 +67,7 @@ engine::Button& CardButton(engine::GameObject& parent, const std::string& name, 
 }
 
 engine::GameObject& Page(engine::GameObject& card, const std::string& name) {
-    engine::GameObject& page = engine::AddUIObject(card, name, Placement::Stretch(26, 26, 26, 150));
+    engine::GameObject& page = engine::AddUIObject(card, name, Placement::Stretch(26, 20, 26, 124));
     page.SetActive(false);
     return page;
 }
@@ -79,11 +79,11 @@ void BuildApps(engine::GameObject& page, ShopPopUp& shop) {
     const float flip = Flip();
     for (std::size_t i = 0; i < apps.size(); ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * 230 * flip;
-        const float y = i < 4 ? 94.0f : -92.0f;
+        const float y = i < 4 ? 150.0f : -20.0f;
         engine::Button& app =
-            CardButton(grid, apps[i].key, "Art/Apps/" + apps[i].key, Placement::Centre({124, 124}, {x, y + 18}));
+            CardButton(grid, apps[i].key, "Art/Apps/" + apps[i].key, Placement::Centre({120, 120}, {x, y}));
         Bind(app, shop, &ShopPopUp::onGameIconButtonClick);
-        Fit(Label(grid, "name", apps[i].title, 20, Placement::Centre({210, 34}, {x, y - 64})), 20, 12)
+        Fit(Label(grid, "name", apps[i].title, 20, Placement::Centre({210, 32}, {x, y - 78})), 20, 12)
             .SetFontStyle(engine::FontStyle::Bold);
         if (i == 0)
             shop.firstAppButton = &app.gameObject();
@@ -95,14 +95,14 @@ void BuildVideos(engine::GameObject& page, ShopPopUp& shop) {
     for (int n = 1; n <= ShopCatalogue::kVideos; ++n) {
         const int column = (n - 1) % 5, row = (n - 1) / 5;
         const float x = (static_cast<float>(column) - 2) * 184 * flip;
-        const float y = 140 - static_cast<float>(row) * 104;
+        const float y = 130 - static_cast<float>(row) * 100;
         engine::Button& video = CardButton(page, ShopCatalogue::VideoName(n), "Art/Shop/Video" + std::to_string(n),
-                                           Placement::Centre({168, 94}, {x, y}));
+                                           Placement::Centre({160, 90}, {x, y}));
         Bind(video, shop, &ShopPopUp::OnVideosButtonClick);
         if (n == 1)
             shop.firstVideoButton = &video.gameObject();
     }
-    engine::Button& visit = TextButton(page, "btn_Visit", Placement::Centre({300, 64}, {0, -166}), "See all videos",
+    engine::Button& visit = TextButton(page, "btn_Visit", Placement::Centre({300, 56}, {0, -150}), "See all videos",
                                        "txt_shop_visit", Look::Go);
     Bind(visit, shop, &ShopPopUp::OnVisitButtonClick);
 }
@@ -152,7 +152,7 @@ engine::GameObject& BuildShop(engine::Transform* parent, const std::string& name
     engine::GameObject* cardObject = nullptr;
     engine::GameObject& root = Popup(parent, name, kCard, cardObject);
     engine::GameObject& card = *cardObject;
-    card.rectTransform()->SetAnchoredPosition({0, -30});
+    card.rectTransform()->SetAnchoredPosition({0, -36});
     auto& shop = root.AddComponent<ShopPopUp>();
     // Both copies open over the main menu, where a child presses them.
     shop.isMainScreen = true;
@@ -168,12 +168,12 @@ engine::GameObject& BuildShop(engine::Transform* parent, const std::string& name
     Bind(CloseButton(card), shop, &ShopPopUp::OnBtnCloseClick);
 
     engine::Text& common = LocalisedLabel(card, "Coomon_Text", "txt_shop_caption",
-                                          "A grown-up opens these pages for you.", 22, Placement::Top(100, {760, 40}));
+                                          "A grown-up opens these pages for you.", 22, Placement::Top(84, {760, 40}));
     Fit(common, 22, 12).SetColor(kMuted);
     shop.Coomon_Text = &common.gameObject();
     engine::Text& wooden =
         LocalisedLabel(card, "Wooden_Text", "txt_shop_toys_caption", "Wooden toys of our friends, made to last.", 22,
-                       Placement::Top(100, {760, 40}));
+                       Placement::Top(84, {760, 40}));
     Fit(wooden, 22, 12).SetColor(kMuted);
     shop.Wooden_Text = &wooden.gameObject();
 

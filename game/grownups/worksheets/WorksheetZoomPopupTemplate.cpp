@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/worksheets/WorksheetZoomPopup.h"
@@ -14,11 +15,13 @@ using namespace screenkit;
 
 engine::Button& Action(engine::GameObject& card, const char* name, const char* icon, const char* txtID,
                        const char* authored, Look look) {
+    ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
+    const float flip = direction && direction->IsArabicLanguage ? -1.0f : 1.0f;
     engine::Button& button = TextButton(card, name, Placement::Bottom(21, {190, 64}), authored, txtID, look);
-    Art(engine::AddUIObject(button.gameObject(), "Icon", Placement::Centre({40, 40}, {-62, 3})), icon);
+    Art(engine::AddUIObject(button.gameObject(), "Icon", Placement::Centre({40, 40}, {-62 * flip, 3})), icon);
     if (engine::Transform* caption = button.transform().Find("Text"))
         if (auto* rect = caption->gameObject().rectTransform()) {
-            rect->SetAnchoredPosition({22, rect->anchoredPosition().y});
+            rect->SetAnchoredPosition({22 * flip, rect->anchoredPosition().y});
             rect->SetSizeDelta({120, rect->sizeDelta().y});
         }
     return button;
@@ -29,7 +32,7 @@ engine::GameObject& BuildWorksheetZoomPopup(engine::Transform* parent) {
     engine::GameObject& root = Popup(parent, WorksheetZoomPopup::kScreenName, {880, 600}, cardObject);
     engine::GameObject& card = *cardObject;
     auto& popup = root.AddComponent<WorksheetZoomPopup>();
-    engine::GameObject& holder = engine::AddUIObject(card, "ZoomHolder", Placement::Centre({740, 492}, {0, 36}));
+    engine::GameObject& holder = engine::AddUIObject(card, "ZoomHolder", Placement::Centre({690, 460}, {0, 24}));
     Art(holder, "Art/Worksheets/ZoomFrame");
     engine::GameObject& content = engine::AddUIObject(holder, "ZoomContent", Placement::Stretch());
     engine::Image& sheet = Fill(engine::AddUIObject(content, "worksheet_Image", Placement::Stretch(26, 24, 26, 24)),

@@ -15,6 +15,7 @@
 #include "game/grownups/ShopController.h"
 #include "game/grownups/apps/AppPages.h"
 #include "game/grownups/apps/SpotAdsController.h"
+#include "game/grownups/apps/SpotAdsQXR.h"
 #include "game/grownups/apps/SpotAds_Screen.h"
 #include "support/MainSceneRun.h"
 #include "support/TestRuntime.h"
@@ -121,6 +122,23 @@ TEST(SpotAds_Screen, TheCaptionAndSelectionFollowThePressedApp) {
     screen.onGameClick(&tales);
     EXPECT_EQ(screen.CurrentActiveGame.get(), &tales);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BadgeForMoreAppParent", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpotAdsQXR, EveryMarkInTheTeamTextBecomesTheTeamsName) {
+    testsupport::MainSceneRun run;
+    engine::GameObject& panel = engine::GameObject::CreateUI("SpotAdsQXR");
+    auto& text = panel.AddComponent<engine::Text>();
+    panel.SetActive(false);
+    auto& qxr = panel.AddComponent<SpotAdsQXR>();
+    qxr.teamName = &text;
+    panel.SetActive(true);
+    const std::string expected = std::string("Made with love by ") + SpotAdsQXR::kTeamName +
+                                 ". Thank you from everyone at " + SpotAdsQXR::kTeamName + "!";
+    EXPECT_EQ(text.text(), expected);
 }
 
 }  // namespace
