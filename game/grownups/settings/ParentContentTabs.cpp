@@ -32,6 +32,10 @@ void ParentContentTabs::LateUpdate() {
     const std::string shown = "tab_" + Setting_Panel_New::TabName(panel->currentActiveScreen);
     for (const auto& ref : buttons)
         if (engine::GameObject* button = ref.get())
-            if (auto* face = button->GetComponent<engine::Image>())
-                face->SetColor(button->name() == shown ? screenkit::kSun : screenkit::kCloud);
+            if (auto* face = button->GetComponent<engine::Image>()) {
+                const engine::Color wanted = button->name() == shown ? screenkit::kSun : screenkit::kCloud;
+                const engine::Color now = face->color();
+                if (now.r != wanted.r || now.g != wanted.g || now.b != wanted.b)
+                    face->SetColor(wanted);
+            }
 }

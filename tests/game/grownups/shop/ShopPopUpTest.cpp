@@ -19,6 +19,7 @@ using Pending = GameUIController::NEXTOPEN_PARENTSHARESCREEN;
 
 class ShopRun : public testsupport::MainSceneRun {
   public:
+    using MainSceneRun::MainSceneRun;
     ShopPopUp& Open(const std::string& screen = "ShopInMainScreenPopup") {
         page = stack().SpawnUIScreen(screen, false, true);
         EXPECT_NE(page, nullptr);

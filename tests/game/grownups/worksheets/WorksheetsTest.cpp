@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/worksheets/Setting_Worksheet.h"
 #include "game/grownups/worksheets/WorksheetZoomPopup.h"
 #include "game/grownups/worksheets/worksheetController.h"
@@ -151,6 +152,74 @@ TEST(WorksheetZoomPopup, PrintAndShareEachPutTheSheetInTheOutboxOncePerPress) {
     EXPECT_EQ(OutboxPictures(), before + 1);
     press("btnPrint");
     ASSERT_TRUE(run.runtime.RunUntil([&] { return OutboxPictures() == before + 2; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The worksheets tab of the settings panel: a finished download opens its worksheet unless the zoom popup is on
+// top already; a failed one offers the download again.
+class WorksheetPageRun : public testsupport::MainSceneRun {
+  public:
+    static engine::RuntimeOptions Online() {
+        engine::RuntimeOptions options;
+        options.device.network = "wifi";
+        return options;
+    }
+    WorksheetPageRun() : MainSceneRun(Online()) {
+        panel = stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
+        runtime->RunFor(0.5);
+        Setting_Panel_New::Instance->HeaderButtonClick(Setting_Panel_New::Instance->ButttonWorksheet.get());
+        runtime->RunFor(1.0);
+    }
+    engine::GameObject& Slot(int id) {
+        return panel->transform()
+            .Find("WindowContent/MainSelectionPanel/WorkSheetContent/WorkSheet/WorkSheet_" + std::to_string(id))
+            ->gameObject();
+    }
+    engine::GameObject& Download(int id) { return Slot(id).transform().Find("Btn_Download")->gameObject(); }
+    void Finish(MyAssetBundleStatus status) {
+        auto info = std::make_shared<AssetInfo>(worksheetController::kBundleName);
+        info->Status = status;
+        AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(info);
+        Frames(1);
+    }
+    int ZoomsOpen() {
+        int n = 0;
+        for (const std::string& name : StackNames())
+            n += name == WorksheetZoomPopup::kScreenName;
+        return n;
+    }
+    engine::Ref<engine::GameObject> panel;
+};
+
+TEST(Setting_Worksheet, AFinishedDownloadOpensItsWorksheetUnlessTheZoomIsOnTop) {
+    worksheetController::isAnyDownloading = false;
+    WorksheetPageRun run;
+    ASSERT_TRUE(run.Download(2).activeInHierarchy());
+    EXPECT_FALSE(run.Slot(1).transform().Find("Btn_Download")->gameObject().activeSelf()) << "built in";
+    run.Download(3).GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(run.Slot(3).transform().Find("DownlodingProgress")->gameObject().activeSelf());
+    EXPECT_TRUE(worksheetController::isAnyDownloading);
+    run.Finish(MyAssetBundleStatus::NetworkError);
+    EXPECT_TRUE(run.Download(3).activeSelf()) << "offered again";
+    EXPECT_FALSE(run.Slot(3).transform().Find("DownlodingProgress")->gameObject().activeSelf());
+    EXPECT_EQ(run.ZoomsOpen(), 0);
+
+    run.runtime->RunFor(0.6);
+    run.Download(2).GetComponent<engine::Button>()->onClick.Invoke();
+    run.Finish(MyAssetBundleStatus::Downloaded);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), WorksheetZoomPopup::kScreenName);
+    EXPECT_EQ(worksheetController::Instance->currentlyZoomWorksheet, 2);
+    EXPECT_FALSE(run.Download(2).activeSelf());
+
+    run.runtime->RunFor(0.6);
+    run.Download(4).GetComponent<engine::Button>()->onClick.Invoke();
+    run.Finish(MyAssetBundleStatus::Downloaded);
+    EXPECT_EQ(run.ZoomsOpen(), 1) << "the zoom already on top stays the only one";
+    EXPECT_EQ(worksheetController::Instance->currentlyZoomWorksheet, 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(worksheetController::kPreference, ""), "1,2,4");
 }
 
 }  // namespace
