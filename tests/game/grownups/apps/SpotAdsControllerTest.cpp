@@ -3,14 +3,20 @@
 // banner page's play-or-download caption.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/content/AssetBundleManager.h"
+#include "game/content/AssetInfo.h"
+#include "game/content/download/AssetBundleDownloader.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/apps/AppPages.h"
@@ -92,6 +98,7 @@ TEST(SpotAdsController, AFailingPackageManagerMarksEveryAppMissing) {
 TEST(SpotAds_Screen, TheCaptionAndSelectionFollowThePressedApp) {
     engine::RuntimeOptions options;
     options.device.installedApps = {"org.colouring.kids.bedtimetales"};
+    options.device.offline = true;
     testsupport::MainSceneRun run(std::move(options));
     engine::GameObject* panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
     ASSERT_NE(panel, nullptr);
@@ -139,6 +146,64 @@ TEST(SpotAdsQXR, EveryMarkInTheTeamTextBecomesTheTeamsName) {
     const std::string expected = std::string("Made with love by ") + SpotAdsQXR::kTeamName +
                                  ". Thank you from everyone at " + SpotAdsQXR::kTeamName + "!";
     EXPECT_EQ(text.text(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+engine::GameObject& PageOf(engine::GameObject& panel, const std::string& name) {
+    return panel.transform().Find("WindowContent/MainSelectionPanel/ParentContent/Pages/" + name)->gameObject();
+}
+
+bool ShowsOffline(engine::GameObject& page) {
+    return page.transform().Find("BigBaneerPanel/NoInternet")->gameObject().activeSelf();
+}
+
+// A banner bundle that arrives while a page other than the one started last shows fills that page too.
+TEST(SpotAds_Screen, ArrivingBannersFillEveryPageNotOnlyTheLastStarted) {
+    // The registry lives for the process; a bundle an earlier test fetched must not count here.
+    AssetBundleManager::dictDownloadedBundles.erase(AssetBundleManager::assetNameMoreAppsBanner);
+    AssetBundleManager::dictBannerPictures.clear();
+    engine::RuntimeOptions options;
+    options.device.offline = true;
+    testsupport::MainSceneRun run(std::move(options));
+    engine::GameObject* panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
+    ASSERT_NE(panel, nullptr);
+    run.runtime->RunFor(0.5);
+    Setting_Panel_New& settings = *Setting_Panel_New::Instance;
+    settings.HeaderButtonClick(settings.ButtonParent.get());
+    run.runtime->RunFor(1.0);
+    auto tap = [&](const char* name) {
+        settings.TapOnTopObjectToScreenChanges(
+            &panel->transform()
+                 .Find(std::string("WindowContent/MainSelectionPanel/ParentContent/SubTabs/") + name)
+                 ->gameObject());
+        run.runtime->RunFor(0.7);
+    };
+    tap("tab_KidsApp");
+    tap("tab_ParentApps");
+    engine::GameObject& parents = PageOf(*panel, "ParentAppsPage");
+    ASSERT_TRUE(parents.activeInHierarchy());
+    ASSERT_EQ(SpotAds_Screen::Instance.get(), PageOf(*panel, "KidsAppPage").GetComponent<SpotAds_Screen>())
+        << "the kids' page started last";
+    ASSERT_FALSE(AssetBundleManager::Instance->isBundleContains(AssetBundleManager::assetNameMoreAppsBanner));
+    EXPECT_TRUE(ShowsOffline(parents));
+
+    auto bundle = engine::Bundle::OpenFile(std::filesystem::path(COLOURING_BUNDLES) / "moreappsbanner");
+    ASSERT_TRUE(bundle) << bundle.error();
+    auto info = std::make_shared<AssetInfo>(AssetBundleManager::assetNameMoreAppsBanner);
+    info->Status = MyAssetBundleStatus::Downloaded;
+    info->myAsset = std::make_shared<const engine::Bundle>(std::move(*bundle));
+    AssetBundleManager::dictDownloadedBundles[info->Name] = info;
+    AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(info);
+    run.Frames(1);
+    EXPECT_FALSE(ShowsOffline(parents));
+    EXPECT_TRUE(parents.transform().Find("btnDownload")->gameObject().activeSelf());
+    EXPECT_FALSE(ShowsOffline(PageOf(*panel, "KidsAppPage")));
+    EXPECT_FALSE(settings.isRequestedForDownloadBanner);
+    AssetBundleManager::dictDownloadedBundles.erase(info->Name);
+    AssetBundleManager::dictBannerPictures.clear();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/worksheets/Setting_Worksheet.h"
 #include "game/grownups/worksheets/WorksheetZoomPopup.h"
@@ -220,6 +221,25 @@ TEST(Setting_Worksheet, AFinishedDownloadOpensItsWorksheetUnlessTheZoomIsOnTop) 
     EXPECT_EQ(run.ZoomsOpen(), 1) << "the zoom already on top stays the only one";
     EXPECT_EQ(worksheetController::Instance->currentlyZoomWorksheet, 2);
     EXPECT_EQ(engine::PlayerPrefs::GetString(worksheetController::kPreference, ""), "1,2,4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorksheetZoomPopup, KeyboardModeOffersSharingOnly) {
+    testsupport::MainSceneRun run;
+    KeyboardNavigationController::isKeyBoardNavigation = true;
+    worksheetController::Instance->currentlyZoomWorksheet = 1;
+    engine::GameObject* popup = run.stack().SpawnUIScreen(WorksheetZoomPopup::kScreenName, false, true);
+    ASSERT_NE(popup, nullptr);
+    run.runtime->RunFor(0.3);
+    KeyboardNavigationController::isKeyBoardNavigation = false;
+    EXPECT_FALSE(popup->transform().Find("WindowContent/btnPrint")->gameObject().activeSelf());
+    engine::GameObject& share = popup->transform().Find("WindowContent/btnShare")->gameObject();
+    EXPECT_TRUE(share.activeSelf());
+    EXPECT_EQ(share.rectTransform()->anchoredPosition().x, 0);
+    EXPECT_EQ(share.rectTransform()->anchoredPosition().y, 15);
 }
 
 }  // namespace
