@@ -15,8 +15,8 @@ class WorksheetZoomPopup : public engine::Component {
     engine::Ref<engine::GameObject> zoomContent;  // holds the image "worksheet_Image"
     engine::Ref<engine::GameObject> btnShare, btnPrint;
 
-    // Writes the shown worksheet as a JPG ("Child_1.jpg" in the data folder) and hands its path to `done`; an
-    // empty path (logged) when there is nothing to capture.
+    // Writes the worksheet drawn by `artPath` as a JPG on white ("Child_1.jpg" in the data folder) and gives its
+    // path; empty (logged) when there is nothing to capture or the file cannot be written.
     static std::string CaptureWorksheet(const std::string& artPath);
 
     void onBackBtnClick(engine::GameObject* button);
