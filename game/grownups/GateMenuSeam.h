@@ -11,4 +11,5 @@ struct GateMenuSeam {
     static inline std::function<void(const std::string&)> OpenShop;     // opens a link 0.5 s later
     static inline std::function<bool()> isOpen;                         // the our-videos popup shows
     static inline std::function<bool()> SettingScreenHandClickShowing;  // the settings hand hint shows
+    static inline std::function<void()> SetBadgeAnimation;              // refreshes the menu's badges
 };

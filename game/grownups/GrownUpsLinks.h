@@ -10,4 +10,6 @@ struct GrownUpsLinks {
     static inline std::string WoodenToysURL = "https://colouring.example/shop/toys";
     static inline std::string TshirtsURL = "https://colouring.example/shop/tshirts";
     static inline std::string BooksURL = "https://colouring.example/shop/books";
+    static inline std::string StoreFrontURL = "https://colouring.example/shop";
+    static inline std::string PrintablesURL = "https://colouring.example/printables";
 };

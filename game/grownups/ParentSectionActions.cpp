@@ -132,7 +132,7 @@ void ParentSectionScript::RunPendingAction() {
         }
         case Pending::WoodenToyStore:
             if (ShopPopUp* shop = ShopPopUp::Instance.get())
-                shop->OpenExternalURL(shop->WoodenToysURLLink, true);
+                shop->OpenExternalURL(ShopPopUp::WoodenToysURLLink(), true);
             break;
         case Pending::AboutUsReview:
             CloseOneMore();

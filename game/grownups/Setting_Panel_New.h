@@ -75,6 +75,10 @@ class Setting_Panel_New : public engine::Component {
     void showRateUsAutoLaunch(float seconds);
     // Opens or closes a tab's record, animated unless `isDefault`.
     void OpenCloseTabSelectionDetails(ScreenList tab, bool open, bool isDefault);
+    // Asks for the other-apps banner bundle unless it is loaded or asked for (offline only when fetched before).
+    void RequestForDownloadBannerBundle();
+    // A banner bundle request ended: the flag clears, and a loaded bundle fills every banner page.
+    void OnBannerBundleDownloaded(bool downloaded);
 
     void Awake() override;
     void OnEnable() override;

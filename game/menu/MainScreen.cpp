@@ -59,6 +59,10 @@ void MainScreen::Awake() {
     GateMenuSeam::SettingScreenHandClickShowing = [self] {
         return self && self->SettingScreenHandClick && self->SettingScreenHandClick->activeInHierarchy();
     };
+    GateMenuSeam::SetBadgeAnimation = [self] {
+        if (self)
+            self->SetBadgeAnimation();
+    };
     engine::PlayerPrefs::SetInt("ChangeLanguageButtonSessionCount",
                                 engine::PlayerPrefs::GetInt("ChangeLanguageButtonSessionCount", 0) + 1);
 }

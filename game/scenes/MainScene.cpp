@@ -36,6 +36,8 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/grownups/apps/SpotAdsController.h"
+#include "game/grownups/worksheets/worksheetController.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/mainscreen/MainScreenTemplate.h"
@@ -170,6 +172,9 @@ void BuildMainScene() {
     engine::GameObject::Create("AssetBundleManager").AddComponent<AssetBundleManager>();
     engine::GameObject::Create("ZumpoRoomBundleManager").AddComponent<ZumpoRoomBundleManager>();
     engine::GameObject::Create("BundleImageHandler").AddComponent<BundleImageHandler>();
+    // The grown-ups area's other apps and printable worksheets.
+    engine::GameObject::Create("SpotAdsController").AddComponent<SpotAdsController>();
+    engine::GameObject::Create("worksheetController").AddComponent<worksheetController>();
     // The language flow: counts launches and runs the first launch's language check.
     engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
 }

@@ -19,8 +19,11 @@
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/settings/BannerBundleWatch.h"
+#include "game/grownups/settings/ParentContentPage.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
+#include "game/grownups/settings/WorksheetContentPage.h"
 
 namespace {
 
@@ -272,14 +275,10 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     root.GetComponent<engine::Image>()->SetColor(kBackdrop);
     auto& panel = root.AddComponent<Setting_Panel_New>();
 
-    panel.ButtonHome = &Header(card, panel, "Home", "txt_settings_tab_home", "Home", -370, m);
-    panel.ButtonSetting = &Header(card, panel, "Settings", "txt_settings_tab_settings", "Settings", -110, m);
-    // The other-apps and worksheets headers come with their pages.
-    for (const char* hidden : {"Btn_ParentApps", "Btn_Worksheets"}) {
-        engine::GameObject& header = engine::AddUIObject(card, hidden, Placement::Centre({10, 10}));
-        header.SetActive(false);
-        (std::string(hidden) == "Btn_ParentApps" ? panel.ButtonParent : panel.ButttonWorksheet) = &header;
-    }
+    panel.ButtonHome = &Header(card, panel, "Home", "txt_settings_tab_home", "Home", -400, m);
+    panel.ButtonSetting = &Header(card, panel, "Settings", "txt_settings_tab_settings", "Settings", -150, m);
+    panel.ButtonParent = &Header(card, panel, "ParentApps", "txt_settings_tab_apps", "Apps", 100, m);
+    panel.ButttonWorksheet = &Header(card, panel, "Worksheets", "txt_settings_tab_worksheets", "Worksheets", 350, m);
     Bind(CloseButton(card), panel, &Setting_Panel_New::onCloseButtonPressed);
 
     engine::GameObject& pages = engine::AddUIObject(card, "MainSelectionPanel", Placement::Stretch(22, 26, 22, 30));
@@ -297,6 +296,9 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     panel.SettingContent = &settingsPage;
     BuildSettingsPage(settingsPage, settingsPage.AddComponent<Setting_Screen>(), m);
     settingsPage.SetActive(false);
+    BuildParentContent(pages, panel, panel.ButtonParent->transform().Find("tab_ParentApps")->gameObject());
+    BuildWorksheetContent(pages, panel, panel.ButttonWorksheet->transform().Find("tab_Worksheets")->gameObject());
+    root.AddComponent<BannerBundleWatch>();
 
     engine::GameObject& ring = engine::AddUIObject(root, "ClickRingAnimation", Placement::Centre({90, 90}));
     Art(ring, "Art/Settings/ClickRing");

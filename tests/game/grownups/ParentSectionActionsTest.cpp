@@ -15,6 +15,7 @@
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/ShopPopUp.h"
+#include "game/grownups/apps/SpotAdsController.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
 
 namespace {
@@ -149,14 +150,16 @@ const ActionCase kCases[] = {
      }},
     {Pending::PlayStore, "no shop page: nothing", nullptr, NothingOpened},
     {Pending::PlayStore, "the app's store page",
-     [](GateRun&) { Make<ShopPopUp>("ShopPopUp").ApplicationURL = "market://details?id=org.example.other"; },
+     [](GateRun&) {
+         Make<SpotAdsController>("SpotAdsController");
+         Make<ShopPopUp>("ShopPopUp").SelectedGame = "PaintParade";
+     },
      [](GateRun&, const LogLines&, const ParentSectionScript*) { EXPECT_EQ(Opened(), 1u); }},
     {Pending::YoutubeRedirect, "video channel 0.4 s later",
      [](GateRun&) { Make<OurStoryDownloadController>("OurStoryDownloadController"); },
      [](GateRun&, const LogLines&, const ParentSectionScript*) { EXPECT_EQ(Opened(), 1u); }},
     {Pending::HomeYoutubeVedio, "no shop page: nothing", nullptr, NothingOpened},
-    {Pending::HomeYoutubeVedio, "the video",
-     [](GateRun&) { Make<ShopPopUp>("ShopPopUp").YoutubeVideoURL = "https://videos.example/watch/1"; },
+    {Pending::HomeYoutubeVedio, "the video", [](GateRun&) { Make<ShopPopUp>("ShopPopUp").CurrentVideoName = "video1"; },
      [](GateRun&, const LogLines&, const ParentSectionScript*) { EXPECT_EQ(Opened(), 1u); }},
     {Pending::DownloadImageBundle_3, "pack 3 popup and queue",
      [](GateRun&) {
@@ -168,10 +171,10 @@ const ActionCase kCases[] = {
          EXPECT_TRUE(log.Has("queue picture pack 3"));
      }},
     {Pending::WoodenToyStore, "no shop page: nothing", nullptr, NothingOpened},
-    {Pending::WoodenToyStore, "the wooden toys", [](GateRun&) { Make<ShopPopUp>("ShopPopUp"); },
+    {Pending::WoodenToyStore, "the wooden toys", [](GateRun&) { Make<ShopPopUp>("ShopPopUp").CurrentToyName = "toy3"; },
      [](GateRun&, const LogLines&, const ParentSectionScript*) {
          ASSERT_EQ(Opened(), 1u);
-         EXPECT_EQ(engine::OutwardServices::Instance().openedURLs()[0], ShopPopUp::Instance->WoodenToysURLLink);
+         EXPECT_EQ(engine::OutwardServices::Instance().openedURLs()[0], ShopPopUp::WoodenToysURLLink());
      }},
     {Pending::AboutUsReview, "rating, one more screen closed", nullptr,
      [](GateRun& run, const LogLines&, const ParentSectionScript*) {

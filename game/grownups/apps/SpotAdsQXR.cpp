@@ -1,0 +1,17 @@
+#include "game/grownups/apps/SpotAdsQXR.h"
+
+#include "game/content/locales/LocalizationExtention.h"
+#include "game/core/input/InputController.h"
+#include "game/core/ui/ScreenPress.h"
+
+void SpotAdsQXR::OnEnable() {
+    if (engine::Text* text = teamName.get())
+        LocalizationExtention::setFormattedTextWithID(text, "txtTeamName", {"###", kTeamName});
+}
+
+void SpotAdsQXR::OnCloseButtonPressed() {
+    if (!InputController::canInput())
+        return;
+    ScreenPress::Back(true);
+    ScreenPress::Click();
+}
