@@ -22,7 +22,7 @@ constexpr engine::Vector2 kAppsView{660, 270};
 constexpr float kAppsScale = 0.78f;
 constexpr engine::Vector2 kAppCard{200, 250};
 constexpr float kAppStep = 220;
-constexpr engine::Vector2 kShopView{557, 330};
+constexpr engine::Vector2 kShopView{557, 310};
 constexpr float kShopScale = 0.72f;
 
 struct Named {
@@ -117,7 +117,7 @@ void ShopPanel(engine::GameObject& root, ScrollHandlerZumpoFriends& friends) {
     engine::GameObject& panel = Panel(root, "Shop", Placement::Centre({450, 420}, {290, -40}));
     Heading(panel, "txt_friends_shop", "Our toy shop");
     engine::ScrollRect* view = nullptr;
-    engine::GameObject& content = Carousel(panel, "ShopView", kShopView, kShopScale, {0, 22}, kShopView.x * 2, view);
+    engine::GameObject& content = Carousel(panel, "ShopView", kShopView, kShopScale, {0, 16}, kShopView.x * 2, view);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& page = engine::AddUIObject(
             content, std::string("Page") + std::to_string(i + 1),
@@ -134,8 +134,8 @@ void ShopPanel(engine::GameObject& root, ScrollHandlerZumpoFriends& friends) {
         if (ScrollHandlerZumpoFriends* f = self.get())
             f->OnShopScrollReport(position);
     });
-    friends.pageshop_1 = &Dot(panel, "pageshop_1", -18, 96);
-    friends.pageshop_2 = &Dot(panel, "pageshop_2", 18, 96);
+    friends.pageshop_1 = &Dot(panel, "pageshop_1", -18, 90);
+    friends.pageshop_2 = &Dot(panel, "pageshop_2", 18, 90);
 
     engine::Button& visit = TextButton(panel, "BottomButton", Placement::Bottom(18, {300, 74}), "Visit the shop",
                                        "txt_friends_visit", Look::Go);

@@ -7,12 +7,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
-#include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
@@ -105,7 +103,7 @@ void Pages(engine::GameObject& card, OnBoardingStoryPopup& popup, float side) {
 // The sound mark: three bars that bounce while the row's line is heard.
 engine::GameObject& SoundMark(engine::GameObject& row, float side, int index, OnBoardingStoryPopup& popup) {
     engine::GameObject& mark =
-        engine::AddUIObject(row, "Sound" + std::to_string(index + 1), Placement::Centre({150, 26}, {side * -110, -22}));
+        engine::AddUIObject(row, "Sound" + std::to_string(index + 1), Placement::Centre({150, 26}, {side * 88, -22}));
     Art(mark, "Art/Story/SoundWave").SetPreserveAspect(true);
     auto& voice = mark.AddComponent<StoryLineVoice>();
     voice.popup = &popup;
@@ -114,8 +112,6 @@ engine::GameObject& SoundMark(engine::GameObject& row, float side, int index, On
     auto& source = mark.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     voice.source = &source;
-    engine::tween::ScaleY(mark.transform(), 0.7f, 0.25f).SetLoops(-1, engine::LoopType::Yoyo);
-    DotweenObjectKill::On(mark);
     mark.SetActive(false);
     return mark;
 }
@@ -126,7 +122,7 @@ void Row(engine::GameObject& rows, OnBoardingStoryPopup& popup, int index, float
     Art(row, "Art/Story/Row", art::kTileBorder, true);
     auto& button = row.AddComponent<engine::Button>();
     engine::GameObject& icon =
-        engine::AddUIObject(row, "Icon", Placement::Centre({64, 64}, {side * -(kRow.x / 2 - 46), 0}));
+        engine::AddUIObject(row, "Icon", Placement::Centre({64, 64}, {side * (kRow.x / 2 - 46), 0}));
     popup.sPlay[index] = &Art(icon, popup.PlayIcon);
     popup.sPlay[index]->SetPreserveAspect(true);
     engine::Text& text = LocalisedLabel(row, "Text", kLines[index].id, kLines[index].english, 24,
@@ -166,7 +162,7 @@ engine::GameObject& BuildOnBoardingStoryPopup(engine::Transform* parent) {
     Pages(*card, popup, pagesSide);
 
     engine::GameObject& rows =
-        engine::AddUIObject(*card, "Bottom", Placement::Centre({kRow.x, 5 * kRow.y + 40}, {-pagesSide * 222, -26}));
+        engine::AddUIObject(*card, "Bottom", Placement::Centre({kRow.x, 5 * (kRow.y + 10)}, {-pagesSide * 222, -26}));
     popup.Bottom = &rows;
     for (int index = 0; index < OnBoardingStoryPopup::kRows; ++index)
         Row(rows, popup, index, popup.rightToLeft ? 1 : -1);

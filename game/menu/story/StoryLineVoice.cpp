@@ -1,12 +1,16 @@
 #include "game/menu/story/StoryLineVoice.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/Tweens.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/menu/story/OnBoardingStoryPopup.h"
 
 void StoryLineVoice::OnEnable() {
+    // The mark's bars bounce while it shows.
+    engine::tween::ScaleY(transform(), 0.7f, 0.25f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(transform());
     speaking_ = false;
     silentLeft_ = kSilentSeconds;
     const bool soundOn = !AudioManager::Instance || AudioManager::Instance->isSoundEnabled();
@@ -24,6 +28,8 @@ void StoryLineVoice::OnEnable() {
 }
 
 void StoryLineVoice::OnDisable() {
+    engine::tween::KillTarget(transform());
+    transform().SetLocalScale({1, 1, 1});
     if (engine::AudioSource* player = source.get())
         player->Stop();
     speaking_ = false;
