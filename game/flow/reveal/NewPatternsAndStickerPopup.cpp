@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
@@ -176,6 +177,14 @@ engine::Routine NewPatternsAndStickerPopup::MoveColors(engine::GameObject* row, 
     engine::Ref<NewPatternsAndStickerPopup> self = this;
     engine::Ref<engine::GameObject> aim = target;
     bool first = true;
+    // Launches keep to their 0.07 s beat from the row's start, whatever the frame length.
+    const double start = engine::Time::timeAsDouble();
+    int launch = 0;
+    auto nextBeat = [start, &launch] {
+        ++launch;
+        const double due = start + kItemGap * launch - 1e-4;
+        return engine::WaitUntil([due] { return engine::Time::timeAsDouble() >= due; });
+    };
     for (const auto& held : items) {
         engine::GameObject* item = held.get();
         if (!item)
@@ -183,7 +192,7 @@ engine::Routine NewPatternsAndStickerPopup::MoveColors(engine::GameObject* row, 
         engine::RectTransform* rect = item->rectTransform();
         auto* image = item->GetComponent<engine::Image>();
         if (!rect) {
-            co_await engine::WaitForSeconds(kItemGap);
+            co_await nextBeat();
             continue;
         }
         ++itemsLaunched;
@@ -229,6 +238,6 @@ engine::Routine NewPatternsAndStickerPopup::MoveColors(engine::GameObject* row, 
                 .SetTarget(*rect)
                 .OnComplete([fly] { fly(engine::Ease::OutCirc); });
         }
-        co_await engine::WaitForSeconds(kItemGap);
+        co_await nextBeat();
     }
 }

@@ -74,8 +74,10 @@ void ScrollHandlerZumpoFriends::CheckShopAvailable() {
                 page->gameObject().SetActive(false);
     if (engine::GameObject* button = BottomButton.get())
         button->SetActive(valid);
-    if (engine::Image* dot = pageshop_2.get())
-        dot->gameObject().SetActive(valid);
+    // One page needs no dots.
+    for (engine::Image* dot : {pageshop_1.get(), pageshop_2.get()})
+        if (dot)
+            dot->gameObject().SetActive(valid);
     SetEnabled(scrollShop.get(), valid);
 }
 

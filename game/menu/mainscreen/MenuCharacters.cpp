@@ -45,8 +45,8 @@ engine::GameObject& BuildRabbitSpine(engine::Transform* parent) {
     engine::Place(root, Placement::Centre({10, 10}));
     // Her own size at the pose scale of her entry.
     constexpr float kSize = 0.72f / MainScreenRabbitSpine::kPoseScale;
-    engine::GameObject& body =
-        engine::AddUIObject(root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {300, 400}});
+    engine::GameObject& body = engine::AddUIObject(
+        root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {1.25f, -2.2f}, {300, 400}});
     body.transform().SetLocalScale({kSize, kSize, 1});
     body.transform().SetLocalEulerAngles({0, 0, -90});
     engine::SkeletonGraphic& skeleton = Skeleton(body, "Rabbit", "RabbitMainScreen");
@@ -67,10 +67,10 @@ const engine::TemplateRegistrar rabbitTemplate(CharacterIntroController::kRabbit
 void AddMenuCharacters(engine::GameObject& menuObject, engine::GameObject& safeArea) {
     menuObject.AddComponent<CharacterIntroController>();
     engine::GameObject& stand =
-        engine::AddUIObject(safeArea, "MainLion", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-40, 58}, {96, 128}});
+        engine::AddUIObject(safeArea, "MainLion", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-40, 62}, {80, 100}});
     engine::GameObject& body =
         engine::AddUIObject(stand, "LionSpine", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {300, 400}});
-    body.transform().SetLocalScale({0.32f, 0.32f, 1});
+    body.transform().SetLocalScale({0.25f, 0.25f, 1});
     engine::SkeletonGraphic& skeleton = Skeleton(body, "Lion", "LionMainScreen");
     auto& lion = body.AddComponent<LionSpineMainScreenController>();
     lion.LionSpineSkeletonGraphics = &skeleton;

@@ -22,7 +22,7 @@ namespace {
 using engine::Placement;
 using namespace screenkit;
 
-constexpr engine::Vector2 kCard{1010, 600};
+constexpr engine::Vector2 kCard{1000, 584};
 constexpr engine::Vector2 kPage{284, 330};
 constexpr float kPagesScale = 1.25f;
 constexpr engine::Vector2 kRow{520, 84};

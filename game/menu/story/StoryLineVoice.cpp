@@ -13,6 +13,12 @@ void StoryLineVoice::OnEnable() {
     engine::tween::ScaleY(transform(), 0.7f, 0.25f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(transform());
     speaking_ = false;
     silentLeft_ = kSilentSeconds;
+    // The line starts on the next frame, once the mark's audio source is on too.
+    startPending_ = true;
+}
+
+void StoryLineVoice::StartLine() {
+    startPending_ = false;
     const bool soundOn = !AudioManager::Instance || AudioManager::Instance->isSoundEnabled();
     engine::AudioSource* player = source.get();
     if (!soundOn || !player)
@@ -24,7 +30,7 @@ void StoryLineVoice::OnEnable() {
     }
     player->SetClip(std::move(clip));
     player->Play();
-    speaking_ = true;
+    speaking_ = player->isPlaying();
 }
 
 void StoryLineVoice::OnDisable() {
@@ -36,6 +42,8 @@ void StoryLineVoice::OnDisable() {
 }
 
 void StoryLineVoice::Update() {
+    if (startPending_)
+        StartLine();
     if (speaking_) {
         engine::AudioSource* player = source.get();
         if (!player || !player->isPlaying())

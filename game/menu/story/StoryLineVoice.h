@@ -25,7 +25,9 @@ class StoryLineVoice : public engine::Component {
     void Update() override;
 
   private:
+    void StartLine();
     void Finish();
+    bool startPending_ = false;
     bool speaking_ = false;
     float silentLeft_ = 0;
 };
