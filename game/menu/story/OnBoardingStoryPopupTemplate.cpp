@@ -103,7 +103,7 @@ void Pages(engine::GameObject& card, OnBoardingStoryPopup& popup, float side) {
 // The sound mark: three bars that bounce while the row's line is heard.
 engine::GameObject& SoundMark(engine::GameObject& row, float side, int index, OnBoardingStoryPopup& popup) {
     engine::GameObject& mark =
-        engine::AddUIObject(row, "Sound" + std::to_string(index + 1), Placement::Centre({150, 26}, {side * 88, -22}));
+        engine::AddUIObject(row, "Sound" + std::to_string(index + 1), Placement::Centre({150, 22}, {side * 88, -26}));
     Art(mark, "Art/Story/SoundWave").SetPreserveAspect(true);
     auto& voice = mark.AddComponent<StoryLineVoice>();
     voice.popup = &popup;
@@ -126,12 +126,12 @@ void Row(engine::GameObject& rows, OnBoardingStoryPopup& popup, int index, float
     popup.sPlay[index] = &Art(icon, popup.PlayIcon);
     popup.sPlay[index]->SetPreserveAspect(true);
     engine::Text& text = LocalisedLabel(row, "Text", kLines[index].id, kLines[index].english, 24,
-                                        Placement::Stretch(side < 0 ? 92 : 22, 8, side < 0 ? 22 : 92, 8),
+                                        Placement::Stretch(side < 0 ? 92 : 22, 28, side < 0 ? 22 : 92, 6),
                                         engine::TextAnchor::MiddleLeft);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     text.SetResizeTextForBestFit(true);
-    text.SetResizeTextMinSize(15);
-    text.SetResizeTextMaxSize(24);
+    text.SetResizeTextMinSize(13);
+    text.SetResizeTextMaxSize(22);
     text.GetComponent<LocaleText_uGUI>()->iswrappingfixrequired = true;
     popup.sText[index] = &text;
     popup.Sound[index] = &SoundMark(row, side, index, popup);
