@@ -1,8 +1,8 @@
 #include "game/menu/CharacterIntroController.h"
 
 #include <algorithm>
+#include <random>
 
-#include "engine/core/Random.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -18,9 +18,11 @@ constexpr const char* kPlace = "Main_Left";
 
 template <class T>
 std::vector<T> CharacterIntroController::ShuffleList(std::vector<T>& items) {
+    // A generator of its own: the places' order must not move the game's seeded random numbers along.
+    static std::minstd_rand places(0x51ACE5u);
     std::vector<T> shuffled;
     while (!items.empty()) {
-        const int at = engine::Random::Range(0, static_cast<int>(items.size()));
+        const int at = std::uniform_int_distribution<int>(0, static_cast<int>(items.size()) - 1)(places);
         shuffled.push_back(items[at]);
         items.erase(items.begin() + at);
     }
