@@ -1,26 +1,68 @@
-// The scheduler of the main-menu character intros; here, the run the main menu begins and ends. The intros
-// themselves come with the characters.
+// The scheduler of the main-menu character intros: one run shows the lion and the rabbit one after the other, the
+// first 5 s after the run begins and each next one 10 s after the last ended, and only while the main menu is on
+// top of the screen stack; another screen over the menu cancels the pending intro. Runs alternate which character
+// comes first. An intro that cannot play (no lion, no rabbit template) ends at once, so a run never stalls.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Log.h"
 
 class CharacterIntroController : public engine::Component {
   public:
+    struct CharacterIntroDetails {
+        int Character_Id = 0;
+        std::string Character_Name;
+        std::string Character_Video_Name;
+        bool isShowMainScreen = false;
+    };
+
     static inline engine::Ref<CharacterIntroController> Instance;
+    static constexpr const char* kRabbitTemplate = "Prefabs/Rabbit_Spine";
+    static constexpr float kFirstDelay = 5;
+    static constexpr float kNextDelay = 10;
 
-    bool isRunning = false;  // a run of intros has begun and not ended
+    std::vector<CharacterIntroDetails> lstCharacterIntroData;
+    bool isLionShowInSplashScreen = false;
+    int CurrentDisplayPlaceCount = 4;
+    std::vector<std::string> lstCharacterName;
+    std::vector<std::string> lstDisplayCharacterName;
+    std::vector<std::string> lstAnimationLocation;
+    std::vector<std::string> lstDisplayAnimationLocation;
+    engine::Ref<engine::GameObject> Current_Spine;
+    bool isEventRegister = false;
+    bool startMainScreenAnimation = false;
+    bool isAnyOtherAnimationWorking = false;
+    std::string firstShowCharName = "Rabbit";
 
-    void Awake() override {
-        if (!Instance)
-            Instance = this;
-    }
-    // Begins a run of intros.
-    void StartAnimationFromMainScreen() {
-        isRunning = true;
-        engine::Log::Info("CharacterIntroController", "intros begin");
-    }
-    // Ends the run at once.
-    void StopAnimationFromMainScreen() { isRunning = false; }
+    void StartAnimationFromMainScreen();
+    void StopAnimationFromMainScreen();
+    // A character's intro ended.
+    void AgainCounterForAnimation();
+    // Called by name only.
+    void StartFirstAnimation();
+    void OnScreenStatusUpdatedEventFire(bool isStatus, const std::string& screenName);
+
+    void ResetShowAnimation();
+    void setDataOfVideo();
+    static void ResetRectTransform(engine::GameObject& object);
+    template <class T>
+    static std::vector<T> ShuffleList(std::vector<T>& items);
+
+    bool isPending() const { return IsInvoking(kStart); }
+    // Whether a run is active (kept for the callers of the older stand-in).
+    bool isRunning() const { return startMainScreenAnimation; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static constexpr const char* kStart = "StartFirstAnimation";
+    static bool MainScreenOnTop();
+    void Schedule(float seconds);
+    engine::Subscription screenEvents_;
 };

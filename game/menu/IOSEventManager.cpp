@@ -1,14 +1,17 @@
 #include "game/menu/IOSEventManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/MainScreen.h"
@@ -51,12 +54,13 @@ void IOSEventManager::Awake() {
 }
 
 void IOSEventManager::OnEnable() {
-    // The receiver lives for the run, so it never stops listening.
+    // Listens once: the link source hands over the launch link on that first call only, so a later enable never
+    // takes it again over newer links.
     if (listening_)
         return;
     listening_ = true;
     engine::Ref<IOSEventManager> self(this);
-    engine::DeepLinks::Instance().Listen([self](const std::string& url) {
+    listener_ = engine::DeepLinks::Instance().Listen([self](const std::string& url) {
         if (IOSEventManager* receiver = self.get())
             receiver->onDeepLinkActivated(url);
     });
@@ -85,17 +89,33 @@ void IOSEventManager::onDeepLinkActivated(const std::string& url) {
     }
 }
 
+void IOSEventManager::OnDestroy() {
+    // A receiver that is gone hears no more links.
+    if (listening_)
+        engine::DeepLinks::Instance().Unsubscribe(listener_);
+    listening_ = false;
+    if (Instance.get() == this)
+        Instance = nullptr;
+}
+
+bool IOSEventManager::IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
 engine::Routine IOSEventManager::IOSEventAction(float delay) {
     co_await engine::WaitForSeconds(delay);
     const std::string event = myEventName;
     if (event.empty())
         co_return;
+    const StackManager* stack = StackManager::Instance.get();
+    const std::string top = stack ? stack->GetPeekScreenName() : "";
+    auto setPref = [](const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); };
+
     if (event == "colorrain") {
         const auto& bundles = AssetBundleManager::dictDownloadedBundles;
         auto it = bundles.find(AssetBundleManager::ColorRainModeBundle);
         const bool registered = it != bundles.end() && it->second && it->second->myAsset;
-        const StackManager* stack = StackManager::Instance.get();
-        engine::Log::Info(kLabel, "colorrain event called ", registered, "|", stack ? stack->GetPeekScreenName() : "");
+        engine::Log::Info(kLabel, "colorrain event called ", registered, "|", top);
         MainScreen* menu = MenuOnTop();
         if (menu && registered) {
             InputController::Instance()->EnableInput();
@@ -106,5 +126,59 @@ engine::Routine IOSEventManager::IOSEventAction(float delay) {
         }
         co_return;
     }
-    engine::Log::Info(kLabel, "no action for", event, "here; it stays pending");
+    if (IsOneOf(event, {"newcolorsandstickers", "patternstickers", "newcolors", "springcolors", "springthemenew",
+                        "neweastertheme"})) {
+        co_await engine::WaitForSeconds(0.5f);
+        if (IsOneOf(event, {"springthemenew", "neweastertheme"})) {
+            for (const char* key : {"WaterWowAlertICon", "WaterWowMainsScreenAlertICon", "NewWaterWowImageBundle_1"})
+                setPref(key, 0);
+            co_return;
+        }
+        if (MainScreen* menu = MenuOnTop()) {
+            if (event == "springcolors")
+                InputController::Instance()->EnableInput();
+            GameUIController::Show5ColorEvent = true;
+            menu->NewColorsAndStickerEvent();
+        }
+        co_return;
+    }
+    if (IsOneOf(event, {"zumpogardenactivity", "springtheme", "eastertheme", "tikogarden"}))
+        engine::Log::Info(kLabel, "2IOSEventAction:zumpogardenactivity", event);
+    if (event == "newimages")
+        engine::Log::Info(kLabel, "Test 1", MainScreen::Instance.get() != nullptr, "|", top);
+    if (IsOneOf(event, {"backtoschool", "wintertheme"})) {
+        myEventName.clear();
+        co_return;
+    }
+    MainScreen* menu = MenuOnTop();
+    if (!menu) {
+        engine::Log::Info(kLabel, "the menu is not on top; the event", event, "stays pending");
+        co_return;
+    }
+    if (event == "stickeraddition") {
+        menu->NewStickerAddition();
+    } else if (IsOneOf(event, {"newimages", "newhalloweenimages", "winterimages", "springimages", "mothersday",
+                               "chocolateday", "newimages15", "carthemepages"})) {
+        if (IsOneOf(event, {"newimages", "newimages15", "carthemepages"}))
+            setPref("NewImageBundle_1", 0);
+        else if (event == "newhalloweenimages")
+            setPref("NewImageBundle_4", 0);
+        menu->StartCoroutine(menu->newImagesEvent());
+        if (IsOneOf(event, {"springimages", "mothersday", "chocolateday", "newimages15", "carthemepages"}))
+            myEventName.clear();
+    } else if (IsOneOf(event, {"pixelmode", "pixelimages", "pixel15", "newpixelmodeimages"})) {
+        menu->PixelModeEvent();
+    } else if (event == "christmasimages") {
+        menu->ChristmanModeOpen();
+    } else if (IsOneOf(event, {"zumporoomrevamp", "zumporoomchristmastheme"})) {
+        menu->OnZumpoRoombuttonPressed(menu->BtnZumpoRoom.get());
+    } else if (IsOneOf(event, {"zumpogardenactivity", "springtheme", "eastertheme", "tikogarden"})) {
+        engine::Log::Info(kLabel, "1IOSEventAction:zumpogardenactivity", event);
+        InputController::Instance()->EnableInput();
+        menu->OnZumpoRoombuttonPressed(menu->BtnZumpoRoom.get());
+        myEventName.clear();
+    } else if (IsOneOf(event, {"zumpoworksheet", "tikopages"})) {
+        menu->OnColorPageButtonClickEvent();
+        myEventName.clear();
+    }
 }

@@ -2,9 +2,11 @@
 // across scene loads; the first instance created is `Instance`.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -27,7 +29,10 @@ class IOSEventManager : public engine::Component {
     void Awake() override;
     // Listens to the platform's links from now on (and takes the launch link at once).
     void OnEnable() override;
+    void OnDestroy() override;
 
   private:
+    static bool IsOneOf(const std::string& name, std::initializer_list<const char*> names);
     bool listening_ = false;
+    engine::ListenerId listener_ = 0;
 };

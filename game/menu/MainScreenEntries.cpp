@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenPress.h"
@@ -175,6 +176,11 @@ void MainScreen::onShowGiftButton() {
 }
 
 void MainScreen::OnNewZumpoAndFriendsButtonClicked() {
+    // The friends screen shows shop and store pages: never on a car display.
+    if (AndroidAutoDetection::isRunningOnAutomotiveOS || AndroidAutoDetection::isRunningOnAndroidAuto) {
+        engine::Log::Info("MainScreen", "no friends screen on a car display");
+        return;
+    }
     ScreenPress::Open("NewZumpoFriendsmainscreen");
 }
 

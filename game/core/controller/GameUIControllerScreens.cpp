@@ -35,7 +35,7 @@ void GameUIController::setGameModeAndName(const std::string& /*modeName*/) {
     StartCoroutine(RainBowAnimation(true));
     if (LionSpineMainScreenController* lion = LionSpineMainScreenController::Instance.get()) {
         lion->isPressedAnyMode = true;
-        lion->StopAnimation();
+        lion->stopPlayClipWhenPressedAnyMode();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
 
 namespace mainscreen {
@@ -21,7 +22,10 @@ struct DevelopmentEntry {
 
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
-    return {};
+    return {
+        {"btnStory", "Story", [](MainScreen&) { ScreenPress::Open("OnBoardingStoryPopup"); }},
+        {"btnZumpoFriends", "Friends", [](MainScreen& menu) { menu.OnNewZumpoAndFriendsButtonClicked(); }},
+    };
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/mainscreen/DevelopmentEntries.h"
+#include "game/menu/mainscreen/MenuCharacters.h"
 #include "game/menu/mainscreen/ModeBlockFit.h"
 #include "game/menu/popups/AnimationControlZumpoMainScreen.h"
 #include "game/menu/popups/HalloweenTheme_Functionality.h"
@@ -324,6 +325,7 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     ModeBlock(buttons, menu);
     Entries(safeArea, menu);
     AddDevelopmentEntries(safeArea, menu);
+    AddMenuCharacters(menuObject, safeArea);
     Slogan(safeArea);
     engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
     menuObject.SetActive(true);

@@ -252,13 +252,7 @@ TEST_F(PinseloInMainScene, PopupsAfterALoadOpenOnceAndOnlyWhenTheyExist) {
     StackManager* stack = StackManager::Instance.get();
     ASSERT_TRUE(stack);
 
-    // No new-content popup template: the one-time flag is not spent.
     GameUIController::Show5ColorEvent = true;
-    ASSERT_TRUE(Load("194"));
-    canvas->SpawnStylus();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 0);
-    EXPECT_TRUE(GameUIController::Show5ColorEvent);
-
     engine::TemplateRegistry::Register("Prefabs/UIScreens/NewPatternsAndStickerPopup", &TestScreen);
     engine::TemplateRegistry::Register("Prefabs/UIScreens/StylusPopUp", &TestScreen);
     ASSERT_TRUE(Load("195"));

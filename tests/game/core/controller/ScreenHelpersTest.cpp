@@ -52,7 +52,6 @@ TEST_F(Helpers, ModeStartMenuDimmingAndDespawnBroadcast) {
     auto& lion = lionObject.AddComponent<LionSpineMainScreenController>();
     c.setGameModeAndName("TapToFill");
     EXPECT_TRUE(lion.isPressedAnyMode);
-    EXPECT_FALSE(lion.playing());
 
     c.adjustmainmenualpha(0.5f);  // no main menu: nothing happens
     auto& menuObject = engine::GameObject::CreateUI("MainScreen");

@@ -1,0 +1,84 @@
+// Also the template "Prefabs/Rabbit_Spine": the rabbit of the menu's intros, her skeleton turned so that the
+// tilt of her entry leans her in over the left edge.
+#include "game/menu/mainscreen/MenuCharacters.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "engine/ui/UIPlacement.h"
+#include "game/menu/CharacterIntroController.h"
+#include "game/menu/LionSpineMainScreenController.h"
+#include "game/menu/MainScreenRabbitSpine.h"
+
+namespace mainscreen {
+namespace {
+
+using engine::Placement;
+
+std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
+    auto clip = engine::AudioClip::LoadResource(path);
+    if (!clip) {
+        engine::Log::Error("MenuCharacters", clip.error());
+        return nullptr;
+    }
+    return *clip;
+}
+
+engine::SkeletonGraphic& Skeleton(engine::GameObject& object, const std::string& sheet, const char* file) {
+    auto& skeleton = object.AddComponent<engine::SkeletonGraphic>();
+    (void)skeleton.InitializeFromResource("Art/Characters/" + sheet + "/" + file);  // a failure is logged
+    skeleton.startingAnimation = "Idle";
+    skeleton.startingLoop = true;
+    skeleton.SetRaycastTarget(false);
+    return skeleton;
+}
+
+engine::GameObject& BuildRabbitSpine(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::CreateUI("Rabbit_Spine", parent);
+    engine::Place(root, Placement::Centre({10, 10}));
+    // Her own size at the pose scale of her entry.
+    constexpr float kSize = 0.72f / MainScreenRabbitSpine::kPoseScale;
+    engine::GameObject& body = engine::AddUIObject(
+        root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {1.25f, -2.2f}, {300, 400}});
+    body.transform().SetLocalScale({kSize, kSize, 1});
+    body.transform().SetLocalEulerAngles({0, 0, -90});
+    engine::SkeletonGraphic& skeleton = Skeleton(body, "Rabbit", "RabbitMainScreen");
+    auto& rabbit = root.AddComponent<MainScreenRabbitSpine>();
+    rabbit.RabbitSkeletonAnimation = &skeleton;
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    rabbit.audioSource = &source;
+    rabbit.RabbitIntro = Clip("Sounds/Menu/RabbitIntro");
+    rabbit.RabbitLaugh = Clip("Sounds/Menu/RabbitLaugh");
+    return root;
+}
+
+const engine::TemplateRegistrar rabbitTemplate(CharacterIntroController::kRabbitTemplate, &BuildRabbitSpine);
+
+}  // namespace
+
+void AddMenuCharacters(engine::GameObject& menuObject, engine::GameObject& safeArea) {
+    menuObject.AddComponent<CharacterIntroController>();
+    engine::GameObject& stand =
+        engine::AddUIObject(safeArea, "MainLion", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-40, 62}, {80, 100}});
+    engine::GameObject& body =
+        engine::AddUIObject(stand, "LionSpine", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {300, 400}});
+    body.transform().SetLocalScale({0.25f, 0.25f, 1});
+    engine::SkeletonGraphic& skeleton = Skeleton(body, "Lion", "LionMainScreen");
+    auto& lion = body.AddComponent<LionSpineMainScreenController>();
+    lion.LionSpineSkeletonGraphics = &skeleton;
+    auto& source = body.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    lion.audioSource = &source;
+    lion.LionIntrodSound = Clip("Sounds/Menu/LionIntro");
+    lion.LionLaughSound = Clip("Sounds/Mascot/LionLaugh");
+}
+
+}  // namespace mainscreen
