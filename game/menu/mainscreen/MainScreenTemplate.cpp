@@ -18,6 +18,7 @@
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/mainscreen/DevelopmentEntries.h"
 #include "game/menu/mainscreen/MenuEdgeLayout.h"
 #include "game/menu/mainscreen/ModeBlockFit.h"
 #include "game/menu/popups/AnimationControlZumpoMainScreen.h"
@@ -342,6 +343,7 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     engine::GameObject& buttons = engine::AddUIObject(safeArea, "MainButtonsContainer", Placement::Stretch());
     ModeBlock(buttons, menu);
     Entries(safeArea, menu);
+    AddDevelopmentEntries(safeArea, menu);
     Slogan(safeArea);
     EdgeLayout(safeArea, buttons, menu);
     engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
