@@ -175,6 +175,7 @@ engine::Routine CommonMode::StartSequence() {
             Arrow->SetActive(false);
         if (Selected_Bg)
             Selected_Bg->SetActive(false);
+        SetColorPanelForHelp();
     }
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     const float slideIn = (IsGlowMode || Is123Mode) ? 0 : -100;
@@ -316,6 +317,7 @@ void CommonMode::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip)
 void CommonMode::OnModeButtonClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
+    AnswerToolHint(*PressedButton);
     CheckForHelp(PressedButton);
     const std::string tool = PressedButton->name();
     const bool allowed = GateOpen() || IsModeHelpDone;

@@ -139,9 +139,13 @@ class CommonMode : public engine::Component {
     // The colour press that answers the hint: records it, and the hand demonstrates on the picture.
     void CheckForHelp(engine::GameObject* PressedButton);
     void SetAnimationTrigger(engine::Animator& hand);
+    // Before the colour hint: the row shows the colour the hint asks for and holds still.
+    void SetColorPanelForHelp();
     void SetDefaultColorForHelp(engine::GameObject* PressedButton);
     // After the colour hint: the tool buttons come back and the gate opens (the tool and size hints need a hand).
     void EnableModeContent();
+    // The tool hint: the hand walks down the tool column until a tool is pressed.
+    engine::Routine ShowModeHelp();
 
     void Awake() override;
     void OnEnable() override;
@@ -150,6 +154,12 @@ class CommonMode : public engine::Component {
 
   private:
     std::string ModeName() const;
+    // A tool pressed while the tool hint shows answers it; the tap mode's chain ends there.
+    void AnswerToolHint(engine::GameObject& pressed);
+    // Takes the size hint as answered: the gate opens and the hand goes.
+    void EndSizeHint();
+    const char* HelpColourName() const;  // the colour row's hint colour of this mode, or nullptr
+    void SetRowScrolling(bool on);
     bool AllowOutsideLines() const;
     bool GateOpen() const;
     void CloseGate(float seconds) const;

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
@@ -30,6 +31,12 @@ void Place(engine::Animator& hand, const engine::Vector3& at) {
     engine::Transform* holder = hand.gameObject().transform().parent();
     if (engine::RectTransform* rect = holder ? holder->gameObject().rectTransform() : nullptr)
         rect->SetAnchoredPosition3D(at);
+}
+
+void SetLayerOfTree(engine::Transform& root, int layer) {
+    root.gameObject().SetLayer(layer);
+    for (engine::Transform* child : root.children())
+        SetLayerOfTree(*child, layer);
 }
 
 void Trigger(engine::Animator& hand, const char* trigger) {
@@ -72,10 +79,42 @@ void CommonMode::SpwanHelpContent() {
         controller->IsDirectFromMode = false;
 }
 
+const char* CommonMode::HelpColourName() const {
+    return IsTapToFillMode ? "Apricot_orange" : IsFillColorMode ? "Green_Thumb" : IsBlankSheetMode ? "Lime" : nullptr;
+}
+
+void CommonMode::SetColorPanelForHelp() {
+    GameObject* row = CurrentSelectedMode.get();
+    const char* colourName = HelpColourName();
+    engine::Transform* colour = row && colourName ? row->transform().Find(colourName) : nullptr;
+    engine::RectTransform* rowRect = row ? row->rectTransform() : nullptr;
+    if (!colour || !rowRect || !colour->gameObject().rectTransform()) {
+        engine::Log::Warning("CommonMode", "no help colour in the current row; the row stays as it is");
+        return;
+    }
+    for (engine::Transform* button : row->transform().children())
+        if (engine::Transform* body = button->Find("Body"))
+            if (engine::RectTransform* rect = body->gameObject().rectTransform())
+                rect->SetAnchoredPosition({0, 0});
+    // The row stands on its bottom edge below the window's top: lift it so the help colour sits in the middle of
+    // the window, where the hand can point at it.
+    constexpr float kWindowMiddle = -150;
+    const float colourFromBottom = rowRect->sizeDelta().y + colour->gameObject().rectTransform()->anchoredPosition().y;
+    rowRect->SetAnchoredPosition({143, kWindowMiddle - colourFromBottom});
+    SetRowScrolling(false);
+}
+
+void CommonMode::SetRowScrolling(bool on) {
+    if (GameObject* row = CurrentSelectedMode.get())
+        if (engine::Transform* window = row->transform().parent())
+            if (auto* scroll = window->gameObject().GetComponent<engine::ScrollRect>())
+                scroll->SetVertical(on);
+}
+
 void CommonMode::SetAnimationTrigger(engine::Animator& hand) {
     hand.SetEnabled(true);
     Trigger(hand, "draw paint help-taping");
-    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, -315, 0}}
+    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, -37, 0}}
                               : IsFillColorMode  ? HelpTarget{"Green_Thumb", {-15, -37, 0}}
                               : IsBlankSheetMode ? HelpTarget{"Lime", {-15, -80, 0}}
                               : Is123Mode        ? HelpTarget{"13", {22, -42, 0}}
@@ -88,8 +127,11 @@ void CommonMode::SetAnimationTrigger(engine::Animator& hand) {
         if (engine::Transform* found = row->transform().Find(target.colour))
             colour = &found->gameObject();
     }
-    if (engine::Transform* holder = hand.gameObject().transform().parent(); holder && colour)
+    if (engine::Transform* holder = hand.gameObject().transform().parent(); holder && colour) {
         holder->SetParent(&colour->transform(), false);
+        // The hand is drawn with the panel it points into (its own layer is for the open canvas).
+        SetLayerOfTree(*holder, colour->layer());
+    }
     Place(hand, target.at);
 }
 
@@ -114,6 +156,7 @@ void CommonMode::CheckForHelp(GameObject* PressedButton) {
     if (!key)
         return;
     PlayerPrefs::SetInt(key, 1);
+    SetRowScrolling(true);
     if (!Is123Mode)
         isallowclick = true;  // this and every later colour press get through the closed gate
     if (Canvas && Canvas->LineConfig)
@@ -160,19 +203,4 @@ void CommonMode::SetDefaultColorForHelp(GameObject* PressedButton) {
     if (engine::RectTransform* rect = PressedButton->rectTransform())
         engine::tween::AnchorPosX(*rect, 25, 0.2f);
     PreviousButton = PressedButton;
-}
-
-void CommonMode::EnableModeContent() {
-    if (GameObject* tools = Top_ColorBox.get())
-        for (int i = 0; i < tools->transform().childCount(); ++i)
-            engine::tween::Scale(*tools->transform().GetChild(i), 1, 0.2f).SetDelay(0.1f);
-    if (Selected_Bg)
-        Selected_Bg->SetActive(true);
-    // The tool and size hints walk a hand over the buttons; with no hand the child simply plays on.
-    if (!anim)
-        InputController::Instance()->EnableInput();
-    GameUIController* controller = GameUIController::Instance.get();
-    if (controller && controller->IsDirectFromMode && GamePlayUI::Instance)
-        if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
-            mascot->LionEntryAnimation();
 }

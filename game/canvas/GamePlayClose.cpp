@@ -205,9 +205,9 @@ void GamePlayClose::OnCloseSlider(engine::Slider* slider) {
             engine::Ref<engine::GameObject> panel = &share->gameObject();
             Invoke("CloseShare", 0.2f, [panel] { Show(panel.get(), false); });
         }
-        if (engine::Transform* hand = gameplayCanvas->transform().Find("Hand_ClickParent"))
-            engine::Destroy(&hand->gameObject());
     }
+    if (engine::GameObject* hand = controller->HelpHand())
+        engine::Destroy(hand);
 }
 
 // --- eraser and undo --------------------------------------------------------------------------------------------

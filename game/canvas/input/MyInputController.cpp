@@ -45,9 +45,7 @@ std::string CurrentMode() {
 
 engine::GameObject* HelpHand() {
     const GameUIController* controller = GameUIController::Instance.get();
-    engine::GameObject* canvas = controller ? controller->GamePlayCanvas.get() : nullptr;
-    engine::Transform* hand = canvas ? canvas->transform().Find("Hand_ClickParent") : nullptr;
-    return hand ? &hand->gameObject() : nullptr;
+    return controller ? controller->HelpHand() : nullptr;
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ constexpr const char* kLabel = "ScreenCameraController";
 
 engine::GameObject* HelpHand() {
     const GameUIController* controller = GameUIController::Instance.get();
-    engine::GameObject* canvas = controller ? controller->GamePlayCanvas.get() : nullptr;
-    engine::Transform* hand = canvas ? canvas->transform().Find("Hand_ClickParent") : nullptr;
-    return hand ? &hand->gameObject() : nullptr;
+    return controller ? controller->HelpHand() : nullptr;
 }
 
 const char* PhaseName(engine::TouchPhase phase) {

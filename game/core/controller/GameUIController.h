@@ -170,6 +170,9 @@ class GameUIController : public engine::Component {
     void setGameModeAndName(const std::string& modeName);
     // The hand-click help of the painting screens (made once from "Prefabs/GamePlayAnimation/Hand_ClickParent").
     engine::Animator* SpwanHelpContent(bool isDestoryLayer);
+    // The hand help's holder "Hand_ClickParent" wherever the painting screens have moved it (they take it out from
+    // under the gameplay canvas while it demonstrates), or nullptr when there is none.
+    engine::GameObject* HelpHand() const;
     void adjustmainmenualpha(float alpha);
     void ParticleDespawnerCalled();
     // The local time as "ss:fff", for log lines.

@@ -45,7 +45,11 @@ engine::Animator* GameUIController::SpwanHelpContent(bool isDestoryLayer) {
         engine::Log::Error("SpwanHelpContent", "no gameplay canvas");
         return nullptr;
     }
-    engine::Transform* parent = canvas->transform().Find("Hand_ClickParent");
+    // One hand at a time: a holder still out under a panel comes back under the canvas instead of a second one.
+    engine::GameObject* existing = HelpHand();
+    if (existing && existing->transform().parent() != &canvas->transform())
+        existing->transform().SetParent(&canvas->transform(), false);
+    engine::Transform* parent = existing ? &existing->transform() : nullptr;
     if (!parent) {
         engine::GameObject* made =
             engine::TemplateRegistry::Instantiate("Prefabs/GamePlayAnimation/Hand_ClickParent", &canvas->transform());
@@ -79,6 +83,16 @@ engine::Animator* GameUIController::SpwanHelpContent(bool isDestoryLayer) {
                     engine::Destroy(partCanvas);
     }
     return anim.get();
+}
+
+engine::GameObject* GameUIController::HelpHand() const {
+    if (const engine::Animator* hand = anim.get())
+        for (engine::Transform* up = hand->transform().parent(); up; up = up->parent())
+            if (up->gameObject().name() == "Hand_ClickParent")
+                return &up->gameObject();
+    const engine::GameObject* canvas = GamePlayCanvas.get();
+    engine::Transform* child = canvas ? canvas->transform().Find("Hand_ClickParent") : nullptr;
+    return child ? &child->gameObject() : nullptr;
 }
 
 void GameUIController::adjustmainmenualpha(float alpha) {

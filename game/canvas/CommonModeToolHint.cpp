@@ -1,0 +1,152 @@
+// The second link of a mode's first-use help: after the colour hint the hand walks down the tool column until the
+// child presses a tool. The keys are shared by every mode, so a child who answered once never sees it again. The
+// size hints that follow a tool answer in the brush and blank-sheet modes are not shown: their answer is taken at
+// once, so the chain always ends with the gate open and no hand left behind.
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "game/canvas/CanvasController.h"
+#include "game/canvas/CommonMode.h"
+#include "game/canvas/GamePlayUI.h"
+#include "game/canvas/LineConfig.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/canvas/panel/ToolNames.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/input/InputController.h"
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr const char* kToolHintDone = "IsModeHelpFinish";
+constexpr const char* kSizeHintDone = "IsObjectSizeHelpFinish";
+
+engine::RectTransform* Holder(engine::Animator& hand) {
+    engine::Transform* holder = hand.transform().parent();
+    return holder ? holder->gameObject().rectTransform() : nullptr;
+}
+
+// The tool hint's five stops down the column, from the crayon to the sticker.
+float ToolStop(int i) {
+    const float b = 80 - 80.0f * static_cast<float>(i);
+    const float c = i == 0 ? 60 : (b > 0 ? 80 : 50);
+    return b + c;
+}
+
+}  // namespace
+
+void CommonMode::EnableModeContent() {
+    if (GameObject* tools = Top_ColorBox.get())
+        for (int i = 0; i < tools->transform().childCount(); ++i)
+            engine::tween::Scale(*tools->transform().GetChild(i), 1, 0.2f).SetDelay(0.1f);
+    GameUIController* controller = GameUIController::Instance.get();
+    if (PlayerPrefs::GetInt(kToolHintDone) == 1) {
+        if (PlayerPrefs::GetInt(kSizeHintDone) == 0 && (IsFillColorMode || IsBlankSheetMode)) {
+            EndSizeHint();
+            return;
+        }
+        if (Selected_Bg)
+            Selected_Bg->SetActive(true);
+        if (GameObject* tool = ModePreviousButton.get())
+            if (engine::Transform* sparkle = tool->transform().Find("ParticleModeSelect"))
+                sparkle->gameObject().SetActive(true);
+        if (!anim)
+            InputController::Instance()->EnableInput();
+        if (controller && controller->IsDirectFromMode && GamePlayUI::Instance) {
+            if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+                mascot->LionEntryAnimation();
+            controller->IsDirectFromMode = false;
+        }
+        return;
+    }
+    engine::Animator* hand = anim.get();
+    GameObject* column = Top_ColorBox.get();
+    if (!hand || !column) {
+        engine::Log::Warning("CommonMode", "no help hand or tool column; the tool hint is skipped");
+        InputController::Instance()->EnableInput();
+        return;
+    }
+    // The colours step aside so the child looks at the tools.
+    if (GameObject* row = CurrentSelectedMode.get())
+        for (engine::Transform* button : row->transform().children())
+            if (engine::RectTransform* rect = button->gameObject().rectTransform())
+                rect->SetAnchoredPosition({270, rect->anchoredPosition().y});
+    for (GameObject* hidden : {BrushSizeContent.get(), Arrow.get(), Selected_Bg.get()})
+        if (hidden)
+            hidden->SetActive(false);
+    InputController::Instance()->DisableInput();
+    if (engine::Transform* holder = hand->transform().parent()) {
+        holder->SetParent(&column->transform(), false);
+        holder->SetAsLastSibling();
+        holder->SetLocalScale({0.6f, 0.6f, 0.6f});
+        holder->gameObject().SetActive(true);
+    }
+    hand->SetEnabled(true);
+    if (engine::RectTransform* rect = Holder(*hand))
+        rect->SetAnchoredPosition3D({28, 132, 0});
+    if (!IshelpPendig && Canvas && Canvas->LineConfig) {
+        Canvas->LineConfig->settings->IsHelpDone = false;
+        Canvas->LineConfig->settings->IsAnyHelpPending = true;
+    }
+    StartCoroutine(ShowModeHelp());
+}
+
+engine::Routine CommonMode::ShowModeHelp() {
+    // The hint goes round until the key says a tool was pressed (or the hand is gone).
+    for (;;) {
+        for (int i = 0; i < 5; ++i) {
+            engine::Animator* hand = anim.get();
+            if (PlayerPrefs::GetInt(kToolHintDone) == 1 || !hand)
+                co_return;
+            if (hand->gameObject().activeInHierarchy())
+                hand->SetTrigger("draw paint help-taping");
+            if (engine::RectTransform* rect = Holder(*hand))
+                engine::tween::AnchorPosY(*rect, ToolStop(i), 0.2f).SetDelay(0.3f);
+            co_await engine::WaitForSeconds(2.3f);
+        }
+    }
+}
+
+void CommonMode::AnswerToolHint(GameObject& pressed) {
+    if (PlayerPrefs::GetInt(kToolHintDone) != 0)
+        return;
+    engine::Animator* hand = anim.get();
+    GameObject* column = Top_ColorBox.get();
+    engine::Transform* holder = hand ? hand->transform().parent() : nullptr;
+    if (!holder || !column || holder->parent() != &column->transform())
+        return;
+    PlayerPrefs::SetInt(kToolHintDone, 1);
+    IsModeHelpDone = true;
+    if (EraserSize != 0)
+        GameUIController::BrushSize = EraserSize;
+    if (!(IsTapToFillMode || IsFillColorMode || IsBlankSheetMode))
+        return;
+    const bool stickers = pressed.name() == toolnames::kSticker;
+    if (IsTapToFillMode && !stickers) {
+        InputController::Instance()->EnableInput();
+        if (Canvas && Canvas->LineConfig) {
+            Canvas->LineConfig->settings->IsHelpDone = true;
+            Canvas->LineConfig->settings->IsModeHelpDone = true;
+        }
+        engine::Destroy(&holder->gameObject());
+        anim = nullptr;
+        return;
+    }
+    EndSizeHint();
+}
+
+void CommonMode::EndSizeHint() {
+    PlayerPrefs::SetInt(kSizeHintDone, 1);
+    InputController::Instance()->EnableInput();
+    if (Canvas && Canvas->LineConfig) {
+        Canvas->LineConfig->settings->IsHelpDone = true;
+        Canvas->LineConfig->settings->IsModeHelpDone = true;
+        Canvas->LineConfig->settings->Scale = 1;
+    }
+    IsModeHelpDone = true;
+    if (engine::Animator* hand = anim.get())
+        if (engine::Transform* holder = hand->transform().parent())
+            engine::Destroy(&holder->gameObject());
+    anim = nullptr;
+}
