@@ -195,6 +195,8 @@ void MainScreen::CheckMainScreenBtnOnOFF() {
     if (WhyItsFreeBtn && WhyItsFreeBtn->rectTransform()) {
         engine::RectTransform* rect = WhyItsFreeBtn->rectTransform();
         const bool shop = MoreAppButton && MoreAppButton->activeSelf();
-        rect->SetAnchoredPosition({shop ? 301.0f : 80.0f, rect->anchoredPosition().y});
+        // Measured from the edge the entry stands on, which is the right one in right-to-left languages.
+        const float edge = rect->anchorMin().x > 0.5f ? -1.0f : 1.0f;
+        rect->SetAnchoredPosition({edge * (shop ? 301.0f : 80.0f), rect->anchoredPosition().y});
     }
 }

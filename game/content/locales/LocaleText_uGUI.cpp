@@ -75,8 +75,7 @@ void LocaleText_uGUI::OnLocaleChanged(const Locale& locale) {
         return;
     LocalizationExtention::setTextWithID(thisText.get(), txtID);
 
-    GameUIController* central = GameUIController::Instance.get();
-    if (!central || !central->IsRTLlangugaes() || englishText)
+    if (!GameUIController::IsRTLlangugaes() || englishText)
         return;
     if (StaysUnconvertedInHebrew(locale.languageLocale, txtID))
         return;
@@ -88,6 +87,10 @@ void LocaleText_uGUI::OnLocaleChanged(const Locale& locale) {
 }
 
 engine::Routine LocaleText_uGUI::AfterLayout(Locale locale) {
+    // The texts of a scene's screens come up before the start-up sequencer has switched the central controller on;
+    // their conversion waits for it rather than leaving the language's plain letters on screen.
+    if (!GameUIController::Instance)
+        co_await engine::WaitUntil([] { return GameUIController::Instance.get() != nullptr; });
     if (delayedLoad > 0)
         co_await engine::WaitForSeconds(delayedLoad);
     co_await engine::NextFrame();

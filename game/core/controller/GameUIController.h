@@ -227,8 +227,9 @@ class GameUIController : public engine::Component {
     bool isGameplayLocalize = false;
     // The locale's code is exactly "AR", "FA", "IW" or "UR"; false for none.
     bool isArabicLang(const Locale* locale) const;
-    // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW".
-    bool IsRTLlangugaes() const;
+    // The code of the language in force, upper-cased, is "AR", "FA", "UR" or "IW". It reads the locale manager
+    // only, so texts made before the central controller exists ask it too.
+    static bool IsRTLlangugaes();
     // The code of the language in force ("EN", "ZHsi", ...); empty before the locale manager has one.
     static std::string CurrentLanguageCode();
     static bool IsSpeechAvailable();

@@ -26,7 +26,7 @@ bool GameUIController::isArabicLang(const Locale* locale) const {
     return locale && IsOneOf(locale->languageLocale, {"AR", "FA", "IW", "UR"});
 }
 
-bool GameUIController::IsRTLlangugaes() const {
+bool GameUIController::IsRTLlangugaes() {
     return IsOneOf(engine::ToUpperAscii(CurrentLanguageCode()), {"AR", "FA", "UR", "IW"});
 }
 

@@ -20,6 +20,7 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/mainscreen/DevelopmentEntries.h"
 #include "game/menu/mainscreen/MenuCharacters.h"
+#include "game/menu/mainscreen/MenuEdgeLayout.h"
 #include "game/menu/mainscreen/ModeBlockFit.h"
 #include "game/menu/popups/AnimationControlZumpoMainScreen.h"
 #include "game/menu/popups/HalloweenTheme_Functionality.h"
@@ -294,6 +295,26 @@ void Slogan(engine::GameObject& safeArea) {
     slogan.SetActive(true);
 }
 
+// The edges follow the safe area's shape and the reading direction; the mode buttons take the band between them.
+void EdgeLayout(engine::GameObject& safeArea, engine::GameObject& buttons, MainScreen& menu) {
+    auto child = [&](const char* name) -> engine::GameObject* {
+        engine::Transform* found = safeArea.transform().Find(name);
+        return found ? &found->gameObject() : nullptr;
+    };
+    auto& edges = safeArea.AddComponent<MenuEdgeLayout>();
+    edges.logo = child("Logo");
+    edges.topCorners = {menu.BtnZumpoRoom, child("btnVideos"), menu.ArtGalleryButton};
+    edges.bottomLeading = {menu.MoreAppButton, menu.WhyItsFreeBtn};
+    edges.bottomTrailing = {menu.btn_Language, menu.btn_showCase, menu.buttonSettings, menu.SettingScreenHandClick};
+    edges.slogan = child("Slogan");
+
+    auto& fit = buttons.AddComponent<ModeBlockFit>();
+    fit.buttons = menu.GameplayModeBtn;
+    fit.above = {edges.logo, menu.BtnZumpoRoom, child("btnVideos"), menu.ArtGalleryButton};
+    fit.below = {menu.MoreAppButton, menu.WhyItsFreeBtn,  menu.btn_Language,
+                 menu.btn_showCase,  menu.buttonSettings, edges.slogan};
+}
+
 }  // namespace
 
 MainScreen& BuildMainScreen(engine::GameObject& canvas) {
@@ -321,12 +342,12 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     Decorations(menuObject, safeArea);
     Logo(safeArea, menu);
     engine::GameObject& buttons = engine::AddUIObject(safeArea, "MainButtonsContainer", Placement::Stretch());
-    buttons.AddComponent<ModeBlockFit>();
     ModeBlock(buttons, menu);
     Entries(safeArea, menu);
     AddDevelopmentEntries(safeArea, menu);
     AddMenuCharacters(menuObject, safeArea);
     Slogan(safeArea);
+    EdgeLayout(safeArea, buttons, menu);
     engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
     menuObject.SetActive(true);
     return menu;

@@ -123,6 +123,17 @@ TEST_F(LocaleTextTest, RightToLeftTextsAreConvertedAfterTheLayoutFrame) {
     EXPECT_EQ(TextOf(hello).text(), "Hello") << "left-to-right texts are not converted";
 }
 
+TEST_F(LocaleTextTest, ATextMadeBeforeTheCentralControllerIsConvertedOnceItIsUp) {
+    LocaleManager& manager = StartManager();
+    ChangeAndWait(manager, "AR");
+    auto& hello = Localised("txt_hello");  // a screen of the scene, made while the language is already Arabic
+    Runtime().RunFrames(4);
+    EXPECT_EQ(TextOf(hello).text(), "مرحبا بكم") << "the plain text while there is no central controller";
+    CentralController();
+    Runtime().RunFrames(4);
+    EXPECT_EQ(TextOf(hello).text(), Shaped("مرحبا بكم"));
+}
+
 TEST_F(LocaleTextTest, EnglishTextsAndNoCentralControllerStayUnconverted) {
     LocaleManager& manager = StartManager();
     auto& hello = Localised("txt_hello");
