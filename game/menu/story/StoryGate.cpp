@@ -1,0 +1,27 @@
+#include "game/menu/story/StoryGate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/ui/ScreenPress.h"
+#include "game/grownups/NativeShareController.h"
+
+void StoryGate::Open(int sortingOrder) {
+    GameUIController* central = GameUIController::Instance.get();
+    if (!central) {
+        engine::Log::Error("StoryGate", "no central controller: the story is not shared");
+        return;
+    }
+    central->NextOpen_ParentShareScreen = GameUIController::NEXTOPEN_PARENTSHARESCREEN::OurStoryHelp;
+    if (NativeShareController* share = NativeShareController::Instance.get())
+        share->nativeShareButtonName.clear();
+    engine::GameObject* gate = ScreenPress::Open("ParentSectionPopUp");
+    if (!gate) {
+        engine::Log::Error("StoryGate", "the grown-ups gate did not open");
+        return;
+    }
+    engine::Canvas& canvas = gate->GetOrAddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(sortingOrder);
+}
