@@ -17,6 +17,7 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/story/ScrollPositionManager.h"
 #include "game/menu/story/StoryGate.h"
+#include "game/menu/story/StoryServices.h"
 
 namespace {
 
@@ -96,9 +97,8 @@ void AboutusNew::OnEnable() {
     SetMainMenuAlpha(0);
     FounderLine(false);
     if (NativeReview_Manager::IsRateUsFlowEnable() && !NativeReview_Manager::IsReviewFlowCompleted()) {
-        if (NativeReview_Manager* review = NativeReview_Manager::Instance.get())
-            if (!review->isRequestSuccess)
-                review->RequestReviewFlow();
+        if (NativeReview_Manager& review = storyservices::Review(); !review.isRequestSuccess)
+            review.RequestReviewFlow();
         Invoke("CheckReviewConditions", 15.0f, [this] { CheckReviewConditions(); });
     }
 }
@@ -120,7 +120,7 @@ void AboutusNew::FounderLine(bool sizeBoxAlways) {
                        LocalizationExtention::GetTextFromID("txt_founderof");
     const bool english = Code() == "EN";
     if (!english) {
-        if (LocaleManager* locales = LocaleManager::Instance())
+        if (LocaleManager* locales = LocaleManager::Existing())
             locales->ChangeFontForText(line, false, false);
         if (RightToLeft())
             text = AboutPageRtlLineWrapper::Shape(text, 0);
@@ -311,8 +311,7 @@ void AboutusNew::OnShareButtonClick(engine::GameObject* button) {
         if (!AllowInput)
             return;
         ScaleAnimation(button, [] {
-            if (NativeShareController* share = NativeShareController::Instance.get())
-                share->onNativeShareWithImage("", false);
+            storyservices::Share().onNativeShareWithImage("", false);
             ScreenPress::CloseGate(1);
         });
         return;

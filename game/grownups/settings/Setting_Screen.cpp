@@ -20,6 +20,7 @@
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/gate/GateQuestion.h"
+#include "game/menu/AboutusNew.h"
 
 namespace {
 
@@ -271,10 +272,12 @@ void Setting_Screen::OnVideoButtonPressed(engine::GameObject*) {
         stack->OnBackButtonPressed(true);
         if (GateMenuSeam::UpdateResolution)
             GateMenuSeam::UpdateResolution();
+        if (AboutusNew* about = AboutusNew::Instance.get())
+            about->isComeFromSetting = true;  // opened from the settings: its share needs no second gate
         return;
     }
     OurStoryDownloadController* videos = OurStoryDownloadController::Instance.get();
-    const bool downloaded = videos && !videos->videopath.empty();
+    const bool downloaded = videos && videos->isVideoDownloadAtPath();
     if (downloaded || engine::Reachability::IsReachable()) {
         stack->OnBackButtonPressed(true);
         OpenScreen("OurStory_Video");

@@ -92,7 +92,7 @@ void CustomTextScript::Awake() {
 void CustomTextScript::OnEnable() {
     localeChanged_ = engine::Subscription(LocaleManager::OnLocaleChangedEvent,
                                           [this](const Locale& locale) { OnLocaleChanged(locale); });
-    if (LocaleManager* locales = LocaleManager::Instance())
+    if (LocaleManager* locales = LocaleManager::Existing())
         if (const Locale* current = locales->GetCurrentLocale())
             OnLocaleChanged(*current);
 }
@@ -109,7 +109,7 @@ void CustomTextScript::OnLocaleChanged(const Locale& locale) {
     const std::string& code = locale.languageLocale;
     text->SetFont(locale.LanguageFont ? locale.LanguageFont : defaultFont);
     if (code == "NE")
-        if (LocaleManager* locales = LocaleManager::Instance())
+        if (LocaleManager* locales = LocaleManager::Existing())
             locales->ChangeFontForText(text, false, isnepalitohindi);
 
     if (!txtID.empty()) {

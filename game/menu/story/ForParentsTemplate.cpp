@@ -18,6 +18,7 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/AboutusNew.h"
 #include "game/menu/story/AboutTextComponents.h"
+#include "game/menu/story/OurStoryEntry.h"
 #include "game/menu/story/ScrollPositionManager.h"
 
 namespace {
@@ -205,6 +206,8 @@ void ForParentsBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
     founder.SetFontStyle(engine::FontStyle::Italic);
     founder.SetRaycastTarget(false);
     page.ForParentsFoundersText = &founder;
+    OurStoryEntry::Add(
+        content, {{rtl ? 0.0f : 1.0f, 0}, {rtl ? 0.0f : 1.0f, 0}, {0.5f, 0}, {rtl ? 150.0f : -150.0f, 40}, {250, 72}});
 }
 
 engine::GameObject& BuildForParents(engine::Transform* parent) {

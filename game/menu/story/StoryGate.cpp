@@ -6,6 +6,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
+#include "game/menu/story/StoryServices.h"
 
 void StoryGate::Open(int sortingOrder) {
     GameUIController* central = GameUIController::Instance.get();
@@ -14,8 +15,7 @@ void StoryGate::Open(int sortingOrder) {
         return;
     }
     central->NextOpen_ParentShareScreen = GameUIController::NEXTOPEN_PARENTSHARESCREEN::OurStoryHelp;
-    if (NativeShareController* share = NativeShareController::Instance.get())
-        share->nativeShareButtonName.clear();
+    storyservices::Share().nativeShareButtonName.clear();  // the gate shares through it once passed
     engine::GameObject* gate = ScreenPress::Open("ParentSectionPopUp");
     if (!gate) {
         engine::Log::Error("StoryGate", "the grown-ups gate did not open");
