@@ -28,8 +28,6 @@ using engine::TextAnchor;
 using engine::Vector2;
 using namespace screenkit;
 
-constexpr float kStripHeight = 470;  // the side buttons' strip
-
 bool RightToLeft() {
     const GameUIController* central = GameUIController::Instance.get();
     return central && central->IsRTLlangugaes();
@@ -84,14 +82,16 @@ void Highlight(engine::GameObject& bar, AboutusNew& page) {
 }
 
 void SideStrip(engine::GameObject& body, AboutusNew& page, ScrollPositionManager& manager, bool rtl) {
+    // Along the reading side's far edge: the section buttons down the middle of the strip, the handle on the
+    // text's side of them (it rides to the chosen button) and the section scrollbar on the card's edge.
     const float side = rtl ? 0.0f : 1.0f;
-    const float x = rtl ? 46.0f : -46.0f;
-    engine::GameObject& strip = engine::AddUIObject(body, "scrollArea_Container",
-                                                    {{side, 1}, {side, 1}, {0.5f, 1}, {x, -40}, {70, kStripHeight}});
+    engine::GameObject& strip = engine::AddUIObject(
+        body, "scrollArea_Container", {{side, 0}, {side, 1}, {0.5f, 1}, {rtl ? 60.0f : -60.0f, -40}, {110, -70}});
     manager.scrollArea_Container = strip.rectTransform();
 
+    const float barSide = rtl ? 0.0f : 1.0f;
     engine::GameObject& track =
-        engine::AddUIObject(strip, "scrollbarPoint", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {20, 400}});
+        engine::AddUIObject(strip, "scrollbarPoint", {{barSide, 1}, {barSide, 1}, {0.5f, 1}, {}, {20, 400}});
     Art(track, art::kProgressTrack, art::kBarBorder).SetColor({0.92f, 0.89f, 0.84f, 1});
     engine::GameObject& fill = engine::AddUIObject(track, "Sliding", Placement::Stretch());
     engine::GameObject& knob = engine::AddUIObject(fill, "Handle", Placement::Stretch());
@@ -104,20 +104,10 @@ void SideStrip(engine::GameObject& body, AboutusNew& page, ScrollPositionManager
     page.scrollbarPoint = &bar;
     manager.scrollbarPoint = &bar;
 
-    // The handle rides beside the buttons; its bar grows while it travels and settles at its normal size.
-    engine::GameObject& handle =
-        engine::AddUIObject(strip, "handle", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {}, {20, 40}});
-    engine::GameObject& handleBar = engine::AddUIObject(handle, AboutusNew::kHandleBar, Placement::Centre({20, 40}));
-    Art(handleBar, "Art/Story/Marker").SetRaycastTarget(false);
-    page.handle = &handle;
-
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
-        engine::GameObject& dot = engine::AddUIObject(
-            strip, "page" + n + "_dot", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -30.0f - i * 80}, {4, 4}});
-        page.pageDots[i] = &dot;
         engine::Button& button =
-            IconButton(strip, "Section" + n, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -30.0f - i * 80}, {58, 58}},
+            IconButton(strip, "Section" + n, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -i * 70.0f}, {44, 44}},
                        "Art/Story/SectionIcon" + n, art::kRoundBlue);
         engine::Ref<AboutusNew> self = &page;
         button.onClick.AddListener([self, i] {
@@ -125,8 +115,15 @@ void SideStrip(engine::GameObject& body, AboutusNew& page, ScrollPositionManager
                 p->OnCurrentValuechanged(i + 1);
         });
         manager.sectionButtons.push_back(button.rectTransform());
+        page.pageDots[i] = &button.gameObject();  // the handle's stops are the buttons' heights
     }
-    handle.transform().SetAsLastSibling();
+
+    const float handleSide = rtl ? 1.0f : 0.0f;
+    engine::GameObject& handle =
+        engine::AddUIObject(strip, "handle", {{handleSide, 1}, {handleSide, 1}, {0.5f, 0.5f}, {}, {20, 40}});
+    engine::GameObject& handleBar = engine::AddUIObject(handle, AboutusNew::kHandleBar, Placement::Centre({20, 40}));
+    Art(handleBar, "Art/Story/Marker").SetRaycastTarget(false);
+    page.handle = &handle;
 }
 
 void OurStoryBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
@@ -182,20 +179,18 @@ void ForParentsBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
     engine::GameObject& content = engine::AddUIObject(card, "ForParentContent", Placement::Stretch());
     content.AddComponent<engine::CanvasGroup>();
     page.ForParentContent = &content;
-    engine::GameObject& picture = engine::AddUIObject(
-        content, "Picture",
-        {{rtl ? 0.0f : 1.0f, 0.5f}, {rtl ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {rtl ? 150.0f : -150.0f, 20}, {230, 230}});
-    Art(picture, "Art/Settings/Founder").SetPreserveAspect(true);
+    // Between the note and the founder line.
+    engine::GameObject& picture = engine::AddUIObject(content, "Picture", Placement::Centre({400, 100}, {0, -116}));
+    Art(picture, "Art/Story/Section2").SetPreserveAspect(true);
     picture.GetComponent<engine::Image>()->SetRaycastTarget(false);
     // Positions and offsets of header and text are set by the page for the language.
     engine::Text& header = PageText(content, "ForParentHeader", "txtForParentsHeader", 40,
                                     Placement::Top(30, {900, 60}), TextAnchor::MiddleCenter, kSea);
     header.SetFontStyle(engine::FontStyle::Bold);
     page.ForParentHeader = header.rectTransform();
-    const float textRight = 300;
-    engine::Text& body = PageText(content, "ForParentText", "txtForParentsText", 30,
-                                  Placement::Stretch(rtl ? textRight : 50, 180, rtl ? 50 : textRight, 140),
-                                  rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
+    engine::Text& body =
+        PageText(content, "ForParentText", "txtForParentsText", 28, Placement::Stretch(50, 180, 50, 140),
+                 rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
     body.SetLineSpacing(1.15f);
     page.ForParentText = body.rectTransform();
 
@@ -233,7 +228,7 @@ engine::GameObject& BuildForParents(engine::Transform* parent) {
     // The share button's attention animation joins here when it is built.
     page.shareButton = &share.gameObject();
 
-    engine::GameObject& card = Panel(root, "FullContent", Placement::Stretch(60, 36, 60, 138));
+    engine::GameObject& card = Panel(root, "FullContent", Placement::Stretch(60, 30, 60, 128));
     page.FullContent = &card.transform();
     OurStoryBody(card, page, rtl);
     ForParentsBody(card, page, rtl);
