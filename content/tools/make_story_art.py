@@ -39,9 +39,10 @@ def tab_marker():
 
 
 def marker():
-    w, h = 40, 40
+    # An upright pill; the about page stretches it while it travels.
+    w, h = 20, 40
     d = Drawing(w, h)
-    d.shape(circle(20, 20, 16), "tangerine", shade_dx=-2, shade_dy=-3, highlight=(15, 13, 5, 3), outline=4)
+    d.shape(rrect(3, 3, 14, 34, 7), "tangerine", shade_dx=-2, shade_dy=-3, highlight=(8, 10, 3, 5), outline=3)
     return d
 
 

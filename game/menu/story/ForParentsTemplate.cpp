@@ -86,7 +86,7 @@ void SideStrip(engine::GameObject& body, AboutusNew& page, ScrollPositionManager
     // text's side of them (it rides to the chosen button) and the section scrollbar on the card's edge.
     const float side = rtl ? 0.0f : 1.0f;
     engine::GameObject& strip = engine::AddUIObject(
-        body, "scrollArea_Container", {{side, 0}, {side, 1}, {0.5f, 1}, {rtl ? 60.0f : -60.0f, -40}, {110, -70}});
+        body, "scrollArea_Container", {{side, 0}, {side, 1}, {0.5f, 1}, {rtl ? 70.0f : -70.0f, -40}, {110, -70}});
     manager.scrollArea_Container = strip.rectTransform();
 
     const float barSide = rtl ? 0.0f : 1.0f;
@@ -133,7 +133,7 @@ void OurStoryBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
     auto& manager = content.AddComponent<ScrollPositionManager>();
     page.scrollPositionManager = &manager;
 
-    const float textSide = 130;  // room for the side strip
+    const float textSide = 140;  // room for the side strip
     engine::GameObject& viewport =
         engine::AddUIObject(content, "Scroll", Placement::Stretch(rtl ? textSide : 40, 28, rtl ? 40 : textSide, 28));
     Fill(viewport, {1, 1, 1, 0}, true);
@@ -147,7 +147,7 @@ void OurStoryBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
     engine::GameObject& text = engine::AddUIObject(viewport, "PageContent", Placement::Top(0, {0, 0}));
     text.rectTransform()->SetAnchors({0, 1}, {1, 1});
     auto& column = text.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetPadding({10, 10, 10, 40});
+    column.SetPadding({10, 10, 10, 320});  // the last section can reach the top, and starts above the strip's end
     column.SetSpacing(14);
     column.SetChildControlHeight(true);
     column.SetChildControlWidth(true);

@@ -28,15 +28,17 @@ bool RightToLeft() {
     return central && central->IsRTLlangugaes();
 }
 
+// A tab whose own look is the one it shows while the story panel is chosen; its child `overlayName` (shown while
+// the message panel is chosen) lays the other look over it: the story tab greys to the quiet look, the message tab
+// lights up in the main one.
 engine::GameObject& TabButton(engine::GameObject& bar, const std::string& name, const std::string& txtID,
-                              const std::string& markName, float x, bool markShown) {
-    engine::Button& tab = TextButton(bar, name, Placement::Centre({260, 72}, {x, 0}), "", txtID, Look::Secondary);
-    // The mark shows which tab is chosen: the story's "disable" look and the message's "enable" look are shown
-    // together while the message is chosen.
-    engine::GameObject& mark = engine::AddUIObject(tab.gameObject(), markName, Placement::Stretch(-6, -6, -6, -6));
-    Art(mark, "Art/Story/TabMarker", art::kButtonBorder).SetRaycastTarget(false);
-    mark.transform().SetAsFirstSibling();
-    mark.SetActive(markShown);
+                              const std::string& overlayName, float x, bool storyTab) {
+    engine::Button& tab = TextButton(bar, name, Placement::Centre({260, 72}, {x, 0}), "", txtID,
+                                     storyTab ? Look::Primary : Look::Secondary);
+    engine::GameObject& overlay = engine::AddUIObject(tab.gameObject(), overlayName, Placement::Stretch());
+    Art(overlay, ButtonArt(storyTab ? Look::Secondary : Look::Primary), art::kButtonBorder).SetRaycastTarget(false);
+    overlay.transform().SetAsFirstSibling();  // under the caption
+    overlay.SetActive(false);
     return tab.gameObject();
 }
 
@@ -97,6 +99,9 @@ void Pages(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
     engine::GameObject& strip = engine::AddUIObject(
         panel, "PageMarker", {{side, 0.5f}, {side, 0.5f}, {0.5f, 0.5f}, {rtl ? 55.0f : -55.0f, 0}, {60, 360}});
     Art(strip, art::kProgressTrack, art::kBarBorder).SetColor({0.92f, 0.89f, 0.84f, 1});
+    // Turned upside down: the dots' heights grow from page 1 to page 4 in the marker's space while page 1 reads
+    // at the top.
+    strip.transform().SetLocalScale({1, -1, 1});
     for (int i = 0; i < 4; ++i) {
         // Dot heights grow from dot 1 to dot 4 in the marker's space (page tracking relies on it).
         const float y = -135.0f + i * 90;
@@ -109,7 +114,7 @@ void Pages(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
         });
         screen.pageDots[i] = &dot.gameObject();
     }
-    engine::GameObject& handle = engine::AddUIObject(strip, "handle", Placement::Centre({40, 40}, {0, -135}));
+    engine::GameObject& handle = engine::AddUIObject(strip, "handle", Placement::Centre({24, 48}, {0, -135}));
     Art(handle, "Art/Story/Marker").SetRaycastTarget(false);
     screen.handle = &handle;
 }
@@ -175,9 +180,8 @@ engine::GameObject& BuildOurStoryScreen(engine::Transform* parent) {
 
     engine::GameObject& bar = engine::AddUIObject(root, "Tabs", Placement::Top(28, {560, 80}));
     const float first = rtl ? 140.0f : -140.0f;
-    screen.btn_yt = &TabButton(bar, "btn_yt", "txtStoryTabVideo", "OurStory-disable", first, false);
+    screen.btn_yt = &TabButton(bar, "btn_yt", "txtStoryTabVideo", "OurStory-disable", first, true);
     screen.btn_msg = &TabButton(bar, "btn_msg", "txtStoryTabMessage", "message-enable", -first, false);
-    // The story tab's own mark is its "chosen" look: shown while the disable look is hidden.
     Bind(*screen.btn_yt->GetComponent<engine::Button>(), screen, &NewOurStoryScreen::OnYoutubeButtonClick);
     Bind(*screen.btn_msg->GetComponent<engine::Button>(), screen, &NewOurStoryScreen::OnMessageButtonClick);
 

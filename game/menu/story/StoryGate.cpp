@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
@@ -24,4 +25,6 @@ void StoryGate::Open(int sortingOrder) {
     engine::Canvas& canvas = gate->GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(sortingOrder);
+    gate->GetOrAddComponent<engine::GraphicRaycaster>();  // a canvas of its own answers touches only through its own
+                                                          // raycaster
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
@@ -187,6 +188,45 @@ TEST_F(StoryScreens, AboutPageTabsChangeOnceAndSectionsMoveTheHandle) {
     const float lastDot = page->pageDots[5]->rectTransform()->anchoredPosition().y;
     EXPECT_FLOAT_EQ(page->handle->rectTransform()->anchoredPosition().y, lastDot);
     EXPECT_GT(page->PageContent->rectTransform()->anchoredPosition().y, 0);  // scrolled down to it
+}
+
+TEST_F(StoryScreens, TheStoryVideoDownloadsThenPlaysPausesOnATapAndResumesWhereItStopped) {
+    ASSERT_NE(run.stack().SpawnUIScreen("OurStory_Video", false, true), nullptr);
+    run.Frames(2);
+    OurStory_Video& video = *OurStory_Video::Instance;
+    EXPECT_TRUE(video.btn_Download->activeSelf());
+    EXPECT_FALSE(video.btn_Play->activeSelf());
+    ASSERT_TRUE(run.runtime.RunUntil([&] { return video.isPlayingVideo; }, std::chrono::seconds(60)));
+    EXPECT_FALSE(video.btn_Download->activeSelf());
+    EXPECT_FALSE(video.btn_Motivations->activeSelf());
+    EXPECT_TRUE(video.btn_AllScreen->activeSelf());
+    EXPECT_FALSE(video.btn_share->activeSelf()) << "shown only when the settings opened the player";
+
+    run.runtime->RunFor(1.0);
+    video.onClickAnyPlace(video.btn_AllScreen.get());
+    EXPECT_TRUE(video.btn_Pause->activeSelf());
+    run.runtime->RunFor(0.6);
+    video.onPauseButtonPressed(video.btn_Pause.get());
+    EXPECT_TRUE(video.btn_Play->activeSelf());
+    EXPECT_TRUE(video.btn_Motivations->activeSelf());
+    const double pausedAt = video.thisVideoplayer->time();
+    run.runtime->RunFor(0.6);
+    video.onPlayButtonPressed(video.btn_Play.get());
+    EXPECT_TRUE(video.isPlayingVideo);
+    EXPECT_NEAR(video.thisVideoplayer->time(), pausedAt, 0.05);
+    run.runtime->RunFor(1.0);
+    EXPECT_GT(video.videoProgressTime, pausedAt);
+}
+
+TEST_F(StoryScreens, ADamagedStoryVideoIsRemovedAndThePlayButtonComesBack) {
+    OurStoryDownloadController& videos = storyservices::Video();
+    std::ofstream(videos.videopath, std::ios::binary) << "not a video at all";
+    ASSERT_NE(run.stack().SpawnUIScreen("OurStory_Video", false, true), nullptr);
+    OurStory_Video& video = *OurStory_Video::Instance;
+    ASSERT_TRUE(run.runtime.RunUntil([&] { return video.btn_Play->activeSelf(); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(video.btn_Motivations->activeSelf());
+    EXPECT_FALSE(video.isPlayingVideo);
+    EXPECT_FALSE(videos.isVideoDownloadAtPath()) << "fetched again on the next play";
 }
 
 // --- Story-video file service ------------------------------------------------------------------------------------
