@@ -122,7 +122,10 @@ void AboutusNew::FounderLine(bool sizeBoxAlways) {
     if (!english) {
         if (LocaleManager* locales = LocaleManager::Existing())
             locales->ChangeFontForText(line, false, false);
-        if (RightToLeft())
+        // Hebrew goes through its own line wrapper, as every other Hebrew text of the page does.
+        if (Code() == "IW")
+            text = AboutPageRtlLineWrapper::WrapHebrew(text, line, 0);
+        else if (RightToLeft())
             text = AboutPageRtlLineWrapper::Shape(text, 0);
     }
     line->SetText(text);

@@ -65,15 +65,16 @@ engine::GameObject& Tab(engine::GameObject& bar, const std::string& name, const 
     return tab;
 }
 
-void Highlight(engine::GameObject& bar, AboutusNew& page) {
+void Highlight(engine::GameObject& bar, AboutusNew& page, bool rtl) {
+    const float ourStory = rtl ? 142.0f : -142.0f;  // under its tab
     engine::GameObject& bg = engine::AddUIObject(bar, "BlueActiveBg", Placement::Stretch());
     bg.transform().SetAsFirstSibling();
     const struct {
         const char* name;
         Placement at;
-    } looks[] = {{"ActiveBg_1", Placement::Centre({284, 80}, {-142, 0})},
+    } looks[] = {{"ActiveBg_1", Placement::Centre({284, 80}, {ourStory, 0})},
                  {"ActiveBg_2", Placement::Centre({300, 80}, {0, 0})},
-                 {"ActiveBg_3", Placement::Centre({284, 80}, {142, 0})}};
+                 {"ActiveBg_3", Placement::Centre({284, 80}, {-ourStory, 0})}};
     for (const auto& look : looks) {
         engine::GameObject& face = engine::AddUIObject(bg, look.name, look.at);
         Art(face, "Art/Story/TabActive", art::kButtonBorder).SetRaycastTarget(false);
@@ -213,7 +214,7 @@ engine::GameObject& BuildForParents(engine::Transform* parent) {
 
     engine::GameObject& bar = engine::AddUIObject(root, "TopPanel", Placement::Top(26, {600, 92}));
     Art(bar, art::kCard, art::kCardBorder).SetColor(kCloud);
-    Highlight(bar, page);
+    Highlight(bar, page, rtl);
     const float first = rtl ? 142.0f : -142.0f;
     page.ButtonOurStory = &Tab(bar, "Btn_OurStory", "txtAboutTabOurStory", first, page).transform();
     page.ButtonForParents = &Tab(bar, "Btn_ForParents", "txtAboutTabForParents", -first, page).transform();

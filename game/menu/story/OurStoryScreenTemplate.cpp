@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/story/NewOurStoryScreen.h"
@@ -47,6 +48,9 @@ engine::Text& PageLabel(engine::GameObject& parent, const std::string& name, con
     engine::Text& text = LocalisedLabel(parent, name, txtID, size, Placement::Stretch(), alignment);
     text.SetColor(colour);
     text.SetRaycastTarget(false);
+    // Right-to-left paragraphs are shaped line by line to the element's own lines, so the lines keep their order.
+    if (auto* localised = text.gameObject().GetComponent<LocaleText_uGUI>())
+        localised->iswrappingfixrequired = true;
     return text;
 }
 

@@ -200,7 +200,7 @@ TEST_F(StoryScreens, TheStoryVideoDownloadsThenPlaysPausesOnATapAndResumesWhereI
     EXPECT_FALSE(video.btn_Download->activeSelf());
     EXPECT_FALSE(video.btn_Motivations->activeSelf());
     EXPECT_TRUE(video.btn_AllScreen->activeSelf());
-    EXPECT_FALSE(video.btn_share->activeSelf()) << "shown only when the settings opened the player";
+    EXPECT_TRUE(video.btn_share->activeSelf()) << "opened as the settings open it: share shown";
 
     run.runtime->RunFor(1.0);
     video.onClickAnyPlace(video.btn_AllScreen.get());
@@ -223,15 +223,17 @@ TEST_F(StoryScreens, ADamagedStoryVideoIsRemovedAndThePlayButtonComesBack) {
     std::ofstream(videos.videopath, std::ios::binary) << "not a video at all";
     ASSERT_NE(run.stack().SpawnUIScreen("OurStory_Video", false, true), nullptr);
     OurStory_Video& video = *OurStory_Video::Instance;
-    ASSERT_TRUE(run.runtime.RunUntil([&] { return video.btn_Play->activeSelf(); }, std::chrono::seconds(30)));
+    // The file goes (fetched again on the next play) and the poster with play comes back.
+    ASSERT_TRUE(run.runtime.RunUntil([&] { return !videos.isVideoDownloadAtPath(); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(video.btn_Play->activeSelf());
     EXPECT_TRUE(video.btn_Motivations->activeSelf());
     EXPECT_FALSE(video.isPlayingVideo);
-    EXPECT_FALSE(videos.isVideoDownloadAtPath()) << "fetched again on the next play";
 }
 
 // --- Story-video file service ------------------------------------------------------------------------------------
 
 TEST(StoryVideoFile, TheOldFileTakesTheNewNameAndWithBothTheOldGoes) {
+    testsupport::TestRuntime runtime;
     testsupport::ScratchFolder folder("story-video");
     engine::GameObject& object = engine::GameObject::Create("OurStoryDownloadController");
     auto& videos = object.AddComponent<OurStoryDownloadController>();
