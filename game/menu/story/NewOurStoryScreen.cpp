@@ -10,7 +10,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
+#include "game/content/rtl/AboutPageRtlLineWrapper.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
@@ -60,6 +62,19 @@ void SetMainMenuAlpha(float alpha) {
 engine::Transform* Child(engine::GameObject* object, const char* path) {
     return object ? object->transform().Find(path) : nullptr;
 }
+// A line set in code, in display order for the right-to-left languages.
+void SetLine(engine::Transform* where, const std::string& line) {
+    engine::Text* text = where ? where->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text)
+        return;
+    const std::string code = GameUIController::CurrentLanguageCode();
+    if (code == "IW")
+        text->SetText(AboutPageRtlLineWrapper::WrapHebrew(line, text, 0));
+    else if (code == "AR" || code == "FA" || code == "UR")
+        text->SetText(AboutPageRtlLineWrapper::Shape(line, 0));
+    else
+        text->SetText(line);
+}
 
 }  // namespace
 
@@ -101,9 +116,7 @@ void NewOurStoryScreen::OnEnable() {
         central->NewOurStoryAlternate = !central->NewOurStoryAlternate;
     }
     const std::string founder = LocalizationExtention::GetTextFromID("txt_messagefromwendo1");
-    if (engine::Transform* line = Child(bottom_txt.get(), "txt-wendo"))
-        if (auto* text = line->gameObject().GetComponent<engine::Text>())
-            text->SetText("- " + founder);
+    SetLine(Child(bottom_txt.get(), "txt-wendo"), "- " + founder);
 
     allowScrollMove = false;
     Invoke("GetScrollData", 0.7f, [this] { allowScrollMove = true; });
@@ -117,12 +130,12 @@ void NewOurStoryScreen::OnEnable() {
     const ShopController* shop = ShopController::Instance.get();
     if (code == "EN" && shop && shop->detectedCountryCode == "IN") {
         const std::string& name = LocalizationExtention::IndiaSignatureName;
-        if (txt_Wendo)
-            if (auto* text = txt_Wendo->GetComponent<engine::Text>())
-                text->SetText(name);
-        if (engine::Transform* line = Child(bottom_txt.get(), "txt-wendo"))
-            if (auto* text = line->gameObject().GetComponent<engine::Text>())
-                text->SetText("- " + name);
+        if (txt_Wendo) {
+            if (auto* localised = txt_Wendo->GetComponent<LocaleText_uGUI>())
+                localised->SetEnabled(false);
+            SetLine(&txt_Wendo->transform(), name);
+        }
+        SetLine(Child(bottom_txt.get(), "txt-wendo"), "- " + name);
     }
 
     CurrentPage = 1;

@@ -158,15 +158,20 @@ void MessagePanel(engine::GameObject& root, NewOurStoryScreen& screen, bool rtl)
     engine::GameObject& page =
         engine::AddUIObject(panel, "Page-1", Placement::Stretch(rtl ? 40 : 380, 90, rtl ? 380 : 40, 30));
     engine::GameObject& box = engine::AddUIObject(page, "bottom-panel", Placement::Stretch());
-    Art(box, "Art/Story/SpeechBox", art::kCardBorder).SetRaycastTarget(false);
+    engine::GameObject& bubble = engine::AddUIObject(box, "Bubble", Placement::Stretch());
+    Art(bubble, "Art/Story/SpeechBox", art::kCardBorder).SetRaycastTarget(false);
+    if (rtl)
+        bubble.transform().SetLocalScale({-1, 1, 1});  // the tail points at the founder on the right
     engine::GameObject& speech =
         engine::AddUIObject(box, "txt-speech", Placement::Stretch(rtl ? 40 : 70, 30, rtl ? 70 : 40, 30));
+    auto& lines = speech.AddComponent<engine::VerticalLayoutGroup>();
+    lines.SetSpacing(10);
+    lines.SetChildControlHeight(true);
+    lines.SetChildControlWidth(true);
+    lines.SetChildForceExpandHeight(false);
     const TextAnchor reading = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
-    PageLabel(speech, "txt-msg", "txtDearParentsTeachers", 32, reading, kTangerine)
-        .rectTransform()
-        ->SetSizeDelta({0, -60});
-    engine::Text& letter = PageLabel(speech, "page1_main_txt", "txtForParentsText", 28, reading);
-    letter.rectTransform()->SetOffsetMax({0, -56});
+    PageLabel(speech, "txt-msg", "txtDearParentsTeachers", 32, reading, kTangerine);
+    PageLabel(speech, "page1_main_txt", "txtForParentsText", 28, reading);
 
     engine::GameObject& bottom =
         engine::AddUIObject(panel, "bottom_txt", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 50}});
