@@ -212,6 +212,78 @@ def speech_box():
     return d
 
 
+# --- The videos tab's thumbnails: one simple picture per video topic --------------------------------------------
+
+def thumb_counting(d):
+    for i, c in enumerate(("berry", "sun", "sea")):
+        for k in range(i + 1):
+            d.shape(circle(70 + i * 70, 150 - k * 34, 15), c, shade_dx=-2, shade_dy=-3, outline=4)
+
+
+def thumb_star(d):
+    star(d, 140, 95, 1.2)
+    for x, y in ((60, 50), (225, 60), (80, 150)):
+        star(d, x, y, 0.3, "cloud")
+
+
+def thumb_blocks(d):
+    for i, c in enumerate(("berry", "sun", "grass")):
+        d.shape(rrect(50 + i * 65, 95, 56, 56, 10), c, highlight=(70 + i * 65, 108, 10, 5))
+
+
+def thumb_spider(d):
+    for k in range(4):
+        for side in (-1, 1):
+            d.line(f"M140,110 Q{140 + side * 50},{70 + k * 20} {140 + side * 80},{100 + k * 22}", 5)
+    d.line("M140,20 V80", 3)
+    d.shape(circle(140, 112, 34), "grape", highlight=(128, 98, 10, 6))
+    eyes(d, 140, 108, 12, 6)
+
+
+def thumb_bus(d):
+    d.shape(rrect(40, 60, 200, 86, 18), "sun", highlight=(90, 72, 40, 8))
+    for i in range(4):
+        d.shape(rrect(56 + i * 44, 74, 32, 30, 6), tint("sky", 0.4), outline=4)
+    for x in (84, 196):
+        d.shape(circle(x, 150, 18), "ink", outline=0)
+        d.fill(circle(x, 150, 7), "cloud")
+
+
+def thumb_alphabet(d):
+    for i, c in enumerate(("sea", "tangerine", "berry", "grass", "grape", "sun")):
+        x, y = 50 + (i % 3) * 62, 60 + (i // 3) * 56
+        d.shape(rrect(x, y, 52, 48, 8), c, shade_dx=-2, shade_dy=-3, outline=4)
+
+
+def thumb_letters(d):
+    crayons(d, 140, 110, 1.0)
+
+
+def thumb_dog(d):
+    for ex, rot in ((92, -20), (188, 20)):
+        d.add(f'<g transform="rotate({rot} {ex} 80)">')
+        d.shape(ellipse(ex, 96, 22, 40), shade("tangerine", 0.2), outline=4)
+        d.add("</g>")
+    d.shape(ellipse(140, 104, 56, 50), tint("tangerine", 0.4), highlight=(120, 78, 16, 8))
+    eyes(d, 140, 96, 20, 7)
+    d.fill(ellipse(140, 122, 12, 8), "ink")
+
+
+THUMBS = [("Counting", thumb_counting, "sky"), ("Star", thumb_star, "grape"), ("Colours", thumb_blocks, "sky"),
+          ("Spider", thumb_spider, "grass"), ("Bus", thumb_bus, "sky"), ("Alphabet", thumb_alphabet, "sun"),
+          ("Letters", thumb_letters, "grass"), ("Bingo", thumb_dog, "sky")]
+
+
+def thumbnail(draw, ground):
+    w, h = 280, 190
+    d = Drawing(w, h)
+    d.fill(rrect(0, 0, w, h, 26), tint(ground, 0.45))
+    draw(d)
+    d.shape(circle(246, 160, 20), "berry", shade_dx=-1, shade_dy=-2, outline=3)
+    d.fill(poly([(240, 150), (256, 160), (240, 170)]), "cloud")
+    return d
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     save(tab_active(), "TabActive")
@@ -228,6 +300,8 @@ def main():
     save(download(False), "DownloadRing")
     save(story_panel(), "StoryPanel")
     save(speech_box(), "SpeechBox")
+    for name, draw, ground in THUMBS:
+        save(thumbnail(draw, ground), "Video" + name)
 
 
 if __name__ == "__main__":
