@@ -11,4 +11,6 @@ struct GateMenuSeam {
     static inline std::function<void(const std::string&)> OpenShop;     // opens a link 0.5 s later
     static inline std::function<bool()> isOpen;                         // the our-videos popup shows
     static inline std::function<bool()> SettingScreenHandClickShowing;  // the settings hand hint shows
+    // Set by the settings' video entry before it opens the for-parents page; the page takes it when it is made.
+    static inline bool AboutOpenedFromSettings = false;
 };

@@ -1,6 +1,7 @@
 #include "game/menu/AboutusNew.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -12,6 +13,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/scroll/UIExtensions.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/grownups/GateMenuSeam.h"
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
 #include "game/menu/MainScreen.h"
@@ -56,6 +58,7 @@ void SetMainMenuAlpha(float alpha) {
 void AboutusNew::Awake() {
     FromEnable = true;
     Instance = this;
+    isComeFromSetting = std::exchange(GateMenuSeam::AboutOpenedFromSettings, false);
     SetOurStoryScreen();
     ModifySecondContainer();
     HeaderButtonClick(ButtonOurStory.get());

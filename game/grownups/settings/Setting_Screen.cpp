@@ -20,7 +20,6 @@
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/gate/GateQuestion.h"
-#include "game/menu/AboutusNew.h"
 
 namespace {
 
@@ -270,10 +269,9 @@ void Setting_Screen::OnVideoButtonPressed(engine::GameObject*) {
         return;
     if (engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 0) {
         stack->OnBackButtonPressed(true);
+        GateMenuSeam::AboutOpenedFromSettings = true;  // its share then needs no second gate
         if (GateMenuSeam::UpdateResolution)
             GateMenuSeam::UpdateResolution();
-        if (AboutusNew* about = AboutusNew::Instance.get())
-            about->isComeFromSetting = true;  // opened from the settings: its share needs no second gate
         return;
     }
     OurStoryDownloadController* videos = OurStoryDownloadController::Instance.get();
