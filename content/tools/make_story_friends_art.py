@@ -175,19 +175,6 @@ def round_icon(c, inner):
     return d
 
 
-def icon_play():
-    return round_icon("grass", lambda d: (d.fill(poly([(40, 30), (72, 50), (40, 70)]), "cloud"),
-                                          d.outline(poly([(40, 30), (72, 50), (40, 70)]), 4)))
-
-
-def icon_pause():
-    def bars(d):
-        for x in (36, 56):
-            d.fill(rrect(x, 30, 12, 40, 4), "cloud")
-            d.outline(rrect(x, 30, 12, 40, 4), 4)
-    return round_icon("tangerine", bars)
-
-
 def sound_wave():
     w, h = 150, 26
     d = Drawing(w, h)
@@ -327,8 +314,7 @@ def main():
     save(story_page_two(), STORY, "Page2")
     save(page_frame(), STORY, "PageFrame")
     save(row(), STORY, "Row")
-    save(icon_play(), STORY, "IconPlay")
-    save(icon_pause(), STORY, "IconPause")
+    # The play and pause icons are the story pages' own (make_story_art.py).
     save(sound_wave(), STORY, "SoundWave")
     save(banner(), FRIENDS, "Banner")
     for name, c, draw in (("AppPiano", "grape", draw_piano), ("AppPuzzle", "sea", draw_puzzle),

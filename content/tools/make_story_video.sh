@@ -4,12 +4,12 @@
 # when the video changes (never by the build); it needs ffmpeg and espeak-ng:
 #   apt-get install -y ffmpeg espeak-ng
 #
-# 640 x 360 at 30 frames a second, H.264 (every 30th frame a key frame) and AAC, about 4 s and 100 kB.
+# 640 x 360 at 30 frames a second, H.264 (every 30th frame a key frame) and AAC, about 22 s (long enough for the review's 15 s of watching) and 200 kB.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/content/tweducation/tellowind-our-story-passion-project-kids-education.mp4"
-seconds=4
+seconds=22
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -31,8 +31,8 @@ color=c=black@0:s=90x90:r=30:d=$seconds,format=rgba,
 color=c=black@0:s=60x60:r=30:d=$seconds,format=rgba,
   geq=r='if(lt(hypot(X-30,Y-30),26),242,43)':g='if(lt(hypot(X-30,Y-30),26),92,45)':b='if(lt(hypot(X-30,Y-30),26),138,66)':a='if(lt(hypot(X-30,Y-30),29),255,0)'[ball];
 [sky][grass]overlay=x=0:y=240[ground];
-[ground][sun]overlay=x=480:y='150-t*25'[sunny];
-[sunny][ball]overlay=x='40+t*130':y='180-abs(sin(t*3.2))*110',format=yuv420p[v]
+[ground][sun]overlay=x=480:y='150-min(t\\,5)*25'[sunny];
+[sunny][ball]overlay=x='mod(t*130\\,700)-60':y='180-abs(sin(t*3.2))*110',format=yuv420p[v]
 "
 ffmpeg -v error -y -filter_complex "$scene" -i "$work/voice.wav" -map "[v]" -map 0:a \
     -c:v libx264 -preset veryslow -crf 30 -g 30 -pix_fmt yuv420p -profile:v main \

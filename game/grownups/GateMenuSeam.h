@@ -12,4 +12,6 @@ struct GateMenuSeam {
     static inline std::function<bool()> isOpen;                         // the our-videos popup shows
     static inline std::function<bool()> SettingScreenHandClickShowing;  // the settings hand hint shows
     static inline std::function<void()> SetBadgeAnimation;              // refreshes the menu's badges
+    // Set by the settings' video entry before it opens the for-parents page; the page takes it when it is made.
+    static inline bool AboutOpenedFromSettings = false;
 };

@@ -269,12 +269,13 @@ void Setting_Screen::OnVideoButtonPressed(engine::GameObject*) {
         return;
     if (engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 0) {
         stack->OnBackButtonPressed(true);
+        GateMenuSeam::AboutOpenedFromSettings = true;  // its share then needs no second gate
         if (GateMenuSeam::UpdateResolution)
             GateMenuSeam::UpdateResolution();
         return;
     }
     OurStoryDownloadController* videos = OurStoryDownloadController::Instance.get();
-    const bool downloaded = videos && !videos->videopath.empty();
+    const bool downloaded = videos && videos->isVideoDownloadAtPath();
     if (downloaded || engine::Reachability::IsReachable()) {
         stack->OnBackButtonPressed(true);
         OpenScreen("OurStory_Video");

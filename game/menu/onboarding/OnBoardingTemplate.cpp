@@ -20,6 +20,7 @@
 #include "game/menu/onboarding/OnboardingCharacters.h"
 #include "game/menu/onboarding/OnboardingConfettiSpawn.h"
 #include "game/menu/onboarding/OnboardingDefaultTextUpdater.h"
+#include "game/menu/story/OurStoryEntry.h"
 
 namespace game {
 namespace {
@@ -175,6 +176,7 @@ engine::GameObject& BuildOnBoardingHelpPopup(engine::Transform& parent) {
              {"txtOnboardParentsTitle", "txtOnboardParentsBody1", "txtOnboardParentsBody2", "txtOnboardParentsBottom"},
              -110);
     Celebration(parents, false, 420);
+    OurStoryEntry::Add(parents, Placement::Centre({250, 72}, {420, 150}));  // above the rabbit
 
     engine::GameObject& panel = engine::AddUIObject(root, "BottomButtonPanel", Placement::Bottom(22, {560, 100}));
     popup.BottomButtonPanel = &panel.transform();

@@ -67,7 +67,7 @@ TEST_F(VideoPlayerTest, TheSamplePlaysToItsEndShowingTheLastFrameAndReplaysFromT
     player.url = kSample.string();
     player.Play();
     ASSERT_TRUE(RunUntil([&] { return player.isPlaying(); })) << (errors.empty() ? "" : errors[0]);
-    EXPECT_NEAR(player.length(), 4.0, 0.05);
+    EXPECT_NEAR(player.length(), 22.0, 0.05);  // the story video: long enough for the review's 15 s
     EXPECT_EQ(player.width(), 640);
     EXPECT_EQ(player.height(), 360);
     EXPECT_TRUE(engine::ScreenSleep::Instance().keptAwake());

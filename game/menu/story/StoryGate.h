@@ -1,0 +1,9 @@
+// The story pages' share through the grown-ups gate: the pending story share, no sharing app chosen, and the gate
+// drawn above the page that opened it.
+#pragma once
+
+class StoryGate {
+  public:
+    // Opens "ParentSectionPopUp" with the pending action OurStoryHelp at canvas sorting order `sortingOrder`.
+    static void Open(int sortingOrder);
+};

@@ -1,0 +1,13 @@
+// The services the story pages lean on, found or made on first use: sharing, the review prompt and the story
+// video file.
+#pragma once
+
+class NativeShareController;
+class NativeReview_Manager;
+class OurStoryDownloadController;
+
+namespace storyservices {
+NativeShareController& Share();
+NativeReview_Manager& Review();
+OurStoryDownloadController& Video();
+}  // namespace storyservices
