@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import Drawing, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
+import make_friends_room_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "zumporoomrewamp")
@@ -475,7 +476,7 @@ def template():
               bigBlockImage="BigBlockImage", radio="Strip/ZumpoRoom/Radio")
     strip = root.child(Node("Strip", **at(0, 0, 3 * ROOM_W, ROOM_H)))
     friends = strip.child(picture("FriendsRoom", "friends_room", -ROOM_W, 0, ROOM_W, ROOM_H))
-    friends.child(picture("Ball_Friends", "balls", -200, -200, 150, 130))
+    make_friends_room_art.furnish(friends, Node)
     zumpo_room = strip.child(picture("ZumpoRoom", "zumpo_room", 0, 0, ROOM_W, ROOM_H))
     for name, art, x, y, w, h in (("Flute", "flute", -420, 80, 170, 52), ("Whistle", "whistle", -280, 95, 110, 92),
                                   ("Bugal", "bugle", -155, 100, 140, 92)):
@@ -594,6 +595,7 @@ def main():
     round_button("btn_garden", "grass", garden_icon)
     badges()
     skeleton("Lion", "Zumpo", {}, ZUMPO_ANIMATIONS)
+    make_friends_room_art.extend_zumpo()
     for member, (recolour, _scale, lines) in FAMILY.items():
         skeleton("Lion", member, recolour, dict(MEMBER_COMMON, **lines), keep_base=False)
     skeleton("Mirri", "Cat", {"#F25C8A": "#A0A4B8", "#CE4E75": "#80849A", "#9D3C5A": "#5E6278",
