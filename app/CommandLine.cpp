@@ -56,6 +56,7 @@ std::string UsageText() {
            "  --frames N                   stop after N frames\n"
            "  --seed N                     seed the game's random numbers (headless runs use a fixed seed)\n"
            "  --verbose                    show every log line on the terminal, not only warnings and errors\n"
+           "  --development                run as a development build (the menu shows its development entries)\n"
            "  --script FILE                headless: replay scripted input (see README)\n"
            "  --shot DIR                   headless: folder for the script's shot frames\n"
            "  --data-dir DIR               the app's private data folder\n"
@@ -164,6 +165,8 @@ engine::Result<AppOptions> ParseCommandLine(const std::vector<std::string>& args
             options.seed = static_cast<std::uint32_t>(seed);
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--development") {
+            options.development = true;
         } else if (arg == "--script") {
             if (!value(v))
                 return engine::Status::Fail("--script needs a file");

@@ -18,6 +18,7 @@ struct AppOptions {
     int frames = -1;                    // headless: frames to run; -1 runs until the script ends or quits
     std::optional<std::uint32_t> seed;  // unset: a fixed seed headless, a random one in the window
     bool verbose = false;               // every log line on the terminal, not only warnings and errors
+    bool development = false;           // development build: the menu shows its development entries
     std::filesystem::path script;
     std::filesystem::path shotDir;
     std::filesystem::path dataDir;

@@ -28,6 +28,7 @@ GameSession::GameSession(const AppOptions& options) {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataFolder = options.dataDir;
     runtimeOptions.fixedStep = options.headless;
+    runtimeOptions.developmentBuild = options.development;
     runtimeOptions.device = options.device;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
     engine::Log::SetFile(runtime_->dataFolder() / "log.txt");

@@ -18,6 +18,7 @@
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/mainscreen/DevelopmentEntries.h"
 #include "game/menu/mainscreen/ModeBlockFit.h"
 #include "game/menu/popups/AnimationControlZumpoMainScreen.h"
 #include "game/menu/popups/HalloweenTheme_Functionality.h"
@@ -322,6 +323,7 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     buttons.AddComponent<ModeBlockFit>();
     ModeBlock(buttons, menu);
     Entries(safeArea, menu);
+    AddDevelopmentEntries(safeArea, menu);
     Slogan(safeArea);
     engine::TemplateRegistry::Instantiate(MainScreenUserPopup::kTemplate, &safeArea.transform());
     menuObject.SetActive(true);

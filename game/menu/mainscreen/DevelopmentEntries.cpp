@@ -1,0 +1,49 @@
+#include "game/menu/mainscreen/DevelopmentEntries.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "game/core/ui/ScreenKit.h"
+#include "game/menu/MainScreen.h"
+
+namespace mainscreen {
+namespace {
+
+struct DevelopmentEntry {
+    const char* name;     // the button's name, as roads press it
+    const char* caption;  // shown as is: development builds are not translated
+    std::function<void(MainScreen&)> open;
+};
+
+// One line an entry.
+std::vector<DevelopmentEntry> Entries() {
+    return {};
+}
+
+}  // namespace
+
+void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (!runtime || !runtime->options().developmentBuild)
+        return;
+    std::vector<DevelopmentEntry> entries = Entries();
+    if (entries.empty())
+        return;
+    // Down the left edge under the room button, clear of the mode cards.
+    constexpr float kWidth = 210, kHeight = 56, kGap = 8, kTop = 150;
+    engine::GameObject& column =
+        engine::AddUIObject(safeArea, "DevelopmentEntries",
+                            {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (kHeight + kGap)}});
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        engine::Placement at{{0, 1}, {0, 1}, {0, 1}, {0, -(kHeight + kGap) * static_cast<float>(i)}, {kWidth, kHeight}};
+        engine::Button& button =
+            screenkit::TextButton(column, entries[i].name, at, entries[i].caption, "", screenkit::Look::Secondary);
+        button.onClick.AddListener([&menu, open = entries[i].open] { open(menu); });
+    }
+}
+
+}  // namespace mainscreen
