@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/MainScreen.h"
+#include "game/rooms/older/OlderRoomDoor.h"
 
 namespace mainscreen {
 namespace {
@@ -21,7 +22,9 @@ struct DevelopmentEntry {
 
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
-    return {};
+    return {
+        {"DummyZumpoRoomButton", "Older room", [](MainScreen& menu) { olderroom::OpenOlderRoom(menu.gameObject()); }},
+    };
 }
 
 }  // namespace
