@@ -94,6 +94,7 @@ Room MakeRoom(engine::Runtime& runtime, bool leadHasLastParts = true) {
     FreindsRoomAnimations::WomboIsOutSideScreen = false;
     Room out;
     GameObject& root = GameObject::CreateUI("FriendsRoom");
+    root.SetActive(false);  // as a template does: the fields are set before the room wakes
     out.lead = &Character("Zumpo", nullptr, TestSkeleton(LeadAnimations(leadHasLastParts)));
     out.tiko = &Character("Tiko", &root.transform(), TestSkeleton(FriendAnimations()));
     out.mirri = &Character("Mirri", &root.transform(), TestSkeleton(FriendAnimations()));
@@ -105,6 +106,7 @@ Room MakeRoom(engine::Runtime& runtime, bool leadHasLastParts = true) {
     out.room->TeddySouds = {"Teddy_1"};
     out.room->ElephentSounds = {"Elephant_1"};
     out.room->drawVariant = [] { return 0; };
+    root.SetActive(true);
     runtime.RunFrames(1);
     out.room->DefaultZumpoSkeleton = out.lead;
     return out;
@@ -176,7 +178,7 @@ TEST(FriendsRoom, LeftAloneTheDancesComeHipPenguinJumpHipAt11And20Seconds) {
         EXPECT_EQ(starts[2 * i + 1].second, parts[i]);
     // Hip move: announcement 1 s, eight parts of 0.5 s, the closing idle 1 s, then 10 s + 10 s.
     EXPECT_NEAR(starts[2].first - starts[0].first, 1 + 4 + 1 + 20, 0.1);
-    EXPECT_FALSE(FreindsRoomAnimations::FriendsIDleCoroutineRunning || r.room->ISFriendIntroCoroutineRunning);
+    EXPECT_TRUE(FreindsRoomAnimations::FriendsIDleCoroutineRunning) << "the fourth dance runs";
     ZumpoRoomAnimations::ZumpoState = PresentRoom::ZumpoRoom;
 }
 
