@@ -50,8 +50,9 @@ def cupboard(d, w, h):
 
 
 def spotlight(d, w, h):
-    d.fill(f"M{w * 0.4},0 H{w * 0.6} L{w},{h * 0.92} H0 Z", "#FFF6C8", 0.45)
-    d.fill(ellipse(w / 2, h * 0.92, w / 2, h * 0.08), "#FFF6C8", 0.6)
+    d.fill(f"M{w * 0.38},0 H{w * 0.62} L{w},{h * 0.92} H0 Z", "#FFFBE0", 0.55)
+    d.fill(f"M{w * 0.45},0 H{w * 0.55} L{w * 0.8},{h * 0.92} H{w * 0.2} Z", "cloud", 0.35)
+    d.fill(ellipse(w / 2, h * 0.92, w / 2, h * 0.08), "#FFFBE0", 0.8)
 
 
 def icon_button(c, icon):

@@ -472,7 +472,7 @@ def template():
               whiteCover="WhiteCover")
     root.comp("ZumpoRoomAnimations", strip="Strip", zumpo="Strip/Zumpo", backButton="BackButton",
               bottomPanel="BottomPanel", potSounds="Pot_1,Pot_2,Pot_3")
-    root.comp("ZumpoRoomCharacterAnimations", skeleton="Strip/Zumpo", blockImage="BlockImage",
+    root.comp("ZumpoRoomCharacterAnimations", skeleton="Strip/Zumpo", blockImage="Strip/ZumpoRoom/BlockImage",
               bigBlockImage="BigBlockImage", radio="Strip/ZumpoRoom/Radio")
     strip = root.child(Node("Strip", **at(0, 0, 3 * ROOM_W, ROOM_H)))
     friends = strip.child(picture("FriendsRoom", "friends_room", -ROOM_W, 0, ROOM_W, ROOM_H))
@@ -498,6 +498,9 @@ def template():
     duck.child(picture("Duck_B", "duck_b", 0, 0, 120, 94, active=False))
     radio = zumpo_room.child(picture("Radio", "radio", -250, -40, 120, 104, active=False))
     del radio
+    # The blocker covers Zumpo's own room only: the side rooms stay touchable while he stands there.
+    zumpo_room.child(Node("BlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
+                     .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
 
     family = strip.child(picture("FamilyRoom", "family_room", ROOM_W, 0, ROOM_W, ROOM_H))
     family.comp("FamilyRoomAnimations")
@@ -535,8 +538,6 @@ def template():
                              ("Ray_Face_Right", 55, 230, 50, 60), ("Ray_Face_Mid", 0, 215, 60, 60)):
         zumpo.child(target(name, x, y, w, h, "ZumpoTouch"))
 
-    root.child(Node("BlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
-               .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
     root.child(Node("BigBlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
                .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
     panel = root.child(Node("BottomPanel", anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0"))

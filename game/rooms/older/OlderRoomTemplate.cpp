@@ -113,7 +113,7 @@ std::shared_ptr<engine::AnimatorController> SpotController() {
     for (const char* trigger : {"OnSpotLight_fade", "OnSpotLightMove", "Reset"})
         controller->AddTrigger(trigger);
     auto fade = std::make_shared<engine::AnimationClip>("Fade", 0.3f, false);
-    fade->AddCurve("", AnimatedProperty::GroupAlpha, Curve({{0, 0}, {0.3f, 1}}));
+    fade->AddCurve("Beam", AnimatedProperty::ScaleY, Curve({{0, 0.7f}, {0.3f, 1}}));
     auto move = std::make_shared<engine::AnimationClip>("Move", 0.5f, false);
     move->AddCurve("Beam", AnimatedProperty::ScaleX, Curve({{0, 0.9f}, {0.25f, 1.05f}, {0.5f, 1}}));
     controller->AddState("Rest");
@@ -196,9 +196,17 @@ void Staging(GameObject& view, SpotlightTour& tour) {
     tour.HandHelp = &hand;
 }
 
+// A room drawing covering the whole view, cut at the edges on screens of another shape.
+void Backdrop(GameObject& view, const std::string& art) {
+    GameObject& backdrop = engine::AddUIObject(view, "Backdrop", Placement::Centre({1500, 640}));
+    screenkit::Art(backdrop, RoomArt(art)).SetRaycastTarget(false);
+    backdrop.AddComponent<screenkit::CoverParent>().aspect = 1500.0f / 640.0f;
+}
+
 GameObject& Background(GameObject& view, const std::string& name, const std::string& art, SpotlightTour& tour) {
     GameObject& background = engine::AddUIObject(view, name, Placement::Stretch());
-    screenkit::Art(background, RoomArt(art), {}, true);
+    screenkit::Fill(background, {1, 1, 1, 0}, true);
+    Backdrop(background, art);
     auto& button = background.AddComponent<engine::Button>();
     screenkit::Bind(button, tour, &SpotlightTour::OnCharacterButtonClick);
     tour.BtnBackGround = &background;
@@ -265,7 +273,7 @@ engine::Button& RoomButton(GameObject& panel, const std::string& name, float x, 
 }
 
 void MainView(GameObject& view, Zumpo_Room& room) {
-    screenkit::Art(view, RoomArt("Room"), {}, false);
+    Backdrop(view, "Room");
     for (auto [name, art, at] : {std::tuple{"window", "Window", At(0, 140, 300, 230)},
                                  std::tuple{"cupboard", "Cupboard", At(-400, -40, 200, 300)}}) {
         GameObject& part = Picture(view, name, at, art);
@@ -292,7 +300,7 @@ void MainView(GameObject& view, Zumpo_Room& room) {
     room.DowloadButton = &overlay;
     room.AlertICon = &alert;
 
-    GameObject& holder = engine::AddUIObject(view, "DinoHolder", At(330, -230, 170, 130));
+    GameObject& holder = engine::AddUIObject(view, "DinoHolder", At(360, -110, 170, 130));
     GameObject& dino = Picture(holder, "Dino_toy", Placement::Stretch(), "Dino", true);
     dino.AddComponent<engine::AudioSource>().playOnAwake = false;
     auto& sound = dino.AddComponent<DinoToySoundControl>();
@@ -300,14 +308,14 @@ void MainView(GameObject& view, Zumpo_Room& room) {
     room.DinoAnimator = &dino.AddComponent<engine::Animator>(DinoController());
     screenkit::Bind(dino.AddComponent<engine::Button>(), room, &Zumpo_Room::OnDinoToyButtonClick);
 
-    GameObject& pumpkin = Picture(view, "Pumpkin", At(-220, -250, 130, 110), "Pumpkin", true);
+    GameObject& pumpkin = Picture(view, "Pumpkin", At(-200, -120, 130, 110), "Pumpkin", true);
     GameObject& lid = Picture(pumpkin, "Lid", At(0, 40, 90, 50), "PumpkinLid");
     lid.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& pumpkinStates = pumpkin.AddComponent<engine::Animator>(PumpkinController());
     pumpkinStates.SetEnabled(false);
     screenkit::Bind(pumpkin.AddComponent<engine::Button>(), room, &Zumpo_Room::OnPumpkinButtonClick);
 
-    GameObject& help = Picture(view, "Help", At(150, 170, 70, 90, {0.5f, 0}), "HandHelp");
+    GameObject& help = Picture(view, "Help", At(-45, 150, 70, 90, {0.5f, 0}), "HandHelp");
     help.GetComponent<engine::Image>()->SetRaycastTarget(false);
     room.Help = &help;
 }

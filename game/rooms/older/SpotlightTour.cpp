@@ -153,6 +153,13 @@ engine::Routine SpotlightTour::TourStart() {
             rect->SetAnchoredPosition({members[0].spotX, 0});
     if (engine::Animator* animator = SpotAnimator())
         animator->SetTrigger("OnSpotLight_fade");
+    if (auto* group = _SpotLight ? _SpotLight->GetComponent<engine::CanvasGroup>() : nullptr) {
+        engine::Ref<engine::CanvasGroup> fading = group;
+        engine::tween::Value(0.0f, 1.0f, 0.3f, [fading](float a) {
+            if (engine::CanvasGroup* g = fading.get())
+                g->SetAlpha(a);
+        });
+    }
     olderroom::PlayOnce(gameObject().GetComponent<engine::AudioSource>(), "LightFocus");
     co_await engine::WaitForSeconds(0.3f);
     StartGreeting();
