@@ -279,14 +279,15 @@ void MainView(GameObject& view, Zumpo_Room& room) {
         GameObject& part = Picture(view, name, at, art);
         part.AddComponent<engine::CanvasGroup>().SetAlpha(0);
     }
-    GameObject& panel = engine::AddUIObject(view, "Buttons_panel", At(0, 50, 600, 110, {0.5f, 0}));
+    // Either side of the figure, who stands in the middle of the floor.
+    GameObject& panel = engine::AddUIObject(view, "Buttons_panel", At(0, 75, 900, 110, {0.5f, 0}));
     panel.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-    screenkit::Bind(RoomButton(panel, "DanceButton", -240, "BtnDance"), room, &Zumpo_Room::OnClickOfDanceButton);
-    screenkit::Bind(RoomButton(panel, "InstrumentButton", -120, "BtnInstrument"), room,
+    screenkit::Bind(RoomButton(panel, "DanceButton", -420, "BtnDance"), room, &Zumpo_Room::OnClickOfDanceButton);
+    screenkit::Bind(RoomButton(panel, "InstrumentButton", -300, "BtnInstrument"), room,
                     &Zumpo_Room::OnClickOfBugleButton);
-    screenkit::Bind(RoomButton(panel, "FamilyButton", 0, "BtnFamily"), room, &Zumpo_Room::OnClickOfFamilyButton);
-    screenkit::Bind(RoomButton(panel, "FriendsButton", 120, "BtnFriends"), room, &Zumpo_Room::OnClickOfFriendsButton);
-    engine::Button& garden = RoomButton(panel, "GardenButton", 240, "BtnGarden");
+    screenkit::Bind(RoomButton(panel, "FamilyButton", -180, "BtnFamily"), room, &Zumpo_Room::OnClickOfFamilyButton);
+    screenkit::Bind(RoomButton(panel, "FriendsButton", 180, "BtnFriends"), room, &Zumpo_Room::OnClickOfFriendsButton);
+    engine::Button& garden = RoomButton(panel, "GardenButton", 300, "BtnGarden");
     screenkit::Bind(garden, room, &Zumpo_Room::OnClickToyGarden);
     GameObject& overlay = engine::AddUIObject(garden.gameObject(), "DowloadButton", At(32, -32, 46, 46));
     GameObject& icon = engine::AddUIObject(overlay, "DowloadICon", Placement::Stretch());
@@ -315,8 +316,9 @@ void MainView(GameObject& view, Zumpo_Room& room) {
     pumpkinStates.SetEnabled(false);
     screenkit::Bind(pumpkin.AddComponent<engine::Button>(), room, &Zumpo_Room::OnPumpkinButtonClick);
 
-    GameObject& help = Picture(view, "Help", At(-45, 150, 70, 90, {0.5f, 0}), "HandHelp");
+    GameObject& help = Picture(view, "Help", At(-180, 185, 70, 90, {0.5f, 0}), "HandHelp");
     help.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    help.transform().SetLocalScale({1, -1, 1});  // pointing down at the family button
     room.Help = &help;
 }
 

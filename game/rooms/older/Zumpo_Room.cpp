@@ -110,7 +110,12 @@ void Zumpo_Room::OnDisable() {
     if (engine::AudioSource* source = src_audio.get())
         source->Stop();
     if (MainScreen_Zumpo* owner = Owner()) {
-        owner->DisableZumpo();
+        // A room on its way out takes the figure with it (the owner makes a new one next time); moving it out
+        // of a tree being destroyed would leave the tree pointing at it.
+        if (gameObject().pendingDestroy())
+            StopFigureAudio();
+        else
+            owner->DisableZumpo();
         owner->isFromDemoScreen = false;
     }
     if (AudioManager* audio = AudioManager::Instance.get())
