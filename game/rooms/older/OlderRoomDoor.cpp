@@ -1,5 +1,6 @@
 #include "game/rooms/older/OlderRoomDoor.h"
 
+#include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Log.h"
@@ -30,3 +31,14 @@ bool OpenOlderRoom(engine::GameObject& menu) {
 }
 
 }  // namespace olderroom
+
+namespace {
+
+// The menu's development entry presses this handler by name.
+const bool kDoor = [] {
+    engine::BundleTemplateRegistry::Instance().RegisterHandler(
+        "DummyZumpoRoomButton", [](engine::GameObject& menu) { olderroom::OpenOlderRoom(menu); });
+    return true;
+}();
+
+}  // namespace
