@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import Drawing, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
+import make_friends_room_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "zumporoomrewamp")
@@ -471,11 +472,11 @@ def template():
               whiteCover="WhiteCover")
     root.comp("ZumpoRoomAnimations", strip="Strip", zumpo="Strip/Zumpo", backButton="BackButton",
               bottomPanel="BottomPanel", potSounds="Pot_1,Pot_2,Pot_3")
-    root.comp("ZumpoRoomCharacterAnimations", skeleton="Strip/Zumpo", blockImage="BlockImage",
+    root.comp("ZumpoRoomCharacterAnimations", skeleton="Strip/Zumpo", blockImage="Strip/ZumpoRoom/BlockImage",
               bigBlockImage="BigBlockImage", radio="Strip/ZumpoRoom/Radio")
     strip = root.child(Node("Strip", **at(0, 0, 3 * ROOM_W, ROOM_H)))
     friends = strip.child(picture("FriendsRoom", "friends_room", -ROOM_W, 0, ROOM_W, ROOM_H))
-    friends.child(picture("Ball_Friends", "balls", -200, -200, 150, 130))
+    make_friends_room_art.furnish(friends, Node)
     zumpo_room = strip.child(picture("ZumpoRoom", "zumpo_room", 0, 0, ROOM_W, ROOM_H))
     for name, art, x, y, w, h in (("Flute", "flute", -420, 80, 170, 52), ("Whistle", "whistle", -280, 95, 110, 92),
                                   ("Bugal", "bugle", -155, 100, 140, 92)):
@@ -497,6 +498,9 @@ def template():
     duck.child(picture("Duck_B", "duck_b", 0, 0, 120, 94, active=False))
     radio = zumpo_room.child(picture("Radio", "radio", -250, -40, 120, 104, active=False))
     del radio
+    # The blocker covers Zumpo's own room only: the side rooms stay touchable while he stands there.
+    zumpo_room.child(Node("BlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
+                     .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
 
     family = strip.child(picture("FamilyRoom", "family_room", ROOM_W, 0, ROOM_W, ROOM_H))
     family.comp("FamilyRoomAnimations")
@@ -534,8 +538,6 @@ def template():
                              ("Ray_Face_Right", 55, 230, 50, 60), ("Ray_Face_Mid", 0, 215, 60, 60)):
         zumpo.child(target(name, x, y, w, h, "ZumpoTouch"))
 
-    root.child(Node("BlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
-               .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
     root.child(Node("BigBlockImage", False, anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0")
                .comp("Image", art="Rooms/clear", color="#FFFFFF00"))
     panel = root.child(Node("BottomPanel", anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0"))
@@ -594,6 +596,7 @@ def main():
     round_button("btn_garden", "grass", garden_icon)
     badges()
     skeleton("Lion", "Zumpo", {}, ZUMPO_ANIMATIONS)
+    make_friends_room_art.extend_zumpo()
     for member, (recolour, _scale, lines) in FAMILY.items():
         skeleton("Lion", member, recolour, dict(MEMBER_COMMON, **lines), keep_base=False)
     skeleton("Mirri", "Cat", {"#F25C8A": "#A0A4B8", "#CE4E75": "#80849A", "#9D3C5A": "#5E6278",

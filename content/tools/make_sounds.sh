@@ -11,6 +11,7 @@
 #   content/tools/make_sounds.sh pixel      only the pixel-art screen's clips
 #   content/tools/make_sounds.sh colorrain  only the colour-rain bundle's clips
 #   content/tools/make_sounds.sh garden     only the garden bundle's clips
+#   content/tools/make_sounds.sh rooms      only the rooms' clips
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -401,13 +402,83 @@ garden() {
     sox "$work/shake.wav" "$work/rest.wav" "$work/shake.wav" -C "$q" "$out/music_toy_4.ogg" gain -n -8
 }
 
+# --- the rooms' clips ----------------------------------------------------------------------------------------------
+# Wordless or names only, one set for every language. The friends room's toys, dance loop and the friends' calls,
+# laughs and blinks go into the room hub bundle (content/zumporoomrewamp/Sounds/); the older room's greetings,
+# dino steps, spotlight and instruments are built in (data/Sounds/Rooms/).
+rooms() {
+    local out="$root/content/zumporoomrewamp/Sounds" own="$root/data/Sounds/Rooms"
+    mkdir -p "$out" "$own"
+    local q=$quality
+    melody "$work/dance.wav" 0.25 C5 G4 C5 E5 D5 G4 D5 F5 E5 C5 G4 C5 D5 E5 C5 -
+    sox "$work/dance.wav" -C "$q" "$out/DanceLoopSound.ogg" gain -n -10
+    # toys: a squeak, a trumpet toot, cars, a tweet, blocks, a splash and a train
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Teddy_1.ogg" synth 0.25 sine 900:1300 fade q 0.01 0.25 0.1 gain -9
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Teddy_2.ogg" synth 0.3 sine 1300:800 fade q 0.01 0.3 0.12 gain -9
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Elephant_1.ogg" synth 0.6 sawtooth 300:520 lowpass 1500 fade q 0.02 0.6 0.2 gain -n -9
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Elephant_2.ogg" synth 0.5 sawtooth 420:260 lowpass 1500 fade q 0.02 0.5 0.2 gain -n -9
+    sox -n -r "$rate" -c 1 -C "$q" "$out/SmallCarSound.ogg" synth 0.9 sawtooth 180:260 lowpass 900 tremolo 30 40 fade q 0.05 0.9 0.3 gain -n -10
+    sox -n -r "$rate" -c 1 -C "$q" "$out/BigCarSound.ogg" synth 1.1 sawtooth 110:170 lowpass 700 tremolo 22 50 fade q 0.05 1.1 0.3 gain -n -9
+    sox -n -r "$rate" -c 1 -C "$q" "$out/CupBoardCar.ogg" synth 0.6 sawtooth 220:300 lowpass 900 fade q 0.05 0.6 0.2 gain -n -10
+    sox -n -r "$rate" -c 1 -b 16 "$work/tw.wav" synth 0.12 sine 2600:3400 fade q 0.005 0.12 0.05
+    sox -n -r "$rate" -c 1 -b 16 "$work/gap.wav" trim 0 0.08
+    sox "$work/tw.wav" "$work/gap.wav" "$work/tw.wav" -C "$q" "$out/BirdSound.ogg" gain -n -10
+    sox -n -r "$rate" -c 1 -b 16 "$work/knock.wav" synth 0.06 pinknoise lowpass 1200 fade q 0.002 0.06 0.05
+    sox "$work/knock.wav" "$work/gap.wav" "$work/knock.wav" "$work/gap.wav" "$work/knock.wav" -C "$q" \
+        "$out/CupBOardCommonSound.ogg" gain -n -8
+    sox -n -r "$rate" -c 1 -C "$q" "$out/FishjumpSound.ogg" synth 0.5 pinknoise sinc 300-3000 fade q 0.01 0.5 0.4 gain -n -10
+    sox -n -r "$rate" -c 1 -b 16 "$work/chug.wav" synth 0.12 pinknoise lowpass 800 fade q 0.005 0.12 0.08
+    sox "$work/chug.wav" "$work/gap.wav" "$work/chug.wav" "$work/gap.wav" "$work/chug.wav" "$work/gap.wav" \
+        "$work/chug.wav" -C "$q" "$work/chugs.ogg" gain -n -9
+    sox -n -r "$rate" -c 1 -b 16 "$work/whistle.wav" synth 0.5 sine 1100 sine 1400 fade q 0.02 0.5 0.1 gain -14
+    sox "$work/chugs.ogg" "$work/whistle.wav" -C "$q" "$out/TrainSound.ogg"
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Pot_Rabbit_Tap.ogg" synth 0.2 sine 700:1000 fade q 0.01 0.2 0.1 gain -9
+    # the friends' calls and laughs: Wombo low, Mirri middle, Tiko high; blinks are a tiny pop
+    local entry name pitch text
+    for entry in "Wombo_Yehhh|25|yeaah" "Wombo_Hello|25|hello" "Wombo_Whoohhh|25|whoooo" "Wombo_Laugh|25|ha ha ha" \
+        "Wombo_Laugh_1|25|ho ho" "Wombo_Laugh_2|25|ha ha" "W1_Tease|25|nyeh nyeh" "W1_Tease_01|25|nyeh" \
+        "Hey|55|hey" "Mirri_Yeahhh|55|yeaah" "Hi_Mirri|55|Mirri" "Mirri_laugh|55|hee hee" "Mirri_Ohh|55|ohh" \
+        "Mirri_laugh1|55|hee hee hee" "Mi_Tease01|55|nyeh nyeh" "Tiko_Yaaaa|85|yaaay" "Tiko_hi|85|Tiko" \
+        "Tiko_Laugh|85|hee hee" "Tiko_Ummmmm|85|hmmmm" "Tiko_Ohh_1|85|ohh" "Tiko_Laugh_1|85|ha ha" \
+        "TK_N_Tease01|85|nyeh nyeh" "TK_N_Expression_02|85|ooh" "TikotheRabbit|85|Tiko" "MirritheCat|55|Mirri" \
+        "WombotheBear|25|Wombo" "MyNameisZumpo|40|Zumpo" "Tiko_SelfIntro|85|Tiko! yaaay" \
+        "Mirri_SelfIntro|55|Mirri! hee hee" "Wombo_SelfIntro|25|Wombo! ha ha"; do
+        IFS='|' read -r name pitch text <<<"$entry"
+        espeak-ng -v en+f4 -s 140 -p "$pitch" -w "$work/v.wav" "$text"
+        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+    done
+    for name in Wombo_Blink Mirri_Blink Tiko_Blink; do
+        sox -n -r "$rate" -c 1 -C "$q" "$out/$name.ogg" synth 0.06 sine 1800:2400 fade q 0.005 0.06 0.03 gain -16
+    done
+    # the older room: greetings by name, the spotlight, the dino's two steps and the instruments
+    for entry in "Father_Hi|35|Papa" "Mother_Hi|70|Mama" "Grandpa_Hi|20|hmm hmm, hello" "Granny_Hi|65|hello dear" \
+        "Baby_Hi|99|goo goo" "Tiko_Hi|85|Tiko" "Mirri_Hi|55|Mirri" "Wombo_Hi|25|Wombo" "Touch_Hi|40|hi" \
+        "Touch_Hi_iam_Zumpo|40|Zumpo"; do
+        IFS='|' read -r name pitch text <<<"$entry"
+        espeak-ng -v en+f4 -s 140 -p "$pitch" -w "$work/v.wav" "$text"
+        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$own/$name.ogg" gain -n -3
+    done
+    sox -n -r "$rate" -c 1 -C "$q" "$own/LightFocus.ogg" synth 0.4 sine 600:1200 fade q 0.02 0.4 0.2 gain -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/DinoStep1.ogg" synth 0.08 sine 140:90 fade q 0.002 0.08 0.06 gain -6
+    sox -n -r "$rate" -c 1 -C "$q" "$own/DinoStep2.ogg" synth 0.08 sine 170:110 fade q 0.002 0.08 0.06 gain -6
+    sox "$out/DanceLoopSound.ogg" -C "$q" "$own/DanceRoom.ogg"
+    sox -n -r "$rate" -c 1 -C "$q" "$own/FluteSound.ogg" synth 1.0 sine 880 tremolo 6 20 fade q 0.05 1.0 0.3 gain -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/Front_BugalSound_1.ogg" synth 0.8 square 523 lowpass 2000 fade q 0.03 0.8 0.2 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/Front_BugalSound_2.ogg" synth 0.8 square 659 lowpass 2000 fade q 0.03 0.8 0.2 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/SexophoneSound.ogg" synth 1.0 sawtooth 330 lowpass 1500 tremolo 5 20 fade q 0.05 1.0 0.3 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/TrumpetSound.ogg" synth 0.9 sawtooth 587 lowpass 2500 fade q 0.03 0.9 0.2 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/TrumpetSound_2.ogg" synth 0.9 sawtooth 698 lowpass 2500 fade q 0.03 0.9 0.2 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/BugleBlow.ogg" synth 0.6 sine 1000 sine 1300 fade q 0.02 0.6 0.2 gain -14
+}
+
 case "${1:-all}" in
     builtin) builtin && mascot ;;
     mascot) mascot ;;
     pixel) pixel ;;
     colorrain) colorrain ;;
     garden) garden ;;
+    rooms) rooms ;;
     voices) shift; voices "$@" ;;
-    all) builtin && mascot && pixel && colorrain && garden && voices ;;
-    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|garden|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && pixel && colorrain && garden && rooms && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|garden|rooms|voices]" >&2; exit 2 ;;
 esac

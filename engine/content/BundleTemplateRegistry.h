@@ -91,6 +91,11 @@ class BundleTemplateRegistry {
     void RegisterParticleSystem(const std::string& name, ParticleSetup setup);
     bool HasComponent(const std::string& type) const { return components_.count(type) > 0; }
     bool HasHandler(const std::string& name) const { return handlers_.count(name) > 0; }
+    // The handler registered under `name`, or nullptr (for code that presses by name, as development doors do).
+    const TemplateHandler* FindHandler(const std::string& name) const {
+        auto it = handlers_.find(name);
+        return it == handlers_.end() ? nullptr : &it->second;
+    }
     const ControllerFactory* FindAnimatorController(const std::string& name) const;
     const ParticleSetup* FindParticleSystem(const std::string& name) const;
     // Forgets everything the game registered; the built-in components stay. For tests.

@@ -207,6 +207,8 @@ void FamilyRoomAnimations::OnMemberComplete(engine::GameObject* member, const st
             PlaySpecificAnimation("Idle", member, false);
             *state = CharcterState::Idle;
             break;
+        case CharcterState::None:
+            break;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "game/rooms/CharacterManager.h"
 
-enum class CharcterState { Idle, Intro, SelfIntro };
+enum class CharcterState { Intro = 0, SelfIntro = 1, Idle = 2, None = 3 };
 
 class FamilyRoomAnimations : public CharacterManager {
   public:

@@ -26,17 +26,61 @@ std::shared_ptr<const engine::AudioClip> RoomClips::Find(const std::string& fiel
     return *clip;
 }
 
+namespace {
+
+engine::AudioSource* HubSource() {
+    ZumpoRoomRewamp* hub = ZumpoRoomRewamp::Instance.get();
+    return hub ? hub->src_audio.get() : nullptr;
+}
+
+bool SoundOn() {
+    return AudioManager::Instance && AudioManager::Instance->isSoundEnabled();
+}
+
+}  // namespace
+
 bool RoomClips::Play(const std::string& field) {
     auto clip = Find(field);
-    ZumpoRoomRewamp* hub = ZumpoRoomRewamp::Instance.get();
-    if (!clip || !hub || !(AudioManager::Instance && AudioManager::Instance->isSoundEnabled()))
+    engine::AudioSource* source = HubSource();
+    if (!clip || !source || !SoundOn())
         return false;
-    engine::AudioSource* source = hub->src_audio.get();
-    if (!source)
-        return false;
+    source->SetLoop(false);
     source->SetClip(clip);
     source->Play();
     return true;
+}
+
+bool RoomClips::PlayOneShot(const std::string& field) {
+    auto clip = Find(field);
+    engine::AudioSource* source = HubSource();
+    if (!clip || !source || !SoundOn())
+        return false;
+    source->PlayOneShot(clip);
+    return true;
+}
+
+bool RoomClips::PlayLoop(const std::string& field) {
+    auto clip = Find(field);
+    engine::AudioSource* source = HubSource();
+    if (!clip || !source || !SoundOn())
+        return false;
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    return true;
+}
+
+void RoomClips::StopLoop() {
+    engine::AudioSource* source = HubSource();
+    if (source && source->loop()) {
+        source->Stop();
+        source->SetLoop(false);
+    }
+}
+
+void RoomClips::Stop() {
+    if (engine::AudioSource* source = HubSource())
+        source->Stop();
 }
 
 float RoomClips::Length(const std::string& field) {

@@ -17,6 +17,13 @@ class RoomClips {
     static std::shared_ptr<const engine::AudioClip> Find(const std::string& field);
     // Plays the clip replacing the one the hub source plays; gives whether anything plays.
     static bool Play(const std::string& field);
+    // Plays the clip once over whatever the hub source plays.
+    static bool PlayOneShot(const std::string& field);
+    // The clip player's loop (a dance's music): replaces the source's clip and repeats until StopLoop.
+    static bool PlayLoop(const std::string& field);
+    static void StopLoop();
+    // Stops what the hub source plays, one-shots included.
+    static void Stop();
     // The length of a clip in seconds; 0 when it is missing.
     static float Length(const std::string& field);
     // The name of the last clip asked for, played or not.

@@ -9,6 +9,8 @@
 #include "engine/platform/Log.h"
 #include "game/rooms/CharacterManager.h"
 #include "game/rooms/FamilyRoomAnimations.h"
+#include "game/rooms/FreindsRoomAnimations.h"
+#include "game/rooms/FriendsRoomToys.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
@@ -75,6 +77,46 @@ void WithHub(GameObject& source, void (T::*handler)(GameObject*)) {
         (room->*handler)(&source);
     else
         engine::Log::Warning("Rooms", "no room for the press on", source.name());
+}
+
+// Whether `object` stands below `room`'s object (handlers the friends and family rooms share by name).
+bool Below(GameObject& object, const engine::Component* room) {
+    if (!room)
+        return false;
+    for (engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &room->gameObject())
+            return true;
+    return false;
+}
+
+void RegisterFriendsRoom(engine::BundleTemplateRegistry& registry) {
+    using Friends = FreindsRoomAnimations;
+    registry.RegisterComponent("FreindsRoomAnimations", Make<Friends>([](TemplateFields& f, const TemplateContext& c) {
+                                   auto panel = ObjectField(f, c, "bottomPanel");
+                                   auto chair = ObjectField(f, c, "toyChair");
+                                   auto teddy = SplitList(f.String("teddySounds"), ',');
+                                   auto elephant = SplitList(f.String("elephentSounds"), ',');
+                                   auto lines = SplitList(f.String("zumpoLines"), '|');
+                                   auto clips = SplitList(f.String("zumpoClips"), '|');
+                                   if (teddy.empty() || elephant.empty())
+                                       f.Fail("fields teddySounds and elephentSounds: at least one clip each");
+                                   return [=](Friends& room, GameObject&, const TemplateContext&) {
+                                       room.FrinedsRoomBottompanel = panel;
+                                       room.ToyChair = chair;
+                                       room.TeddySouds = teddy;
+                                       room.ElephentSounds = elephant;
+                                       room.zumpoLines = lines;
+                                       room.zumpoClips = clips;
+                                   };
+                               }));
+    for (const char* name : {"OnToyChairButonClick", "OnTeddyElePhentButonClick", "OnSmallCarButtonClick",
+                             "OnBigCarButtonClick", "OnBirdButtonClick", "OnCupBOardCarButtonClick",
+                             "OnCupBOardCommonButtonClick", "OnAuqariumButtonClick", "OnTrainButtonClick"})
+        registry.RegisterHandler(name, [](GameObject& s) { WithHub(s, &Friends::OnToyClick); });
+    registry.RegisterHandler("OnSnowGlobeClick", [](GameObject& s) { WithHub(s, &Friends::OnSnowGlobeClick); });
+    registry.RegisterHandler("OnShoesButtonClick", [](GameObject& s) { WithHub(s, &Friends::OnShoesButtonClick); });
+    registry.RegisterHandler("OnThemeObjectClick", [](GameObject& s) { WithHub(s, &Friends::OnThemeObjectClick); });
+    rooms::RegisterFriendsRoomControllers(registry);
 }
 
 }  // namespace
@@ -156,11 +198,22 @@ void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
     });
     // A body-part target: its object's name is the part.
     registry.RegisterHandler("ZumpoTouch", [](GameObject& s) {
+        // In the friends room a tap on the lead is his self-introduction.
+        if (FreindsRoomAnimations* friends = FreindsRoomAnimations::Instance.get();
+            friends && ZumpoRoomAnimations::ZumpoState == PresentRoom::FriendsRoom) {
+            friends->OnChacterButtonClick(friends->DefaultZumpoSkeleton.get());
+            return;
+        }
         if (ZumpoRoomCharacterAnimations* lead = ZumpoRoomCharacterAnimations::Instance.get())
             lead->CallAnimationClip(s.name());
     });
     using Family = FamilyRoomAnimations;
-    registry.RegisterHandler("OnChacterButtonClick", [](GameObject& s) { WithHub(s, &Family::OnChacterButtonClick); });
+    registry.RegisterHandler("OnChacterButtonClick", [](GameObject& s) {
+        if (Below(s, FreindsRoomAnimations::Instance.get()))
+            FreindsRoomAnimations::Instance->OnChacterButtonClick(&s);
+        else
+            WithHub(s, &Family::OnChacterButtonClick);
+    });
     registry.RegisterHandler("OnCatButtonClick", [](GameObject& s) {
         if (Family* room = Family::Instance.get())
             room->OnCatButtonClick(&s);
@@ -168,7 +221,13 @@ void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
     registry.RegisterHandler("OnLampAndWidowButtonClick",
                              [](GameObject& s) { WithHub(s, &Family::OnLampAndWidowButtonClick); });
     registry.RegisterHandler("OnFamilyObjectClick", [](GameObject& s) { WithHub(s, &Family::OnObjectClick); });
-    registry.RegisterHandler("OnClickonPhotoFrame", [](GameObject& s) { WithHub(s, &Family::OnClickonPhotoFrame); });
+    registry.RegisterHandler("OnClickonPhotoFrame", [](GameObject& s) {
+        if (Below(s, FreindsRoomAnimations::Instance.get()))
+            FreindsRoomAnimations::Instance->OnClickonPhotoFrame(&s);
+        else
+            WithHub(s, &Family::OnClickonPhotoFrame);
+    });
+    RegisterFriendsRoom(registry);
 }
 
 namespace {

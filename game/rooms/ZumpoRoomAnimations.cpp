@@ -79,6 +79,9 @@ void ZumpoRoomAnimations::WalkTo(PresentRoom room) {
         lead->SetBlockers(true, false);
     if (engine::GameObject* panel = BottomPanel.get())
         panel->SetActive(false);
+    if (!family)
+        if (FreindsRoomAnimations* friends = FreindsRoomAnimations::Instance.get())
+            friends->SetWomboStatus(engine::Random::Range(0, 2) == 1);
     (family ? ClickOnFamilyButtonEvent : ClickOnFriendsButtonEvent).Invoke(d);
     ScreenPress::CloseGate(d + 0.3f);
     const float centre = family ? kCenterOfFamily : kCenterOfFriends;
@@ -93,8 +96,8 @@ void ZumpoRoomAnimations::WalkTo(PresentRoom room) {
                 ZumpoState = room;
                 SetInteractable(hub->BackButton.get(), true);
                 hub->PlaySpecificAnimation("Room_Game/Zu_N_Idle", nullptr, false);
-                // The side room's controller reopens the hub once its arrival has played.
-                if (room == PresentRoom::FriendsRoom)
+                // The friends room reopens the hub once its panel is up; without one, the walk's end does.
+                if (room == PresentRoom::FriendsRoom && !FreindsRoomAnimations::Instance)
                     ZumpoRoomCharacterAnimations::ButtonsClickble = true;
             });
     if (engine::RectTransform* strip = Rect(Strip))

@@ -166,7 +166,8 @@ engine::Routine ZumpoRoomCharacterAnimations::SetIDleAnimation() {
 }
 
 void ZumpoRoomCharacterAnimations::CallAnimationClip(const std::string& target) {
-    if (!ButtonsClickble)
+    // A touch during the friends' dance would replace a dance part and lose the dance's ending.
+    if (!ButtonsClickble || FreindsRoomAnimations::FriendsIDleCoroutineRunning)
         return;
     engine::PlayerPrefs::SetInt("ZumpoTouch", 1);
     const rooms::TouchReaction reaction =

@@ -34,7 +34,9 @@
 #include "game/modes/PixelManager.h"
 #include "game/modes/ShapeColorManager.h"
 #include "game/modes/ZumpoWorkSheetMode.h"
+#include "game/rooms/FreindsRoomAnimations.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
+#include "game/rooms/older/Zumpo_Room.h"
 
 namespace {
 
@@ -302,7 +304,16 @@ void StackManager::OnBackButtonPressed(bool ignoreTouch) {
         return;
     }
 
+    if (name == "ZumpoRoomRewamp" && top->GetComponent<Zumpo_Room>()) {
+        // The older room shares the hub's name; it closes itself by a back request.
+        PopAndDestroyTop();
+        RaiseForTop(false);
+        return;
+    }
     if (name == "ZumpoRoomRewamp") {
+        // A dance of the friends room plays to its end; the back key waits for it too.
+        if (FreindsRoomAnimations::FriendsIDleCoroutineRunning)
+            return;
         ZumpoRoomAnimations* room = ZumpoRoomAnimations::Instance.get();
         if (!room)
             return;

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
@@ -20,11 +22,20 @@ struct DevelopmentEntry {
     std::function<void(MainScreen&)> open;
 };
 
+// Runs the handler the screen's own subsystem registered under `name`; a missing one is logged.
+void Press(const std::string& name, MainScreen& menu) {
+    if (const auto* handler = engine::BundleTemplateRegistry::Instance().FindHandler(name))
+        (*handler)(menu.gameObject());
+    else
+        engine::Log::Warning("MainScreen", "no handler", name, "for the development entry");
+}
+
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
     return {
         {"btnStory", "Story", [](MainScreen&) { ScreenPress::Open("OnBoardingStoryPopup"); }},
         {"btnZumpoFriends", "Friends", [](MainScreen& menu) { menu.OnNewZumpoAndFriendsButtonClicked(); }},
+        {"DummyZumpoRoomButton", "Older room", [](MainScreen& menu) { Press("DummyZumpoRoomButton", menu); }},
     };
 }
 
