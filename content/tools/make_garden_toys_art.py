@@ -488,8 +488,7 @@ def toy_animations(base):
         "arm_l": {"rotate": [(0, -25), (0.7, -80), (1.2, -25)]},
         "ball": {"translate": [(0, 0, 0), (0.65, 0, 0), (1.0, 160, 120), (1.3, 260, 0), (1.6, 330, 60), (2.0, 380, 0)]}},
         slots={"ball": [(0, "football")], "mouth": [(0.8, "mouth_open"), (1.6, "mouth_smile")]},
-        events=[(0.35, "Play_Audio"), (0.55, "Play_Audio"), (0.65, "Play_Audio"), (0.75, "Play_Audio"),
-                (1.2, "Zu_Football_Kick_Laugh")])
+        events=[(0.35, "Play_Audio"), (0.55, "Play_Audio"), (0.7, "Play_Audio"), (1.2, "Zu_Football_Kick_Laugh")])
     # The paper plane: picked up in the hand, swung back and thrown.
     A["Toy_Garden/Zu_Throw_Plane2"] = pose(idle, 1.8, {
         "arm_r": {"rotate": [(0, 25), (0.5, 160), (0.9, 40), (1.8, 25)]},
@@ -615,7 +614,12 @@ def add_animations(name, prefix):
         pic.save(os.path.join(OUT, "Skeletons", name, part + ".svg"))
     for event in EVENTS:
         data["events"].setdefault(event, {})
+    bones = {b["name"] for b in data["bones"]}
+    slots = {sl["name"] for sl in data["slots"]}
     for anim, a in toy_animations(data["animations"]).items():
+        # One rig's bones and slots only (Zumpo's skateboard hangs on "board", Tiko's on "deck").
+        a["bones"] = {k: v for k, v in a.get("bones", {}).items() if k in bones}
+        a["slots"] = {k: v for k, v in a.get("slots", {}).items() if k in slots}
         data["animations"][anim.replace("Zu_", prefix)] = a
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, separators=(",", ":"))
@@ -665,7 +669,7 @@ def add_toys(content):
     car = content.child(toy("Car", 1450, -270, 320, 190, 16, "CarActivity", car="CarBody",
                             curve="0 0.004, 0.016 0.045", duration=500, rideSeconds=8))
     car.child(car_node("CarBody"))
-    tramp = content.child(toy("Trampoline", 1950, -160, 320, 200, 16, "TrampolineActivity", image=False,
+    tramp = content.child(toy("Trampoline", 560, -150, 320, 200, 16, "TrampolineActivity", image=False,
                               scale=0.85))
     tramp.comp("SkeletonGraphic", skeleton="Skeletons/Trampoline/Trampoline.json", scale=1,
                animation="Zu_Trampoline_Idle", loop="false")
@@ -705,19 +709,23 @@ def add_toys(content):
     bath = content.child(toy("Tube", 5230, -230, 320, 170, 16, "BathTubeActivity", layer3="Layer3", layer5="Layer5",
                              layer6="Layer6", left="BallContainerLeft", right="BallContainerRight",
                              left1="BallContainerLeft1", right1="BallContainerRight1"))
-    bath.child(picture("Layer3", "balls_back", 0, 110, 300, 50)).comp("Animator", controller="GardenBathBalls")
+    # Each layer and container moves a picture of its own ("Balls"), so the state machines keep its place.
+    def holder(name, x, y, w, h, art, order):
+        n = bath.child(Node(name, anchorMin="0.5 0", anchorMax="0.5 0", pivot="0.5 0", **at(x, y, w, h)))
+        if order:
+            n.comp("Canvas", overrideSorting="true", sortingOrder=order)
+        n.child(Node("Balls", anchorMin="0.5 0", anchorMax="0.5 0", pivot="0.5 0", **at(0, 0, w, h)).comp(
+            "Image", art="Toys/" + art, preserveAspect="true", raycastTarget="false"))
+        return n
+    holder("Layer3", 0, 110, 300, 50, "balls_back", 0).comp("Animator", controller="GardenBathBalls")
     bath.child(picture("Tub", "tub", 0, 0, 320, 170)).comp("Canvas", overrideSorting="true", sortingOrder=17)
     for name, art, y in (("Layer5", "balls_mid", 104), ("Layer6", "balls_front", 98)):
-        layer = bath.child(picture(name, art, 0, y, 300, 50))
-        layer.comp("Canvas", overrideSorting="true", sortingOrder=18).comp("Animator", controller="GardenBathBalls")
+        holder(name, 0, y, 300, 50, art, 18).comp("Animator", controller="GardenBathBalls")
     for name, x, side in (("BallContainerLeft", -110, "Left"), ("BallContainerRight", 110, "Right"),
                           ("BallContainerLeft1", -70, "Left"), ("BallContainerRight1", 70, "Right")):
-        box = bath.child(Node(name, anchorMin="0.5 0", anchorMax="0.5 0", **at(x, 120, 70, 70)))
-        box.comp("Image", art="Toys/ball_pair", preserveAspect="true", raycastTarget="false", color="#FFFFFF00")
-        box.comp("Canvas", overrideSorting="true", sortingOrder=19)
-        box.comp("Animator", controller=f"GardenBallThrow{side}")
+        holder(name, x, 120, 70, 70, "ball_pair", 19).comp("Animator", controller=f"GardenBallThrow{side}")
     # The mask stand: the masks on the bar; the character acts under the stand (the cow's grandparent).
-    stand = content.child(toy("AnimalMask", 640, -60, 280, 240, 13, "AnimalMaskActivity", cow="Stand/Masks/_cow",
+    stand = content.child(toy("AnimalMask", 1950, -60, 280, 240, 13, "AnimalMaskActivity", cow="Stand/Masks/_cow",
                               ducky="Stand/Masks/_ducky", pig="Stand/Masks/_pig"))
     holder = stand.child(Node("Stand", anchorMin="0.5 0", anchorMax="0.5 0", pivot="0.5 0", **at(0, 0, 280, 240)))
     holder.child(picture("Picture", "mask_stand", 0, 0, 280, 240))

@@ -45,3 +45,45 @@ for entry in "I love My Car_Ring_Done|40|beep beep" "TK_Whoa This car is amazing
     IFS='|' read -r name pitch text <<<"$entry"
     voice "$name" "$pitch" "$text"
 done
+
+# The ball's bounce and kick, the paper plane's whoosh, the wobble toy's spring and the punches.
+sox -n -r "$rate" -c 1 -C 0 "$out/Ball_Bounce.ogg" synth 0.12 sine 220:120 fade q 0.002 0.12 0.08 gain -n -6
+sox -n -r "$rate" -c 1 -C 0 "$out/Ball_Kick.ogg" synth 0.18 pinknoise lowpass 1200 fade q 0.002 0.18 0.12 gain -n -5
+sox -n -r "$rate" -c 1 -C 0 "$out/Paper_plain_Release.ogg" synth 0.6 pinknoise sinc 800-4000 fade q 0.05 0.6 0.4 \
+    gain -n -10
+sox -n -r "$rate" -c 1 -C 0 "$out/Wobble toy Toing.ogg" synth 0.6 sine 300:180 tremolo 14 70 fade q 0.005 0.6 0.4 \
+    gain -n -8
+sox -n -r "$rate" -c 1 -C 0 "$out/Punch.ogg" synth 0.12 brownnoise lowpass 700 fade q 0.002 0.12 0.09 gain -n -4
+sox -n -r "$rate" -c 1 -C 0 "$out/Punch_Wobble_toy.ogg" synth 0.3 sine 160:90 fade q 0.002 0.3 0.2 gain -n -6
+# The radio's dance tune and the swing plane's music: short bright loops.
+parts=() n=0
+for p in C5 E5 G5 E5 F5 A5 C6 A5 G5 E5 D5 G5 C5 E5 G5 C6; do
+    sox -n -r "$rate" -c 1 -b 16 "$work/n$n.wav" synth 0.25 triangle "$p" fade q 0.01 0.25 0.12 gain -8
+    parts+=("$work/n$n.wav")
+    n=$((n + 1))
+done
+sox "${parts[@]}" -C 0 "$out/1_Zu_Dance_Put_Your_Hands_To_Roll_Over.ogg" gain -n -6
+sox "${parts[@]:0:8}" -C 0 "$out/Plane_Music.ogg" speed 1.2 gain -n -8
+# Voices by name: Zumpo's (pitch 40) and Tiko's (pitch 80).
+for who in "|40" "TK_|80"; do
+    prefix=${who%%|*} pitch=${who#*|}
+    zu=${prefix:-Zu_}
+    for entry in "${zu}Football_Kick_Laugh|ha ha goal" "${prefix}Paper_Plane_woohhoooo|woo hoo" \
+        "${zu}Bath_Tube_1time|splash" "${prefix}wooohhhh|woooh" "${zu}Laugh_3|he he he" \
+        "${zu}Kick_Left_kung_fu|hi ya" "${zu}punch_Left_kung_fu|hi yah" "${prefix}Hehehehehe_Laugh3|he he he he" \
+        "${prefix}Mooo_I_am_a_cow|moooo" "${prefix}Quack_Quack_here_comes|quack quack" \
+        "${prefix}oinky_oinky_here_comes_pig|oink oink" "${prefix}Mooo_Mooo|moo moo" "${prefix}oinky_oinky|oink" \
+        "${prefix}Quack_Quack|quack"; do
+        IFS='|' read -r name text <<<"$entry"
+        voice "$name" "$pitch" "$text"
+    done
+    for i in 1 2 3 4 5; do
+        texts=("" "splish" "splash" "wheee" "ha ha" "yay")
+        voice "${prefix}Bath_Tub_Happy$i" "$pitch" "${texts[$i]}"
+        voice "${prefix}WooHoo$i" "$pitch" "woo hoo"
+    done
+done
+voice "Zumpo_Dizzy_Effect" 40 "whoa oh"
+voice "TK_Dizzy_Effect" 80 "whoa oh"
+voice "Wobble toy Zumpo Laugh" 40 "ha ha ha"
+voice "TK_Wobble toy TK Laugh" 80 "ha ha ha"

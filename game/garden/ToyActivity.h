@@ -110,6 +110,8 @@ class ToyActivity : public GardenStateInfo {
     // The toy's specials at their places in the protocol.
     virtual void OnEntered() {}
     virtual void OnHandBack();
+    // The character is still there (a character destroyed first is left alone).
+    bool CharacterAlive() const { return _character && characterObject_.get(); }
     // Stores the character and marks the toy busy.
     void Take(ICharacter& character);
     void Subscribe(ICharacter& character);

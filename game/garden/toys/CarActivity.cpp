@@ -71,10 +71,23 @@ void CarActivity::EnterState(ICharacter& character) {
         return;
     engine::Log::Debug(kLabel, "EnterState of CarActivity");
     InputController::Instance()->DisableInputForDelay(15);
+    CentreContentOnCar();
     Take(character);
     Subscribe(character);
     CarActivityFun();
     SetCharacterPerformingActivityStatus(true);
+}
+
+void CarActivity::CentreContentOnCar() {
+    // The ride starts with the car in the middle of the screen (the garden scrolls no further than its ends).
+    engine::RectTransform* content = _Content.get() ? _Content->gameObject().rectTransform() : nullptr;
+    engine::RectTransform* viewport = _Viewport.get() ? _Viewport->gameObject().rectTransform() : nullptr;
+    engine::RectTransform* own = gameObject().rectTransform();
+    if (!content || !viewport || !own)
+        return;
+    const float far = std::min(0.0f, viewport->rect().width - content->rect().width);
+    const float x = std::clamp(viewport->rect().width / 2 - own->anchoredPosition().x, far, 0.0f);
+    content->SetAnchoredPosition({x, content->anchoredPosition().y});
 }
 
 engine::GameObject* CarActivity::MakeCopy() {
@@ -194,6 +207,8 @@ void CarActivity::CarHandBack() {
     character->SetCurrentStatus(Status::Idle);
     character->SetRayCastStatus(true);
     SetAltrnateParent(true, character);
+    if (engine::Transform* t = character->CharacterTransform())
+        t->SetLocalScale({1, 1, 1});  // out of the smaller copy, at its own size again
     AudioControlNewCC::StopAudioloop(character->characterName());
     if (TempCar)
         StartCoroutine(DestroyCar(TempCar));
@@ -213,8 +228,13 @@ engine::Routine CarActivity::DestroyCar(engine::Ref<engine::GameObject> Tempcar)
         }
     }
     co_await engine::WaitForSeconds(0.3f);
-    if (engine::GameObject* copy = Tempcar.get())
+    if (engine::GameObject* copy = Tempcar.get()) {
+        // A character picked up off the ride still hangs under the copy: it stays in the garden.
+        if (CharacterAlive() && _character->CharacterTransform() &&
+            _character->CharacterTransform()->IsChildOf(copy->transform()))
+            SetAltrnateParent(true, _character);
         engine::Destroy(copy);
+    }
     if (TempCar.get() == Tempcar.get())
         TempCar = nullptr;
     co_await engine::WaitForSeconds(1.0f);
@@ -223,7 +243,7 @@ engine::Routine CarActivity::DestroyCar(engine::Ref<engine::GameObject> Tempcar)
     if (engine::GameObject* car = _Car.get())
         car->SetActive(true);
     BackGroundMoving::EnableDisbaleScrollHandle(true);
-    if (_character && !_character->IsCharacterDragging())
+    if (CharacterAlive() && !_character->IsCharacterDragging())
         _character->SetRayCastStatus(true);
     SetDropArea(true);
     InputController::Instance()->EnableInput();

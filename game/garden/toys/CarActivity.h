@@ -56,6 +56,7 @@ class CarActivity : public ToyActivity {
     engine::Routine MoveContent();
     engine::Routine DestroyCar(engine::Ref<engine::GameObject> Tempcar);
     engine::GameObject* MakeCopy();
+    void CentreContentOnCar();
     void SetDropArea(bool on);
 };
 

@@ -86,8 +86,8 @@ void RegisterControllers(engine::BundleTemplateRegistry& registry) {
     // A layer of balls in the bath tub: bobbing, and churning while the character splashes.
     registry.RegisterAnimatorController("GardenBathBalls", [] {
         auto states = std::make_shared<engine::AnimatorController>("GardenBathBalls");
-        states->AddState("Idle", HopClip("Idle", "", 4, 1.2f, true));
-        states->AddState("BallsMovingInside", HopClip("BallsMovingInside", "", 14, 0.5f, false));
+        states->AddState("Idle", HopClip("Idle", "Balls", 4, 1.2f, true));
+        states->AddState("BallsMovingInside", HopClip("BallsMovingInside", "Balls", 14, 0.5f, false));
         states->AddTransition("BallsMovingInside", "Idle").ExitTime(1);
         return Shared(states);
     });
@@ -97,12 +97,12 @@ void RegisterControllers(engine::BundleTemplateRegistry& registry) {
         const float side = dx;
         registry.RegisterAnimatorController(name, [name = std::string(name), side] {
             auto rest = std::make_shared<AnimationClip>("Rest", 0.1f, false);
-            rest->AddCurve("", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0.1f, 0));
+            rest->AddCurve("Balls", AnimatedProperty::ColorA, AnimationCurve::Constant(0, 0.1f, 0));
             auto fly = std::make_shared<AnimationClip>("Throw", 0.9f, false);
             fly->AddCurve("", AnimatedProperty::ColorA,
                           AnimationCurve({{0, 1, 0, 0}, {0.7f, 1, 0, 0}, {0.9f, 0, 0, 0}}));
-            fly->AddCurve("", AnimatedProperty::AnchoredX, AnimationCurve::Linear(0, 0, 0.9f, side * 140));
-            fly->AddCurve("", AnimatedProperty::AnchoredY,
+            fly->AddCurve("Balls", AnimatedProperty::AnchoredX, AnimationCurve::Linear(0, 0, 0.9f, side * 140));
+            fly->AddCurve("Balls", AnimatedProperty::AnchoredY,
                           AnimationCurve({{0, 0, 0, 0}, {0.4f, 110, 0, 0}, {0.9f, -20, 0, 0}}));
             auto states = std::make_shared<engine::AnimatorController>(name);
             states->AddTrigger("balloonThrow");

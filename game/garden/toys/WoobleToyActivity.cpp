@@ -34,7 +34,12 @@ ToyTable WoobleToyTable() {
          [](ToyActivity& w) { Of(w).Stagger(); }},
         {"Toy_Garden/Woobly_Toy/Zu_punch_Left", A::Special, "", "", "", nullptr,
          [](ToyActivity& w) { Of(w).Stagger(); }},
-        {"Toy_Garden/Woobly_Toy/Zu_Laugh_Left", A::JumpOff, "Toy_Garden/Happy_Jumping"},
+        {"Toy_Garden/Woobly_Toy/Zu_Laugh_Left", A::Special, "", "", "", nullptr,
+         [](ToyActivity& w) {
+             // The stagger would go on moving the character after the jump, even in another frame.
+             Of(w)._woobleToySequence.Kill();
+             w.JumpOff("Toy_Garden/Happy_Jumping");
+         }},
         {"Toy_Garden/Happy_Jumping", A::Special, "", "", "", nullptr, [](ToyActivity& w) { Of(w).WoobleHandBack(); }},
     };
     t.jumpOffY = -55;  // from the character's own y
@@ -115,8 +120,6 @@ void WoobleToyActivity::Stagger() {
 
 void WoobleToyActivity::WoobleHandBack() {
     ICharacter* character = _character;
-    // The stagger would go on moving the handed-back character in its next frames.
-    _woobleToySequence.Kill();
     ExitState();
     if (engine::Animator* animator = ToyAnimator())
         animator->SetEnabled(false);
