@@ -47,6 +47,14 @@ ToyTable SwingTable() {
     return t;
 }
 
+void SwingActivity::Awake() {
+    ToyActivity::Awake();
+    if (engine::GameObject* object = swingAnimatorObject.get())
+        _swingAnimator = object->GetComponent<engine::Animator>();
+    if (!_swingAnimator)
+        engine::Log::Error("Garden", gameObject().name(), ": the swing has no state machine; its seat stays still");
+}
+
 void SwingActivity::SetAnimatorOn(bool on) {
     if (engine::Animator* animator = _swingAnimator.get()) {
         animator->keepStateOnDisable = true;  // a switched-off swing stops where it is

@@ -17,6 +17,7 @@ class SwingActivity : public ToyActivity {
   public:
     engine::Ref<engine::GameObject> _swing;
     engine::Ref<engine::Animator> _swingAnimator;
+    engine::Ref<engine::GameObject> swingAnimatorObject;  // the object whose state machine swings the seat
     std::string SwingAnim_Name1, SwingAnim_Name2;
     std::string swingAnimName = "Swing";
     float _swingAnimCounter = 0;
@@ -24,6 +25,7 @@ class SwingActivity : public ToyActivity {
     float _swingDownMovingYValue = -243;
 
     SwingActivity() { table = SwingTable(); }
+    void Awake() override;
     void EnterState(ICharacter& character) override;
     void ResetActivity() override;
     void ReSetSwingActivity() { ResetActivity(); }

@@ -250,8 +250,7 @@ void RegisterGardenToyComponents(engine::BundleTemplateRegistry& registry) {
                                    auto animated = Object(f, c, "swingAnimator");
                                    return [seat, animated](SwingActivity& toy, GameObject&) {
                                        toy._swing = seat;
-                                       if (GameObject* o = animated.get())
-                                           toy._swingAnimator = o->GetComponent<engine::Animator>();
+                                       toy.swingAnimatorObject = animated;
                                    };
                                }));
     registry.RegisterComponent(

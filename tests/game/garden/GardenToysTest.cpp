@@ -390,8 +390,13 @@ TEST_F(GardenToys, TheMaskStandGivesTheCowFirstInEveryCycleAndNeverRepeatsWithin
 
 TEST_F(GardenToys, TheBallSoundsBounceThreeTimesThenKickAcrossKicks) {
     auto* ball = ToyNamed<FootballActivity>("FootBall");
+    auto* content = Find("Tiko")->transform().parent()->gameObject().rectTransform();
     for (int kick = 0; kick < 3; ++kick) {
         const float x = ball->gameObject().rectTransform()->anchoredPosition().x;
+        // The ball's sounds play on the source of each character on screen: the kicker alone is.
+        content->SetAnchoredPosition({500 - x, content->anchoredPosition().y});
+        (kick == 1 ? zumpo : tiko)->CharRectTransform()->SetAnchoredPosition({100, -300});
+        runtime->RunFor(0.1);
         ball->EnterState(*(kick == 1 ? tiko : zumpo));
         EXPECT_FALSE(ball->prop->activeSelf()) << "the kick draws the ball";
         ASSERT_TRUE(RunUntilIdle(kick == 1 ? tiko : zumpo));
