@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import Drawing, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
 from make_room_art import Node, at, xml_escape  # noqa: E402,F401
+import make_garden_toys_art as toys  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "zumpogarden")
@@ -349,6 +350,7 @@ def template():
                                 anchorMin="0 0.5", anchorMax="0 0.5"))
         t.comp("Canvas", overrideSorting="true", sortingOrder=13).comp("GraphicRaycaster")
         t.comp("Button", "OnMusicToyTapped")
+    toys.add_toys(content)
     content.child(character("Tiko", "Tiko", 900, -300, "TikoArrow", {}))
     hand = content.child(Node("HandHelpNewCC", active=False, anchorMin="0 0.5", anchorMax="0 0.5", **at(0, 0, 90, 110)))
     hand.comp("Canvas", overrideSorting="true", sortingOrder=30)
@@ -410,6 +412,8 @@ def main():
     finally:
         shutil.rmtree(os.path.join(OUT, "Rabbit"), ignore_errors=True)
         CHARACTERS = saved
+    toys.main()
+    toys.add_skeletons()
     template()
 
 

@@ -55,7 +55,14 @@ const std::map<std::string, SoundKey>& SoundKeys() {
             {"Hi_i_am_Zumpo", {"Hi i am Zumpo", S::Zumpo, 0}},
             {"Hehehehehe_Balloon_pop", {"Hehehehehe _Balloon_pop", S::Zumpo, 0}},
             {"TK_Wobble toy TK Laugh", {"TK_Wobble toy TK Laugh", S::Tiko, 0}},
+            {"Plane_Music", {"Plane_Music", S::ByArgument, 0}},
         };
+        // The animal masks' voices, Tiko's with "TK_" in front.
+        for (const char* name : {"Mooo_I_am_a_cow", "Quack_Quack_here_comes", "oinky_oinky_here_comes_pig", "Mooo_Mooo",
+                                 "oinky_oinky", "Quack_Quack"}) {
+            k.emplace(name, SoundKey{name, S::Zumpo, 0});
+            k.emplace(std::string("TK_") + name, SoundKey{std::string("TK_") + name, S::Tiko, 0});
+        }
         for (const char* name : {"Ball_Appear_1", "Balloon_Appear_1", "Car_Change", "Lag_1", "Lag_2", "Pin_Power_Apper",
                                  "Punch", "Punch_Wobble_toy"})
             k[name] = {name, S::ZumpoElseTiko, 0};

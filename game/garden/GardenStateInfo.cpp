@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
+#include "game/garden/ToyEffects.h"
 
 namespace garden {
 
@@ -37,8 +38,9 @@ void GardenStateInfo::SetAltrnateParent(bool isContent, ICharacter* character) c
     character->CharacterTransform()->SetParent(parent, true);
 }
 
-void GardenStateInfo::ReSpawnObjects(Status, engine::GameObject* prop, float scale) const {
+void GardenStateInfo::ReSpawnObjects(Status status, engine::GameObject* prop, float scale) const {
     engine::Log::Debug("Garden", "ReSpawnObjects Scaling|", prop ? prop->name() : std::string("null"));
+    ToyEffects::OnActivityStart(status, prop, false);
     AudioControlNewCC::Play("Ball_Appear_1");
     if (!prop)
         return;

@@ -23,11 +23,16 @@ engine::AnimationState* StateOf(ICharacter* character) {
 }  // namespace
 
 void ToyActivity::Awake() {
-    // P1: the authored order is the base every later order comes from; the band then takes the canvas.
-    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+    // P1: the authored order is the base every later order comes from; the band then takes the canvas (some
+    // toys band first and take the band's order as their base).
+    auto* canvas = gameObject().GetComponent<engine::Canvas>();
+    if (table.bandAtCreation && table.bandBeforeBase)
+        SetActivityLayer(gameObject());
+    if (canvas)
         thisActivitiesCanvasSortingOrder = canvas->sortingOrder();
     IsActivityFree = true;
-    SetActivityLayer(gameObject());
+    if (table.bandAtCreation && !table.bandBeforeBase)
+        SetActivityLayer(gameObject());
 }
 
 void ToyActivity::Start() {
@@ -49,12 +54,13 @@ void ToyActivity::Subscribe(ICharacter& character) {
                 toy->ZumpoEvent_Complete_CallBack(e);
         },
         this);
-    state->onEvent.Subscribe(
-        [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-            if (ToyActivity* toy = self.get())
-                toy->ZumpoEventCallBack(e, ev);
-        },
-        this);
+    if (table.keyedEvents)
+        state->onEvent.Subscribe(
+            [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
+                if (ToyActivity* toy = self.get())
+                    toy->ZumpoEventCallBack(e, ev);
+            },
+            this);
     state->onInterrupt.Subscribe(
         [self](engine::TrackEntry& e) {
             if (ToyActivity* toy = self.get())
@@ -82,28 +88,73 @@ void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) {
         SetPerformingActivity(_character->characterName(), performing);
 }
 
-void ToyActivity::EnterState(ICharacter& character) {
+void ToyActivity::Take(ICharacter& character) {
     _character = &character;
     characterObject_ = character.CharacterTransform() ? &character.CharacterTransform()->gameObject() : nullptr;
     IsActivityFree = false;
+}
+
+void ToyActivity::EnterState(ICharacter& character) {
+    Take(character);
     SetCharacterPerformingActivityStatus(true);
     Subscribe(character);
-    AnimCounter = 0;
-    character.SetCanvasOrder(thisActivitiesCanvasSortingOrder + table.enterOrderOffset);
-    if (engine::Transform* t = character.CharacterTransform()) {
-        t->SetPosition(transform().position());
-        engine::Vector3 local = t->localPosition();
-        t->SetLocalPosition({local.x, local.y, 0});
-        engine::Log::Debug(kLabel, gameObject().name(), "took", t->gameObject().name(), "at", local.x, local.y);
-        t->SetLocalScale({table.activityScale, table.activityScale, table.activityScale});
-    }
+    if (table.resetCounterAtEntry)
+        AnimCounter = 0;
+    character.SetCanvasOrder((table.enterOrderFromBase ? thisActivitiesCanvasSortingOrder : 0) +
+                             table.enterOrderOffset +
+                             (character.characterName() == CharacterName::Tiko ? table.enterOrderTikoExtra : 0));
+    PlaceCharacter(character);
     OnEntered();
     character.SetCurrentStatus(table.status);
     for (const std::string& key : table.enterSounds)
         AudioControlNewCC::Play(key, character.characterName());
     if (!table.loopSound.empty())
         AudioControlNewCC::Play(table.loopSound, character.characterName());
-    Play(table.first);
+    if (!table.first.empty())
+        Play(table.first, table.firstLoops);
+}
+
+void ToyActivity::PlaceCharacter(ICharacter& character) {
+    engine::Transform* t = character.CharacterTransform();
+    if (!t)
+        return;
+    if (table.placement == ToyTable::Placement::BesideToy) {
+        if (engine::RectTransform* rect = character.CharRectTransform(); rect && gameObject().rectTransform())
+            rect->SetAnchoredPosition(gameObject().rectTransform()->anchoredPosition() + table.placeAt);
+    } else if (table.placement == ToyTable::Placement::AtToy) {
+        t->SetPosition(transform().position());
+        engine::Vector3 local = t->localPosition();
+        t->SetLocalPosition({local.x, local.y, 0});
+    } else {
+        engine::Transform* parent = table.placeUnder.empty() ? &transform() : transform().Find(table.placeUnder);
+        if (!parent) {
+            engine::Log::Error(kLabel, gameObject().name(), ": no child", table.placeUnder, "to place the character");
+            parent = &transform();
+        }
+        t->SetParent(parent, true);
+        if (engine::RectTransform* rect = character.CharRectTransform())
+            rect->SetAnchoredPosition(table.placeAt);
+        engine::Vector3 local = t->localPosition();
+        t->SetLocalPosition({local.x, local.y, 0});
+    }
+    engine::Log::Debug(kLabel, gameObject().name(), "took", t->gameObject().name(), "at", t->localPosition().x,
+                       t->localPosition().y);
+    const float s = table.activityScale;
+    if (table.scaleOn == ToyTable::ScaleOn::Character)
+        t->SetLocalScale({s, s, s});
+    else if (table.scaleOn == ToyTable::ScaleOn::Toy)
+        transform().SetLocalScale({s, s, s});
+}
+
+engine::Vector2 ToyActivity::CharacterAt() const {
+    engine::RectTransform* rect = _character ? _character->CharRectTransform() : nullptr;
+    return rect ? rect->anchoredPosition() : engine::Vector2{};
+}
+
+void ToyActivity::Say(const std::string& zumpo, const std::string& tiko, float delay) const {
+    const std::string& key = Who() == CharacterName::Zumpo ? zumpo : tiko;
+    if (!key.empty())
+        AudioControlNewCC::Play(key, CharacterName::Zumpo, delay);
 }
 
 void ToyActivity::ExitState() {
@@ -113,9 +164,9 @@ void ToyActivity::ExitState() {
 }
 
 const ToyStep* ToyActivity::StepFor(const std::string& finished) const {
-    const CharacterName who = _character ? _character->characterName() : CharacterName::None;
+    const CharacterName who = Who();
     for (const ToyStep& step : table.chain)
-        if (GetActivityWithPrefix(who, step.finished) == finished)
+        if (GetActivityWithPrefix(who, step.finished) == finished && (!step.when || step.when(*this)))
             return &step;
     return nullptr;
 }
@@ -132,6 +183,8 @@ void ToyActivity::RunStep(const ToyStep& step) {
     const std::string& key = who == CharacterName::Tiko ? step.soundTiko : step.soundZumpo;
     if (!key.empty())
         AudioControlNewCC::Play(key, CharacterName::Zumpo);
+    if (step.countUp)
+        ++AnimCounter;
     switch (step.action) {
         case ToyStep::Action::Next:
             Play(step.next);
@@ -142,10 +195,14 @@ void ToyActivity::RunStep(const ToyStep& step) {
         case ToyStep::Action::HandBack:
             HandBack();
             break;
+        case ToyStep::Action::Special:
+            break;
     }
+    if (step.then)
+        step.then(*this);
 }
 
-void ToyActivity::Play(const std::string& name) {
+void ToyActivity::Play(const std::string& name, bool loop) {
     ICharacter* character = _character;
     engine::AnimationState* state = StateOf(character);
     if (!state)
@@ -162,19 +219,23 @@ void ToyActivity::Play(const std::string& name) {
         return;
     }
     state->ClearTracks();
-    state->SetAnimation(0, resolved, false);
+    state->SetAnimation(0, resolved, loop);
 }
 
 void ToyActivity::JumpOff(const std::string& jump) {
     ICharacter* character = _character;
-    character->SetRayCastStatus(false);
+    if (table.jumpOffHitAreas)
+        character->SetRayCastStatus(false);
     AudioControlNewCC::StopAudioloop(character->characterName());
     if (engine::RectTransform* rect = character->CharRectTransform()) {
-        const float dx =
-            character->characterName() == CharacterName::Tiko ? characterActivityOffSet : -characterActivityOffSet;
+        const float dx = character->characterName() == CharacterName::Tiko ? table.jumpOffTikoDx : table.jumpOffZumpoDx;
         const engine::RectTransform* own = gameObject().rectTransform();
-        const float y = (own ? own->anchoredPosition().y : rect->anchoredPosition().y) + table.jumpOffY;
-        engine::tween::AnchorPos(*rect, {rect->anchoredPosition().x + dx, y}, 0.3f).SetEase(LineareaseType);
+        const float y = table.jumpOffKeepY             ? rect->anchoredPosition().y + table.jumpOffY
+                        : table.jumpOffYFromToy && own ? own->anchoredPosition().y + table.jumpOffY
+                                                       : table.jumpOffY;
+        engine::tween::AnchorPos(*rect, {rect->anchoredPosition().x + dx, y}, table.jumpOffSeconds)
+            .SetDelay(table.jumpOffDelay)
+            .SetEase(LineareaseType);
     }
     Play(jump);
 }
@@ -182,7 +243,7 @@ void ToyActivity::JumpOff(const std::string& jump) {
 void ToyActivity::HandBack() {
     ICharacter* character = _character;
     ExitState();
-    character->SetCanvasOrder(table.afterOrder);
+    character->SetCanvasOrder(table.afterOrder + (table.afterOrderFromBase ? thisActivitiesCanvasSortingOrder : 0));
     SetAltrnateParent(true, character);
     character->UpdateChacterTimeStatus();
     OnHandBack();
@@ -192,7 +253,8 @@ void ToyActivity::HandBack() {
             state->SetAnimation(0, "Idle", false);
     }
     character->SetCurrentStatus(Status::Idle);
-    character->SetRayCastStatus(true);
+    if (table.handBackHitAreas)
+        character->SetRayCastStatus(true);
 }
 
 void ToyActivity::OnHandBack() {
