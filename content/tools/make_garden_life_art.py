@@ -482,7 +482,7 @@ def decor(name, art, x, y, w, h, order, handler, extra_children=()):
 
 
 def piano_node():
-    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(3020, -300, PIANO_W, PIANO_H))
+    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(1560, -300, PIANO_W, PIANO_H))
     node.comp("Canvas", overrideSorting="true", sortingOrder=16).comp("GraphicRaycaster")
     node.comp("GardenTag", tag="Target")
     node.comp("BoxCollider2D", size=f"{PIANO_W} {PIANO_H}", offset=f"0 {PIANO_H / 2}", isTrigger="true")
@@ -490,7 +490,7 @@ def piano_node():
     node.comp("PianoActivity")
     for name, key in (("PianoPosLeft", 0), ("PianoPosMiddle", 3), ("PianoPosRight", 5)):
         node.child(Node(name, anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0",
-                        **at(KEY_X[key], -PIANO_H / 2 + 40, 40, 20)))
+                        **at(KEY_X[key], PIANO_H / 2 - 22, 40, 20)))
     stream = node.child(Node("Music_note_infinite", False, anchorMin="0.5 1", anchorMax="0.5 1", **at(0, 10, 0, 0)))
     stream.comp("Canvas", overrideSorting="true", sortingOrder=18)
     stream.comp("GardenParticles", effect="Music_note_infinite")
@@ -503,7 +503,7 @@ POLE_TOP = 244  # the stand's pole top, up from the stand's bottom
 
 
 def balloon_stand_node():
-    parent = Node("BalloonStandParent", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(1900, -40, 320, 420))
+    parent = Node("BalloonStandParent", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(2450, -170, 320, 420))
     stand = parent.child(Node("BallonStand", anchorMin="0 0", anchorMax="1 1", pivot="0.5 0", sizeDelta="0 0"))
     stand.comp("Canvas", overrideSorting="true", sortingOrder=12).comp("GraphicRaycaster")
     stand.comp("GardenTag", tag="Target")
@@ -584,7 +584,7 @@ PLACED = {"board", "piano", "egg"}  # the toys whose components the game has
 def add_to_template(root, content):
     """Appends the garden's living objects to "Screen-5": content children, then the effects controller."""
     content.child(decor("BackTree", "back_tree", 2550, 20, 240, 320, 4, "BackTreeAnimation"))
-    content.child(decor("FrontTree", "front_tree", 1350, -330, 280, 360, 27, "OnFrontTreeAnimation"))
+    content.child(decor("FrontTree", "front_tree", 2160, -330, 220, 290, 27, "OnFrontTreeAnimation"))
     content.child(decor("Bushes", "bushes", 3650, -330, 230, 120, 27, "OnBushesScaleAnimation"))
     theme = decor("ThemeTree", "theme_tree", 4650, 10, 200, 320, 4, "OnThemsTreeAnimation")
     shake = theme.child(Node("ThemeShake", anchorMin="0.5 0", anchorMax="0.5 0", **at(0, 200, 0, 0)))

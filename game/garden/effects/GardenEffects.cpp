@@ -211,12 +211,12 @@ const std::map<std::string, Look>& Looks() {
         // stream over the piano while it plays.
         Look note;
         note.arts = {"Note", "NoteDouble"};
-        note.artSize = 44;
+        note.artSize = 64;
         note.duration = 0.8f;
         note.burst = 3;
-        note.lifetime = {0.7f, 0.9f};
-        note.speed = {90, 140};
-        note.size = {34, 46};
+        note.lifetime = {0.8f, 1.0f};
+        note.speed = {110, 170};
+        note.size = {48, 64};
         note.spin = {-30, 30};
         note.shape = ParticleShape::Cone;
         note.angle = 25;
@@ -225,6 +225,7 @@ const std::map<std::string, Look>& Looks() {
         m["Piano_Note"] = note;
         Look stream = radio;
         stream.rate = 2;
+        stream.size = {36, 50};
         stream.lifetime = 2.4f;
         stream.color = Rgb(255, 200, 60);
         stream.color2 = Rgb(120, 220, 255);
