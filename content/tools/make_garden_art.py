@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from artlib import Drawing, circle, colour, ellipse, poly, rrect, shade, tint  # noqa: E402
 from make_room_art import Node, at, xml_escape  # noqa: E402,F401
 import make_garden_toys_art as toys  # noqa: E402
+import make_garden_life_art as life  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "content", "zumpogarden")
@@ -243,6 +244,7 @@ def garden_skeleton(source, name, prefix, mapping, events):
     for n, (dur, amp) in {"Toy_Garden/Sitting On Horse_Idle": (1.6, 3), "Toy_Garden/Sitting On Horse_Idle_EB": (1.6, 3),
                           "Toy_Garden/Sitting On Horse_2": (1.4, 9), "Toy_Garden/Sitting On Horse_3": (1.4, 9)}.items():
         out[n] = with_horse(idle if n.endswith("Idle") or n.endswith("EB") else base["Happy_Jumping"], dur, amp)
+    life.add_character_animations(out, base, prefix, data)
     data["events"].update({e: {} for _, e in events})
     for anim, event in events:
         out[anim.replace("Zu_", prefix)].setdefault("events", []).append({"time": 0.2, "name": event})
@@ -372,6 +374,8 @@ def template():
         "handHelp": "/Scroll View/Viewport/Content/HandHelpNewCC"}))
     cover = root.child(Node("Whitetransition", scale="50 50", **at(0, 0, 64, 64)))
     cover.comp("Image", art="Garden/white_cover", raycastTarget="false")
+    life.add_mushroom_tap(content)
+    life.add_to_template(root, content)
     out = ["<template>"]
     root.write(out, 1)
     out.append("</template>")

@@ -111,6 +111,8 @@ class CharacterDragControl : public engine::Component, public ICharacter {
     void OnWalkingLeft();
     void SetZumPoIdleState();
     void ArrowButtonClicked();
+    // The balloon stand ran out of balloons: the stand refills and the character jumps off it.
+    void BallonCompleteAnimation();
     // The target x and the seconds of the arrow tap's scroll to content point x.
     static std::pair<float, float> ArrowScroll(float contentX, float visibleWidth, float pointX);
 
