@@ -173,10 +173,12 @@ TEST_F(GardenToys, EachToyCarriesEitherCharacterThroughItsActAndHandsItBack) {
             EXPECT_FALSE(toy->IsactivityFree());
             EXPECT_EQ(c->CanvasOrder(), row.onOrder(base, c == tiko));
             EXPECT_EQ(c->transform().parent()->gameObject().name(), row.parentOnToy);
-            if (row.scale > 0)
+            if (row.scale > 0) {
                 EXPECT_FLOAT_EQ(c->transform().localScale().x, row.scale);
-            if (*row.first)
+            }
+            if (*row.first) {
                 EXPECT_EQ(Playing(c), Prefixed(c, row.first));
+            }
             ASSERT_TRUE(RunUntilIdle(c));
             EXPECT_TRUE(toy->IsactivityFree());
             EXPECT_FALSE(IsPerformingActivity(c->characterName()));
