@@ -102,11 +102,12 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
             c.kind = ScriptCommand::Kind::ExpectScreen;
             if (!(words >> c.text))
                 return fail("expect-screen needs a screen name");
-        } else if (verb == "wait-screen") {
-            c.kind = ScriptCommand::Kind::WaitScreen;
+        } else if (verb == "wait-screen" || verb == "wait-control") {
+            const bool screen = verb == "wait-screen";
+            c.kind = screen ? ScriptCommand::Kind::WaitScreen : ScriptCommand::Kind::WaitControl;
             c.frames = kDefaultScreenWaitFrames;
             if (!(words >> c.text))
-                return fail("wait-screen needs a screen name");
+                return fail(screen ? "wait-screen needs a screen name" : "wait-control needs a control name");
             if (std::string n; words >> n) {
                 auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), c.frames);
                 if (ec != std::errc() || ptr != n.data() + n.size() || c.frames < 1)
@@ -251,14 +252,30 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
                     break;
                 }
                 if (*top == c.text) {
-                    screenWaitFrames_ = 0;
+                    conditionWaitFrames_ = 0;
                     break;
                 }
-                if (++screenWaitFrames_ > c.frames) {
-                    screenWaitFrames_ = 0;
+                if (++conditionWaitFrames_ > c.frames) {
+                    conditionWaitFrames_ = 0;
                     return Fail(c,
                                 "screen " + c.text + " not shown within " + std::to_string(c.frames) +
                                     " frames, the top is " + *top,
+                                3);
+                }
+                --next_;  // look again on the next frame
+                return Outcome::Running;
+            }
+            case ScriptCommand::Kind::WaitControl: {
+                auto centre = target_.ControlCentre(c.text);
+                if (centre) {
+                    conditionWaitFrames_ = 0;
+                    break;
+                }
+                if (++conditionWaitFrames_ > c.frames) {
+                    conditionWaitFrames_ = 0;
+                    return Fail(c,
+                                "control " + c.text + " not ready within " + std::to_string(c.frames) +
+                                    " frames: " + centre.error(),
                                 3);
                 }
                 --next_;  // look again on the next frame

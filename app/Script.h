@@ -9,6 +9,7 @@
 //   shot NAME       write NAME.png into the --shot folder
 //   expect-screen NAME   the top of the screen stack must be NAME (else exit status 3)
 //   wait-screen NAME [N]  let frames pass until NAME is the top screen, at most N (default 600; else exit status 3)
+//   wait-control NAME [N] let frames pass until `press NAME` would find its control, at most N (the same default)
 //   quit            stop the run
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
@@ -22,10 +23,10 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, Press, Key, Text, Shot, ExpectScreen, WaitScreen, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Press, Key, Text, Shot, ExpectScreen, WaitScreen, WaitControl, Quit };
     Kind kind;
     int line = 0;
-    int frames = 0;  // wait: the frames to let pass; wait-screen: the most frames to wait
+    int frames = 0;  // wait: the frames to let pass; wait-screen, wait-control: the most frames to wait
     int finger = 0;  // the finger of a pointer step, 0 to kMaxFinger
     float x = 0, y = 0;
     std::string text;  // key name, typed text, shot name, screen name or control name
@@ -33,7 +34,7 @@ struct ScriptCommand {
 
 // Fingers a script can move: 0 to kMaxFinger.
 inline constexpr int kMaxFinger = 9;
-// The frames wait-screen waits at most when the line does not say.
+// The frames wait-screen and wait-control wait at most when the line does not say.
 inline constexpr int kDefaultScreenWaitFrames = 600;
 
 // Parses a script; a bad line gives "line N: ..." as the error.
@@ -77,7 +78,7 @@ class ScriptPlayer {
     ScriptTarget& target_;
     size_t next_ = 0;
     int waitFrames_ = 0;
-    int screenWaitFrames_ = 0;  // frames the current wait-screen has waited
+    int conditionWaitFrames_ = 0;  // frames the current wait-screen or wait-control has waited
     std::vector<std::string> pendingKeyUps_;
     std::optional<std::pair<float, float>> pendingPointerUp_;
     int exitCode_ = 0;

@@ -130,6 +130,30 @@ TEST(Script, WaitScreenWaitsForTheScreenUpToItsCeiling) {
     EXPECT_EQ(app::ParseScript("wait-screen A")->front().frames, app::kDefaultScreenWaitFrames);
 }
 
+// wait-control lets frames pass until a press would find the control, and fails with status 3 past its ceiling.
+TEST(Script, WaitControlWaitsForTheControlUpToItsCeiling) {
+    struct Target : app::ScriptTarget {
+        int frame = 0;
+        engine::Result<std::pair<float, float>> ControlCentre(const std::string& name) override {
+            if (name == "btnPlay" && frame >= 5)
+                return std::make_pair(1.0f, 2.0f);
+            return engine::Status::Fail("no " + name + " on Video");
+        }
+    } target;
+    auto commands = app::ParseScript("wait-control btnPlay 10\nwait-control btnGone 3\n");
+    ASSERT_TRUE(commands) << commands.error();
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    app::ScriptPlayer::Outcome outcome = app::ScriptPlayer::Outcome::Running;
+    for (; target.frame < 20 && outcome == app::ScriptPlayer::Outcome::Running; ++target.frame)
+        outcome = player.Step();
+    EXPECT_EQ(outcome, app::ScriptPlayer::Outcome::Failed);
+    EXPECT_EQ(player.exitCode(), 3);
+    EXPECT_EQ(target.frame, 5 + 4) << "btnPlay at frame 5, then three frames of waiting for btnGone";
+    EXPECT_NE(player.failure().find("no btnGone on Video"), std::string::npos) << player.failure();
+    for (const char* bad : {"wait-control", "wait-control A 0", "wait-control A x"})
+        EXPECT_FALSE(app::ParseScript(bad)) << bad;
+}
+
 TEST(Script, ExpectScreenMismatchFailsWithStatusThree) {
     struct Target : app::ScriptTarget {
         std::optional<std::string> TopScreen() override { return "QuitConfirmPopup"; }
