@@ -574,7 +574,6 @@ void FreindsRoomAnimations::OnFriendComplete(engine::GameObject* member, const s
 }
 
 void FreindsRoomAnimations::OnChacterButtonClick(engine::GameObject* character) {
-
     if (!character || !_Characterisclickable || !ZumpoRoomCharacterAnimations::ButtonsClickble || !InFriendsRoom() ||
         FriendsIDleCoroutineRunning)
         return;

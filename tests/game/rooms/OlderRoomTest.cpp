@@ -34,7 +34,8 @@ TEST(OlderRoom, TheInstrumentButtonHasSixChoicesTheSecondTrumpetAmongThem) {
         firsts.insert(Zumpo_Room::InstrumentChoice(draw).front());
     EXPECT_EQ(firsts.size(), 6u);
     EXPECT_EQ(Zumpo_Room::InstrumentChoice(5),
-              (std::vector<std::string>{"Music_Game/Zu_Trumpet_2_P", "Music_Game/Zu_Trumpet_2", "Music_Game/Zu_Trumpet_2_R"}));
+              (std::vector<std::string>{"Music_Game/Zu_Trumpet_2_P", "Music_Game/Zu_Trumpet_2",
+                                        "Music_Game/Zu_Trumpet_2_R"}));
     std::set<std::string> dances;
     for (int draw = 0; draw < 5; ++draw)
         dances.insert(Zumpo_Room::DanceChoice(draw));
@@ -45,11 +46,11 @@ TEST(OlderRoom, TheRoomBuildsWithItsViewsAndTheBackKeyClosesIt) {
     testsupport::TestRuntime runtime;
     GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
     ASSERT_NE(room, nullptr);
-    for (const char* path : {"MainContainer/Screen_1/Buttons_panel/DanceButton", "MainContainer/Screen_1/DinoHolder/Dino_toy",
-                             "MainContainer/Screen_1/Pumpkin", "MainContainer/Screen_2/Family_BackGround",
-                             "MainContainer/Screen_2/Grandpa/txtName", "MainContainer/Screen_2/baby",
-                             "MainContainer/Screen_3/Tiko", "MainContainer/Screen_3/Friends_backGround",
-                             "CloseCC/Slider/CloseTargetImage", "CloseCC/Slider/Background"})
+    for (const char* path :
+         {"MainContainer/Screen_1/Buttons_panel/DanceButton", "MainContainer/Screen_1/DinoHolder/Dino_toy",
+          "MainContainer/Screen_1/Pumpkin", "MainContainer/Screen_2/Family_BackGround",
+          "MainContainer/Screen_2/Grandpa/txtName", "MainContainer/Screen_2/baby", "MainContainer/Screen_3/Tiko",
+          "MainContainer/Screen_3/Friends_backGround", "CloseCC/Slider/CloseTargetImage", "CloseCC/Slider/Background"})
         EXPECT_NE(room->transform().Find(path), nullptr) << path;
 }
 
