@@ -134,8 +134,8 @@ struct ToyRow {
     float scale;              // the character's local scale on the toy (0: not set)
 };
 
-TEST_F(GardenToys, EachToyCarriesEitherCharacterThroughItsActAndHandsItBack) {
-    const std::vector<ToyRow> rows = {
+std::vector<ToyRow> ToyRows() {
+    return {
         {"Bench", Status::BenchActivity, "Toy_Garden/Zu_Seat_Idle", [](int b, bool) { return b + 1; }, 1, true, "Bench",
          0},
         {"Trampoline", Status::TrampolineActivity, "Toy_Garden/Zu_Hanging_R",
@@ -160,57 +160,69 @@ TEST_F(GardenToys, EachToyCarriesEitherCharacterThroughItsActAndHandsItBack) {
         {"WoobleToy", Status::WoobleToyActivity, "Toy_Garden/Zu_Hanging_R", [](int, bool) { return 23; }, 24, false,
          "_WoobleToypos", 1},
     };
-    for (const ToyRow& row : rows) {
-        auto* toy = ToyNamed<ToyActivity>(row.object);
-        ASSERT_TRUE(toy) << row.object;
-        for (CharacterDragControl* c : {zumpo, tiko}) {
-            SCOPED_TRACE(std::string(row.object) + " " + c->gameObject().name());
-            const int base = toy->thisActivitiesCanvasSortingOrder;
-            ASSERT_TRUE(toy->IsactivityFree());
-            toy->EnterState(*c);
-            EXPECT_EQ(c->CurrentStatus(), row.status);
-            EXPECT_TRUE(IsPerformingActivity(c->characterName()));
-            EXPECT_FALSE(toy->IsactivityFree());
-            EXPECT_EQ(c->CanvasOrder(), row.onOrder(base, c == tiko));
-            EXPECT_EQ(c->transform().parent()->gameObject().name(), row.parentOnToy);
-            if (row.scale > 0) {
-                EXPECT_FLOAT_EQ(c->transform().localScale().x, row.scale);
-            }
-            if (*row.first) {
-                EXPECT_EQ(Playing(c), Prefixed(c, row.first));
-            }
-            ASSERT_TRUE(RunUntilIdle(c));
-            EXPECT_TRUE(toy->IsactivityFree());
-            EXPECT_FALSE(IsPerformingActivity(c->characterName()));
-            EXPECT_EQ(c->CanvasOrder(), row.afterOrder + (row.afterFromBase ? base : 0));
-            EXPECT_EQ(c->transform().parent()->gameObject().name(), "Content");
-            runtime->RunFor(2.5);  // the car's copy goes, the swing's seat settles
-            EXPECT_TRUE(HitAreasOn(c));
+}
+
+// One toy a test: each act runs for seconds of game time, with both characters.
+class GardenToyActs : public GardenToys, public ::testing::WithParamInterface<ToyRow> {};
+
+TEST_P(GardenToyActs, EachToyCarriesEitherCharacterThroughItsActAndHandsItBack) {
+    const ToyRow& row = GetParam();
+    auto* toy = ToyNamed<ToyActivity>(row.object);
+    ASSERT_TRUE(toy) << row.object;
+    for (CharacterDragControl* c : {zumpo, tiko}) {
+        SCOPED_TRACE(std::string(row.object) + " " + c->gameObject().name());
+        const int base = toy->thisActivitiesCanvasSortingOrder;
+        ASSERT_TRUE(toy->IsactivityFree());
+        toy->EnterState(*c);
+        EXPECT_EQ(c->CurrentStatus(), row.status);
+        EXPECT_TRUE(IsPerformingActivity(c->characterName()));
+        EXPECT_FALSE(toy->IsactivityFree());
+        EXPECT_EQ(c->CanvasOrder(), row.onOrder(base, c == tiko));
+        EXPECT_EQ(c->transform().parent()->gameObject().name(), row.parentOnToy);
+        if (row.scale > 0) {
+            EXPECT_FLOAT_EQ(c->transform().localScale().x, row.scale);
         }
+        if (*row.first) {
+            EXPECT_EQ(Playing(c), Prefixed(c, row.first));
+        }
+        ASSERT_TRUE(RunUntilIdle(c));
+        EXPECT_TRUE(toy->IsactivityFree());
+        EXPECT_FALSE(IsPerformingActivity(c->characterName()));
+        EXPECT_EQ(c->CanvasOrder(), row.afterOrder + (row.afterFromBase ? base : 0));
+        EXPECT_EQ(c->transform().parent()->gameObject().name(), "Content");
+        runtime->RunFor(2.5);  // the car's copy goes, the swing's seat settles
+        EXPECT_TRUE(HitAreasOn(c));
     }
 }
 
-TEST_F(GardenToys, APickUpMidActLeavesTheCharacterHangingAndTheToyFree) {
-    for (const char* name :
-         {"Bench", "Trampoline", "Slide", "Car", "Tube", "FootBall", "Carpet", "Table", "SkateRamp", "WoobleToy"}) {
-        SCOPED_TRACE(name);
-        auto* toy = ToyNamed<ToyActivity>(name);
-        toy->EnterState(*tiko);
-        runtime->RunFor(1.2);
-        ASSERT_FALSE(toy->IsactivityFree());
-        PickUp(tiko);
-        EXPECT_TRUE(toy->IsactivityFree());
-        EXPECT_FALSE(TikoDragControl::isTikoPerformingActivity);
-        // The slide hands a rider back at 17 even when it is picked up.
-        EXPECT_EQ(tiko->CanvasOrder(), std::string(name) == "Slide" ? 17 : 25) << "the hanging character draws on top";
-        EXPECT_TRUE(toy->prop.get() == nullptr || toy->prop->activeSelf()) << "the toy's prop is back";
-        runtime->RunFor(2.5);
-        EXPECT_EQ(tiko->CurrentStatus(), Status::TummyDragActivity) << "nothing of the toy runs on";
-        EXPECT_EQ(Playing(tiko), "Toy_Garden/TK_Hanging");
-        ASSERT_TRUE(Release(tiko));
-        runtime->RunFor(2.5);
-    }
+INSTANTIATE_TEST_SUITE_P(Toys, GardenToyActs, ::testing::ValuesIn(ToyRows()),
+                         [](const ::testing::TestParamInfo<ToyRow>& toy) { return std::string(toy.param.object); });
+
+class GardenToyPickUps : public GardenToys, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GardenToyPickUps, APickUpMidActLeavesTheCharacterHangingAndTheToyFree) {
+    const char* name = GetParam();
+    auto* toy = ToyNamed<ToyActivity>(name);
+    toy->EnterState(*tiko);
+    runtime->RunFor(1.2);
+    ASSERT_FALSE(toy->IsactivityFree());
+    PickUp(tiko);
+    EXPECT_TRUE(toy->IsactivityFree());
+    EXPECT_FALSE(TikoDragControl::isTikoPerformingActivity);
+    // The slide hands a rider back at 17 even when it is picked up.
+    EXPECT_EQ(tiko->CanvasOrder(), std::string(name) == "Slide" ? 17 : 25) << "the hanging character draws on top";
+    EXPECT_TRUE(toy->prop.get() == nullptr || toy->prop->activeSelf()) << "the toy's prop is back";
+    runtime->RunFor(2.5);
+    EXPECT_EQ(tiko->CurrentStatus(), Status::TummyDragActivity) << "nothing of the toy runs on";
+    EXPECT_EQ(Playing(tiko), "Toy_Garden/TK_Hanging");
+    ASSERT_TRUE(Release(tiko));
+    runtime->RunFor(2.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Toys, GardenToyPickUps,
+                         ::testing::Values("Bench", "Trampoline", "Slide", "Car", "Tube", "FootBall", "Carpet", "Table",
+                                           "SkateRamp", "WoobleToy"),
+                         [](const ::testing::TestParamInfo<const char*>& toy) { return std::string(toy.param); });
 
 TEST_F(GardenToys, TheCarRideGlidesTheGardenToItsFarEndWithOneHornAndGivesInputBackAfterThePuff) {
     auto* car = ToyNamed<CarActivity>("Car");
