@@ -164,7 +164,7 @@ def template():
     drops = "; ".join(f"{name} drops/{name} {c}" for name, c in DROPS)
     effects = "".join(f'<object name="{name}_Color_Particle" ui="true" sizeDelta="10 10"/>' for name, _ in DROPS)
     return f"""<template>
-  <object name="ColorRainMode" ui="true" anchorMin="0 0" anchorMax="1 1">
+  <object name="ColorRainMode" ui="true" anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0">
     <component type="Image" color="#8FD3FF" raycastTarget="false"/>
     <component type="ShapeColorManager" board="SafeArea/CenterPart/Board" image="SafeArea/CenterPart/Board/Image"
       nextButton="SafeArea/NextButton" particles="SafeArea/CenterPart/Board/Particles"
@@ -177,7 +177,7 @@ def template():
     <object name="Hills" ui="true" anchorMin="0 0" anchorMax="1 0" pivot="0.5 0" sizeDelta="0 260">
       <component type="Image" art="art/Hills" raycastTarget="false"/>
     </object>
-    <object name="SafeArea" ui="true" anchorMin="0 0" anchorMax="1 1">
+    <object name="SafeArea" ui="true" anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0">
       <object name="CenterPart" ui="true" anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="838 616"
         anchoredPosition="-70 0" scale="0.8 0.8">
         <object name="Board" ui="true" anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="838 616">

@@ -74,6 +74,15 @@ class Graphic : public Component {
     void Update() override;
 
   protected:
+    // Copies what a drawn graphic is made of (colour, tint, raycast settings, material) for a component clone;
+    // not its drawing state.
+    void CopyGraphicTo(Graphic& to) const {
+        to.color_ = color_;
+        to.raycastTarget_ = raycastTarget_;
+        to.raycastPadding_ = raycastPadding_;
+        to.material_ = material_;
+        to.tint_ = tint_;
+    }
     // Fills `mesh` in local space; the default is the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& mesh);
     void ApplyMeshEffects(VertexHelper& mesh) const;

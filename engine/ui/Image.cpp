@@ -126,6 +126,25 @@ void Image::PopulateSections(std::vector<MeshSection>& out) {
     MaskableGraphic::PopulateSections(out);
 }
 
+std::unique_ptr<Component> Image::Clone() const {
+    auto copy = std::make_unique<Image>();
+    CopyMaskableTo(*copy);
+    copy->sprite_ = sprite_;
+    copy->overrideSprite_ = overrideSprite_;
+    copy->type_ = type_;
+    copy->preserveAspect_ = preserveAspect_;
+    copy->fillCenter_ = fillCenter_;
+    copy->fillMethod_ = fillMethod_;
+    copy->fillAmount_ = fillAmount_;
+    copy->fillClockwise_ = fillClockwise_;
+    copy->fillOrigin_ = fillOrigin_;
+    copy->ppuMultiplier_ = ppuMultiplier_;
+    copy->alphaThreshold_ = alphaThreshold_;
+    copy->art_ = art_;
+    copy->artBorder_ = artBorder_;
+    return copy;
+}
+
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!art_.empty() && rt) {

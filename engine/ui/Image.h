@@ -67,6 +67,7 @@ class Image : public MaskableGraphic, public ICanvasRaycastFilter, public ILayou
     std::shared_ptr<Texture> mainTexture() const override;
     // Images with art take the art's natural size in canvas units.
     void SetNativeSize() override;
+    std::unique_ptr<Component> Clone() const override;
     void PopulateSections(std::vector<MeshSection>& out) override;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 

@@ -10,6 +10,12 @@ class MaskableGraphic : public Graphic {
     bool maskable() const { return maskable_; }
     void SetMaskable(bool v) { maskable_ = v; }
 
+  protected:
+    void CopyMaskableTo(MaskableGraphic& to) const {
+        CopyGraphicTo(to);
+        to.maskable_ = maskable_;
+    }
+
   private:
     bool maskable_ = true;
 };

@@ -29,6 +29,15 @@ void RawImage::PopulateSections(std::vector<MeshSection>& out) {
     MaskableGraphic::PopulateSections(out);
 }
 
+std::unique_ptr<Component> RawImage::Clone() const {
+    auto copy = std::make_unique<RawImage>();
+    CopyMaskableTo(*copy);
+    copy->texture_ = texture_;
+    copy->uvRect_ = uvRect_;
+    copy->art_ = art_;
+    return copy;
+}
+
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!texture_ || !rt)

@@ -27,6 +27,7 @@ class RawImage : public MaskableGraphic {
     std::shared_ptr<Texture> mainTexture() const override { return texture_; }
     void SetNativeSize() override;
     void PopulateSections(std::vector<MeshSection>& out) override;
+    std::unique_ptr<Component> Clone() const override;
 
   protected:
     void OnPopulateMesh(VertexHelper& mesh) override;

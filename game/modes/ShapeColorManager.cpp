@@ -23,7 +23,10 @@ namespace ShapeColor {
 
 namespace {
 constexpr const char* kLabel = "ShapeColorManager";
-}
+// The close panel belongs to the gameplay screen under this one; it draws over this screen (and under the
+// transition overlay) while the game is up.
+constexpr int kCloseOverRainOrder = 20;
+}  // namespace
 
 void ShapeColorManager::Awake() {
     Instance = this;
@@ -37,14 +40,17 @@ void ShapeColorManager::OnEnable() {
         if (engine::GameObject* close = controller->gameplayCloseTransform_UI.get()) {
             close->transform().SetAsLastSibling();
             close->SetActive(true);
+            closeOverRain_.emplace(*close, kCloseOverRainOrder);
         }
 }
 
 void ShapeColorManager::OnDisable() {
     isGameStarted = false;
+    closeOverRain_.reset();
 }
 
 void ShapeColorManager::OnDestroy() {
+    closeOverRain_.reset();
     if (Instance.get() == this)
         Instance = nullptr;
 }
@@ -239,6 +245,7 @@ void ShapeColorManager::OnNextButtonPress() {
         return;
     }
     isGameStarted = false;
+    closeOverRain_.reset();  // the level-complete screen has the close panel in its usual place
     if (ColorRainSpawner* spawner = gameObject().GetComponentInChildren<ColorRainSpawner>(true))
         spawner->StopSpawningAndClearDrops();
     if (stack) {

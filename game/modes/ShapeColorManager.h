@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/ui/RaisedLayer.h"
 #include "game/modes/colorrain/ColorRainOrder.h"
 #include "game/modes/colorrain/ColorRainPicture.h"
 
@@ -96,6 +98,8 @@ class ShapeColorManager : public engine::Component {
     int correctTaps_ = 0;
     int wrongTaps_ = 0;
     std::string lastVoice_;
+    // The gameplay close panel, drawn and tapped over this screen while the game is up.
+    std::optional<RaisedLayer> closeOverRain_;
 };
 
 }  // namespace ShapeColor

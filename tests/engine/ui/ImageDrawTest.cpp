@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UITestScene.h"
 
@@ -164,3 +165,46 @@ TEST(ImageDraw, RectMaskClipsChildrenAndGroupAlphaFades) {
 }
 
 }  // namespace
+
+// A board copied for a capture must draw like the board: each image kind keeps what it draws.
+TEST(ImageDraw, ACopiedImageAndRawImageDrawAsTheOriginals) {
+    uitest::UIScene scene(1280, 800);
+    scene.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    GameObject& board = scene.Box("Board", {-200, 0}, {200, 200});
+    Image& ring = board.AddComponent<Image>();
+    ring.SetSprite(Disc(200));
+    ring.SetColor(Color(1, 0, 0, 1));
+    ring.SetType(Image::Type::Filled);
+    ring.SetFillMethod(Image::FillMethod::Horizontal);
+    ring.SetFillAmount(0.5f);
+    ring.SetRaycastTarget(false);
+    GameObject& picture = scene.Box("Picture", {0, 0}, {100, 100}, &board.transform());
+    auto& raw = picture.AddComponent<RawImage>();
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel32(0, 0, Color32(0, 0, 255, 255));
+    texture->SetPixel32(1, 0, Color32(0, 255, 0, 255));
+    texture->SetFilterMode(FilterMode::Point);
+    raw.SetTexture(texture);
+    raw.SetUvRect({0.5f, 0, 0.5f, 1});  // the green half only
+
+    GameObject* copy = Instantiate(board, board.transform().parent());
+    ASSERT_NE(copy, nullptr);
+    copy->rectTransform()->SetAnchoredPosition({200, 0});
+    scene.runtime().Frame();
+
+    const auto* copiedRing = copy->GetComponent<Image>();
+    ASSERT_NE(copiedRing, nullptr);
+    EXPECT_FALSE(copiedRing->raycastTarget());
+    ASSERT_NE(copy->transform().Find("Picture")->gameObject().GetComponent<RawImage>(), nullptr);
+    // Window pixels, origin bottom left: the boards are centred 400 px apart; compare every pixel of the two.
+    int differing = 0, lit = 0;
+    for (int y = 300; y < 500; ++y)
+        for (int x = 340; x < 540; ++x) {
+            const Color32 a = Pixel(scene, x, y), b = Pixel(scene, x + 400, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            lit += a.r > 128 || a.g > 128 ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 5000);                            // the half disc and the green picture are drawn at all
+    EXPECT_GT(Pixel(scene, 640 + 200, 400).g, 200);  // the copy's picture shows its green half
+}
