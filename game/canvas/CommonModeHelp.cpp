@@ -114,7 +114,7 @@ void CommonMode::SetRowScrolling(bool on) {
 void CommonMode::SetAnimationTrigger(engine::Animator& hand) {
     hand.SetEnabled(true);
     Trigger(hand, "draw paint help-taping");
-    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, -37, 0}}
+    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, 0, 0}}
                               : IsFillColorMode  ? HelpTarget{"Green_Thumb", {-15, -37, 0}}
                               : IsBlankSheetMode ? HelpTarget{"Lime", {-15, -80, 0}}
                               : Is123Mode        ? HelpTarget{"13", {22, -42, 0}}
