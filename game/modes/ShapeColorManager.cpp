@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/RawImage.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/capture/CameraScript.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -269,6 +270,8 @@ void ShapeColorManager::cloneBoardForSaptureScreen() {
         rect->SetLocalScale({1, 1, 1});
     }
     CapturedBoard = &clone;
+    // The level-complete screen has the capture camera draw and save this board.
+    CameraScript::Ensure().CapturedScreen_Obj = &clone;
 }
 
 bool ShapeColorManager::OnBackButton() {
