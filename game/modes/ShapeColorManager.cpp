@@ -270,8 +270,9 @@ void ShapeColorManager::cloneBoardForSaptureScreen() {
         rect->SetLocalScale({1, 1, 1});
     }
     CapturedBoard = &clone;
-    // The level-complete screen has the capture camera draw and save this board.
-    CameraScript::Ensure().CapturedScreen_Obj = &clone;
+    // The level-complete screen has the capture camera draw and save the board (a copy draws nothing: the
+    // engine does not copy user-interface components).
+    CameraScript::Ensure().CapturedScreen_Obj = board;
 }
 
 bool ShapeColorManager::OnBackButton() {

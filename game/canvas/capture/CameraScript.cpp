@@ -8,8 +8,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UIPlacement.h"
 #include "engine/ui/UISystem.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
@@ -17,7 +15,6 @@
 namespace {
 
 constexpr const char* kLabel = "CameraScript";
-constexpr float kOffScreen = -20000;  // the capture canvas's copies sit far left of anything shown
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -31,14 +28,8 @@ std::string Lower(std::string text) {
 CameraScript& CameraScript::Ensure() {
     if (CameraScript* camera = Instance.get())
         return *camera;
-    engine::GameObject& root = engine::GameObject::CreateUI("CaptureCamera");
-    root.AddComponent<engine::Canvas>();
-    engine::GameObject& area = engine::GameObject::CreateUI("CaptureCanvas", &root.transform());
-    engine::Place(area, engine::Placement{{0, 0}, {0, 0}, {0, 0}, {kOffScreen, 0}, {0, 0}});
-    // The first child stays; the placed copy is the one after it.
-    engine::GameObject::CreateUI("Keep", &area.transform());
+    engine::GameObject& root = engine::GameObject::Create("CaptureCamera");
     auto& camera = root.AddComponent<CameraScript>();
-    camera.CanvasObj = &area;
     return camera;
 }
 
@@ -83,30 +74,18 @@ bool CameraScript::SetUp() {
         return false;
     }
     engine::GameObject* source = CapturedScreen_Obj.get();
-    engine::GameObject* canvas = CanvasObj.get();
-    if (!source || !canvas || !source->rectTransform()) {
+    if (!source || !source->rectTransform()) {
         engine::Log::Error(kLabel, "nothing to capture; the capture is skipped");
         return false;
     }
-    engine::GameObject* copy = engine::Instantiate(*source, &canvas->transform());
-    engine::RectTransform* rect = copy ? copy->rectTransform() : nullptr;
-    if (!rect) {
-        engine::Log::Error(kLabel, "the object to capture could not be copied");
-        return false;
-    }
-    copy->SetActive(true);
-    copy->transform().SetAsLastSibling();
-    copy->transform().SetLocalScale({1, 1, 1});
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    obj = copy;
+    // The engine's user-interface components are not copied by Instantiate, so the camera draws the object
+    // itself at its own rectangle (what a copy under its canvas would show), within this frame.
+    engine::RectTransform* rect = source->rectTransform();
+    obj = source;
     width = static_cast<int>(rect->rect().width);
     height = static_cast<int>(rect->rect().height);
     if (width <= 0 || height <= 0) {
         engine::Log::Error(kLabel, "the object to capture has no size");
-        engine::Destroy(copy);
         return false;
     }
     rendertex = engine::RenderTexture::Create(width, height, 0);
@@ -133,22 +112,22 @@ std::shared_ptr<engine::Texture2D> CameraScript::CaptureFinalImageForColorRainMo
 }
 
 void CameraScript::LateUpdate() {
-    // The camera's render: the copy laid out this frame is drawn into the target, then read back.
+    // The camera's render: the object as laid out this frame is drawn into the target, then read back.
     if (active_ && grab && !write_)
         Capture();
 }
 
 void CameraScript::Capture() {
     grab = false;
-    engine::GameObject* copy = obj.get();
+    engine::GameObject* source = obj.get();
     engine::RenderTexture* target = rendertex.get();
-    if (!copy || !copy->rectTransform() || !target) {
-        engine::Log::Error(kLabel, "the placed copy is gone; nothing captured");
+    if (!source || !source->rectTransform() || !target) {
+        engine::Log::Error(kLabel, "the object to capture is gone; nothing captured");
         DeactiveCamera();
         return;
     }
-    if (engine::Status drawn = engine::UISystem::Ensure().RenderToTexture(*copy->rectTransform(), *target); !drawn) {
-        engine::Log::Error(kLabel, "the copy could not be drawn:", drawn.error());
+    if (engine::Status drawn = engine::UISystem::Ensure().RenderToTexture(*source->rectTransform(), *target); !drawn) {
+        engine::Log::Error(kLabel, "the object could not be drawn:", drawn.error());
         DeactiveCamera();
         return;
     }
@@ -209,13 +188,6 @@ void CameraScript::Landed() {
 void CameraScript::DeactiveCamera() {
     grab = true;
     active_ = false;
-    if (engine::GameObject* copy = obj.get()) {
-        engine::Ref<engine::GameObject> gone = copy;
-        Invoke("RemoveCopy", 0.5f, [gone] {
-            if (engine::GameObject* c = gone.get())
-                engine::Destroy(c);
-        });
-    }
     obj = nullptr;
 }
 

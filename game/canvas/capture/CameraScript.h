@@ -1,7 +1,7 @@
-// The capture camera: draws a copy of a user-interface object into a target of the object's size at its next
-// render and writes the image on the picture writer's thread: a JPG of the printable worksheet in the data
-// folder, or, for a colour-rain result, a PNG "Capture_<ticks>.png" in "colorrain" and "ArtGallery" that
-// joins the gallery. One capture at a time; the callback and the gallery entry follow only a write that landed.
+// The capture camera: draws a user-interface object into a target of the object's size at its next render and writes
+// the image on the picture writer's thread: a JPG of the printable worksheet in the data folder, or, for a colour-rain
+// result, a PNG "Capture_<ticks>.png" in "colorrain" and "ArtGallery" that joins the gallery. One capture at a time;
+// the callback and the gallery entry follow only a write that landed.
 #pragma once
 
 #include <functional>
@@ -31,8 +31,7 @@ class CameraScript : public engine::Component {
     int x = 0, y = 0;                                                  // origin of the read-back rectangle
     int width = 0, height = 0;
     std::shared_ptr<engine::Texture2D> dummyTexture;  // the captured image
-    engine::Ref<engine::GameObject> obj;              // the placed copy
-    engine::Ref<engine::GameObject> CanvasObj;        // the camera's own canvas; copies go under it
+    engine::Ref<engine::GameObject> obj;              // the object being captured
     std::shared_ptr<engine::RenderTexture> rendertex;
     std::string CapturedImage_path;  // the last written file
 
