@@ -241,6 +241,7 @@ engine::Routine CommonMode::EnablePinselo(float Delay) {
 }
 
 void CommonMode::OnDisable() {
+    DestroySizeHelpObject();  // the blob lives beside the canvas, not in the panel
     if (GamePlayUI* screen = GamePlayUI::Instance.get())
         screen->DisableLionCanvas(false, false, false);
     if (CanvasController* canvas = Canvas.get()) {

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -146,6 +147,16 @@ class CommonMode : public engine::Component {
     void EnableModeContent();
     // The tool hint: the hand walks down the tool column until a tool is pressed.
     engine::Routine ShowModeHelp();
+    // The size hints: the hand walks the brush (or sticker) sizes while the blob on the picture grows to each;
+    // `IsTrue` skips the first wait. They go round until a size is pressed.
+    engine::Routine ShowObjectSizeHelp(bool IsTrue);
+    engine::Routine ShowStickerSizeHelp(bool IsTrue);
+    // Blob scale and sparkle size of the brush-size stop `i` (0..4; others change nothing).
+    void SetScale(engine::GameObject& blob, int i);
+    engine::Ref<engine::GameObject> BrushObj;     // the blob ("MaskObj" of the demonstration object)
+    engine::Ref<engine::ParticleSystem> Help_ps;  // its sparkle
+    engine::RoutineId ShowObjectSizeHelp_1 = 0;   // the running brush-size hint, 0 when none
+    engine::RoutineId ShowStickerSizeHelp_1 = 0;  // the running sticker-size hint, 0 when none
 
     void Awake() override;
     void OnEnable() override;
@@ -156,8 +167,15 @@ class CommonMode : public engine::Component {
     std::string ModeName() const;
     // A tool pressed while the tool hint shows answers it; the tap mode's chain ends there.
     void AnswerToolHint(engine::GameObject& pressed);
-    // Takes the size hint as answered: the gate opens and the hand goes.
-    void EndSizeHint();
+    // A size pressed while a size hint shows answers it: the gate opens, the blob and the hand go.
+    void AnswerSizeHint(bool stickers);
+    // The demonstration object of the size hints, made beside the canvas when missing; none without a canvas.
+    engine::GameObject* SizeHelpObject(bool stickers);
+    void DestroySizeHelpObject();
+    // Shows the hand (under the tool column) for a size hint and closes the gate.
+    void ShowHandForSizes();
+    // The size buttons a size hint walks, in order.
+    std::vector<engine::GameObject*> SizeStops(bool stickers) const;
     const char* HelpColourName() const;  // the colour row's hint colour of this mode, or nullptr
     void SetRowScrolling(bool on);
     bool AllowOutsideLines() const;

@@ -114,9 +114,9 @@ void CommonMode::SetRowScrolling(bool on) {
 void CommonMode::SetAnimationTrigger(engine::Animator& hand) {
     hand.SetEnabled(true);
     Trigger(hand, "draw paint help-taping");
-    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, -37, 0}}
-                              : IsFillColorMode  ? HelpTarget{"Green_Thumb", {-15, -37, 0}}
-                              : IsBlankSheetMode ? HelpTarget{"Lime", {-15, -80, 0}}
+    const HelpTarget target = IsTapToFillMode    ? HelpTarget{"Apricot_orange", {-15, 0, 0}}
+                              : IsFillColorMode  ? HelpTarget{"Green_Thumb", {-15, 0, 0}}
+                              : IsBlankSheetMode ? HelpTarget{"Lime", {-15, 0, 0}}
                               : Is123Mode        ? HelpTarget{"13", {22, -42, 0}}
                                                  : HelpTarget{"green", {25.6f, -36, 0}};
     GameObject* colour = nullptr;

@@ -146,6 +146,8 @@ void CommonMode::PlaceMarker(GameObject& marker, GameObject& onButton, engine::V
 void CommonMode::OnBrushSizeButtonUpdateClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
+    if (engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish") == 0 && BrushObj)
+        AnswerSizeHint(false);
     const bool helpDone = Canvas && Canvas->LineConfig && Canvas->LineConfig->settings->IsHelpDone;
     if (!GateOpen() && !helpDone)
         return;
@@ -168,6 +170,8 @@ void CommonMode::OnBrushSizeButtonUpdateClicked(GameObject* PressedButton) {
 void CommonMode::OnStickerSizeButtonUpdateClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
+    if (engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish") == 0 && BrushObj)
+        AnswerSizeHint(true);
     const bool helpDone = Canvas && Canvas->LineConfig && Canvas->LineConfig->settings->IsHelpDone;
     if (!GateOpen() && !helpDone)
         return;

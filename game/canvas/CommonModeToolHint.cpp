@@ -1,7 +1,6 @@
 // The second link of a mode's first-use help: after the colour hint the hand walks down the tool column until the
-// child presses a tool. The keys are shared by every mode, so a child who answered once never sees it again. The
-// size hints that follow a tool answer in the brush and blank-sheet modes are not shown: their answer is taken at
-// once, so the chain always ends with the gate open and no hand left behind.
+// child presses a tool. The keys are shared by every mode, so a child who answered once never sees it again. In the
+// brush and blank-sheet modes (and after the sticker tool in any) the size hint follows (CommonModeSizeHint.cpp).
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -43,7 +42,16 @@ void CommonMode::EnableModeContent() {
     GameUIController* controller = GameUIController::Instance.get();
     if (PlayerPrefs::GetInt(kToolHintDone) == 1) {
         if (PlayerPrefs::GetInt(kSizeHintDone) == 0 && (IsFillColorMode || IsBlankSheetMode)) {
-            EndSizeHint();
+            InputController::Instance()->DisableInput();
+            if (Canvas && Canvas->LineConfig) {
+                Canvas->LineConfig->settings->IsHelpDone = false;
+                Canvas->LineConfig->settings->IsAnyHelpPending = true;
+            }
+            ShowHandForSizes();
+            if (engine::Animator* hand = anim.get())
+                if (engine::RectTransform* rect = Holder(*hand))
+                    rect->SetAnchoredPosition3D({-185, 140, 0});
+            ShowObjectSizeHelp_1 = StartCoroutine(ShowObjectSizeHelp(false));
             return;
         }
         if (Selected_Bg)
@@ -133,20 +141,16 @@ void CommonMode::AnswerToolHint(GameObject& pressed) {
         anim = nullptr;
         return;
     }
-    EndSizeHint();
-}
-
-void CommonMode::EndSizeHint() {
-    PlayerPrefs::SetInt(kSizeHintDone, 1);
-    InputController::Instance()->EnableInput();
-    if (Canvas && Canvas->LineConfig) {
-        Canvas->LineConfig->settings->IsHelpDone = true;
-        Canvas->LineConfig->settings->IsModeHelpDone = true;
-        Canvas->LineConfig->settings->Scale = 1;
+    if (PlayerPrefs::GetInt(kSizeHintDone) == 1) {
+        AnswerSizeHint(stickers);  // already seen in another mode: the chain ends here
+        return;
     }
-    IsModeHelpDone = true;
-    if (engine::Animator* hand = anim.get())
-        if (engine::Transform* holder = hand->transform().parent())
-            engine::Destroy(&holder->gameObject());
-    anim = nullptr;
+    // The hand waits out of sight until the size hint shows it.
+    holder->gameObject().SetActive(false);
+    if (engine::RectTransform* rect = holder->gameObject().rectTransform())
+        rect->SetAnchoredPosition3D(stickers ? engine::Vector3{-290, 0, 0} : engine::Vector3{-185, 140, 0});
+    if (stickers)
+        ShowStickerSizeHelp_1 = StartCoroutine(ShowStickerSizeHelp(false));
+    else
+        ShowObjectSizeHelp_1 = StartCoroutine(ShowObjectSizeHelp(false));
 }

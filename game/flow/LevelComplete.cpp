@@ -13,6 +13,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/capture/CameraScript.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
@@ -103,7 +104,11 @@ engine::Routine LevelComplete::MainSequence() {
         if (const GameUIController* controller = GameUIController::Instance.get(); controller && RegionImg)
             if (auto picture = GetSpriteFromPersistantPath(controller->SelectedColorPagesImageName))
                 RegionImg->SetTexture(picture);
-    } else if (mode != "ColorRain") {
+    } else if (mode == "ColorRain") {
+        // The capture camera holds the board the game handed it; it saves the picture into the gallery too.
+        if (auto picture = CameraScript::Ensure().CaptureFinalImageForColorRainMode(); picture && RegionImg)
+            RegionImg->SetTexture(picture);
+    } else {
         GameUIController* controller = GameUIController::Instance.get();
         MyCanvas = controller ? controller->PinseloCanvas : engine::Ref<CanvasController>();
         if (CanvasController* canvas = MyCanvas.get()) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/RawImage.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/capture/CameraScript.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -276,6 +277,9 @@ void ShapeColorManager::cloneBoardForSaptureScreen() {
         rect->SetLocalScale({1, 1, 1});
     }
     CapturedBoard = &clone;
+    // The level-complete screen has the capture camera draw and save the board (a copy draws nothing: the
+    // engine does not copy user-interface components).
+    CameraScript::Ensure().CapturedScreen_Obj = board;
 }
 
 bool ShapeColorManager::OnBackButton() {

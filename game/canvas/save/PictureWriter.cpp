@@ -1,5 +1,8 @@
 #include "game/canvas/save/PictureWriter.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
 
@@ -29,7 +32,25 @@ std::shared_ptr<WriteTicket> PictureWriter::Submit(std::string path, int width, 
     auto ticket = std::make_shared<WriteTicket>();
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(path), width, height, std::move(pixels), ticket});
+        queue_.push_back({std::move(path), {}, Format::Png, width, height, std::move(pixels), ticket});
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+std::shared_ptr<WriteTicket> PictureWriter::SubmitCopies(std::vector<std::string> paths, Format format, int width,
+                                                         int height, std::vector<engine::Color32> pixels) {
+    auto ticket = std::make_shared<WriteTicket>();
+    if (paths.empty()) {
+        ticket->result = engine::Status::Fail("no path to write the picture to");
+        ticket->finished.store(true, std::memory_order_release);
+        return ticket;
+    }
+    std::string first = std::move(paths.front());
+    paths.erase(paths.begin());
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({std::move(first), std::move(paths), format, width, height, std::move(pixels), ticket});
     }
     wake_.notify_one();
     return ticket;
@@ -39,7 +60,7 @@ bool PictureWriter::Pending(const std::string& path) const {
     if (busy_ && running_ == path)
         return true;
     for (const Job& job : queue_)
-        if (job.path == path)
+        if (job.path == path || std::find(job.copies.begin(), job.copies.end(), path) != job.copies.end())
             return true;
     return false;
 }
@@ -52,6 +73,25 @@ void PictureWriter::WaitFor(const std::string& path) {
 void PictureWriter::Drain() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+}
+
+engine::Status PictureWriter::Write(const Job& job) {
+    auto bytes = job.format == Format::Jpeg ? engine::ImageCodec::EncodeJpeg(job.width, job.height, job.pixels.data())
+                                            : engine::ImageCodec::EncodePng(job.width, job.height, job.pixels.data());
+    if (!bytes)
+        return engine::Status::Fail("the picture did not encode: " + bytes.error());
+    if (job.copies.empty())
+        return engine::WriteFileAtomic(job.path, *bytes);
+    std::vector<const std::string*> paths{&job.path};
+    for (const std::string& copy : job.copies)
+        paths.push_back(&copy);
+    for (const std::string* path : paths) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
+        if (engine::Status written = engine::WriteFileAtomic(*path, *bytes); !written)
+            return written;
+    }
+    return engine::Status::Ok();
 }
 
 void PictureWriter::Run() {
@@ -67,9 +107,7 @@ void PictureWriter::Run() {
         running_ = job.path;
         lock.unlock();
 
-        auto png = engine::ImageCodec::EncodePng(job.width, job.height, job.pixels.data());
-        job.ticket->result = png ? engine::WriteFileAtomic(job.path, *png)
-                                 : engine::Status::Fail("the picture did not encode: " + png.error());
+        job.ticket->result = Write(job);
         job.ticket->finished.store(true, std::memory_order_release);
 
         lock.lock();

@@ -33,8 +33,13 @@ class PictureWriter {
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
 
+    enum class Format { Png, Jpeg };
     // Queues `pixels` (bottom row first, width x height) to be written as a PNG to `path`.
     std::shared_ptr<WriteTicket> Submit(std::string path, int width, int height, std::vector<engine::Color32> pixels);
+    // Queues one encoding of `pixels` written to each of `paths` in turn (folders made when missing); the ticket
+    // fails at the first path that cannot be written.
+    std::shared_ptr<WriteTicket> SubmitCopies(std::vector<std::string> paths, Format format, int width, int height,
+                                              std::vector<engine::Color32> pixels);
     // Returns once no write of `path` is queued or running.
     void WaitFor(const std::string& path);
     // Returns once every write handed in so far has finished.
@@ -43,11 +48,14 @@ class PictureWriter {
   private:
     struct Job {
         std::string path;
+        std::vector<std::string> copies;  // further paths of the same bytes
+        Format format = Format::Png;
         int width = 0, height = 0;
         std::vector<engine::Color32> pixels;
         std::shared_ptr<WriteTicket> ticket;
     };
     void Run();
+    static engine::Status Write(const Job& job);
     bool Pending(const std::string& path) const;  // under mutex_
 
     mutable std::mutex mutex_;

@@ -1,6 +1,8 @@
 // The hand hint "Prefabs/GamePlayAnimation/Hand_ClickParent": the pointing hand "hand_click" whose state machine
 // taps on "draw paint help-taping", "ClickHint", "tap to fill help" and "fill by number", drags on "StickerDrag",
-// scribbles on "draw paint help-dawing" and circles on "blank_help_glow"; its picture is "hand-1".
+// scribbles on "draw paint help-dawing" and circles on "blank_help_glow"; its picture is "hand-1", drawn on a
+// canvas of its own so that it shows over whatever it points into (a colour row draws its later swatches over
+// an ordinary child, and a masked window would clip it).
 #include <utility>
 
 #include "engine/animation/AnimationClip.h"
@@ -8,11 +10,14 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
 
 using engine::Placement;
+
+constexpr int kHandSortingOrder = 60;  // over the screens and their panels, under the toasts and the rainbow
 
 std::shared_ptr<engine::AnimationClip> Tap(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>(name, 1.0f, true);
@@ -64,6 +69,9 @@ engine::GameObject& BuildHandHint(engine::Transform* parent) {
     engine::GameObject& hand = engine::AddUIObject(root, "hand_click", Placement::Centre({120, 120}));
     engine::GameObject& picture = engine::AddUIObject(hand, "hand-1", Placement::Centre({110, 110}, {24, -30}));
     screenkit::Art(picture, "Art/Kit/PointingHand").SetRaycastTarget(false);
+    auto& own = picture.AddComponent<engine::Canvas>();
+    own.SetOverrideSorting(true);
+    own.SetSortingOrder(kHandSortingOrder);
     auto states = std::make_shared<engine::AnimatorController>("HandHint");
     states->AddState("Idle");
     states->AddState("Tap", Tap("Tap"));
