@@ -277,9 +277,8 @@ void ShapeColorManager::cloneBoardForSaptureScreen() {
         rect->SetLocalScale({1, 1, 1});
     }
     CapturedBoard = &clone;
-    // The level-complete screen has the capture camera draw and save the board (a copy draws nothing: the
-    // engine does not copy user-interface components).
-    CameraScript::Ensure().CapturedScreen_Obj = board;
+    // The level-complete screen has the capture camera draw and save the copy: the picture without its frame.
+    CameraScript::Ensure().CapturedScreen_Obj = &clone;
 }
 
 bool ShapeColorManager::OnBackButton() {
