@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/device/ResolutionDetector.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/input/InputController.h"
 #include "game/rooms/older/GamePlayCloseCC.h"
 #include "game/rooms/older/SpotlightTour.h"
@@ -280,4 +281,22 @@ TEST(OlderRoom, TheDoorMakesTheFigureFirstAndStandsItInTheRoom) {
     ASSERT_TRUE(Zumpo_Room::Instance);
     EXPECT_EQ(ManageZumpoParent::Instance->_currentZumpoState, _ZumpoState::ZumpoTouch);
     EXPECT_EQ(owner._ZumpoMain->transform().parent(), &Zumpo_Room::Instance->screen_Main->transform());
+}
+
+TEST(OlderRoom, TheCloseControlsKeysLeadToTheFamilyButtonOnlyFromTheMainView) {
+    testsupport::TestRuntime runtime;
+    GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
+    ASSERT_NE(room, nullptr);
+    auto* screen = room->GetComponent<Zumpo_Room>();
+    engine::Button* close = screen->btnClose.get();
+    ASSERT_TRUE(close && screen->btn_family && screen->navigator);
+    EXPECT_EQ(close->navigation().selectOnUp.get(), close);
+    EXPECT_EQ(close->navigation().selectOnDown.get(), screen->btn_family.get());
+    screen->CallFamilyScreen();
+    for (engine::Selectable* to : {close->navigation().selectOnUp.get(), close->navigation().selectOnDown.get(),
+                                   close->navigation().selectOnLeft.get(), close->navigation().selectOnRight.get()})
+        EXPECT_EQ(to, close) << "a side view keeps the keys on the close control";
+    screen->TransitToMainScreenFromFamilyScreen();
+    EXPECT_EQ(close->navigation().selectOnRight.get(), screen->btn_family.get());
+    EXPECT_GE(screen->navigator->lstOfExplicitSelectables.size(), 8u) << "five buttons, the dino, the pumpkin, close";
 }
