@@ -293,3 +293,26 @@ TEST(OlderRoomFigure, TheBuiltInFigureCarriesEveryNameItsRoutinesPlay) {
           "Intro/15 One two three", "Intro/Hahaha2", "Intro/Hahaha", "Flute", "Bugle_1", "Sax", "Trumpet", "Trumpet_2"})
         EXPECT_NE((*data)->FindEvent(event), nullptr) << "the figure lacks the event " << event;
 }
+
+TEST(OlderRoomFigure, TheCountLetsABalloonGoAndTheReleaseEndsWithTheFigureSunk) {
+    testsupport::TestRuntime runtime;
+    InputController::Instance()->DisableInput();
+    Figure f = MakeFigure();
+    ManageZumpoParent& c = *f.controller;
+    c.OnAnimationEvent("Intro/Zu_Release_Balloon", "Intro/15 One two three");
+    EXPECT_EQ(c.lastClip, "Three") << "the count is spaced out by its clips";
+    runtime->RunFor(3.0);
+    EXPECT_FALSE(c.refBalloon) << "the balloon goes 3.4 s after the count";
+    runtime->RunFor(0.6);
+    ASSERT_TRUE(c.refBalloon);
+    EXPECT_EQ(c.BallonPath, 1);
+    EXPECT_EQ(c.refBalloon->transform().parent(), f.object->transform().parent());
+    EXPECT_FALSE(c.refBalloon->transform().Find("Image")->gameObject().activeSelf());
+    EXPECT_TRUE(c.refBalloon->transform().Find("BalloonContainer/BalloonAnim")->gameObject().activeSelf());
+
+    c.OnAnimationComplete("Intro/Zu_Release_Balloon");
+    ASSERT_TRUE(runtime.RunUntil([&] { return InputController::_canInput; }, std::chrono::seconds(30)))
+        << "the release's end switches input on";
+    EXPECT_EQ(c._currentZumpoState, _ZumpoState::None);
+    EXPECT_NEAR(f.object->rectTransform()->anchoredPosition().y, -900, 1);
+}
