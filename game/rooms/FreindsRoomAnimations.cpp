@@ -340,7 +340,7 @@ void FreindsRoomAnimations::MovePanel(float y, float delay, bool arrive) {
         room->ISFriendsRoomItemsClickble = true;
         // The keys now move among this room's characters, toys and walk button.
         if (ZumpoRoomAnimations* hub = ZumpoRoomAnimations::Instance.get())
-            rooms::FocusRoom(hub->gameObject(), room->gameObject(), hub->BackButton.get());
+            rooms::FocusRoom(hub->gameObject(), {&room->gameObject(), hub->BackButton.get()});
     };
     if (!panel) {
         // Without a panel the room still opens once the walk is over.
@@ -677,9 +677,20 @@ void FreindsRoomAnimations::OnThemeObjectClick(engine::GameObject* /*object*/) {
     // The seasonal objects answer only under the Easter theme, and the theme is fixed at Other.
 }
 
+void FreindsRoomAnimations::FocusHubRoom(const char* room, bool withWalkPanel) {
+    ZumpoRoomAnimations* hub = ZumpoRoomAnimations::Instance.get();
+    engine::GameObject* strip = hub ? hub->Strip.get() : nullptr;
+    engine::Transform* found = strip ? strip->transform().Find(room) : nullptr;
+    if (!found)
+        return;
+    rooms::FocusRoom(hub->gameObject(),
+                     {&found->gameObject(), withWalkPanel ? hub->BottomPanel.get() : nullptr, hub->BackButton.get()});
+}
+
 void FreindsRoomAnimations::ClickOnFamilyButton(float /*walkSeconds*/) {
     if (!InFriendsRoom())
         return;
+    FocusHubRoom("FamilyRoom", false);
     MovePanel(kPanelDownY, 0, false);
     ISFriendsRoomItemsClickble = false;
     CancelInvoke("CallDleAnimation");
@@ -697,6 +708,7 @@ void FreindsRoomAnimations::CloseButtonPressed() {
     MovePanel(kPanelDownY, 0, false);
     if (!InFriendsRoom())
         return;
+    FocusHubRoom("ZumpoRoom", true);
     ISFriendsRoomItemsClickble = false;
     StopIdleAndFrindsCorutine();
     StopCoroutine(idle_);

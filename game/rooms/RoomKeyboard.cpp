@@ -7,23 +7,24 @@
 
 namespace rooms {
 
-int FocusRoom(engine::GameObject& screen, engine::GameObject& room, engine::GameObject* back) {
+int FocusRoom(engine::GameObject& screen, std::initializer_list<engine::GameObject*> parts) {
     auto* navigator = screen.GetComponent<ExplicitKeyboardNavigation>();
     if (!navigator)
         navigator = &screen.AddComponent<ExplicitKeyboardNavigation>();
     navigator->lstOfExplicitSelectables.clear();
     navigator->lstOfDefaultSelectables.clear();
     navigator->LastSelected = nullptr;
-    for (engine::Button* button : room.GetComponentsInChildren<engine::Button>()) {
-        if (!button->gameObject().activeInHierarchy())
+    for (engine::GameObject* part : parts) {
+        if (!part)
             continue;
-        navigator->lstOfExplicitSelectables.push_back({button, &button->gameObject()});
-        if (navigator->lstOfDefaultSelectables.empty())
-            navigator->lstOfDefaultSelectables.push_back(navigator->lstOfExplicitSelectables.back());
+        for (engine::Button* button : part->GetComponentsInChildren<engine::Button>()) {
+            if (!button->gameObject().activeInHierarchy())
+                continue;
+            navigator->lstOfExplicitSelectables.push_back({button, &button->gameObject()});
+            if (navigator->lstOfDefaultSelectables.empty())
+                navigator->lstOfDefaultSelectables.push_back(navigator->lstOfExplicitSelectables.back());
+        }
     }
-    if (back)
-        if (auto* button = back->GetComponent<engine::Button>())
-            navigator->lstOfExplicitSelectables.push_back({button, back});
     navigator->IsListLoaded = true;
     if (ScreenPress::KeyboardMode())
         navigator->SelectFirstSelectable();

@@ -386,10 +386,10 @@ TEST(FriendsRoom, TheKeysMoveAmongTheShownRoomsActiveButtonsAndTheBackButton) {
     GameObject::CreateUI("Father", &family.transform()).AddComponent<engine::Button>();
     GameObject& back = GameObject::CreateUI("BackButton", &screen.transform());
     back.AddComponent<engine::Button>();
-    EXPECT_EQ(rooms::FocusRoom(screen, friends, &back), 4) << "three shown buttons of the room and the way back";
+    EXPECT_EQ(rooms::FocusRoom(screen, {&friends, &back}), 4) << "three shown buttons of the room and the way back";
     auto* navigator = screen.GetComponent<ExplicitKeyboardNavigation>();
     ASSERT_NE(navigator, nullptr);
     EXPECT_TRUE(navigator->IsListLoaded);
     EXPECT_EQ(navigator->lstOfDefaultSelectables.front().HighLightParent->name(), "Tiko");
-    EXPECT_EQ(rooms::FocusRoom(screen, family, &back), 2) << "another room replaces the list";
+    EXPECT_EQ(rooms::FocusRoom(screen, {&family, &back}), 2) << "another room replaces the list";
 }
