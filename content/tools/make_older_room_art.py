@@ -118,6 +118,12 @@ def pumpkin_lid(d, w, h):
     d.shape(rrect(w * 0.45, h * 0.1, w * 0.1, h * 0.45, 4), "leaf", outline=3)
 
 
+def balloon(d, w, h):
+    d.line(f"M{w / 2},{h * 0.64} Q{w * 0.38},{h * 0.82} {w / 2},{h - 3}", 3)
+    d.shape(ellipse(w / 2, h * 0.34, w * 0.4, h * 0.3), "berry", highlight=(w * 0.36, h * 0.2, w * 0.09, h * 0.07))
+    d.shape(poly([(w / 2 - 9, h * 0.68), (w / 2 + 9, h * 0.68), (w / 2, h * 0.62)]), "berry", outline=3)
+
+
 def hand(d, w, h):
     d.shape(f"M{w * 0.35},{h * 0.95} L{w * 0.3},{h * 0.45} Q{w * 0.3},{h * 0.08} {w * 0.42},{h * 0.08} "
             f"Q{w * 0.54},{h * 0.08} {w * 0.52},{h * 0.4} L{w * 0.8},{h * 0.5} Q{w * 0.92},{h * 0.6} {w * 0.85},{h * 0.95} Z",
@@ -182,7 +188,38 @@ def zumpo_cc():
         "Music_Game/Zu_Trumpet_2_R": "Exit_FS",
         "Intro/Zu_Say_Hello_Family": m.talk(3.0, 2), "Intro/Zu_Lets_Meet_My_Friends": m.talk(3.0, 3),
     }
-    events = {"Music_Game/Zu_Flute": [(0.3, "Flute")], "Music_Game/Zu_Front_Bugal": [(0.3, "Bugle_1")],
+    # The four routines: the kangaroo jump, the tooth brushing, the peekaboo and the balloon release.
+    hop = [(0, (0, 0))]
+    for i in range(3):
+        hop += [(0.25 + i * 0.95, (0, 70)), (0.7 + i * 0.95, (0, 0))]
+    hop += [(2.9, (0, 0))]
+    arms = [(t, 150 if y[1] > 0 else 30) for t, y in hop]
+    anims.update({
+        "Intro/How about we both jump together": m.talk(2.2, 1), "Intro/Zu_Lets_Jump": m.talk(1.2, 2),
+        "Intro/Zu_Jump_Jump_Jump_Kangaroo_P": m.motion(0.5, happy=True, body_scale=[(0, (1, 1)), (0.5, (1.08, 0.9))],
+                                                      arm_l=[(0, 0), (0.5, -30)], arm_r=[(0, 0), (0.5, 30)]),
+        "Intro/Zu_Jump_Jump_Jump_Kangaroo_Loop": m.motion(2.9, happy=True, hop=hop, arm_r=arms,
+                                                         arm_l=[(t, -v) for t, v in arms]),
+        "Intro/Zu_Jump_Jump_Jump_Kangaroo_R": m.motion(0.5, body_scale=[(0, (1.08, 0.9)), (0.5, (1, 1))],
+                                                      arm_l=[(0, -30), (0.5, 0)], arm_r=[(0, 30), (0.5, 0)]),
+        "Intro/Hey friend check out my teeth I brush": m.motion(
+            2.4, talk=True, arm_r=[(0, 0), (0.3, 110)] + [(0.45 + 0.3 * i, 95 if i % 2 else 125) for i in range(6)]
+            + [(2.4, 0)], blink_at=1.2),
+        "Intro/Zu_EEE": m.motion(1.2, happy=True, head=[(0, 0), (0.3, 6), (0.9, -6), (1.2, 0)]),
+        "Intro/Zu_Peekaboo": m.motion(1.6, happy=True, arm_l=[(0, -150), (0.6, -150), (0.9, -40), (1.6, -40)],
+                                      arm_r=[(0, 150), (0.6, 150), (0.9, 40), (1.6, 40)]),
+        "Intro/Zumpo_Room_Touch/Touch_Tummy1": m.laugh(1.0),
+        "Intro/Zu_Release_Balloon": m.talk(7.0, 1), "Intro/Zu_Release_Balloon_Laugh": m.laugh(5.0),
+        "Intro/Zu_Woow_Pop_Bubble": m.cheer(1.5), "Intro/Zu_Look_Bubble": m.wonder(2.0),
+    })
+    events = {"Intro/Zu_Jump_Jump_Jump_Kangaroo_Loop": [(0.05, "Hop"), (0.7, "Play_Audio"), (1.65, "Play_Audio"),
+                                                        (2.6, "Play_Audio")],
+              "Intro/Zu_Release_Balloon": [(0.2, "Intro/Lets have some fun"),
+                                           (1.5, "Intro/Release this balloon on the count of three"),
+                                           (3.0, "Intro/15 One two three"), (6.2, "Intro/Hahaha2")],
+              "Intro/Zu_Release_Balloon_Laugh": [(0.5, "Intro/15 One two three"), (4.0, "Intro/Hahaha2")],
+              "Intro/Zu_Look_Bubble": [(1.2, "Intro/Hahaha")],
+              "Music_Game/Zu_Flute": [(0.3, "Flute")], "Music_Game/Zu_Front_Bugal": [(0.3, "Bugle_1")],
               "Music_Game/Zu_Sexophone": [(0.2, "Sax")], "Music_Game/Zu_Trumpet": [(0.2, "Trumpet")],
               "Music_Game/Zu_Trumpet_2": [(0.2, "Trumpet_2")]}
     write_skeleton("Lion", "ZumpoCC", {}, anims, events)
@@ -229,6 +266,7 @@ def main():
     art("PumpkinLid", 90, 50, pumpkin_lid)
     art("Spotlight", 300, 640, spotlight)
     art("HandHelp", 70, 90, hand)
+    art("Balloon", 90, 150, balloon)
     art("FamilyStage", 1500, 640, stage("grape"))
     art("FriendsStage", 1500, 640, stage("sea"))
     zumpo_cc()

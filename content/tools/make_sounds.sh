@@ -471,6 +471,29 @@ rooms() {
     sox -n -r "$rate" -c 1 -C "$q" "$own/BugleBlow.ogg" synth 0.6 sine 1000 sine 1300 fade q 0.02 0.6 0.2 gain -14
 }
 
+# --- the older room's figure: the introductions' music, the routines' lines, bounces, pops and the count ---------
+figure() {
+    local own="$root/data/Sounds/Rooms" q=$quality entry name pitch text
+    mkdir -p "$own"
+    for entry in "letsjump|40|let's jump!" "letshavesomeFun|40|let's have some fun!" "brush|40|brush brush brush" \
+        "pickaboo|40|peekaboo!" "realaseBallon|40|up it goes, on three" "One|40|one" "Two|40|two" "Three|40|three" \
+        "laughZumpo|40|ha ha ha" "Tummy1|40|hee hee hee" "teethdisplay|40|eeee" "jumpLocalize|40|hup hup hup"; do
+        IFS='|' read -r name pitch text <<<"$entry"
+        espeak-ng -v en+f4 -s 140 -p "$pitch" -w "$work/v.wav" "$text"
+        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$own/$name.ogg" gain -n -3
+    done
+    sox -n -r "$rate" -c 1 -C "$q" "$own/jump.ogg" synth 0.3 sine 220:660 fade q 0.01 0.3 0.1 gain -10
+    sox -n -r "$rate" -c 1 -C "$q" "$own/Big_Ball_1.ogg" synth 0.25 sine 180:90 fade q 0.005 0.25 0.15 gain -6
+    sox -n -r "$rate" -c 1 -C "$q" "$own/Big_Ball_2.ogg" synth 0.25 sine 220:110 fade q 0.005 0.25 0.15 gain -6
+    sox -n -r "$rate" -c 1 -C "$q" "$own/peekaboo_In.ogg" synth 0.35 sine 400:900 fade q 0.01 0.35 0.15 gain -12
+    sox -n -r "$rate" -c 1 -C "$q" "$own/balloonPop.ogg" synth 0.08 pinknoise fade q 0.002 0.08 0.06 gain -6
+    sox -n -r "$rate" -c 1 -C "$q" "$own/BalloonRealeaseSound.ogg" synth 0.7 sine 500:1500 fade q 0.02 0.7 0.3 gain -14
+    melody "$work/family.wav" 0.2 C5 E5 G5 E5 C5 -
+    sox "$work/family.wav" -C "$q" "$own/FamilyIntro.ogg" gain -n -10
+    melody "$work/friends.wav" 0.2 G4 C5 E5 G5 E5 -
+    sox "$work/friends.wav" -C "$q" "$own/FriendIntro.ogg" gain -n -10
+}
+
 case "${1:-all}" in
     builtin) builtin && mascot ;;
     mascot) mascot ;;
@@ -478,7 +501,8 @@ case "${1:-all}" in
     colorrain) colorrain ;;
     garden) garden ;;
     rooms) rooms ;;
+    figure) figure ;;
     voices) shift; voices "$@" ;;
-    all) builtin && mascot && pixel && colorrain && garden && rooms && voices ;;
-    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|garden|rooms|voices]" >&2; exit 2 ;;
+    all) builtin && mascot && pixel && colorrain && garden && rooms && figure && voices ;;
+    *) echo "usage: $0 [all|builtin|mascot|pixel|colorrain|garden|rooms|figure|voices]" >&2; exit 2 ;;
 esac

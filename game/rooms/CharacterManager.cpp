@@ -123,3 +123,32 @@ std::string CharacterManager::ChacterButtonClick(engine::GameObject* character) 
 void CharacterManager::PlayRoomClip(const std::string& clip) {
     RoomClips::Play(clip);
 }
+
+engine::GameObject* CharacterManager::FindBelow(std::string_view name) {
+    std::vector<engine::Transform*> open = {&transform()};
+    while (!open.empty()) {
+        engine::Transform* at = open.back();
+        open.pop_back();
+        if (at->gameObject().name() == name)
+            return &at->gameObject();
+        const auto& children = at->children();
+        open.insert(open.end(), children.rbegin(), children.rend());
+    }
+    return nullptr;
+}
+
+float CharacterManager::LeadLine(const std::string& animation, const std::string& clip) {
+    PlaySpecificAnimation(animation, nullptr, false);
+    PlayRoomClip(clip);
+    return GetAnimationDuartion(nullptr);
+}
+
+void CharacterManager::StepIdleCycle(engine::GameObject* member, const std::string& ended, int& counter) {
+    if ((ended == "Idle" || ended == "Idle_EB") && counter < 2) {
+        ++counter;
+        PlaySpecificAnimation("Idle", member, false);
+    } else if (ended == "Idle") {
+        PlaySpecificAnimation("Idle_EB", member, false);
+        counter = 0;
+    }
+}

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,4 +68,10 @@ class CharacterManager : public engine::Component {
   protected:
     // Plays a named clip of the room bundle; a missing clip is logged and skipped.
     virtual void PlayRoomClip(const std::string& clip);
+    // The first object called `name` at or below this one; none when there is none.
+    engine::GameObject* FindBelow(std::string_view name);
+    // The lead says a line: his animation with its clip; gives the animation's length for the wait after it.
+    float LeadLine(const std::string& animation, const std::string& clip);
+    // A member's idle turn ended: "Idle" again while `counter` is below 2, then one "Idle_EB".
+    void StepIdleCycle(engine::GameObject* member, const std::string& ended, int& counter);
 };

@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kLabel = "Rooms";
 
-engine::GameObject* FindBelow(engine::Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name)
-        return &root.gameObject();
-    for (engine::Transform* child : root.children())
-        if (engine::GameObject* found = FindBelow(*child, name))
-            return found;
-    return nullptr;
-}
-
 bool InFamilyRoom() {
     return ZumpoRoomAnimations::ZumpoState == PresentRoom::FamilyRoom;
 }
@@ -40,7 +31,7 @@ void FamilyRoomAnimations::Start() {
     for (auto [field, name] : {std::pair{&Father, "Father"}, std::pair{&Mother, "Mother"}, std::pair{&Baby, "Baby"},
                                std::pair{&Cat, "Cat"}, std::pair{&Lamp, "Lamp_main"}, std::pair{&Photo, "Photo"}})
         if (!*field)
-            *field = FindBelow(transform(), name);
+            *field = FindBelow(name);
     engine::Ref<FamilyRoomAnimations> self = this;
     for (engine::GameObject* member : {Father.get(), Mother.get(), Baby.get()}) {
         engine::SkeletonPlayer* player = member ? member->GetComponent<engine::SkeletonPlayer>() : nullptr;
@@ -133,11 +124,7 @@ void FamilyRoomAnimations::CloseButtonPressed() {
 engine::Routine FamilyRoomAnimations::PlayFamilyAnimationsInSequence(float firstWait) {
     ISFamilyIntroCoroutineRunning = true;
     co_await engine::WaitForSeconds(firstWait);
-    auto leadLine = [this](const char* animation, const char* clip) {
-        PlaySpecificAnimation(animation, nullptr, false);
-        RoomClips::Play(clip);
-        return GetAnimationDuartion(nullptr);
-    };
+    auto leadLine = [this](const char* animation, const char* clip) { return LeadLine(animation, clip); };
     co_await engine::WaitForSeconds(leadLine("Room_Game/Family/Zu_N_Let me introduce you", "FamilyIntro"));
     struct Step {
         engine::GameObject* member;
@@ -193,13 +180,7 @@ void FamilyRoomAnimations::OnMemberComplete(engine::GameObject* member, const st
         return;
     switch (*state) {
         case CharcterState::Idle:
-            if ((animation == "Idle" || animation == "Idle_EB") && *counter < 2) {
-                ++*counter;
-                PlaySpecificAnimation("Idle", member, false);
-            } else if (animation == "Idle") {
-                PlaySpecificAnimation("Idle_EB", member, false);
-                *counter = 0;
-            }
+            StepIdleCycle(member, animation, *counter);
             break;
         case CharcterState::SelfIntro:
         case CharcterState::Intro:

@@ -15,6 +15,7 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/FriendsRoomToys.h"
 #include "game/rooms/RoomClips.h"
+#include "game/rooms/RoomKeyboard.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
@@ -22,15 +23,6 @@ namespace {
 
 constexpr const char* kLabel = "Rooms";
 constexpr const char* kLeadIdle = "Room_Game/Zu_N_Idle";
-
-engine::GameObject* FindBelow(engine::Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name)
-        return &root.gameObject();
-    for (engine::Transform* child : root.children())
-        if (engine::GameObject* found = FindBelow(*child, name))
-            return found;
-    return nullptr;
-}
 
 bool InFriendsRoom() {
     return ZumpoRoomAnimations::ZumpoState == PresentRoom::FriendsRoom;
@@ -179,7 +171,7 @@ void FreindsRoomAnimations::FindFriends() {
     for (auto [field, name] :
          {std::pair{&TikoSkeleton, "Tiko"}, std::pair{&MirriSkeleton, "Mirri"}, std::pair{&WomboSkeleton, "Wombo"}})
         if (!*field)
-            *field = FindBelow(transform(), name);
+            *field = FindBelow(name);
 }
 
 void FreindsRoomAnimations::Start() {
@@ -346,6 +338,9 @@ void FreindsRoomAnimations::MovePanel(float y, float delay, bool arrive) {
             return;
         ZumpoRoomCharacterAnimations::ButtonsClickble = true;
         room->ISFriendsRoomItemsClickble = true;
+        // The keys now move among this room's characters, toys and walk button.
+        if (ZumpoRoomAnimations* hub = ZumpoRoomAnimations::Instance.get())
+            rooms::FocusRoom(hub->gameObject(), {&room->gameObject(), hub->BackButton.get()});
     };
     if (!panel) {
         // Without a panel the room still opens once the walk is over.
@@ -399,11 +394,7 @@ engine::Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float fir
     engine::GameObject* tiko = TikoSkeleton.get();
     engine::GameObject* mirri = MirriSkeleton.get();
     engine::GameObject* wombo = WomboSkeleton.get();
-    auto lead = [this](const char* animation, const char* clip) {
-        PlaySpecificAnimation(animation, nullptr, false);
-        Say(clip);
-        return GetAnimationDuartion(nullptr);
-    };
+    auto lead = [this](const char* animation, const char* clip) { return LeadLine(animation, clip); };
     if (PlaysVariantA(WomboIsOutSideScreen, draw)) {
         lead("Room_Game/N/Zu_N_This is Tiko the Rabbit", "");
         for (engine::GameObject* member : {tiko, wombo, mirri})
@@ -534,13 +525,7 @@ void FreindsRoomAnimations::OnFriendComplete(engine::GameObject* member, const s
     const std::string& name = member->name();
     switch (*state) {
         case CharcterState::Idle:
-            if ((animation == "Idle" || animation == "Idle_EB") && *idle < 2) {
-                ++*idle;
-                PlaySpecificAnimation("Idle", member, false);
-            } else if (animation == "Idle") {
-                PlaySpecificAnimation("Idle_EB", member, false);
-                *idle = 0;
-            }
+            StepIdleCycle(member, animation, *idle);
             break;
         case CharcterState::SelfIntro:
             if (animation == SelfIntroLine(name)) {
@@ -692,9 +677,20 @@ void FreindsRoomAnimations::OnThemeObjectClick(engine::GameObject* /*object*/) {
     // The seasonal objects answer only under the Easter theme, and the theme is fixed at Other.
 }
 
+void FreindsRoomAnimations::FocusHubRoom(const char* room, bool withWalkPanel) {
+    ZumpoRoomAnimations* hub = ZumpoRoomAnimations::Instance.get();
+    engine::GameObject* strip = hub ? hub->Strip.get() : nullptr;
+    engine::Transform* found = strip ? strip->transform().Find(room) : nullptr;
+    if (!found)
+        return;
+    rooms::FocusRoom(hub->gameObject(),
+                     {&found->gameObject(), withWalkPanel ? hub->BottomPanel.get() : nullptr, hub->BackButton.get()});
+}
+
 void FreindsRoomAnimations::ClickOnFamilyButton(float /*walkSeconds*/) {
     if (!InFriendsRoom())
         return;
+    FocusHubRoom("FamilyRoom", false);
     MovePanel(kPanelDownY, 0, false);
     ISFriendsRoomItemsClickble = false;
     CancelInvoke("CallDleAnimation");
@@ -712,6 +708,7 @@ void FreindsRoomAnimations::CloseButtonPressed() {
     MovePanel(kPanelDownY, 0, false);
     if (!InFriendsRoom())
         return;
+    FocusHubRoom("ZumpoRoom", true);
     ISFriendsRoomItemsClickble = false;
     StopIdleAndFrindsCorutine();
     StopCoroutine(idle_);

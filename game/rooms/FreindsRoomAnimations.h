@@ -96,6 +96,8 @@ class FreindsRoomAnimations : public CharacterManager {
     int* IdleCounterOf(engine::GameObject* friendObject);
     int* LookCounterOf(engine::GameObject* friendObject);
     void FindFriends();
+    // The keys follow the lead into another room of the strip (with Zumpo's own walk panel).
+    void FocusHubRoom(const char* room, bool withWalkPanel);
     void SubscribeSkeletons();
     engine::RoutineId intro_ = 0, idle_ = 0;
     bool skeletonsSubscribed_ = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/rooms/older/GamePlayCloseCC.h"
 #include "game/rooms/older/OlderRoomClips.h"
@@ -358,6 +359,33 @@ void CloseControl(GameObject& root, Zumpo_Room& room) {
             c->OnCloseSlider(self.get());
     });
     object.AddComponent<CloseCCTouch>().panel = &close;
+    // The keyboard's way to the close action: a key-only button over the slider (it takes no touches).
+    GameObject& key = engine::AddUIObject(object, "CloseKey", Placement::Stretch());
+    auto& closeKey = key.AddComponent<engine::Button>();
+    screenkit::Bind(closeKey, close, &GamePlayCloseCC::OnCloseButtonPressed);
+    room.btnClose = &closeKey;
+}
+
+// The room's focus: the main view's buttons and toys and the close control; side views keep to the close control.
+void Keyboard(GameObject& root, Zumpo_Room& room) {
+    auto& navigator = root.AddComponent<ExplicitKeyboardNavigation>();
+    engine::GameObject* main = room.screen_Main.get();
+    for (const char* path :
+         {"Buttons_panel/DanceButton", "Buttons_panel/InstrumentButton", "Buttons_panel/FamilyButton",
+          "Buttons_panel/FriendsButton", "Buttons_panel/GardenButton", "DinoHolder/Dino_toy", "Pumpkin"})
+        if (engine::Transform* found = main ? main->transform().Find(path) : nullptr)
+            if (auto* button = found->gameObject().GetComponent<engine::Button>())
+                navigator.lstOfExplicitSelectables.push_back({button, &found->gameObject()});
+    if (engine::Button* close = room.btnClose.get()) {
+        Explicit_Selectable entry{
+            close, close->transform().parent() ? &close->transform().parent()->gameObject() : &close->gameObject()};
+        navigator.lstOfExplicitSelectables.push_back(entry);
+        navigator.lstOfDefaultSelectables.push_back(entry);
+    }
+    if (engine::Transform* family = main ? main->transform().Find("Buttons_panel/FamilyButton") : nullptr)
+        room.btn_family = family->gameObject().GetComponent<engine::Button>();
+    navigator.IsListLoaded = true;
+    room.navigator = &navigator;
 }
 
 GameObject& BuildOlderRoom(engine::Transform* parent) {
@@ -383,10 +411,39 @@ GameObject& BuildOlderRoom(engine::Transform* parent) {
     demo.SetActive(false);
     room.screen_Demo = &demo;
     CloseControl(root, room);
+    Keyboard(root, room);
+    room.CloseControlNavigation(true);
     return root;
 }
 
+// The balloon the figure lets go: "Image" is the balloon at rest; "BalloonContainer/BalloonAnim" floats away on
+// "release_1" (up and left) or "release_2" (up and right).
+GameObject& BuildBalloon(engine::Transform* parent) {
+    GameObject& balloon = GameObject::CreateUI("Balloon", parent);
+    if (engine::RectTransform* rect = balloon.rectTransform())
+        rect->SetSizeDelta({90, 150});
+    Picture(balloon, "Image", Placement::Stretch(), "Balloon");
+    GameObject& container = engine::AddUIObject(balloon, "BalloonContainer", Placement::Stretch());
+    GameObject& anim = Picture(container, "BalloonAnim", Placement::Stretch(), "Balloon");
+    anim.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto controller = std::make_shared<engine::AnimatorController>("Balloon");
+    controller->AddState("Held");
+    for (auto [trigger, drift] : {std::pair{"release_1", -160.0f}, std::pair{"release_2", 160.0f}}) {
+        auto clip = std::make_shared<engine::AnimationClip>(trigger, 3.0f, false);
+        clip->AddCurve("", AnimatedProperty::AnchoredY, Curve({{0, 0}, {3.0f, 900}}));
+        clip->AddCurve("", AnimatedProperty::AnchoredX, Curve({{0, 0}, {1.0f, drift * 0.4f}, {3.0f, drift}}));
+        clip->AddCurve("", AnimatedProperty::RotationZ, Curve({{0, 0}, {1.5f, drift > 0 ? -8.0f : 8.0f}, {3.0f, 0}}));
+        controller->AddTrigger(trigger);
+        controller->AddState(trigger, clip);
+        controller->AddTransition("", trigger).If(trigger);
+    }
+    anim.AddComponent<engine::Animator>(controller);
+    anim.SetActive(false);
+    return balloon;
+}
+
 const engine::TemplateRegistrar kRoom(Zumpo_Room::kTemplate, &BuildOlderRoom);
+const engine::TemplateRegistrar kBalloon(ManageZumpoParent::kBalloonTemplate, &BuildBalloon);
 const engine::TemplateRegistrar kFather("Father", &BuildFather);
 const engine::TemplateRegistrar kMother("Mother", &BuildMother);
 

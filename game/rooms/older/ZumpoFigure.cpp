@@ -165,13 +165,15 @@ void ManageZumpoParent::OnEnable() {
         },
         this);
     skeleton->state().onEvent.Subscribe(
-        [self](engine::TrackEntry&, const engine::SkeletonEvent& event) {
-            ManageZumpoParent* controller = self.get();
-            if (!controller)
-                return;
-            const std::string clip = controller->InstrumentClip(event.name());
-            if (!clip.empty())
-                olderroom::PlayOnce(controller->src_audio.get(), clip);
+        [self](engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
+            if (ManageZumpoParent* controller = self.get())
+                controller->OnAnimationEvent(entry.animationName(), event.name());
+        },
+        this);
+    skeleton->state().onStart.Subscribe(
+        [self](engine::TrackEntry& entry) {
+            if (ManageZumpoParent* controller = self.get())
+                controller->OnAnimationStart(entry.animationName());
         },
         this);
 }
@@ -180,6 +182,7 @@ void ManageZumpoParent::OnDisable() {
     if (engine::SkeletonPlayer* skeleton = gameObject().GetComponent<engine::SkeletonPlayer>()) {
         skeleton->state().onComplete.UnsubscribeOwner(this);
         skeleton->state().onEvent.UnsubscribeOwner(this);
+        skeleton->state().onStart.UnsubscribeOwner(this);
     }
     subscribed_ = false;
 }
@@ -229,12 +232,12 @@ void ManageZumpoParent::IdleCounting() {
             c = 0;
         if (c == 1) {
             Play("Intro/Zumpo_Room_Touch/Zu_Hi_I'm_Zumpo", false);
-            olderroom::PlayOnce(src_audio.get(), "Touch_Hi_iam_Zumpo");
+            PlayClip("Touch_Hi_iam_Zumpo");
         } else if (c == 10) {
             Play("Intro/Zumpo_Room_Touch/Zu_Wondering", false);
         } else if (c == 15) {
             Play("Intro/Zumpo_Room_Touch/Zu_Hi", false);
-            olderroom::PlayOnce(src_audio.get(), "Touch_Hi");
+            PlayClip("Touch_Hi");
         } else {
             Play(kIdle, true);
         }
@@ -286,6 +289,44 @@ void ManageZumpoParent::OnAnimationComplete(const std::string& ended) {
         Play(kIdle, true);
         if (owner)
             owner->isAnimationPlaying = false;
+    } else if (name == "Intro/How about we both jump together") {
+        Play("Intro/Zu_Lets_Jump", false);
+        PlayClip("letsjump");
+    } else if (name == "Intro/Zu_Lets_Jump") {
+        Play("Intro/Zu_Jump_Jump_Jump_Kangaroo_P", false);
+    } else if (name == "Intro/Zu_Jump_Jump_Jump_Kangaroo_P") {
+        PlayKangarooLoop();
+    } else if (name == "Intro/Zu_Jump_Jump_Jump_Kangaroo_Loop") {
+        engine::Ref<ManageZumpoParent> self = this;
+        Invoke("StartJumpAnimationAfterDelay", 0.2f, [self] {
+            ManageZumpoParent* figure = self.get();
+            if (!figure)
+                return;
+            if (figure->ZumpoIdleAnimCounter < 2) {
+                figure->PlayKangarooLoop();
+                figure->ZumpoIdleAnimCounter = 2;
+            } else {
+                figure->Play("Intro/Zu_Jump_Jump_Jump_Kangaroo_R", true);
+            }
+        });
+    } else if (name == "Intro/Zu_Jump_Jump_Jump_Kangaroo_R") {
+        Play(kIdle, false);
+        ZumpoIdleAnimCounter = 0;
+        EndJumpAnimation();
+    } else if (name == "Intro/Hey friend check out my teeth I brush") {
+        Play("Intro/Zu_EEE", false);
+        SetAndStart("teethdisplay", 0.3f, false);
+    } else if (name == "Intro/Zu_EEE") {
+        Play(kIdle, true);
+        EndBrushAnimation();
+    } else if (name == "Intro/Zu_Peekaboo") {
+        EndPickabooAnimAndStartNew();
+    } else if (In(name, {"Intro/Zu_Release_Balloon", "Intro/Zu_Release_Balloon_Laugh"})) {
+        EndBalloonReleaseAnimation();
+    } else if (In(name, {"Intro/Zu_Woow_Pop_Bubble", "Intro/Zu_Look_Bubble"})) {
+        if (auto* skeleton = gameObject().GetComponent<engine::SkeletonPlayer>())
+            skeleton->state().ClearTracks();
+        Play(kIdle, true);
     }
 }
 
@@ -306,7 +347,10 @@ engine::GameObject& BuildZumpoCC(engine::Transform* parent) {
     options.scale = 0.8f;
     (void)skeleton.InitializeFromResource("Art/OlderRoom/ZumpoCC/ZumpoCC", options);  // a failure is logged
     figure.AddComponent<engine::AudioSource>().playOnAwake = false;
-    figure.AddComponent<ManageZumpoParent>();
+    auto& controller = figure.AddComponent<ManageZumpoParent>();
+    // Peeks from below the floor and from either side of the view.
+    controller.StartPos_Zumpo_Pickaboo = {{0, -900}, {-760, -320}, {760, -320}};
+    controller.endPos_Zumpo_Pickaboo = {{0, -420}, {-470, -320}, {470, -320}};
     return figure;
 }
 

@@ -13,9 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/AssetInfo.h"
+#include "game/content/ZumpoRoomBundleManager.h"
+#include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/older/OlderRoomClips.h"
@@ -42,6 +46,15 @@ void StopFigureAudio() {
 engine::RectTransform* Rect(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* o = object.get();
     return o ? o->rectTransform() : nullptr;
+}
+
+std::shared_ptr<const engine::Bundle> RegisteredGarden() {
+    const std::string& name = AssetBundleManager::assetNameZumpoGardenBundle;
+    auto it = AssetBundleManager::dictDownloadedBundles.find(name);
+    AssetBundleManager* bundles = AssetBundleManager::Instance.get();
+    if (it == AssetBundleManager::dictDownloadedBundles.end() || !it->second || !bundles)
+        return nullptr;
+    return bundles->GetAssetBundle(name);
 }
 
 }  // namespace
@@ -80,7 +93,69 @@ void Zumpo_Room::OnDestroy() {
         Instance = nullptr;
 }
 
+void Zumpo_Room::Start() {
+    if (!ZumpoRoomBundleManager::Instance)
+        return;
+    if (auto garden = RegisteredGarden()) {
+        modeBundle = garden;
+        if (engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) == 0)
+            ShowGarden(rooms::GardenState::NewlyDownloaded);
+        return;
+    }
+    if (ScreenPress::Online() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden))
+        RequestGarden();
+}
+
+void Zumpo_Room::ShowGarden(rooms::GardenState state) {
+    engine::GameObject* alert = AlertICon.get();
+    const rooms::GardenIndicators shown = rooms::IndicatorsFor(state, alert && alert->activeSelf());
+    if (engine::GameObject* overlay = DowloadButton.get()) {
+        overlay->SetActive(shown.overlay);
+        if (engine::Transform* icon = overlay->transform().Find("DowloadICon"))
+            icon->gameObject().SetActive(shown.download);
+        if (engine::Transform* busy = overlay->transform().Find("ProgressIcon"))
+            busy->gameObject().SetActive(shown.progress);
+    }
+    if (alert)
+        alert->SetActive(shown.alert);
+}
+
+void Zumpo_Room::RequestGarden() {
+    AssetBundleManager* bundles = AssetBundleManager::Instance.get();
+    if (!bundles || !AssetBundleDownloader::Instance) {
+        // Nothing would ever answer: the button keeps its download look and can be pressed again.
+        engine::Log::Error(kLabel, "no download queue for the garden bundle; the download look stays");
+        ShowGarden(rooms::GardenState::NotDownloaded);
+        return;
+    }
+    bundles->LoadZumpoGardenBundle();
+    ShowGarden(rooms::GardenState::Downloading);
+}
+
+void Zumpo_Room::DowloadComplete(const std::shared_ptr<AssetInfo>& info) {
+    // Other bundles share the room's category (the room hub's own among them); they say nothing of the garden.
+    if (!info || info->Name != AssetBundleManager::assetNameZumpoGardenBundle)
+        return;
+    auto garden = info->Status == MyAssetBundleStatus::Downloaded ? RegisteredGarden() : nullptr;
+    if (!garden) {
+        engine::Log::Error(kLabel, "the garden bundle did not arrive (", MyAssetBundleStatusName(info->Status),
+                           "); the garden button can ask again");
+        ShowGarden(rooms::GardenState::NotDownloaded);
+        return;
+    }
+    modeBundle = garden;
+    ShowGarden(engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) == 0 ? rooms::GardenState::NewlyDownloaded
+                                                                        : rooms::GardenState::Entered);
+}
+
 void Zumpo_Room::OnEnable() {
+    engine::Ref<Zumpo_Room> self = this;
+    AssetBundleDownloader::OnDownloadedAssetBundle.Subscribe(
+        [self](const std::shared_ptr<AssetInfo>& info) {
+            if (Zumpo_Room* room = self.get())
+                room->DowloadComplete(info);
+        },
+        this);
     if (engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) != 0)
         if (engine::GameObject* overlay = DowloadButton.get())
             overlay->SetActive(false);
@@ -89,7 +164,6 @@ void Zumpo_Room::OnEnable() {
     if (engine::PlayerPrefs::GetInt("ZumpoTouch", 0) == 1)
         if (engine::GameObject* help = Help.get())
             help->SetActive(false);
-    engine::Ref<Zumpo_Room> self = this;
     ResolutionDetector::OnResolutionChangedEvent.Subscribe(
         [self](engine::Vector2) {
             if (Zumpo_Room* room = self.get())
@@ -107,6 +181,7 @@ void Zumpo_Room::OnEnable() {
 
 void Zumpo_Room::OnDisable() {
     ResolutionDetector::OnResolutionChangedEvent.UnsubscribeOwner(this);
+    AssetBundleDownloader::OnDownloadedAssetBundle.UnsubscribeOwner(this);
     if (engine::AudioSource* source = src_audio.get())
         source->Stop();
     if (MainScreen_Zumpo* owner = Owner()) {
@@ -266,11 +341,9 @@ void Zumpo_Room::OnClickToyGarden(engine::GameObject* control) {
     ScreenPress::CloseGate(1.0f);
     ScreenPress::Click();
     ScreenPress::CommonBounce(control);
-    AssetBundleManager* bundles = AssetBundleManager::Instance.get();
-    auto garden =
-        bundles && AssetBundleManager::dictDownloadedBundles.count(AssetBundleManager::assetNameZumpoGardenBundle)
-            ? bundles->GetAssetBundle(AssetBundleManager::assetNameZumpoGardenBundle)
-            : nullptr;
+    if (!modeBundle)
+        modeBundle = RegisteredGarden();
+    auto garden = modeBundle;
     if (garden) {
         // The garden is built before the room goes, so a garden that cannot be built leaves the room usable.
         GameUIController* central = GameUIController::Instance.get();
@@ -296,14 +369,7 @@ void Zumpo_Room::OnClickToyGarden(engine::GameObject* control) {
         ScreenPress::Open("NewCCSpaceError");
         return;
     }
-    if (bundles)
-        bundles->LoadZumpoGardenBundle();
-    if (engine::GameObject* overlay = DowloadButton.get()) {
-        if (engine::Transform* icon = overlay->transform().Find("DowloadICon"))
-            icon->gameObject().SetActive(false);
-        if (engine::Transform* busy = overlay->transform().Find("ProgressIcon"))
-            busy->gameObject().SetActive(true);
-    }
+    RequestGarden();
 }
 
 void Zumpo_Room::OnDinoToyButtonClick(engine::GameObject* control) {
@@ -353,7 +419,26 @@ void Zumpo_Room::CallFriendsScreen() {
         dino->Play("dino_Idle", 0, 0);
 }
 
+void Zumpo_Room::CloseControlNavigation(bool mainView) {
+    engine::Button* close = btnClose.get();
+    if (!close)
+        return;
+    engine::Navigation navigation = close->navigation();
+    navigation.mode = engine::Navigation::Mode::Explicit;
+    navigation.selectOnUp = navigation.selectOnLeft = close;
+    engine::Selectable* onward = mainView && btn_family ? btn_family.get() : close;
+    navigation.selectOnDown = navigation.selectOnRight = onward;
+    close->SetNavigation(navigation);
+    if (!ScreenPress::KeyboardMode())
+        return;
+    if (ExplicitKeyboardNavigation* keys = navigator.get()) {
+        keys->LastSelected = close;
+        keys->SelectFirstSelectable();
+    }
+}
+
 void Zumpo_Room::TransitScreenToScreen2() {
+    CloseControlNavigation(false);
     engine::Ref<Zumpo_Room> self = this;
     engine::tween::Value(0, PosX, kPageSeconds,
                          [self](float v) {
@@ -373,10 +458,10 @@ void Zumpo_Room::TransitScreenToScreen2() {
         });
 }
 
-void Zumpo_Room::ReturnToMain(engine::GameObject* view) {
+void Zumpo_Room::ReturnToMain(engine::GameObject* view, float seconds) {
     engine::Ref<Zumpo_Room> self = this;
     engine::Ref<engine::GameObject> viewRef = view;
-    engine::tween::Value(PosX, std::min(PosX, 0.0f), kPageSeconds,
+    engine::tween::Value(PosX, std::min(PosX, 0.0f), seconds,
                          [self](float v) {
                              if (Zumpo_Room* room = self.get())
                                  room->SetValues(v);
@@ -393,6 +478,7 @@ void Zumpo_Room::ReturnToMain(engine::GameObject* view) {
     screentocall = "main";
     if (MainScreen_Zumpo* owner = Owner())
         owner->isAnimationPlaying = false;
+    CloseControlNavigation(true);
 }
 
 void Zumpo_Room::TransitToMainScreenFromFamilyScreen() {
@@ -401,4 +487,21 @@ void Zumpo_Room::TransitToMainScreenFromFamilyScreen() {
 
 void Zumpo_Room::TransitToMainScreenFromFriendsScreen() {
     ReturnToMain(screen_Friends.get());
+}
+
+void Zumpo_Room::CallDemoScreenScreen(_ZumpoState state) {
+    _StateForDemoScreen = state;
+    screentocall = "demo";
+    if (engine::GameObject* view = screen_Demo.get())
+        view->SetActive(true);
+    TransitScreenToScreen2();
+}
+
+void Zumpo_Room::TransitToMainScreenFromDemoScreen() {
+    MainScreen_Zumpo* owner = Owner();
+    if (owner && owner->isFromDemoScreen)
+        OnInitZumpoRoom(_ZumpoState::ZumpoTouch);
+    ReturnToMain(screen_Demo.get(), _StateForDemoScreen == _ZumpoState::FindZumpoInGift ? 0.35f : kPageSeconds);
+    if (engine::GameObject* close = CloseCC.get())
+        close->transform().SetLocalScale({1, 1, 1});
 }

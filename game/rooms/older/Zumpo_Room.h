@@ -9,15 +9,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/rooms/RoomRules.h"
 #include "game/rooms/older/ZumpoFigure.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
+class Button;
 class RectTransform;
 class Transform;
 }  // namespace engine
 class SpotlightTour;
+class ExplicitKeyboardNavigation;
+struct AssetInfo;
+namespace engine {
+class Bundle;
+}
 
 class Zumpo_Room : public engine::Component {
   public:
@@ -31,8 +38,12 @@ class Zumpo_Room : public engine::Component {
     engine::Ref<SpotlightTour> _family_anim_script, _friends_anim_script;
     engine::Ref<engine::Animator> DinoAnimator;
     engine::Ref<engine::AudioSource> src_audio;
+    engine::Ref<engine::Button> btnClose, btn_family;
+    engine::Ref<ExplicitKeyboardNavigation> navigator;
+    std::shared_ptr<const engine::Bundle> modeBundle;  // the garden bundle once it is registered
     float width = 1136, height = 640, PosX = 1136;
     std::string screentocall = "main";
+    _ZumpoState _StateForDemoScreen = _ZumpoState::None;
     bool isLidOpen = false;
 
     // The six instrument choices, by a draw from 0 to 5: the animations queued, in order.
@@ -46,6 +57,10 @@ class Zumpo_Room : public engine::Component {
     void OnClickOfFriendsButton(engine::GameObject* control);
     void OnClickToyGarden(engine::GameObject* control);
     void OnDinoToyButtonClick(engine::GameObject* control);
+    // The download queue's finished event: only the garden bundle's request counts.
+    void DowloadComplete(const std::shared_ptr<AssetInfo>& info);
+    // Asks for the garden bundle; the busy look shows only while a queue will answer.
+    void RequestGarden();
     void OnPumpkinButtonClick(engine::GameObject* control);
 
     void CallFamilyScreen();
@@ -53,12 +68,19 @@ class Zumpo_Room : public engine::Component {
     void TransitScreenToScreen2();
     void TransitToMainScreenFromFamilyScreen();
     void TransitToMainScreenFromFriendsScreen();
+    // The demo view shows what a routine of the figure plays; its end comes back here.
+    void CallDemoScreenScreen(_ZumpoState state);
+    void TransitToMainScreenFromDemoScreen();
     // The pager: v = PosX shows a side view, 0 the main view.
     void SetValues(float value);
     float pagerValue() const { return pager_; }
     void InitialChanges();
+    // The close control's neighbours: in the main view up and left stay on it, down and right go to the family
+    // button; in a side view every way stays on it. In keyboard mode the focus then goes to it.
+    void CloseControlNavigation(bool mainView);
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -66,7 +88,8 @@ class Zumpo_Room : public engine::Component {
   private:
     // The shared press of the dance, instrument, family and friends buttons; false when the room is busy.
     bool BeginPress(engine::GameObject* control);
-    void ReturnToMain(engine::GameObject* view);
+    void ReturnToMain(engine::GameObject* view, float seconds = kPageSeconds);
     void PlayRoomClip(const std::string& clip);
+    void ShowGarden(rooms::GardenState state);
     float pager_ = 0;
 };

@@ -15,8 +15,10 @@
 #include "engine/skeletal/SkeletonJson.h"
 #include "engine/ui/Button.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/rooms/FreindsRoomAnimations.h"
 #include "game/rooms/FriendsRoomToys.h"
+#include "game/rooms/RoomKeyboard.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 #include "support/TestRuntime.h"
@@ -369,4 +371,25 @@ TEST(FriendsRoom, TheSkeletonsCarryEveryAnimationAndEventTheRoomPlays) {
         for (const std::string& name : sheet.events)
             EXPECT_NE((*data)->FindEvent(name), nullptr) << sheet.name << " lacks the event " << name;
     }
+}
+
+TEST(FriendsRoom, TheKeysMoveAmongTheShownRoomsActiveButtonsAndTheBackButton) {
+    testsupport::TestRuntime runtime;
+    GameObject& screen = GameObject::CreateUI("ZumpoRoomRewamp");
+    GameObject& friends = GameObject::CreateUI("FriendsRoom", &screen.transform());
+    GameObject& family = GameObject::CreateUI("FamilyRoom", &screen.transform());
+    for (const char* name : {"Tiko", "Mirri", "Train"})
+        GameObject::CreateUI(name, &friends.transform()).AddComponent<engine::Button>();
+    GameObject& hidden = GameObject::CreateUI("Pot Rabbit", &friends.transform());
+    hidden.AddComponent<engine::Button>();
+    hidden.SetActive(false);
+    GameObject::CreateUI("Father", &family.transform()).AddComponent<engine::Button>();
+    GameObject& back = GameObject::CreateUI("BackButton", &screen.transform());
+    back.AddComponent<engine::Button>();
+    EXPECT_EQ(rooms::FocusRoom(screen, {&friends, &back}), 4) << "three shown buttons of the room and the way back";
+    auto* navigator = screen.GetComponent<ExplicitKeyboardNavigation>();
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(navigator->IsListLoaded);
+    EXPECT_EQ(navigator->lstOfDefaultSelectables.front().HighLightParent->name(), "Tiko");
+    EXPECT_EQ(rooms::FocusRoom(screen, {&family, &back}), 2) << "another room replaces the list";
 }

@@ -15,7 +15,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/rooms/older/GamePlayCloseCC.h"
 #include "game/rooms/older/SpotlightTour.h"
 #include "game/rooms/older/ZumpoFigure.h"
@@ -200,4 +202,101 @@ TEST(OlderRoom, ADanceOrIntroductionEndingFreesTheRoomAndAMissingOneNeverLocksIt
     runtime->RunFor(0.5);
     EXPECT_FALSE(owner.isAnimationPlaying) << "the figure lacks every dance";
     InputController::_canInput = true;
+}
+
+TEST(OlderRoom, ToursVisitTheirOrderAndASecondVisitHasNoSpotlight) {
+    testsupport::TestRuntime runtime;
+    InputController::_canInput = true;
+    Family_Character_Anim::ISZumpoRoomFamilyLaunch = false;
+    Friends_Character_Anim::ISZumpoRoomFriedsLaunch = false;
+    GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
+    ASSERT_NE(room, nullptr);
+    auto* screen = room->GetComponent<Zumpo_Room>();
+    runtime->RunFrames(1);
+    struct Case {
+        GameObject* view;
+        SpotlightTour* tour;
+        std::vector<std::string> order;
+    };
+    for (const Case& c :
+         {Case{screen->screen_Family.get(),
+               screen->_family_anim_script.get(),
+               {"Father(Clone)", "Mother(Clone)", "Granny", "Grandpa", "baby"}},
+          Case{screen->screen_Friends.get(), screen->_friends_anim_script.get(), {"Wombo", "Mirri", "Tiko"}}}) {
+        c.view->SetActive(true);
+        c.tour->StartLightAnimation();
+        std::vector<std::string> seen;
+        ASSERT_TRUE(runtime.RunUntil([&] {
+            const std::string& now = c.tour->members[static_cast<size_t>(c.tour->_charactertoPlay)].name;
+            if (c.tour->IsStartAnimationCorutineRunning && (seen.empty() || seen.back() != now))
+                seen.push_back(now);
+            return c.tour->HintShowing();
+        }));
+        EXPECT_EQ(seen, c.order);
+        EXPECT_TRUE(c.tour->_SpotLight->activeSelf());
+        c.view->SetActive(false);
+        // The same run's next visit: the spotlight and the background button are gone, greetings still run.
+        c.view->SetActive(true);
+        EXPECT_FALSE(c.tour->_SpotLight->activeSelf());
+        EXPECT_FALSE(c.tour->BtnBackGround->GetComponent<engine::Button>()->interactable());
+        c.view->SetActive(false);
+    }
+    Family_Character_Anim::ISZumpoRoomFamilyLaunch = false;
+    Friends_Character_Anim::ISZumpoRoomFriedsLaunch = false;
+    engine::PlayerPrefs::DeleteKey("ISFamilyRoomHandHelpDone");
+    engine::PlayerPrefs::DeleteKey("ISFriendRoomHandHelpDone");
+    InputController::_canInput = true;
+}
+
+TEST(OlderRoom, AResizeWithTheFamilyViewShownRelaysTheViewsWithTheFamilyStillInPlace) {
+    testsupport::TestRuntime runtime;
+    InputController::_canInput = true;
+    engine::PlayerPrefs::SetInt("ZumpoTouch", 1);
+    GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
+    ASSERT_NE(room, nullptr);
+    auto* screen = room->GetComponent<Zumpo_Room>();
+    runtime->RunFrames(2);
+    EXPECT_FALSE(screen->Help->activeSelf()) << "a touched hub's lead hides the room's help";
+    screen->CallFamilyScreen();
+    runtime->RunFor(0.6);
+    room->rectTransform()->SetSizeDelta({2400, 1080});
+    ResolutionDetector::OnResolutionChangedEvent.Invoke({2400, 1080});
+    runtime->RunFor(0.3);
+    EXPECT_NE(screen->PosX, 2400) << "the re-layout waits half a second";
+    runtime->RunFor(0.4);
+    EXPECT_FLOAT_EQ(screen->PosX, 2400);
+    EXPECT_FLOAT_EQ(screen->pagerValue(), screen->PosX) << "the family view stays shown";
+    EXPECT_TRUE(screen->screen_Family->activeSelf());
+    engine::PlayerPrefs::DeleteKey("ZumpoTouch");
+    InputController::_canInput = true;
+}
+
+TEST(OlderRoom, TheDoorMakesTheFigureFirstAndStandsItInTheRoom) {
+    testsupport::TestRuntime runtime;
+    GameObject& menu = GameObject::CreateUI("MainScreen");
+    auto& owner = menu.AddComponent<MainScreen_Zumpo>();
+    EXPECT_FALSE(owner._ZumpoMain) << "the figure comes 1.2 s after the menu shows";
+    ASSERT_TRUE(owner.LoadZumpoRoom());
+    ASSERT_TRUE(owner._ZumpoMain) << "the room is never opened without its figure";
+    ASSERT_TRUE(Zumpo_Room::Instance);
+    EXPECT_EQ(ManageZumpoParent::Instance->_currentZumpoState, _ZumpoState::ZumpoTouch);
+    EXPECT_EQ(owner._ZumpoMain->transform().parent(), &Zumpo_Room::Instance->screen_Main->transform());
+}
+
+TEST(OlderRoom, TheCloseControlsKeysLeadToTheFamilyButtonOnlyFromTheMainView) {
+    testsupport::TestRuntime runtime;
+    GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
+    ASSERT_NE(room, nullptr);
+    auto* screen = room->GetComponent<Zumpo_Room>();
+    engine::Button* close = screen->btnClose.get();
+    ASSERT_TRUE(close && screen->btn_family && screen->navigator);
+    EXPECT_EQ(close->navigation().selectOnUp.get(), close);
+    EXPECT_EQ(close->navigation().selectOnDown.get(), screen->btn_family.get());
+    screen->CallFamilyScreen();
+    for (engine::Selectable* to : {close->navigation().selectOnUp.get(), close->navigation().selectOnDown.get(),
+                                   close->navigation().selectOnLeft.get(), close->navigation().selectOnRight.get()})
+        EXPECT_EQ(to, close) << "a side view keeps the keys on the close control";
+    screen->TransitToMainScreenFromFamilyScreen();
+    EXPECT_EQ(close->navigation().selectOnRight.get(), screen->btn_family.get());
+    EXPECT_GE(screen->navigator->lstOfExplicitSelectables.size(), 8u) << "five buttons, the dino, the pumpkin, close";
 }
