@@ -30,6 +30,16 @@ bool HelpDone() {
     return engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0) != 0;
 }
 
+// The finished colour-rain picture shows on this screen once captured; its game screen goes out of sight (it is
+// destroyed when the child leaves or moves on to the next picture).
+void HideColorRainScreen() {
+    const GameUIController* controller = GameUIController::Instance.get();
+    engine::Transform* screen =
+        controller && controller->UICanvas ? controller->UICanvas->transform().Find("ColorRainMode") : nullptr;
+    if (screen)
+        screen->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 std::string LevelComplete::Mode() const {
@@ -117,7 +127,9 @@ engine::Routine LevelComplete::MainSequence() {
             canvas->SelectedImageName.clear();
         }
     }
-    co_await engine::WaitForSeconds(0.5f);
+    co_await engine::WaitForSeconds(0.5f);  // the capture is drawn and read back by now
+    if (mode == "ColorRain")
+        HideColorRainScreen();
     if (engine::GameObject* board = MainBoard.get()) {
         board->SetActive(true);
         board->transform().SetLocalScale({0.6f, 0.6f, 1});
