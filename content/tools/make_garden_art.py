@@ -379,6 +379,8 @@ def template():
     hand.child(image("Hand-2", "hand", 0, -6, 90, 110, active=False))
     hand.child(image("Zumpo", "clear", 0, 0, 10, 10, active=False))
     safe = viewport.child(Node("SafeArea", anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0"))
+    # The back button and the arrows stay above every toy, tree and carried character.
+    safe.comp("Canvas", overrideSorting="true", sortingOrder=40).comp("GraphicRaycaster")
     back = safe.child(Node("BackButton", anchorMin="0 1", anchorMax="0 1", **at(80, -70, 100, 100)))
     back.comp("Image", art="Garden/btn_back").comp("Button", "OnGardenBackButton")
     for who in ("Arrow", "TikoArrow"):
