@@ -470,10 +470,10 @@ def comp_button(node, handler):
 
 
 def decor(name, art, x, y, w, h, order, handler, extra_children=()):
+    # Tapped, not dragged: only the mushroom and the flower move about, so the trees and the pot keep their places.
     node = Node(name, anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(x, y, w, h))
     node.comp("Image", art="GardenLife/" + art, preserveAspect="true")
     node.comp("Canvas", overrideSorting="true", sortingOrder=order).comp("GraphicRaycaster")
-    node.comp("GardenDecor")
     node.comp("Animator", controller="GardenDecorShake")
     comp_button(node, handler)
     for c in extra_children:
@@ -593,7 +593,6 @@ def add_to_template(root, content):
     pot = Node("FlowerPot", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(6120, -300, 130, 150))
     pot.comp("Image", art="GardenLife/flower_pot", preserveAspect="true")
     pot.comp("Canvas", overrideSorting="true", sortingOrder=26).comp("GraphicRaycaster")
-    pot.comp("GardenDecor")
     pot.comp("Button", "OnFlowerPotClicked")
     fly = pot.child(Node("ButterFly", anchorMin="0.5 1", anchorMax="0.5 1", **at(40, 10, 60, 60)))
     fly.comp("Animator", controller="GardenButterFly")
@@ -603,7 +602,6 @@ def add_to_template(root, content):
     house = Node("BirdHouse", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(8910, -40, 120, 230))
     house.comp("Image", art="GardenLife/bird_house", preserveAspect="true")
     house.comp("Canvas", overrideSorting="true", sortingOrder=6).comp("GraphicRaycaster")
-    house.comp("GardenDecor")
     house.comp("Animator", controller="GardenBirdHouse")
     house.comp("Button", "OnHouseShoesButtonClick")
     content.child(house)
