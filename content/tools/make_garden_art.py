@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes the garden bundle (content/zumpogarden/): the landscape strip in four panels, the rocking horse, the
+# Writes the garden bundle (content/zumpogarden/): the landscape strip in six panels, the rocking horse, the
 # music toys, the draggable mushroom and flower, the edge arrows and back button, the white cover, the room
 # picture shown before the garden opens, the skeletons of Zumpo and Tiko with their garden animations (built
 # from the character sheets, no second drawing) and the screen template "Screen-5".
@@ -22,7 +22,7 @@ CHARACTERS = os.path.join(ROOT, "data", "Art", "Characters")
 PANEL_W, H = 1500, 640
 PAD = 20  # units each landscape panel reaches into its neighbours
 ART_H = 900  # the panels reach past the 640-unit content, up to a 4:3 screen's height
-PANELS = 4
+PANELS = 6
 WIDTH = PANEL_W * PANELS
 # Ground lines of the depth bands, anchored y in the 640-unit-high content (0 at its middle).
 LAYER4_Y, LAYER2_Y, LAYER1_Y, BG_Y = -20, -120, -215, -290
@@ -64,16 +64,25 @@ def tulip(d, x, y, c):
 
 def panel(index):
     x0 = index * PANEL_W
-    # Each panel draws PAD units of its neighbours too, so the panels overlap and no seam shows between them.
+    # Each panel draws PAD units of its neighbours too, so the panels overlap and no seam shows between them; the
+    # clouds, trees, bushes and tulips of a neighbour are drawn as well, so one crossing an edge is whole.
+    neighbours = [j for j in (index - 1, index, index + 1) if 0 <= j < PANELS]
+
+    def near(x):  # whether something centred at x can reach into this panel
+        return -PAD - 150 < x < PANEL_W + PAD + 150
+
     d = Drawing(PANEL_W + 2 * PAD, ART_H)
     d.add(f'<g transform="translate({PAD},0)">')
     d.fill(f"M{-PAD},0 H{PANEL_W + PAD} V{ART_H} H{-PAD} Z", "sky")
     d.fill(f"M{-PAD},{sy(100)} H{PANEL_W + PAD} V{ART_H} H{-PAD} Z", tint("sky", 0.3))
-    for k in range(3):
-        cx = (k * 520 + 180 + index * 170) % PANEL_W
-        cy = sy(250) + 40 * ((k + index) % 2)
-        d.fill(" ".join(ellipse(cx + dx, cy + dy, rx, ry) for dx, dy, rx, ry in
-                        ((0, 0, 70, 26), (-46, 8, 44, 20), (48, 8, 46, 20))), "cloud", 0.92)
+    for j in neighbours:
+        dx = (j - index) * PANEL_W
+        for k in range(3):
+            cx = dx + (k * 520 + 180 + j * 170) % PANEL_W
+            cy = sy(250) + 40 * ((k + j) % 2)
+            if near(cx):
+                d.fill(" ".join(ellipse(cx + ex, cy + ey, rx, ry) for ex, ey, rx, ry in
+                                ((0, 0, 70, 26), (-46, 8, 44, 20), (48, 8, 46, 20))), "cloud", 0.92)
     if index == 0:
         d.shape(circle(170, sy(230), 48), "sun", highlight=(150, 78, 16, 10), outline=4)
     d.shape(hill_path(x0, sy(140), 90, 260, 0.3), tint("grass", 0.35), outline=0)
@@ -84,13 +93,23 @@ def panel(index):
         wave = " ".join(f"L{x},{sy(y) + 6 * math.sin((x0 + x) / 90):.1f}" for x in range(-PAD - 10, PANEL_W + PAD + 11, 30))
         d.fill(f"M{-PAD - 10},{ART_H} {wave} L{PANEL_W + PAD + 10},{ART_H} Z", c)
         d.line("M" + wave[1:], 4, shade(c, 0.15))
-    for k in range(5):
-        x = 140 + k * 300 + (index * 97) % 120
-        tree(d, x, sy(LAYER4_Y + 34), 0.8 + 0.15 * ((k + index) % 2), "leaf" if k % 2 else shade("grass", 0.2))
-    for k in range(6):
-        bush(d, 60 + k * 260 + (index * 53) % 90, sy(LAYER2_Y + 28), 0.9, tint("leaf", 0.2))
-    for k in range(14):
-        tulip(d, 40 + k * 107 + (index * 31) % 40, sy(LAYER1_Y + 24), ("berry", "sun", "grape", "tangerine")[k % 4])
+    for j in neighbours:
+        dx = (j - index) * PANEL_W
+        for k in range(5):
+            x = dx + 140 + k * 300 + (j * 97) % 120
+            if near(x):
+                tree(d, x, sy(LAYER4_Y + 34), 0.8 + 0.15 * ((k + j) % 2), "leaf" if k % 2 else shade("grass", 0.2))
+    for j in neighbours:
+        dx = (j - index) * PANEL_W
+        for x in (dx + 60 + k * 260 + (j * 53) % 90 for k in range(6)):
+            if near(x):
+                bush(d, x, sy(LAYER2_Y + 28), 0.9, tint("leaf", 0.2))
+    for j in neighbours:
+        dx = (j - index) * PANEL_W
+        for k in range(14):
+            x = dx + 40 + k * 107 + (j * 31) % 40
+            if near(x):
+                tulip(d, x, sy(LAYER1_Y + 24), ("berry", "sun", "grape", "tangerine")[k % 4])
     d.add("</g>")
     save(d, f"landscape_{index + 1}")
 
@@ -333,8 +352,8 @@ def template():
     for name, y in (("Layer4", LAYER4_Y), ("Layer2", LAYER2_Y), ("Layer1", LAYER1_Y), ("BGLayer", BG_Y)):
         band = content.child(Node(name, anchorMin="0 0.5", anchorMax="0 0.5", pivot="0 1", **at(0, y, WIDTH, 24)))
         band.comp("BoxCollider2D", size=f"{WIDTH} 24", isTrigger="true")
-    for name, art, x, y, w, h in (("MushRoom", "mushroom", 2300, LAYER2_Y, 110, 110),
-                                  ("Flower", "flower", 3400, LAYER1_Y, 80, 120)):
+    for name, art, x, y, w, h in (("MushRoom", "mushroom", 2720, LAYER2_Y, 110, 110),
+                                  ("Flower", "flower", 5030, LAYER1_Y, 80, 120)):
         decor = content.child(image(name, art, x, y, w, h, pivot="0.5 0", anchorMin="0 0.5", anchorMax="0 0.5"))
         decor.comp("Canvas", overrideSorting="true", sortingOrder=16).comp("GraphicRaycaster")
         decor.comp("GardenDecor")
@@ -347,7 +366,7 @@ def template():
     toy.comp("Button", "OnHorseTapped")
     toy.child(Node("Horse", anchorMin="0.5 0", anchorMax="0.5 0", **at(0, 120, 300, 240)).comp("Image", art="Garden/horse", preserveAspect="true",
                                                         raycastTarget="false"))
-    for i, (x, y) in enumerate(((1700, -40), (2700, -150), (3900, -60), (4700, -160))):
+    for i, (x, y) in enumerate(((1680, -40), (3380, -150), (5680, -60), (6920, -160))):
         t = content.child(image(f"Music_Toy{i + 1}", f"music_toy_{i + 1}", x, y, 130, 120, pivot="0.5 0",
                                 anchorMin="0 0.5", anchorMax="0 0.5"))
         t.comp("Canvas", overrideSorting="true", sortingOrder=13).comp("GraphicRaycaster")
@@ -360,6 +379,8 @@ def template():
     hand.child(image("Hand-2", "hand", 0, -6, 90, 110, active=False))
     hand.child(image("Zumpo", "clear", 0, 0, 10, 10, active=False))
     safe = viewport.child(Node("SafeArea", anchorMin="0 0", anchorMax="1 1", sizeDelta="0 0"))
+    # The back button and the arrows stay above every toy, tree and carried character.
+    safe.comp("Canvas", overrideSorting="true", sortingOrder=40).comp("GraphicRaycaster")
     back = safe.child(Node("BackButton", anchorMin="0 1", anchorMax="0 1", **at(80, -70, 100, 100)))
     back.comp("Image", art="Garden/btn_back").comp("Button", "OnGardenBackButton")
     for who in ("Arrow", "TikoArrow"):
@@ -386,8 +407,13 @@ def template():
 def main():
     global CHARACTERS
     shutil.rmtree(os.path.join(OUT, "Garden"), ignore_errors=True)
+    # Each landscape panel numbers its ids in a range of its own, so a change to the landscape leaves the ids of
+    # every other drawing as they were.
+    ids = Drawing._ids
     for i in range(PANELS):
+        Drawing._ids = 100000 * (i + 1)
         panel(i)
+    Drawing._ids = ids
     obj("horse", 300, 240, horse)
     obj("mushroom", 110, 110, mushroom)
     obj("flower", 80, 120, flower)

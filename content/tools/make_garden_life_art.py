@@ -145,7 +145,7 @@ def tree(leaves, trunk="tangerine"):
     def draw(d, w, h):
         d.ground_shadow(w / 2, h - 8, w * 0.3, 10)
         d.shape(rrect(w / 2 - 20, h * 0.5, 40, h * 0.5 - 8, 12), shade(colour(trunk), 0.35), outline=5)
-        crown = " ".join(circle(w / 2 + w * 0.26 * math.cos(a), h * 0.34 + h * 0.16 * math.sin(a), w * 0.24)
+        crown = " ".join(circle(w / 2 + w * 0.26 * math.cos(a), h * 0.36 + h * 0.16 * math.sin(a), w * 0.24)
                          for a in [i * math.pi / 3.5 for i in range(7)])
         crown += " " + circle(w / 2, h * 0.32, w * 0.28)
         d.blob(crown, leaves, width=5)
@@ -470,10 +470,10 @@ def comp_button(node, handler):
 
 
 def decor(name, art, x, y, w, h, order, handler, extra_children=()):
+    # Tapped, not dragged: only the mushroom and the flower move about, so the trees and the pot keep their places.
     node = Node(name, anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(x, y, w, h))
     node.comp("Image", art="GardenLife/" + art, preserveAspect="true")
     node.comp("Canvas", overrideSorting="true", sortingOrder=order).comp("GraphicRaycaster")
-    node.comp("GardenDecor")
     node.comp("Animator", controller="GardenDecorShake")
     comp_button(node, handler)
     for c in extra_children:
@@ -482,7 +482,7 @@ def decor(name, art, x, y, w, h, order, handler, extra_children=()):
 
 
 def piano_node():
-    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(1560, -300, PIANO_W, PIANO_H))
+    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(3900, -300, PIANO_W, PIANO_H))
     node.comp("Canvas", overrideSorting="true", sortingOrder=16).comp("GraphicRaycaster")
     node.comp("GardenTag", tag="Target")
     node.comp("BoxCollider2D", size=f"{PIANO_W} {PIANO_H}", offset=f"0 {PIANO_H / 2}", isTrigger="true")
@@ -532,7 +532,7 @@ def balloon_stand_node():
 
 
 def egg_node():
-    node = Node("Egg", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(4230, -260, 200, 250))
+    node = Node("Egg", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(5900, -260, 200, 250))
     node.comp("Canvas", overrideSorting="true", sortingOrder=16).comp("GraphicRaycaster")
     node.comp("GardenTag", tag="Target")
     node.comp("BoxCollider2D", size="200 250", offset="0 125", isTrigger="true")
@@ -552,7 +552,7 @@ PENCILS = ["Red", "Skyblue", "Green", "Yellow", "Purple"]
 
 
 def board_node():
-    node = Node("DrawingBoard", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(5350, -250, 460, 440))
+    node = Node("DrawingBoard", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(8360, -250, 460, 440))
     node.comp("Canvas", overrideSorting="true", sortingOrder=14).comp("GraphicRaycaster")
     node.comp("Image", art="GardenLife/board", preserveAspect="true")
     area = node.child(Node("DusterArea", anchorMin="0.5 0.5", anchorMax="0.5 0.5", **at(0, 30, 420, 400)))
@@ -583,27 +583,25 @@ PLACED = {"board", "piano", "egg"}  # the toys whose components the game has
 
 def add_to_template(root, content):
     """Appends the garden's living objects to "Screen-5": content children, then the effects controller."""
-    content.child(decor("BackTree", "back_tree", 2550, 20, 240, 320, 4, "BackTreeAnimation"))
+    content.child(decor("BackTree", "back_tree", 3900, -20, 240, 320, 4, "BackTreeAnimation"))
     content.child(decor("FrontTree", "front_tree", 2160, -330, 220, 290, 27, "OnFrontTreeAnimation"))
-    content.child(decor("Bushes", "bushes", 3650, -330, 230, 120, 27, "OnBushesScaleAnimation"))
-    theme = decor("ThemeTree", "theme_tree", 4650, 10, 200, 320, 4, "OnThemsTreeAnimation")
+    content.child(decor("Bushes", "bushes", 5350, -330, 230, 120, 27, "OnBushesScaleAnimation"))
+    theme = decor("ThemeTree", "theme_tree", 6400, -20, 200, 320, 4, "OnThemsTreeAnimation")
     shake = theme.child(Node("ThemeShake", anchorMin="0.5 0", anchorMax="0.5 0", **at(0, 200, 0, 0)))
     shake.comp("GardenParticles", effect="Snow falling Tree", playOnAwake="false")
     content.child(theme)
-    pot = Node("FlowerPot", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(4480, -300, 130, 150))
+    pot = Node("FlowerPot", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(6120, -300, 130, 150))
     pot.comp("Image", art="GardenLife/flower_pot", preserveAspect="true")
     pot.comp("Canvas", overrideSorting="true", sortingOrder=26).comp("GraphicRaycaster")
-    pot.comp("GardenDecor")
     pot.comp("Button", "OnFlowerPotClicked")
     fly = pot.child(Node("ButterFly", anchorMin="0.5 1", anchorMax="0.5 1", **at(40, 10, 60, 60)))
     fly.comp("Animator", controller="GardenButterFly")
     fly.child(Node("Wings", **at(0, 0, 60, 60))).comp("Image", art="GardenLife/butterfly_wings", raycastTarget="false")
     fly.child(Node("Body", **at(0, 0, 60, 60))).comp("Image", art="GardenLife/butterfly_body", raycastTarget="false")
     content.child(pot)
-    house = Node("BirdHouse", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(5820, -40, 120, 230))
+    house = Node("BirdHouse", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(8910, -40, 120, 230))
     house.comp("Image", art="GardenLife/bird_house", preserveAspect="true")
     house.comp("Canvas", overrideSorting="true", sortingOrder=6).comp("GraphicRaycaster")
-    house.comp("GardenDecor")
     house.comp("Animator", controller="GardenBirdHouse")
     house.comp("Button", "OnHouseShoesButtonClick")
     content.child(house)

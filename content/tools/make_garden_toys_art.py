@@ -666,18 +666,18 @@ def car_node(name):
 
 def add_toys(content):
     """The toys' objects, appended to the garden's scrolling content."""
-    car = content.child(toy("Car", 1450, -270, 320, 190, 16, "CarActivity", car="CarBody",
+    car = content.child(toy("Car", 1420, -270, 320, 190, 16, "CarActivity", car="CarBody",
                             curve="0 0.004, 0.016 0.045", duration=500, rideSeconds=8))
     car.child(car_node("CarBody"))
     tramp = content.child(toy("Trampoline", 560, -150, 320, 200, 16, "TrampolineActivity", image=False,
                               scale=0.85))
     tramp.comp("SkeletonGraphic", skeleton="Skeletons/Trampoline/Trampoline.json", scale=1,
                animation="Zu_Trampoline_Idle", loop="false")
-    slide = content.child(toy("Slide", 3050, -60, 600, 400, 14, "SlideActivity", sliderFront="SlideFront"))
+    slide = content.child(toy("Slide", 4650, -60, 600, 400, 14, "SlideActivity", sliderFront="SlideFront"))
     slide.child(picture("SlideBack", "slide_back", 0, 0, 600, 400))
     front = slide.child(picture("SlideFront", "slide_front", 0, 0, 600, 400))
     front.comp("Canvas", overrideSorting="false", sortingOrder=20)
-    swing = content.child(toy("Swing", 3650, -40, 420, 520, 12, "SwingActivity", swing="SwingTree/Seat",
+    swing = content.child(toy("Swing", 5350, -40, 420, 520, 12, "SwingActivity", swing="SwingTree/Seat",
                               swingAnimator="SwingTree"))
     tree = swing.child(Node("SwingTree", anchorMin="0 0", anchorMax="0 0", pivot="0 0", **at(0, 0, 420, 520)))
     tree.comp("Animator", controller="GardenSwing")
@@ -686,27 +686,27 @@ def add_toys(content):
     seat = tree.child(Node("Seat", anchorMin="0 0", anchorMax="0 0", pivot="0.5 1", **at(141, 345, 92, 172)))
     seat.child(Node("Picture", anchorMin="0.5 1", anchorMax="0.5 1", pivot="0.5 1", **at(0, 0, 92, 172)).comp(
         "Image", art="Toys/swing_seat", preserveAspect="true", raycastTarget="false"))
-    bench_ = content.child(toy("Bench", 4250, -170, 300, 130, 16, "BenchActivity"))
+    bench_ = content.child(toy("Bench", 6400, -170, 300, 130, 16, "BenchActivity"))
     bench_.child(picture("Picture", "bench", 0, 0, 300, 130))
-    ramp = content.child(toy("SkateRamp", 2450, -40, 460, 150, 14, "SkateRampActivity"))
+    ramp = content.child(toy("SkateRamp", 3050, -40, 460, 150, 14, "SkateRampActivity"))
     front = ramp.child(Node("SkateRamp", anchorMin="0 0", anchorMax="0 0", pivot="0 0", **at(0, 0, 460, 150)))
     front.comp("Canvas", overrideSorting="true", sortingOrder=14)
     front.child(Node("Picture", anchorMin="0 0", anchorMax="0 0", pivot="0 0", **at(0, 0, 460, 150)).comp(
         "Image", art="Toys/skate_ramp", preserveAspect="true", raycastTarget="false"))
-    ball = content.child(toy("FootBall", 4600, -240, 90, 90, 16, "FootballActivity"))
+    ball = content.child(toy("FootBall", 6720, -240, 90, 90, 16, "FootballActivity"))
     ball.child(picture("FootBall", "football", 0, 0, 90, 90))
-    rug = content.child(toy("Carpet", 4880, -110, 280, 80, 16, "CarpetActivity", plane="PlaneShadow",
+    rug = content.child(toy("Carpet", 7150, -110, 280, 80, 16, "CarpetActivity", plane="PlaneShadow",
                             planeAnimator="PlaneFlying"))
     rug.child(picture("Picture", "carpet", 0, 0, 280, 80))
     rug.child(Node("CarpetPos", anchorMin="0 0.5", anchorMax="0 0.5", **at(110, -30, 10, 10)))
     rug.child(picture("PlaneShadow", "paper_plane", 60, 20, 90, 60))
     flying = rug.child(picture("PlaneFlying", "paper_plane", 180, 260, 90, 60, active=False))
     flying.comp("Animator", controller="GardenPaperPlane")
-    radio_table = content.child(toy("Table", 5750, -150, 220, 120, 16, "RadioActivity"))
+    radio_table = content.child(toy("Table", 8730, -150, 220, 120, 16, "RadioActivity"))
     radio_table.child(picture("Picture", "table", 0, 0, 220, 120))
     radio_table.child(picture("Radio", "radio", 0, 80, 130, 100))
     # The bath tub: three layers of balls in it, two pairs of ball containers that throw balls out.
-    bath = content.child(toy("Tube", 5230, -230, 320, 170, 16, "BathTubeActivity", layer3="Layer3", layer5="Layer5",
+    bath = content.child(toy("Tube", 7550, -230, 320, 170, 16, "BathTubeActivity", layer3="Layer3", layer5="Layer5",
                              layer6="Layer6", left="BallContainerLeft", right="BallContainerRight",
                              left1="BallContainerLeft1", right1="BallContainerRight1"))
     # Each layer and container moves a picture of its own ("Balls"), so the state machines keep its place.
@@ -725,7 +725,7 @@ def add_toys(content):
                           ("BallContainerLeft1", -70, "Left"), ("BallContainerRight1", 70, "Right")):
         holder(name, x, 120, 70, 70, "ball_pair", 19).comp("Animator", controller=f"GardenBallThrow{side}")
     # The mask stand: the masks on the bar; the character acts under the stand (the cow's grandparent).
-    stand = content.child(toy("AnimalMask", 1950, -60, 280, 240, 13, "AnimalMaskActivity", cow="Stand/Masks/_cow",
+    stand = content.child(toy("AnimalMask", 1900, -60, 280, 240, 13, "AnimalMaskActivity", cow="Stand/Masks/_cow",
                               ducky="Stand/Masks/_ducky", pig="Stand/Masks/_pig"))
     holder = stand.child(Node("Stand", anchorMin="0.5 0", anchorMax="0.5 0", pivot="0.5 0", **at(0, 0, 280, 240)))
     holder.child(picture("Picture", "mask_stand", 0, 0, 280, 240))
@@ -741,7 +741,7 @@ def add_toys(content):
     base.child(picture("DummyPlane", "spring_plane", 0, 0, 1300, 1200, active=False, anchorMin="0.5 0",
                        anchorMax="0.5 0"))
     # The wobble toy: the character stands at its left; the toy wobbles on its own state machine.
-    wob = content.child(toy("WoobleToy", 5480, -200, 160, 220, 16, "WoobleToyActivity", scale=0.9,
+    wob = content.child(toy("WoobleToy", 7920, -200, 160, 220, 16, "WoobleToyActivity", scale=0.9,
                             pos="_WoobleToypos", shadow="Shadow"))
     wob.comp("Animator", controller="GardenWobbleToy")
     wob.child(picture("Shadow", "shadow", 0, -10, 160, 34)).comp("Animator", controller="GardenWobbleShadow")

@@ -740,9 +740,16 @@ void CharacterDragControl::SetSpeciFicAnimation(engine::GameObject& onDropItem) 
 bool CharacterDragControl::CheckItsIgnoreBoard(const engine::GameObject* underPointer) const {
     if (underPointer)
         return underPointer->name() == "_texturePainter" || underPointer->name() == "DrawingBoard";
+    // The board's stretch of the garden: from 350 left of its middle to 250 right of it, wherever it stands.
     const engine::RectTransform* rect = gameObject().rectTransform();
-    const float x = rect ? rect->anchoredPosition().x : 0;
-    return x >= 5000 && x <= 5600;
+    const engine::RectTransform* content = Content();
+    const engine::Transform* node = content ? content->Find("DrawingBoard") : nullptr;
+    const engine::RectTransform* board = node ? node->gameObject().rectTransform() : nullptr;
+    if (!rect || !board)
+        return false;
+    const float x = rect->anchoredPosition().x;
+    const float middle = board->anchoredPosition().x;
+    return x >= middle - 350 && x <= middle + 250;
 }
 
 void CharacterDragControl::Land(const char* band, float scale) {

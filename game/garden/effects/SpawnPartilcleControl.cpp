@@ -162,9 +162,10 @@ void SpawnPartilcleControl::OnActivityStart(Status status, engine::GameObject* o
     const bool character = who == "Zumpo" || who == "Tiko";
     switch (status) {
         case Status::WoobleToyActivity:
+            // The hit shows on the toy's flank the character faces, wherever the toy stands in the garden.
             if (who == "WoobleToy")
-                SpawningpartilcesFrompool(parent, "Punch_Hit", IsFirstAnim ? 2880 : 2900, IsFirstAnim ? -140 : -101, 0,
-                                          IsFirstAnim ? 0.23f : 0.3f);
+                SpawningpartilcesFrompool(parent, "Punch_Hit", at.x + (IsFirstAnim ? -55 : -35),
+                                          at.y + (IsFirstAnim ? 60 : 99), 0, IsFirstAnim ? 0.23f : 0.3f);
             else if (character && IsFirstAnim)
                 SpawningpartilcesFrompool(object, "Punch_Hit", 105, 230, 0, 0);
             else if (character)
