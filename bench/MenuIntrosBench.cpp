@@ -69,8 +69,8 @@ void BM_RevealWithSixteenItemsFlying(benchmark::State& state) {
     auto launch = [&] {
         if (GameObject* old = GameObject::Find("NewPatternsAndStickerPopup"))
             DestroyImmediate(old);
-        GameObject* made = TemplateRegistry::Instantiate("Prefabs/UIScreens/NewPatternsAndStickerPopup",
-                                                         &canvas->transform());
+        GameObject* made =
+            TemplateRegistry::Instantiate("Prefabs/UIScreens/NewPatternsAndStickerPopup", &canvas->transform());
         auto* popup = made->GetComponent<NewPatternsAndStickerPopup>();
         GameObject& target = AddUIObject(*made, "Target", Placement::Centre({80, 80}, {-460, 120}));
         runtime->Frame();

@@ -26,8 +26,7 @@ class NewColorsAndStickerPopup : public RevealPopup {
 
 class NewColorsPopup : public RevealPopup {
   public:
-    engine::Ref<engine::GameObject> CrayonColorsRow, GlitterColorsRow, PaintingColorsRow, patterncolorsRow,
-        StickersRow;
+    engine::Ref<engine::GameObject> CrayonColorsRow, GlitterColorsRow, PaintingColorsRow, patterncolorsRow, StickersRow;
 
   protected:
     engine::GameObject* BoxOf(const Panels& panels) override;

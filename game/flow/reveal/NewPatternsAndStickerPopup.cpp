@@ -25,14 +25,20 @@ void NewPatternsAndStickerPopup::Prepare(const Panels& panels) {
         row->SetActive(false);
     if (engine::GameObject* shadow = StickerRowShadow.get())
         shadow->SetActive(false);
+    if (engine::Transform* both = Container ? Container->transform().Find("txtHeading") : nullptr)
+        if (engine::Transform* patterns = Container->transform().Find("txtHeadingPatterns")) {
+            both->gameObject().SetActive(false);
+            patterns->gameObject().SetActive(true);
+        }
     const engine::RectTransform* card = Container ? Container->rectTransform() : nullptr;
-    Reshape(Container.get(), {0, 0}, {card ? card->sizeDelta().x : 680, kOneRowHeight});
-    Reshape(PatternRowShadow.get(), {0, 0}, PatternRowShadow && PatternRowShadow->rectTransform()
-                                               ? PatternRowShadow->rectTransform()->sizeDelta()
-                                               : engine::Vector2{640, 90});
-    Reshape(PatternsRow.get(), {0, 0}, PatternsRow && PatternsRow->rectTransform()
-                                           ? PatternsRow->rectTransform()->sizeDelta()
-                                           : engine::Vector2{624, 80});
+    Reshape(Container.get(), card ? card->anchoredPosition() : engine::Vector2{0, 0},
+            {card ? card->sizeDelta().x : 680, kOneRowHeight});
+    Reshape(PatternRowShadow.get(), {0, 0},
+            PatternRowShadow && PatternRowShadow->rectTransform() ? PatternRowShadow->rectTransform()->sizeDelta()
+                                                                  : engine::Vector2{640, 90});
+    Reshape(PatternsRow.get(), {0, 0},
+            PatternsRow && PatternsRow->rectTransform() ? PatternsRow->rectTransform()->sizeDelta()
+                                                        : engine::Vector2{624, 80});
 }
 
 engine::GameObject* NewPatternsAndStickerPopup::BoxOf(const Panels& panels) {

@@ -1,6 +1,7 @@
 #include "game/flow/reveal/RevealPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -102,9 +103,9 @@ void RevealPopup::SetFillModeButtons(int order, const std::string& layer) {
     ColorPagesPopUp* panel = ColorPagesPopUp::Instance.get();
     if (!panel)
         return;
-    for (engine::GameObject* button : {panel->Btn_CrayonColorMode.get(), panel->Btn_WaterColorMode.get(),
-                                       panel->Btn_GlitterColorMode.get(), panel->Btn_PatternColorMode.get(),
-                                       panel->Btn_AutomatiColorMode.get()})
+    for (engine::GameObject* button :
+         {panel->Btn_CrayonColorMode.get(), panel->Btn_WaterColorMode.get(), panel->Btn_GlitterColorMode.get(),
+          panel->Btn_PatternColorMode.get(), panel->Btn_AutomatiColorMode.get()})
         UpdateCanvasSortingOrder(button, order, layer);
     fillButtonsRaised_ = layer != "Default";
 }
@@ -141,6 +142,10 @@ engine::Routine RevealPopup::Reveal() {
     if (panels.tools)
         panels.colours = nullptr;  // the painting panel wins where both exist
     Prepare(panels);
+    // The colour-pages panel stands along the left edge: the card moves right of the middle, clear of it.
+    if (engine::Transform* card = panels.colours ? transform().Find("Container") : nullptr)
+        if (engine::RectTransform* rect = card->gameObject().rectTransform())
+            rect->SetAnchoredPosition({std::abs(rect->anchoredPosition().x), rect->anchoredPosition().y});
     targetColorBoxParent = BoxOf(panels);
     if (auto* dim = gameObject().GetComponent<engine::Image>())
         dim->SetColor({0, 0, 0, 0.7f});

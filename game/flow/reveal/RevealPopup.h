@@ -53,7 +53,6 @@ class RevealPopup : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  protected:
     // The panels the popup flies into; at most one is present in practice.
     struct Panels {
         CommonMode* tools = nullptr;
@@ -75,6 +74,7 @@ class RevealPopup : public engine::Component {
     };
     enum class Shrink { ThroughPointFour, Straight };
 
+  protected:
     // The variant's own answers.
     virtual void Prepare(const Panels&) {}
     virtual engine::GameObject* BoxOf(const Panels& panels) = 0;

@@ -58,8 +58,10 @@ engine::GameObject& Row(engine::GameObject& mask, const std::string& name, float
     for (int i = 0; i < count && !names.empty(); ++i) {
         const std::string& item = names[static_cast<size_t>(skip + i) % names.size()];
         engine::GameObject& tile = engine::AddUIObject(
-            row, item, Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kStep * (static_cast<float>(i) + 0.5f), 0}, {70, 70}});
-        Art(tile, kind.tool ? toolpanel::SwatchArt(kind.tool, item) : toolpanel::StickerArt(item)).SetPreserveAspect(true);
+            row, item,
+            Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kStep * (static_cast<float>(i) + 0.5f), 0}, {70, 70}});
+        Art(tile, kind.tool ? toolpanel::SwatchArt(kind.tool, item) : toolpanel::StickerArt(item))
+            .SetPreserveAspect(true);
     }
     return row;
 }
@@ -68,12 +70,14 @@ engine::GameObject& Row(engine::GameObject& mask, const std::string& name, float
 // and the two clips. Returns the window the rows go into.
 engine::GameObject& Card(engine::GameObject& root, RevealPopup& popup, int rows, const char* headingKey,
                          const char* heading, engine::GameObject** container = nullptr) {
+    Fill(root, {0, 0, 0, 0}, true);  // the dimming: black at 0.7 once the reveal starts
     engine::GameObject& dark = engine::AddUIObject(root, "bgBlackImage", Placement::Stretch());
     Fill(dark, {0, 0, 0, 0.2f});
     popup.bgBlackImage = &dark;
 
     const float height = 110 + kRowStep * static_cast<float>(rows) + 14;
-    engine::GameObject& card = Panel(root, "Container", Placement::Centre({680, height}));
+    // Left of the middle, clear of the tool panel along the right edge.
+    engine::GameObject& card = Panel(root, "Container", Placement::Centre({680, height}, {-120, 0}));
     if (container)
         *container = &card;
     engine::Text& title = LocalisedLabel(card, "txtHeading", headingKey, heading, 34, Placement::Top(24, {460, 56}));
@@ -131,6 +135,11 @@ engine::GameObject& BuildReveal(engine::Transform* parent, const std::string& na
     popup.PatternsRow = &Row(mask, "PatternsRow", RowY(0, rows), kPatterns, 8);
     popup.PatternRowShadow = &mask.transform().Find("PatternsRowShadow")->gameObject();
     if (withStickers) {
+        // Over colour pages, which have no stickers, the card says patterns only.
+        engine::Text& patternsOnly = LocalisedLabel(*card, "txtHeadingPatterns", "txt_reveal_patterns", "New patterns!",
+                                                    34, Placement::Top(24, {460, 56}));
+        patternsOnly.SetFontStyle(engine::FontStyle::Bold);
+        patternsOnly.gameObject().SetActive(false);
         popup.StickersRow = &Row(mask, "StickerRow", RowY(1, rows), kStickers, 8);
         popup.StickerRowShadow = &mask.transform().Find("StickerRowShadow")->gameObject();
     }
@@ -201,6 +210,7 @@ const engine::TemplateRegistrar onlyPatternIOS("Prefabs/UIScreens/NewColorsPopup
 const engine::TemplateRegistrar colorsAndSticker("Prefabs/UIScreens/NewColorsAndStickerPopup", &BuildColorsAndSticker);
 const engine::TemplateRegistrar colors("Prefabs/UIScreens/NewColorsPopup", &BuildColors);
 const engine::TemplateRegistrar onlyPattern("Prefabs/UIScreens/NewColorsPopup_OnlyPattern", &BuildOnlyPattern);
-const engine::TemplateRegistrar onlyPatternNew("Prefabs/UIScreens/NewColorsPopup_OnlyPattern_New", &BuildOnlyPatternNew);
+const engine::TemplateRegistrar onlyPatternNew("Prefabs/UIScreens/NewColorsPopup_OnlyPattern_New",
+                                               &BuildOnlyPatternNew);
 
 }  // namespace

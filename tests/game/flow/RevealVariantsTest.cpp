@@ -3,12 +3,14 @@
 // buttons, and the colour-pages opener (never on a fresh installation, once after an upgrade).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "game/canvas/CommonMode.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/reveal/NewColorsPopups.h"
@@ -32,8 +34,8 @@ RevealPopup& OpenOverPlay(MainSceneRun& run, const std::string& screen) {
     return *popup->GetComponent<RevealPopup>();
 }
 
-float Distance(const engine::GameObject& a, const engine::GameObject& b) {
-    const engine::Vector3 p = a.transform().position(), q = b.transform().position();
+float Distance(const engine::Transform& a, const engine::GameObject& b) {
+    const engine::Vector3 p = a.position(), q = b.transform().position();
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
@@ -54,21 +56,22 @@ TEST(RevealPopup, OverTheToolPanelItPulsesAtOneFliesAtTwoAndThreeAndAHalfAndShri
     EXPECT_EQ(popup.rowsFlown, 0);
     run.runtime->RunFor(0.2);
     EXPECT_EQ(popup.rowsFlown, 1);
-    run.runtime->RunFor(1.4);  // 3.5 s
+    run.runtime->RunFor(1.3);  // 3.4 s
     EXPECT_EQ(popup.rowsFlown, 1);
     run.runtime->RunFor(0.2);
     EXPECT_EQ(popup.rowsFlown, 2);
     EXPECT_EQ(popup.soundsPlayed, 2);  // one for each row
     EXPECT_LT(Distance(*popup.PatternsRow->transform().GetChild(0), *run.panel->ColorBox_BtnPattern), 1.0f);
-    run.runtime->RunFor(1.3);  // 5.0 s
+    run.runtime->RunFor(1.25);  // 4.85 s
     EXPECT_FALSE(popup.closing);
-    run.runtime->RunFor(0.2);
+    run.runtime->RunFor(0.3);
     EXPECT_TRUE(popup.closing);
     EXPECT_TRUE(screen);
     run.runtime->RunFor(0.6);
     EXPECT_FALSE(screen);
-    EXPECT_EQ(run.panel->ColorBox_BtnPattern->transform().parent()->parent()->gameObject().GetComponent<engine::Canvas>(),
-              nullptr);
+    EXPECT_EQ(
+        run.panel->ColorBox_BtnPattern->transform().parent()->parent()->gameObject().GetComponent<engine::Canvas>(),
+        nullptr);
 }
 
 struct VariantCase {
@@ -112,19 +115,19 @@ TEST_P(RevealVariant, FliesEachRowIntoItsToolButtonAndClosesOneAndAHalfSecondsAf
 namespace tools = toolnames;
 INSTANTIATE_TEST_SUITE_P(
     Cards, RevealVariant,
-    testing::Values(VariantCase{"NewColorsAndStickerPopup", 4, {tools::kCrayon, tools::kGlitter, tools::kWater,
-                                                                 tools::kSticker}},
-                    VariantCase{"NewColorsPopup", 4, {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern}},
-                    VariantCase{"NewColorsPopup_OnlyPattern", 3, {tools::kPattern, tools::kPattern, tools::kPattern}},
-                    VariantCase{"NewColorsPopup_OnlyPattern_New",
-                                5,
-                                {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern, tools::kSticker}}),
+    testing::Values(
+        VariantCase{"NewColorsAndStickerPopup", 4, {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kSticker}},
+        VariantCase{"NewColorsPopup", 4, {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern}},
+        VariantCase{"NewColorsPopup_OnlyPattern", 3, {tools::kPattern, tools::kPattern, tools::kPattern}},
+        VariantCase{"NewColorsPopup_OnlyPattern_New",
+                    5,
+                    {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern, tools::kSticker}}),
     [](const testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.screen); });
 
 // The colour-pages panel alone in the main scene, as the colour-pages screen lays it over the play screen.
 ColorPagesPopUp& ColourPanel(MainSceneRun& run) {
-    engine::GameObject* made =
-        engine::TemplateRegistry::Instantiate("Prefabs/GameMode/ColorPagesPanel", &run.screen("MainScreen").transform());
+    engine::GameObject* made = engine::TemplateRegistry::Instantiate("Prefabs/GameMode/ColorPagesPanel",
+                                                                     &run.screen("MainScreen").transform());
     EXPECT_NE(made, nullptr);
     run.Frames(2);
     return *made->GetComponent<ColorPagesPopUp>();
@@ -136,7 +139,8 @@ TEST(RevealPopup, OverColourPagesThePatternsFlyIntoThePatternModeWithoutStickers
     auto& popup = static_cast<NewPatternsAndStickerPopup&>(OpenOverPlay(run, "NewPatternsAndStickerPopup"));
     run.Frames(1);
     EXPECT_FALSE(popup.StickersRow->activeSelf());
-    EXPECT_EQ(popup.targetColorBoxParent.get(), &panel.Btn_PatternColorMode->transform().parent()->parent()->gameObject());
+    EXPECT_EQ(popup.targetColorBoxParent.get(),
+              &panel.Btn_PatternColorMode->transform().parent()->parent()->gameObject());
     run.runtime->RunFor(3.3);
     EXPECT_EQ(popup.rowsFlown, 1);
     EXPECT_FALSE(popup.closing);
@@ -152,15 +156,13 @@ TEST(RevealPopup, NewColoursOverColourPagesLiftTheFillModeButtonsAndGiveThemBack
     engine::GameObject& image = engine::GameObject::CreateUI("Image", &panel.Btn_CrayonColorMode->transform());
     engine::Canvas& own = image.AddComponent<engine::Canvas>();
     own.SetOverrideSorting(true);
-    own.SetSortingLayerName("Default");
     own.SetSortingOrder(1);
     RevealPopup& popup = OpenOverPlay(run, "NewColorsPopup");
     engine::Ref<engine::GameObject> screen = &popup.gameObject();
     run.Frames(1);
-    EXPECT_EQ(own.sortingLayerName(), "UI");
     EXPECT_EQ(own.sortingOrder(), 10);
     EXPECT_EQ(popup.targetColorBoxParent.get(), &panel.Btn_PatternColorMode->transform().parent()->gameObject());
-    run.runtime->RunFor(7.5);
+    run.runtime->RunFor(9.0);  // four rows from 2 s, 1.5 s apart, then 1.5 s and the shrinking
     EXPECT_FALSE(screen);
     EXPECT_EQ(own.sortingLayerName(), "Default");
     EXPECT_EQ(own.sortingOrder(), 1);

@@ -143,12 +143,13 @@ TEST(MainScreenOtherCharacterIntro, TheCatAndTheBearPlayEntryIntroEntryInTheirSk
         EXPECT_NEAR(held->rectTransform()->anchoredPosition().x, -100, 0.5);
         EXPECT_NEAR(held->transform().localEulerAngles().z, 50, 0.5);
         std::vector<std::string> played;
-        const auto listener = skeleton.state().onStart.Subscribe(
-            [&](engine::TrackEntry& entry) { played.push_back(entry.name()); });
+        const auto listener =
+            skeleton.state().onStart.Subscribe([&](engine::TrackEntry& entry) { played.push_back(entry.animationName()); });
         ASSERT_TRUE(RunUntil(
             run, [&] { return !intros.isAnyOtherAnimationWorking; }, 10));
         skeleton.state().onStart.Unsubscribe(listener);
-        EXPECT_EQ(played, (std::vector<std::string>{std::string(name) + "_Intro_Updated_Final", std::string(name) + "_Entry"}));
+        EXPECT_EQ(played,
+                  (std::vector<std::string>{std::string(name) + "_Intro_Updated_Final", std::string(name) + "_Entry"}));
         run.runtime->RunFor(0.5);
         EXPECT_FALSE(held);
     }
