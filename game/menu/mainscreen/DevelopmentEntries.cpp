@@ -69,7 +69,7 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
     if (entries.empty())
         return;
     // Down the left edge under the room button, clear of the mode cards.
-    constexpr float kWidth = 210, kHeight = 44, kGap = 6, kTop = 150;
+    constexpr float kWidth = 210, kHeight = 36, kGap = 4, kTop = 140;
     engine::GameObject& column =
         engine::AddUIObject(safeArea, "DevelopmentEntries",
                             {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (kHeight + kGap)}});

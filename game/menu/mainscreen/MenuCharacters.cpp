@@ -69,7 +69,7 @@ engine::GameObject& BuildOtherCharacterSpine(engine::Transform* parent) {
     engine::Place(root, Placement::Centre({10, 10}));
     // Its entry keeps the scale of 1 and tilts it by 50 degrees: the skeleton leans back by 90 within it.
     engine::GameObject& body =
-        engine::AddUIObject(root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {40, -90}, {300, 400}});
+        engine::AddUIObject(root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {160, -40}, {300, 400}});
     body.transform().SetLocalScale({0.62f, 0.62f, 1});
     body.transform().SetLocalEulerAngles({0, 0, -90});
     engine::SkeletonGraphic& skeleton = Skeleton(body, "MenuFriends", "MenuFriends");

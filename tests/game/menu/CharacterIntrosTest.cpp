@@ -143,8 +143,8 @@ TEST(MainScreenOtherCharacterIntro, TheCatAndTheBearPlayEntryIntroEntryInTheirSk
         EXPECT_NEAR(held->rectTransform()->anchoredPosition().x, -100, 0.5);
         EXPECT_NEAR(held->transform().localEulerAngles().z, 50, 0.5);
         std::vector<std::string> played;
-        const auto listener =
-            skeleton.state().onStart.Subscribe([&](engine::TrackEntry& entry) { played.push_back(entry.animationName()); });
+        const auto listener = skeleton.state().onStart.Subscribe(
+            [&](engine::TrackEntry& entry) { played.push_back(entry.animationName()); });
         ASSERT_TRUE(RunUntil(
             run, [&] { return !intros.isAnyOtherAnimationWorking; }, 10));
         skeleton.state().onStart.Unsubscribe(listener);
