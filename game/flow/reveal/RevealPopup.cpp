@@ -132,11 +132,11 @@ void RevealPopup::SetStickerParticle(engine::GameObject& target) {
 }
 
 engine::Routine RevealPopup::Reveal() {
+    // The popup's own shine is its template object itself: a copy would lose the drawn art, which does not clone.
     if (!Sticker_Particle && Stickerparticle) {
-        engine::GameObject* copy = engine::Instantiate(*Stickerparticle, &transform());
-        copy->SetName("Sticker_Shine");
-        copy->SetActive(false);
-        Sticker_Particle = copy;
+        Stickerparticle->SetName("Sticker_Shine");
+        Stickerparticle->SetActive(false);
+        Sticker_Particle = Stickerparticle;
     }
     Panels panels{CommonMode::Instance.get(), ColorPagesPopUp::Instance.get()};
     if (panels.tools)

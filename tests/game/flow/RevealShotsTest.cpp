@@ -54,12 +54,19 @@ class RevealShots : public testing::Test {
     std::filesystem::path shots_;
 };
 
-TEST_F(RevealShots, OverTheToolPanel) {
+TEST_F(RevealShots, PatternsAndStickersAndColoursOverTheToolPanel) {
     PanelRun run("FillColors");
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     run.Frames(5);
-    for (const char* screen : {"NewPatternsAndStickerPopup", "NewColorsAndStickerPopup", "NewColorsPopup",
-                               "NewColorsPopup_OnlyPattern", "NewColorsPopup_OnlyPattern_New"})
+    for (const char* screen : {"NewPatternsAndStickerPopup", "NewColorsAndStickerPopup", "NewColorsPopup"})
+        Shoot(run, screen, std::string(screen) + "-tools-EN");
+}
+
+TEST_F(RevealShots, PatternRowsOverTheToolPanelInEnglishAndArabic) {
+    PanelRun run("FillColors");
+    run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
+    run.Frames(5);
+    for (const char* screen : {"NewColorsPopup_OnlyPattern", "NewColorsPopup_OnlyPattern_New"})
         Shoot(run, screen, std::string(screen) + "-tools-EN");
     Language(run, "AR");
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(2400, 1080);
