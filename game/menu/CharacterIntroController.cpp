@@ -9,6 +9,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/MainScreenOtherCharacterIntro.h"
 #include "game/menu/MainScreenRabbitSpine.h"
 
 namespace {
@@ -139,14 +140,21 @@ void CharacterIntroController::StartFirstAnimation() {
 
     if (!lstDisplayAnimationLocation.empty())
         lstDisplayAnimationLocation.erase(lstDisplayAnimationLocation.begin());
+    StartCharacter(name);
+}
+
+void CharacterIntroController::StartCharacter(const std::string& name) {
+    const bool rabbitTurn = name == "Rabbit";
+    const char* templateName = rabbitTurn ? kRabbitTemplate : MainScreenOtherCharacterIntro::kTemplate;
     MainScreen* menu = MainScreen::Instance.get();
     engine::Transform* anchor = menu ? menu->transform().Find(std::string("SafeArea/") + kPlace) : nullptr;
-    engine::GameObject* spine = anchor && engine::TemplateRegistry::Has(kRabbitTemplate)
-                                    ? engine::TemplateRegistry::Instantiate(kRabbitTemplate, anchor)
+    engine::GameObject* spine = anchor && engine::TemplateRegistry::Has(templateName)
+                                    ? engine::TemplateRegistry::Instantiate(templateName, anchor)
                                     : nullptr;
-    auto* rabbit = spine ? spine->GetComponent<MainScreenRabbitSpine>() : nullptr;
-    if (!rabbit || !rabbit->canIntroduce()) {
-        engine::Log::Error(kLabel, "the", name, "cannot introduce herself; her turn is skipped");
+    auto* rabbit = spine && rabbitTurn ? spine->GetComponent<MainScreenRabbitSpine>() : nullptr;
+    auto* other = spine && !rabbitTurn ? spine->GetComponent<MainScreenOtherCharacterIntro>() : nullptr;
+    if (rabbitTurn ? !rabbit || !rabbit->canIntroduce() : !other || !other->canIntroduce(name)) {
+        engine::Log::Error(kLabel, "the", name, "cannot introduce themself; the turn is skipped");
         if (spine)
             engine::Destroy(spine);
         AgainCounterForAnimation();
@@ -157,8 +165,25 @@ void CharacterIntroController::StartFirstAnimation() {
     menu->setCharacterAnimationInMainScreen(spine, kPlace);
     ResetRectTransform(*spine);
     spine->SetActive(true);
-    // The object just made plays, whatever instance an older rabbit left behind.
-    rabbit->startCharacterAnimation(name, kPlace);
+    // The object just made plays, whatever instance an older character left behind.
+    if (rabbit)
+        rabbit->startCharacterAnimation(name, kPlace);
+    else
+        other->startCharacterAnimation(name, kPlace);
+}
+
+bool CharacterIntroController::ShowCharacterNow(const std::string& name) {
+    if (isAnyOtherAnimationWorking || name.empty() || name == "Lion") {
+        engine::Log::Warning(kLabel, "another intro is playing or", name, "has no turn of this kind; nothing starts");
+        return false;
+    }
+    CancelInvoke(kStart);
+    if (engine::GameObject* previous = Current_Spine.get())
+        engine::Destroy(previous);
+    Current_Spine = nullptr;
+    isAnyOtherAnimationWorking = true;
+    StartCharacter(name);
+    return true;
 }
 
 void CharacterIntroController::AgainCounterForAnimation() {
@@ -168,7 +193,8 @@ void CharacterIntroController::AgainCounterForAnimation() {
         startMainScreenAnimation = false;
         return;
     }
-    if (MainScreenOnTop())
+    // A turn shown outside a run (the development row) does not bring a stopped run back.
+    if (startMainScreenAnimation && MainScreenOnTop())
         Schedule(kNextDelay);
 }
 

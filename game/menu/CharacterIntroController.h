@@ -46,6 +46,9 @@ class CharacterIntroController : public engine::Component {
     // Called by name only.
     void StartFirstAnimation();
     void OnScreenStatusUpdatedEventFire(bool isStatus, const std::string& screenName);
+    // Plays one character's turn at once, outside the intro data (the development row shows the other
+    // characters this way); false, and nothing starts, while another intro plays.
+    bool ShowCharacterNow(const std::string& name);
 
     void ResetShowAnimation();
     void setDataOfVideo();
@@ -64,5 +67,7 @@ class CharacterIntroController : public engine::Component {
     static constexpr const char* kStart = "StartFirstAnimation";
     static bool MainScreenOnTop();
     void Schedule(float seconds);
+    // Makes the character of a non-lion turn under the menu's left anchor and starts it.
+    void StartCharacter(const std::string& name);
     engine::Subscription screenEvents_;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/reveal/RevealOpener.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
 namespace {
@@ -42,8 +43,6 @@ engine::Routine Opening(engine::Ref<ZumpoWorkSheetInput> self) {
     if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
         music->startGamePlayMusic();
     input->AllowTap = true;
-    if (GameUIController::Show5ColorEvent && engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup", 0) == 0)
-        engine::Log::Info("ZumpoWorkSheetInput", "the new-colours popup is not part of this build yet");
     if (engine::PlayerPrefs::GetInt("isPinchHelp", 0) != 0)
         co_return;
     co_await engine::WaitForSeconds(2.0f);
@@ -58,6 +57,14 @@ engine::Routine Opening(engine::Ref<ZumpoWorkSheetInput> self) {
 void ZumpoWorkSheetInput::Start() {
     engine::Input::SetMultiTouchEnabled(true);
     StartCoroutine(Opening(this));
+    StartCoroutine(SpawnColorPopUp());
+}
+
+engine::Routine ZumpoWorkSheetInput::SpawnColorPopUp() {
+    co_await engine::WaitForEndOfFrame();
+    const GameUIController* controller = GameUIController::Instance.get();
+    if (controller)
+        (void)reveal::OpenOnColourPages(controller->CurrentModeType);  // not due: nothing opens
 }
 
 void ZumpoWorkSheetInput::Update() {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/EventInterfaces.h"
 #include "game/modes/worksheet/FillType.h"
 #include "game/modes/worksheet/WorksheetPage.h"
@@ -48,6 +49,8 @@ class ZumpoWorkSheetInput : public engine::Component,
     }
     void Start() override;
     void Update() override;
+    // One frame after the start: the new-patterns reveal, when it is due.
+    engine::Routine SpawnColorPopUp();
 
     // The colour panel's settings; a texture's grid is taken at the end of the frame.
     void UpdateTextureData(FillType fillType, const std::string& texture, engine::Color color);

@@ -1,16 +1,16 @@
 #include "game/flow/reveal/NewColorsIOSPopUP.h"
 
 #include "game/core/ui/ScreenPress.h"
-#include "game/flow/reveal/NewPatternsAndStickerPopup.h"
+#include "game/flow/reveal/RevealPopup.h"
 
 void NewColorsIOSPopUP::Close(engine::GameObject* button) {
     ScreenPress::Bounce(button);
     ScreenPress::Click();
     if (IsInvoking("Close"))
         return;
-    engine::Ref<NewPatternsAndStickerPopup> target = popup;
+    engine::Ref<RevealPopup> target = popup;
     Invoke("Close", kCloseDelay, [target] {
-        if (NewPatternsAndStickerPopup* reveal = target.get())
+        if (RevealPopup* reveal = target.get())
             reveal->CloseOwnScreen();
     });
 }

@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-class NewPatternsAndStickerPopup;
+class RevealPopup;
 
 class NewColorsIOSPopUP : public engine::Component {
   public:
     static constexpr float kCloseDelay = 0.3f + 0.35f;
 
-    engine::Ref<NewPatternsAndStickerPopup> popup;  // the popup this button closes
+    engine::Ref<RevealPopup> popup;  // the popup this button closes
 
     void Close(engine::GameObject* button);
 };

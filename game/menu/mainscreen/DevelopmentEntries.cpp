@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/menu/CharacterIntroController.h"
 #include "game/menu/MainScreen.h"
 
 namespace mainscreen {
@@ -30,12 +31,31 @@ void Press(const std::string& name, MainScreen& menu) {
         engine::Log::Warning("MainScreen", "no handler", name, "for the development entry");
 }
 
+// One of the menu's other characters says hello now (none is in the intro data).
+void ShowCharacter(const std::string& name) {
+    if (CharacterIntroController* intros = CharacterIntroController::Instance.get())
+        (void)intros->ShowCharacterNow(name);  // refused while another intro plays, and logged
+}
+
+// A reveal card over the menu, where it has no panel to fly into (the painting and colour-pages panels are its
+// real hosts).
+void Reveal(const std::string& screen) {
+    if (!ScreenPress::Open(screen))
+        engine::Log::Warning("MainScreen", "no reveal", screen);
+}
+
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
     return {
         {"btnStory", "Story", [](MainScreen&) { ScreenPress::Open("OnBoardingStoryPopup"); }},
         {"btnZumpoFriends", "Friends", [](MainScreen& menu) { menu.OnNewZumpoAndFriendsButtonClicked(); }},
         {"DummyZumpoRoomButton", "Older room", [](MainScreen& menu) { Press("DummyZumpoRoomButton", menu); }},
+        {"btnCatIntro", "Cat says hello", [](MainScreen&) { ShowCharacter("Cat"); }},
+        {"btnBearIntro", "Bear says hello", [](MainScreen&) { ShowCharacter("Bear"); }},
+        {"btnNewColorsAndSticker", "New colours+stickers", [](MainScreen&) { Reveal("NewColorsAndStickerPopup"); }},
+        {"btnNewColors", "New colours", [](MainScreen&) { Reveal("NewColorsPopup"); }},
+        {"btnNewPatterns", "New patterns", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern"); }},
+        {"btnNewRows", "New rows", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern_New"); }},
     };
 }
 
@@ -49,7 +69,7 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
     if (entries.empty())
         return;
     // Down the left edge under the room button, clear of the mode cards.
-    constexpr float kWidth = 210, kHeight = 56, kGap = 8, kTop = 150;
+    constexpr float kWidth = 210, kHeight = 36, kGap = 4, kTop = 140;
     engine::GameObject& column =
         engine::AddUIObject(safeArea, "DevelopmentEntries",
                             {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (kHeight + kGap)}});

@@ -1,5 +1,6 @@
-// Also the template "Prefabs/Rabbit_Spine": the rabbit of the menu's intros, her skeleton turned so that the
-// tilt of her entry leans her in over the left edge.
+// Also the templates "Prefabs/Rabbit_Spine", the rabbit of the menu's intros, and "Prefabs/OtherCharacter_Spine",
+// the cat and the bear on one skeleton; each skeleton is turned so that the tilt of the entry leans the character in
+// over the left edge.
 #include "game/menu/mainscreen/MenuCharacters.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/menu/CharacterIntroController.h"
 #include "game/menu/LionSpineMainScreenController.h"
+#include "game/menu/MainScreenOtherCharacterIntro.h"
 #include "game/menu/MainScreenRabbitSpine.h"
 
 namespace mainscreen {
@@ -61,6 +63,29 @@ engine::GameObject& BuildRabbitSpine(engine::Transform* parent) {
 }
 
 const engine::TemplateRegistrar rabbitTemplate(CharacterIntroController::kRabbitTemplate, &BuildRabbitSpine);
+
+engine::GameObject& BuildOtherCharacterSpine(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::CreateUI("OtherCharacter_Spine", parent);
+    engine::Place(root, Placement::Centre({10, 10}));
+    // Its entry keeps the scale of 1 and tilts it by 50 degrees: the skeleton leans back by 90 within it.
+    engine::GameObject& body =
+        engine::AddUIObject(root, "Skeleton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {160, -40}, {300, 400}});
+    body.transform().SetLocalScale({0.62f, 0.62f, 1});
+    body.transform().SetLocalEulerAngles({0, 0, -90});
+    engine::SkeletonGraphic& skeleton = Skeleton(body, "MenuFriends", "MenuFriends");
+    auto& other = root.AddComponent<MainScreenOtherCharacterIntro>();
+    other.AllCharacterSkeletonAnimation = &skeleton;
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    other.audioSource = &source;
+    other.Cat_Sound = Clip("Sounds/Menu/Cat_Sound");
+    other.Bear_Sound = Clip("Sounds/Menu/Bear_Sound");
+    other.Cat_laugh_Sound = Clip("Sounds/Menu/Cat_laugh_Sound");
+    other.Bear_laugh_Sound = Clip("Sounds/Menu/Bear_laugh_Sound");
+    return root;
+}
+
+const engine::TemplateRegistrar otherTemplate(MainScreenOtherCharacterIntro::kTemplate, &BuildOtherCharacterSpine);
 
 }  // namespace
 

@@ -28,6 +28,9 @@ class ColorPagesPopUp : public engine::Component {
     engine::Ref<engine::GameObject> Arrow;
     engine::Ref<engine::GameObject> selectedObj;  // the highlight under the chosen mode button
     engine::Ref<engine::GameObject> CrayonColorMode, WaterColorMode, GlitterColorMode, PatternColorMode;
+    // The five fill-mode buttons themselves (the reveal popups fly into them).
+    engine::Ref<engine::GameObject> Btn_CrayonColorMode, Btn_WaterColorMode, Btn_GlitterColorMode, Btn_PatternColorMode,
+        Btn_AutomatiColorMode;
     engine::Ref<ColorPagesClose> colorPagesClose;
     std::shared_ptr<const engine::AudioClip> colorChange, SwapSound;
 

@@ -2,6 +2,7 @@
 // the meadow, the pinch hint over it), the worksheet "WorkSheetSVGMode" that owns the page, and the colour panel
 // "Prefabs/GameMode/ColorPagesPanel": the fill modes and their pencils along the left edge, the close slider in
 // the top right corner, the eraser, undo, zoom and Next buttons down the right edge.
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -137,10 +138,15 @@ engine::GameObject& BuildColorPagesPanel(engine::Transform* parent) {
                   {"CrayonColorMode", "Art/Gameplay/Panel/ToolCrayon"},
                   {"GlitterColorMode", "Art/Gameplay/Panel/ToolGlitter"},
                   {"PatternColorMode", "Art/Gameplay/Panel/ToolPattern"}};
+    engine::Ref<engine::GameObject>* const kFields[] = {&panel.Btn_AutomatiColorMode, &panel.Btn_WaterColorMode,
+                                                        &panel.Btn_CrayonColorMode, &panel.Btn_GlitterColorMode,
+                                                        &panel.Btn_PatternColorMode};
     float y = 208;
-    for (const auto& m : kModes) {
+    for (std::size_t i = 0; i < std::size(kModes); ++i) {
+        const auto& m = kModes[i];
         engine::Button& button = IconButton(modes, m.name, Placement::Centre({84, 88}, {0, y}), m.icon, art::kRound);
         Bind(button, panel, &ColorPagesPopUp::OnModeClick);
+        *kFields[i] = &button.gameObject();
         y -= 104;
     }
     engine::GameObject& arrow = engine::AddUIObject(modes, "arrow", Placement::Centre({28, 28}, {52, 0}));

@@ -12,6 +12,7 @@
 #include "game/menu/CharacterIntroController.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/MainScreenOtherCharacterIntro.h"
 #include "game/menu/MainScreenRabbitSpine.h"
 #include "support/MainSceneRun.h"
 
@@ -119,6 +120,42 @@ TEST(CharacterIntros, TheMenuSwitchedOffDuringTheRabbitsExitRemovesHer) {
     EXPECT_FALSE(held);
     EXPECT_EQ(MainScreenRabbitSpine::Instance.get(), nullptr);
     MainScreen::Instance->gameObject().SetActive(true);
+}
+
+TEST(MainScreenOtherCharacterIntro, TheCatAndTheBearPlayEntryIntroEntryInTheirSkinAndLeaveAndTheDinoEndsAtOnce) {
+    MainSceneRun run;
+    CharacterIntroController& intros = *CharacterIntroController::Instance;
+    intros.StopAnimationFromMainScreen();
+    run.Frames(1);
+    for (const char* name : {"Cat", "Bear"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(intros.ShowCharacterNow(name));
+        EXPECT_FALSE(intros.ShowCharacterNow("Bear"));  // one intro at a time
+        ASSERT_TRUE(intros.Current_Spine);
+        engine::Ref<engine::GameObject> held = intros.Current_Spine;
+        auto* other = held->GetComponent<MainScreenOtherCharacterIntro>();
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(held->transform().parent()->gameObject().name(), "Main_Left");
+        run.runtime->RunFor(0.9);
+        engine::SkeletonGraphic& skeleton = *other->AllCharacterSkeletonAnimation;
+        ASSERT_NE(skeleton.skeleton().skin(), nullptr);
+        EXPECT_EQ(skeleton.skeleton().skin()->name, name);
+        EXPECT_NEAR(held->rectTransform()->anchoredPosition().x, -100, 0.5);
+        EXPECT_NEAR(held->transform().localEulerAngles().z, 50, 0.5);
+        std::vector<std::string> played;
+        const auto listener = skeleton.state().onStart.Subscribe(
+            [&](engine::TrackEntry& entry) { played.push_back(entry.animationName()); });
+        ASSERT_TRUE(RunUntil(
+            run, [&] { return !intros.isAnyOtherAnimationWorking; }, 10));
+        skeleton.state().onStart.Unsubscribe(listener);
+        EXPECT_EQ(played,
+                  (std::vector<std::string>{std::string(name) + "_Intro_Updated_Final", std::string(name) + "_Entry"}));
+        run.runtime->RunFor(0.5);
+        EXPECT_FALSE(held);
+    }
+    EXPECT_TRUE(intros.ShowCharacterNow("Dino"));
+    EXPECT_FALSE(intros.isAnyOtherAnimationWorking);
+    EXPECT_FALSE(intros.Current_Spine);
 }
 
 TEST(LionSpineMainScreenController, TheIdleCycleRotatesItsSpecialsBetweenIdles) {
