@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/AboutPageRtlLineWrapper.h"
@@ -122,6 +123,7 @@ void NewOurStoryScreen::OnEnable() {
     Invoke("GetScrollData", 0.7f, [this] { allowScrollMove = true; });
 
     const std::string code = GameUIController::CurrentLanguageCode();
+    ApplyLanguageLayout(code);
     if (code == "EN")
         Show(page1_story_text.get(), engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) != 0);
     else
@@ -160,6 +162,21 @@ void NewOurStoryScreen::OnEnable() {
     resolution_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
                                        [this](engine::Vector2) { ResolutionChangeEvent(); });
     SetMainMenuAlpha(0);
+}
+
+void NewOurStoryScreen::ApplyLanguageLayout(const std::string& code) {
+    // Bengali reads the short page 1: the greeting to parents heads it and the signature line goes.
+    const bool bengali = code == "BN";
+    if (engine::Transform* heading = Child(PageContent.get(), "page-1_up_txt"))
+        if (auto* localised = heading->gameObject().GetComponent<LocaleText_uGUI>()) {
+            const std::string id = bengali ? "txtDearParentsTeachers" : "txt_messagefromwendo";
+            if (localised->txtID != id) {
+                localised->txtID = id;
+                if (LocaleManager* locales = LocaleManager::Existing(); locales && locales->currentLocale)
+                    localised->OnLocaleChanged(*locales->currentLocale);
+            }
+        }
+    Show(bottom_txt.get(), !bengali);
 }
 
 void NewOurStoryScreen::Start() {

@@ -71,6 +71,7 @@ class NewOurStoryScreen : public engine::Component,
 
   private:
     void OnChangeObject(engine::GameObject* button);
+    void ApplyLanguageLayout(const std::string& code);
     void FadeScreen();
     void shareOurStory();
     void ForceCurserMove();
