@@ -90,6 +90,12 @@ NewOurStoryScreen::Swipe NewOurStoryScreen::Evaluate(engine::Vector3 start, engi
     return Swipe::None;
 }
 
+std::string NewOurStoryScreen::PageTarget(int page, bool storyRow) {
+    if (page < 1 || page > 4)
+        page = 1;
+    return page == 1 && storyRow ? "page1_story_behind" : kPageTargets[page - 1];
+}
+
 int NewOurStoryScreen::PageAt(float h, const std::array<float, 4>& d) {
     if (d[0] <= h && h < d[1])
         return 2;
@@ -325,9 +331,7 @@ void NewOurStoryScreen::PageAnimationMove(bool pointerDown) {
     if (pointerDown)
         return;
     CurrentPage = NextPage(CurrentPage);
-    const bool storyRow = page1_story_text && page1_story_text->activeSelf();
-    const std::string target =
-        CurrentPage == 1 && storyRow ? std::string("page1_story_behind") : std::string(kPageTargets[CurrentPage - 1]);
+    const std::string target = PageTarget(CurrentPage, page1_story_text && page1_story_text->activeSelf());
     engine::Transform* found = Child(PageContent.get(), target.c_str());
     engine::RectTransform* content = PageContent ? PageContent->rectTransform() : nullptr;
     if (!found || !found->asRect() || !content || !scroll) {
