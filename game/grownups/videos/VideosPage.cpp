@@ -32,11 +32,11 @@ engine::GameObject& BuildVideosPage(engine::GameObject& area, Setting_Panel_New&
         engine::GameObject& tile = engine::AddUIObject(page, video.button, Placement::Centre({200, 112}, {x, y}));
         Art(tile, video.art, {}, true).SetPreserveAspect(true);
         Bind(tile.AddComponent<engine::Button>(), screen, &Setting_YoutubeScreen::OnVideosButtonClick);
-        engine::Text& caption = LocalisedLabel(tile, "Caption", video.title, 20, Placement::Bottom(-30, {230, 28}));
+        engine::Text& caption = LocalisedLabel(tile, "Caption", video.title, 20, Placement::Bottom(-36, {230, 36}));
         caption.SetRaycastTarget(false);
         caption.SetResizeTextForBestFit(true);
         caption.SetResizeTextMaxSize(20);
-        caption.SetResizeTextMinSize(12);
+        caption.SetResizeTextMinSize(15);
     }
     engine::Button& visit =
         TextButton(page, "btnVisitChannel", Placement::Bottom(4, {360, 60}), "", "txtVisitChannel", Look::Go);
