@@ -16,6 +16,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/scaling/CanvasAutoScalar.h"
 #include "game/core/ui/ScreenPress.h"
@@ -91,7 +92,30 @@ void OurStory_Video::OnEnable() {
         error_ = engine::Subscription(player->errorReceived,
                                       [this](engine::VideoPlayer&, const std::string& error) { OnVideoError(error); });
     }
+    Invoke("selectSelectableAfterDelay", 0.7f, [this] { FocusOn(nullptr); });
     AdaptCanvas();
+}
+
+ExplicitKeyboardNavigation* OurStory_Video::Navigator() {
+    return ScreenPress::KeyboardMode() ? GetComponent<ExplicitKeyboardNavigation>() : nullptr;
+}
+
+void OurStory_Video::FocusOn(engine::GameObject* control) {
+    ExplicitKeyboardNavigation* navigator = Navigator();
+    if (!navigator)
+        return;
+    if (control)
+        navigator->LastSelected = control->GetComponent<engine::Selectable>();
+    else if (engine::Selectable* last = navigator->LastSelected.get(); last && !last->gameObject().activeInHierarchy())
+        navigator->LastSelected = nullptr;  // gone from the screen: the first control shown takes the focus
+    navigator->SelectFirstSelectable();
+}
+
+void OurStory_Video::DropFocus() {
+    if (ExplicitKeyboardNavigation* navigator = Navigator()) {
+        navigator->LastSelected = nullptr;
+        navigator->DeselectSelectable();
+    }
 }
 
 void OurStory_Video::AdaptCanvas() {
@@ -173,6 +197,7 @@ void OurStory_Video::ShowEnded() {
     Show(btn_AllScreen.get(), false);
     Show(btn_Motivations.get(), false);
     Show(btn_Replay.get(), true);
+    FocusOn(btn_Replay.get());
 }
 
 void OurStory_Video::OnVideoPlayFinished() {
@@ -192,9 +217,12 @@ void OurStory_Video::OnVideoError(const std::string& error) {
     Show(btn_Replay.get(), false);
     Show(btn_Play.get(), true);
     Show(btn_Motivations.get(), true);
+    FocusOn(btn_Play.get());
 }
 
-void OurStory_Video::setKeybaordHighlight() {}
+void OurStory_Video::setKeybaordHighlight() {
+    FocusOn(btn_AllScreen.get());
+}
 
 // --- Buttons -----------------------------------------------------------------------------------------------------
 
@@ -203,6 +231,7 @@ void OurStory_Video::onPlayButtonPressed(engine::GameObject* button) {
         return;
     Show(button, false);
     ScreenPress::CloseGate(0.5f);
+    DropFocus();
     ScreenPress::Click();
     engine::VideoPlayer* player = thisVideoplayer.get();
     if (player && player->isPaused() && !Shown(btn_Replay.get())) {
@@ -217,8 +246,8 @@ void OurStory_Video::onPlayButtonPressed(engine::GameObject* button) {
         storyservices::Video().StartVideoDownloading();
     } else {
         Show(button, true);
-        if (engine::GameObject* popup = ScreenPress::Open("NoInternetConnectionErrorPopup"))
-            (void)popup;
+        FocusOn(button);
+        ScreenPress::Open("NoInternetConnectionErrorPopup");
     }
 }
 
@@ -226,13 +255,15 @@ void OurStory_Video::onPauseButtonPressed(engine::GameObject* button) {
     if (!ScreenPress::GateOpen())
         return;
     Show(button, false);
-    ScreenPress::CloseGate(0.5f);
+    if (!ScreenPress::KeyboardMode())
+        ScreenPress::CloseGate(0.5f);
     isPlayingVideo = false;
     if (engine::VideoPlayer* player = thisVideoplayer.get())
         player->Pause();
     ScreenPress::Click();
     Show(btn_Play.get(), true);
     Show(btn_Motivations.get(), true);
+    FocusOn(btn_Play.get());
 }
 
 void OurStory_Video::onClickAnyPlace(engine::GameObject*) {
@@ -254,6 +285,7 @@ void OurStory_Video::onReplayButtonPressed(engine::GameObject* button) {
         return;
     Show(button, false);
     ScreenPress::CloseGate(0.5f);
+    DropFocus();
     ScreenPress::Click();
     engine::VideoPlayer* player = thisVideoplayer.get();
     if (player)
@@ -262,6 +294,7 @@ void OurStory_Video::onReplayButtonPressed(engine::GameObject* button) {
         // The file went: play brings it back (downloading when online).
         Show(btn_Play.get(), true);
         Show(btn_Motivations.get(), true);
+        FocusOn(btn_Play.get());
         return;
     }
     if (player)
@@ -315,6 +348,7 @@ void OurStory_Video::OnVideoDownloadCompletedEvent(bool ok) {
     Show(btn_Play.get(), true);
     Show(btn_Motivations.get(), true);
     Show(btn_Replay.get(), false);
+    FocusOn(btn_Play.get());
     if (!ok && ScreenPress::Top() != "NoInternetConnectionErrorPopup")
         ScreenPress::Open("NoInternetConnectionErrorPopup");
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 
 class AssetInfo;
+class ExplicitKeyboardNavigation;
 namespace engine {
 class VideoPlayer;
 }
@@ -57,6 +58,11 @@ class OurStory_Video : public engine::Component {
     void StartPlayback(bool frameDelay);
     void ShowEnded();
     void setKeybaordHighlight();
+    // Keyboard mode: the navigator's focus goes to `control` (none: the remembered control while it shows, else
+    // the first shown); DropFocus clears it.
+    void FocusOn(engine::GameObject* control);
+    void DropFocus();
+    ExplicitKeyboardNavigation* Navigator();
     void CallSettingScreen();
     void AdaptCanvas();
     engine::Subscription downloaded_, progress_, resolution_, finished_, error_;

@@ -14,6 +14,7 @@
 #include "game/grownups/apps/SpotAds_Screen.h"
 #include "game/grownups/settings/ParentContentTabs.h"
 #include "game/grownups/settings/Setting_Shop.h"
+#include "game/grownups/videos/VideosPage.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_
         PageButton(strip, panel, "Shop", "Art/Shop/TabBooks", "txt_settings_sub_shop", "Shop");
     tabs.buttons.push_back(&shopButton);
     tabs.shopButton = &shopButton;
+    tabs.buttons.push_back(&PageButton(strip, panel, "Youtube", "Art/Shop/TabVideos", "txt_shop_tab_videos", "Videos"));
 
     engine::GameObject& area = engine::AddUIObject(content, "Pages", Placement::Stretch(0, 0, 0, 72));
     engine::GameObject& parents = BannerPage<Setting_Parents>(area, "ParentAppsPage", true, AppPages::ParentApps(),
@@ -195,5 +197,6 @@ engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_
     AddToRecord(panel, "KidsApp", kids);
     AddToRecord(panel, "Shop", headerTab);
     AddToRecord(panel, "Shop", shop);
+    BuildVideosPage(area, panel, headerTab);
     return content;
 }

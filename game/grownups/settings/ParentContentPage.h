@@ -1,12 +1,13 @@
 // The settings panel's shop-and-apps content ("ParentContent"): a strip of page buttons over the kids' apps, the
-// parents' apps and the shop pages, each page opened and closed through the panel's tab records.
+// parents' apps, the shop and the videos pages, each page opened and closed through the panel's tab records.
 #pragma once
 
 #include "engine/core/GameObject.h"
 
 class Setting_Panel_New;
 
-// Builds the content under `pages` and hands its page objects to the panel's "KidsApp", "ParentApps" and "Shop"
-// records, each with the header's tab object `headerTab` so the header stays lit on every page of the content.
+// Builds the content under `pages` and hands its page objects to the panel's "KidsApp", "ParentApps", "Shop" and
+// "Youtube" records, each with the header's tab object `headerTab` so the header stays lit on every page of the
+// content.
 engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_New& panel,
                                        engine::GameObject& headerTab);

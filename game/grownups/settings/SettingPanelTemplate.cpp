@@ -1,8 +1,9 @@
 // The screen template "Prefabs/UIScreens/Setting_Panel": a wide paper card under two tab headers (Home and
 // Settings; the other-apps and worksheets headers wait hidden for their pages), the close cross, a tinted page
 // background per tab, the Home page (the founder's note, rating, sharing, following) and the Settings page (four
-// switches on the left; language, menu modes, menu buttons, the grown-ups question and clearing the gallery on
-// the right). Right-to-left languages get the mirror image.
+// switches and the story video on the left; language, menu modes, menu buttons, the grown-ups question and
+// clearing the gallery on the right). Right-to-left languages get the mirror image.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -121,12 +122,14 @@ engine::GameObject& Row(engine::GameObject& column, const std::string& name, flo
 }
 
 engine::Toggle& SwitchRow(engine::GameObject& column, const std::string& name, const std::string& icon,
-                          const std::string& txtID, const std::string& authored, float y, const Mirror& m,
+                          const std::string& txtID, const std::string& authored, float y, float height, const Mirror& m,
                           Setting_Screen& screen, void (Setting_Screen::*handler)(bool)) {
-    engine::GameObject& row = Row(column, "Row_" + name, y, 92);
+    engine::GameObject& row = Row(column, "Row_" + name, y, height);
     Icon(row, "Icon", icon, Placement::Centre({56, 56}, {m.X(-195), 0}));
-    Fit(LocalisedLabel(row, "Label", txtID, authored, 24, Placement::Centre({250, 64}, {m.X(-20), 0}), m.Start()), 24,
-        13);
+    // A label of two lines shrinks to stay inside its row.
+    Fit(LocalisedLabel(row, "Label", txtID, authored, 24,
+                       Placement::Centre({250, std::min(64.0f, height - 26)}, {m.X(-20), 0}), m.Start()),
+        24, 13);
     engine::Toggle& toggle = Switch(row, "toggle_" + name, m);
     engine::Ref<Setting_Screen> self = &screen;
     toggle.onValueChanged.AddListener([self, handler](bool on) {
@@ -154,16 +157,16 @@ engine::Button& RowButton(engine::GameObject& column, const std::string& name, c
 
 void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const Mirror& m) {
     engine::GameObject& left = engine::AddUIObject(page, "Switches", Placement::Centre({470, 430}, {m.X(-250), -4}));
-    screen.toggle_Music = &SwitchRow(left, "Music", "Art/Kit/IconMusicOn", "txt_settings_music", "Music", 0, m, screen,
-                                     &Setting_Screen::onMusicClick);
-    screen.toggle_Sound = &SwitchRow(left, "Sound", "Art/Kit/IconSpeakerOn", "txt_settings_sound", "Sounds", 108, m,
+    screen.toggle_Music = &SwitchRow(left, "Music", "Art/Kit/IconMusicOn", "txt_settings_music", "Music", 0, 80, m,
+                                     screen, &Setting_Screen::onMusicClick);
+    screen.toggle_Sound = &SwitchRow(left, "Sound", "Art/Kit/IconSpeakerOn", "txt_settings_sound", "Sounds", 88, 80, m,
                                      screen, &Setting_Screen::onSoundClick);
     screen.toggle_CharacterIntro =
         &SwitchRow(left, "CharacterIntro", "Art/Settings/RowIntro", "txt_settings_intro", "Friends say hello at start",
-                   200, m, screen, &Setting_Screen::onCharacterIntroClick);
-    screen.toggle_paintBorderline =
-        &SwitchRow(left, "paintBorderline", "Art/Settings/RowPaint", "text_paintoutsideborder",
-                   "Paint outside the lines", 324, m, screen, &Setting_Screen::onAllowpaintOutsideBorderlineClicked);
+                   176, 80, m, screen, &Setting_Screen::onCharacterIntroClick);
+    screen.toggle_paintBorderline = &SwitchRow(left, "paintBorderline", "Art/Settings/RowPaint",
+                                               "text_paintoutsideborder", "Paint outside the lines", 264, 92, m, screen,
+                                               &Setting_Screen::onAllowpaintOutsideBorderlineClicked);
     if (engine::Transform* row = left.transform().Find("Row_paintBorderline")) {
         engine::GameObject& paintRow = row->gameObject();
         if (engine::Transform* label = paintRow.transform().Find("Label")) {
@@ -175,6 +178,20 @@ void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const M
             &Fit(Label(paintRow, "txt_paint", "", 17, Placement::Centre({250, 26}, {m.X(-20), -16}), m.Start(), kMuted),
                  17, 11);
     }
+
+    // The story video; where the device plays no video the row opens the story pages to read instead.
+    engine::Button& video =
+        RowButton(left, "Video", "Art/Settings/RowVideo", "txtWatchOurStory", "Watch our story", 366, m);
+    Bind(video, screen, &Setting_Screen::OnVideoButtonPressed);
+    if (engine::Transform* title = video.transform().Find("Text")) {
+        title->gameObject().SetName("txt_title");
+        engine::GameObject& reading = engine::AddUIObject(video.gameObject(), "NovideoPanel", Placement::Stretch());
+        Fit(LocalisedLabel(reading, "Text", "txtOurStorySettingsNew", "Our Story", 23,
+                           Placement::Centre({310, 60}, {m.X(10), 0}), m.Start()),
+            23, 13);
+        reading.SetActive(false);
+    }
+    screen.Video = &video.gameObject();
 
     engine::GameObject& right = engine::AddUIObject(page, "Buttons", Placement::Centre({470, 430}, {m.X(250), -4}));
     engine::GameObject& language = Row(right, "Row_Language", 0, 92);

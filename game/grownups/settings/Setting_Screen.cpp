@@ -119,6 +119,12 @@ void Setting_Screen::Start() {
         GameUIController* central = GameUIController::Instance.get();
         clear->SetActive(central && central->CheckIfAnyimageCompleted());
     }
+    if (engine::GameObject* video = Video.get(); video && engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 0) {
+        if (engine::Transform* title = video->transform().Find("txt_title"))
+            title->gameObject().SetActive(false);
+        if (engine::Transform* reading = video->transform().Find("NovideoPanel"))
+            reading->gameObject().SetActive(true);
+    }
 }
 
 void Setting_Screen::SetPaintTexts() {

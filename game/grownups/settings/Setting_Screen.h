@@ -19,6 +19,7 @@ class Setting_Screen : public engine::Component {
     engine::Ref<engine::Toggle> toggle_Music, toggle_Sound, toggle_CharacterIntro, toggle_paintBorderline;
     bool isEnableToClick = false;
     engine::Ref<engine::GameObject> clearArtGallery;
+    engine::Ref<engine::GameObject> Video;  // the story-video row: "txt_title", or "NovideoPanel" without video
     engine::Ref<engine::Text> Paint, txt_paint;
     engine::Ref<engine::Text> textSelectLangTitle, textCurrentLang;
     std::string SocialShare;

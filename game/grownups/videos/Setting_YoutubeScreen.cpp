@@ -5,6 +5,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/GrownUpsLinks.h"
+#include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 
 const Setting_YoutubeScreen::Video Setting_YoutubeScreen::kVideos[8] = {
@@ -27,7 +28,12 @@ std::optional<std::string> Setting_YoutubeScreen::LinkFor(const std::string& but
 }
 
 void Setting_YoutubeScreen::Press(engine::GameObject* button, std::string url) {
-    ScreenPress::Click();
+    if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get()) {
+        panel->BtnClickRingParticle();
+        panel->onButtonClickSoundForSetting();
+    } else {
+        ScreenPress::Click();
+    }
     if (InputController* input = InputController::Instance())
         input->DisableInputForDelay(0.5f);
     CommonAnimationController* animation = CommonAnimationController::Instance.get();

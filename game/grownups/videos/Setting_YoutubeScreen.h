@@ -1,5 +1,5 @@
-// The settings' videos tab "Setting_YoutubeScreen": a button to the maker's video channel and eight picture buttons,
-// each opening one video on the video site; close goes back.
+// The settings panel's videos tab: a button to the maker's video channel and eight picture buttons, each opening
+// one video on the video site; close goes back (the panel then comes home to its Home tab).
 #pragma once
 
 #include <optional>

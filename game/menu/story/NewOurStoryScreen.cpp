@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/AboutPageRtlLineWrapper.h"
@@ -89,6 +90,12 @@ NewOurStoryScreen::Swipe NewOurStoryScreen::Evaluate(engine::Vector3 start, engi
     return Swipe::None;
 }
 
+std::string NewOurStoryScreen::PageTarget(int page, bool storyRow) {
+    if (page < 1 || page > 4)
+        page = 1;
+    return page == 1 && storyRow ? "page1_story_behind" : kPageTargets[page - 1];
+}
+
 int NewOurStoryScreen::PageAt(float h, const std::array<float, 4>& d) {
     if (d[0] <= h && h < d[1])
         return 2;
@@ -122,6 +129,7 @@ void NewOurStoryScreen::OnEnable() {
     Invoke("GetScrollData", 0.7f, [this] { allowScrollMove = true; });
 
     const std::string code = GameUIController::CurrentLanguageCode();
+    ApplyLanguageLayout(code);
     if (code == "EN")
         Show(page1_story_text.get(), engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) != 0);
     else
@@ -160,6 +168,21 @@ void NewOurStoryScreen::OnEnable() {
     resolution_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
                                        [this](engine::Vector2) { ResolutionChangeEvent(); });
     SetMainMenuAlpha(0);
+}
+
+void NewOurStoryScreen::ApplyLanguageLayout(const std::string& code) {
+    // Bengali reads the short page 1: the greeting to parents heads it and the signature line goes.
+    const bool bengali = code == "BN";
+    if (engine::Transform* heading = Child(PageContent.get(), "page-1_up_txt"))
+        if (auto* localised = heading->gameObject().GetComponent<LocaleText_uGUI>()) {
+            const std::string id = bengali ? "txtDearParentsTeachers" : "txt_messagefromwendo";
+            if (localised->txtID != id) {
+                localised->txtID = id;
+                if (LocaleManager* locales = LocaleManager::Existing(); locales && locales->currentLocale)
+                    localised->OnLocaleChanged(*locales->currentLocale);
+            }
+        }
+    Show(bottom_txt.get(), !bengali);
 }
 
 void NewOurStoryScreen::Start() {
@@ -308,9 +331,7 @@ void NewOurStoryScreen::PageAnimationMove(bool pointerDown) {
     if (pointerDown)
         return;
     CurrentPage = NextPage(CurrentPage);
-    const bool storyRow = page1_story_text && page1_story_text->activeSelf();
-    const std::string target =
-        CurrentPage == 1 && storyRow ? std::string("page1_story_behind") : std::string(kPageTargets[CurrentPage - 1]);
+    const std::string target = PageTarget(CurrentPage, page1_story_text && page1_story_text->activeSelf());
     engine::Transform* found = Child(PageContent.get(), target.c_str());
     engine::RectTransform* content = PageContent ? PageContent->rectTransform() : nullptr;
     if (!found || !found->asRect() || !content || !scroll) {

@@ -45,6 +45,8 @@ class NewOurStoryScreen : public engine::Component,
     static int PageAt(float handleY, const std::array<float, 4>& dotYs);
     // The page one step after `page`: 1 → 2 → 3 → 4 → 1.
     static int NextPage(int page) { return page >= 1 && page <= 3 ? page + 1 : 1; }
+    // The object a step to `page` scrolls to the top; page 1 starts with the story row while it shows.
+    static std::string PageTarget(int page, bool storyRow);
 
     void OnYoutubeButtonClick(engine::GameObject* button);
     void OnMessageButtonClick(engine::GameObject* button);
@@ -71,6 +73,7 @@ class NewOurStoryScreen : public engine::Component,
 
   private:
     void OnChangeObject(engine::GameObject* button);
+    void ApplyLanguageLayout(const std::string& code);
     void FadeScreen();
     void shareOurStory();
     void ForceCurserMove();

@@ -1,11 +1,12 @@
 // The screen template "Prefabs/UIScreens/OurStory_Video": the story video in its wooden-edged frame over the
 // meadow. Over the picture: the poster of the lion and the rabbit (shown whenever the video is not playing), the
 // play button, the download ring with its percent, the pause and replay buttons and the transparent tap area;
-// close in the corner and share opposite it.
+// close in the corner and share opposite it. The keys reach them all.
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/OurStory_Video.h"
 
@@ -21,9 +22,56 @@ engine::GameObject& RoundControl(engine::GameObject& parent, const char* name, c
     return button.gameObject();
 }
 
+engine::Selectable* Control(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::Selectable>() : nullptr;
+}
+
+// The keys' way round the screen: one control in the middle shows at a time (play, replay, pause or the playing
+// picture), so each leads down to the next of them and the key skips the hidden ones; up and right lead to close,
+// left to share (close again while share is hidden).
+void KeyboardWays(OurStory_Video& screen, engine::GameObject& close, engine::GameObject& share,
+                  ExplicitKeyboardNavigation& navigator) {
+    engine::Selectable* closeKey = Control(&close);
+    engine::Selectable* shareKey = Control(&share);
+    engine::GameObject* middle[] = {screen.btn_Play.get(), screen.btn_Replay.get(), screen.btn_Pause.get(),
+                                    screen.btn_AllScreen.get()};
+    constexpr int kMiddle = 4;
+    for (int i = 0; i < kMiddle; ++i) {
+        engine::Selectable* control = Control(middle[i]);
+        if (!control)
+            continue;
+        engine::Navigation way;
+        way.mode = engine::Navigation::Mode::Explicit;
+        way.selectOnUp = way.selectOnRight = closeKey;
+        way.selectOnLeft = shareKey;
+        way.selectOnDown = Control(middle[(i + 1) % kMiddle]);
+        control->SetNavigation(way);
+        navigator.lstOfExplicitSelectables.push_back({control, middle[i]});
+    }
+    engine::Navigation fromClose;
+    fromClose.mode = engine::Navigation::Mode::Explicit;
+    fromClose.selectOnLeft = shareKey;
+    fromClose.selectOnDown = Control(middle[0]);
+    closeKey->SetNavigation(fromClose);
+    engine::Navigation fromShare;
+    fromShare.mode = engine::Navigation::Mode::Explicit;
+    fromShare.selectOnRight = fromShare.selectOnLeft = closeKey;
+    fromShare.selectOnDown = Control(middle[0]);
+    shareKey->SetNavigation(fromShare);
+    navigator.lstOfExplicitSelectables.push_back({closeKey, &close});
+    navigator.lstOfExplicitSelectables.push_back({shareKey, &share});
+    // The first focus: what the middle shows, else close.
+    for (int i = 0; i < kMiddle; ++i)
+        if (engine::Selectable* control = Control(middle[i]))
+            navigator.lstOfDefaultSelectables.push_back({control, middle[i]});
+    navigator.lstOfDefaultSelectables.push_back({closeKey, &close});
+    navigator.IsListLoaded = true;
+}
+
 engine::GameObject& BuildOurStoryVideo(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "OurStory_Video");
     root.SetActive(false);
+    auto& navigator = root.AddComponent<ExplicitKeyboardNavigation>();
     auto& screen = root.AddComponent<OurStory_Video>();
 
     engine::GameObject& frame = engine::AddUIObject(root, "VideoFrame", Placement::Centre({1000, 586}, {0, -10}));
@@ -73,6 +121,7 @@ engine::GameObject& BuildOurStoryVideo(engine::Transform* parent) {
     Bind(share, screen, &OurStory_Video::onShareButtonClicked);
     share.gameObject().SetActive(false);
     screen.btn_share = &share.gameObject();
+    KeyboardWays(screen, close.gameObject(), share.gameObject(), navigator);
     root.SetActive(true);
     return root;
 }

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocalizationExtention.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/menu/AboutusNew.h"
@@ -228,6 +231,26 @@ TEST_F(StoryScreens, ADamagedStoryVideoIsRemovedAndThePlayButtonComesBack) {
     EXPECT_TRUE(video.btn_Play->activeSelf());
     EXPECT_TRUE(video.btn_Motivations->activeSelf());
     EXPECT_FALSE(video.isPlayingVideo);
+}
+
+TEST_F(StoryScreens, ACustomTextWithoutAnIdKeepsItsTextAndEnglishTakesTheAlternateInUpperCase) {
+    engine::GameObject& object = engine::GameObject::CreateUI("Caption");
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetText("our story");
+    auto& custom = object.AddComponent<CustomTextScript>();
+    custom.forceUpperCase = true;
+    custom.OnLocaleChanged(*LocaleManager::Existing()->currentLocale);
+    EXPECT_EQ(text.text(), "OUR STORY") << "no id: the template's text, in upper case";
+
+    custom.txtID = "txtOurStorySettingsNew";
+    custom.forceAlternateEnglishText = true;
+    custom.AlternateEnglishText = "Why it's free";
+    custom.OnLocaleChanged(*LocaleManager::Existing()->currentLocale);
+    EXPECT_EQ(text.text(), "WHY IT'S FREE");
+    custom.forceAlternateEnglishText = false;
+    custom.OnLocaleChanged(*LocaleManager::Existing()->currentLocale);
+    EXPECT_EQ(text.text(), CustomTextScript::UpperCase(LocalizationExtention::GetTextFromID(custom.txtID)));
+    engine::DestroyImmediate(&object);
 }
 
 // --- Story-video file service ------------------------------------------------------------------------------------
