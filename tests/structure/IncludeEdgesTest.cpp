@@ -62,7 +62,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"game/garden", {"game/content", "game/core", "game/rooms"}},
     {"game/grownups", {"game/content", "game/core", "game/flow"}},
     {"game/menu", {"game/content", "game/core", "game/flow", "game/grownups"}},
-    {"game/modes", {"game/canvas", "game/content", "game/core", "game/menu", "game/vector"}},
+    {"game/modes", {"game/canvas", "game/content", "game/core", "game/flow", "game/menu", "game/vector"}},
     {"game/rooms", {"game/content", "game/core"}},
     {"game/vector", {}},
 };

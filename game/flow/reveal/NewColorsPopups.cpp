@@ -1,7 +1,7 @@
 #include "game/flow/reveal/NewColorsPopups.h"
 
 #include "game/canvas/CommonMode.h"
-#include "game/modes/colorpages/ColorPagesPopUp.h"
+#include "game/core/ui/ColourModeButtons.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ std::vector<RevealPopup::Flight> NewColorsPopup::Flights(const Panels& panels) {
                 {patterncolorsRow, tools.ColorBox_BtnPattern}};
     }
     if (panels.colours) {
-        const ColorPagesPopUp& colours = *panels.colours;
+        const ColourModeButtons& colours = *panels.colours;
         return {{CrayonColorsRow, colours.Btn_CrayonColorMode},
                 {GlitterColorsRow, colours.Btn_GlitterColorMode},
                 {PaintingColorsRow, colours.Btn_WaterColorMode},
@@ -105,7 +105,7 @@ Nudge NewColorsPopup::NudgeFor(const std::string& rowName) const {
 
 namespace {
 
-engine::GameObject* PatternButton(CommonMode* tools, ColorPagesPopUp* colours) {
+engine::GameObject* PatternButton(CommonMode* tools, ColourModeButtons* colours) {
     if (tools)
         return tools->ColorBox_BtnPattern.get();
     return colours ? colours->Btn_PatternColorMode.get() : nullptr;
@@ -146,7 +146,7 @@ std::vector<RevealPopup::Flight> NewColorsPopup_OnlyPattern_New::Flights(const P
                 {patterncolorsRow5, tools.ColorBox_BtnSticker}};
     }
     if (panels.colours) {
-        const ColorPagesPopUp& colours = *panels.colours;
+        const ColourModeButtons& colours = *panels.colours;
         return {{patterncolorsRow1, colours.Btn_CrayonColorMode},
                 {patterncolorsRow2, colours.Btn_GlitterColorMode},
                 {patterncolorsRow3, colours.Btn_WaterColorMode},

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/canvas/CommonMode.h"
-#include "game/modes/colorpages/ColorPagesPopUp.h"
+#include "game/core/ui/ColourModeButtons.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
-#include "game/modes/colorpages/ColorPagesPopUp.h"
+#include "game/core/ui/ColourModeButtons.h"
 
 namespace {
 constexpr const char* kLabel = "RevealPopup";
@@ -100,7 +100,7 @@ void RevealPopup::UpdateCanvasSortingOrder(engine::GameObject* button, int order
 }
 
 void RevealPopup::SetFillModeButtons(int order, const std::string& layer) {
-    ColorPagesPopUp* panel = ColorPagesPopUp::Instance.get();
+    ColourModeButtons* panel = ColourModeButtons::Current.get();
     if (!panel)
         return;
     for (engine::GameObject* button :
@@ -138,7 +138,7 @@ engine::Routine RevealPopup::Reveal() {
         Stickerparticle->SetActive(false);
         Sticker_Particle = Stickerparticle;
     }
-    Panels panels{CommonMode::Instance.get(), ColorPagesPopUp::Instance.get()};
+    Panels panels{CommonMode::Instance.get(), ColourModeButtons::Current.get()};
     if (panels.tools)
         panels.colours = nullptr;  // the painting panel wins where both exist
     Prepare(panels);

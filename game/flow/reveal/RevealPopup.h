@@ -17,7 +17,7 @@
 #include "engine/core/Routine.h"
 
 class CommonMode;
-class ColorPagesPopUp;
+class ColourModeButtons;
 
 class RevealPopup : public engine::Component {
   public:
@@ -56,7 +56,7 @@ class RevealPopup : public engine::Component {
     // The panels the popup flies into; at most one is present in practice.
     struct Panels {
         CommonMode* tools = nullptr;
-        ColorPagesPopUp* colours = nullptr;
+        ColourModeButtons* colours = nullptr;
     };
     struct Flight {
         engine::Ref<engine::GameObject> row, target;

@@ -26,11 +26,14 @@ engine::GameObject* Group(const engine::Ref<engine::GameObject>& container) {
 
 void ColorPagesPopUp::Awake() {
     Instance = this;
+    Current = this;
 }
 
 void ColorPagesPopUp::OnDestroy() {
     if (Instance.get() == this)
         Instance = nullptr;
+    if (Current.get() == this)
+        Current = nullptr;
 }
 
 void ColorPagesPopUp::Start() {

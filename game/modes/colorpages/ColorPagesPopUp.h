@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/ui/ColourModeButtons.h"
 #include "game/modes/worksheet/FillType.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class GameObject;
 class ZumpoWorkSheetInput;
 class ColorPagesClose;
 
-class ColorPagesPopUp : public engine::Component {
+class ColorPagesPopUp : public ColourModeButtons {
   public:
     static inline engine::Ref<ColorPagesPopUp> Instance;
     static constexpr float kModeBlockSeconds = 0.5f;
@@ -28,9 +29,6 @@ class ColorPagesPopUp : public engine::Component {
     engine::Ref<engine::GameObject> Arrow;
     engine::Ref<engine::GameObject> selectedObj;  // the highlight under the chosen mode button
     engine::Ref<engine::GameObject> CrayonColorMode, WaterColorMode, GlitterColorMode, PatternColorMode;
-    // The five fill-mode buttons themselves (the reveal popups fly into them).
-    engine::Ref<engine::GameObject> Btn_CrayonColorMode, Btn_WaterColorMode, Btn_GlitterColorMode, Btn_PatternColorMode,
-        Btn_AutomatiColorMode;
     engine::Ref<ColorPagesClose> colorPagesClose;
     std::shared_ptr<const engine::AudioClip> colorChange, SwapSound;
 

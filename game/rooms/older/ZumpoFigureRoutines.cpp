@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/content/locales/LocaleManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
@@ -20,7 +21,6 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
-#include "game/flow/rewards/RewardLanguage.h"
 #include "game/rooms/older/OlderRoomClips.h"
 #include "game/rooms/older/ZumpoFigure.h"
 #include "game/rooms/older/Zumpo_Room.h"
@@ -92,7 +92,8 @@ void MainScreen_Zumpo::UpdateStatusForGameplay(CharacterModuleStatus status, boo
 // --- ManageZumpoParent: sounds -------------------------------------------------------------------------------------
 
 bool ManageZumpoParent::English() const {
-    return rewards::CurrentLanguageCode() == "EN";
+    const Locale* locale = LocaleManager::Instance()->GetCurrentLocale();
+    return !locale || locale->languageLocale == "EN";
 }
 
 void ManageZumpoParent::PlayClip(const std::string& clip, float delay) {
