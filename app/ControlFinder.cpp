@@ -1,9 +1,15 @@
 #include "app/ControlFinder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
@@ -82,6 +88,66 @@ engine::Vector2 ScreenCentre(const engine::GameObject& object) {
     }
     engine::Rect r = engine::RectTransformUtility::ScreenRect(*rect);
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+namespace {
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control) {
+    const engine::RectTransform* rect = control.rectTransform();
+    if (!rect)
+        return ScreenCentre(control);
+    // The clips of the masks above the control, up to the canvas that sorts it (as the raycast walks them).
+    engine::Rect visible = engine::RectTransformUtility::ScreenRect(*rect);
+    for (const engine::Transform* t = control.transform().parent(); t; t = t->parent()) {
+        const engine::GameObject& above = t->gameObject();
+        if (auto* clip = above.GetComponent<engine::RectMask2D>(); clip && clip->isActiveAndEnabled())
+            visible = Intersect(visible, clip->canvasRect());
+        if (auto* mask = above.GetComponent<engine::Mask>();
+            mask && mask->isActiveAndEnabled() && above.rectTransform())
+            visible = Intersect(visible, engine::RectTransformUtility::ScreenRect(*above.rectTransform()));
+        if (visible.width <= 0 || visible.height <= 0)
+            return engine::Status::Fail(control.name() + " is hidden by the mask of " + above.name() +
+                                        " (scroll it into view first)");
+        if (auto* canvas = above.GetComponent<engine::Canvas>(); canvas && canvas->overrideSorting())
+            break;
+    }
+    // Nor can a finger reach past the screen's edges.
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    if (screen.width > 0 && screen.height > 0) {
+        visible = Intersect(visible, screen);
+        if (visible.width <= 0 || visible.height <= 0)
+            return engine::Status::Fail(control.name() + " lies off the screen");
+    }
+    const engine::Vector2 point{visible.x + visible.width / 2, visible.y + visible.height / 2};
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events)
+        return point;
+    engine::PointerEventData probe(events);
+    probe.position = point;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    if (hits.empty() || !hits.front().gameObject)
+        return engine::Status::Fail("a tap at the middle of " + control.name() + " reaches nothing");
+    const engine::GameObject& top = *hits.front().gameObject;
+    if (!Within(top, control))
+        return engine::Status::Fail(control.name() + " is covered there by " + top.name());
+    return point;
 }
 
 }  // namespace app
