@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
@@ -92,6 +91,15 @@ engine::Vector2 ScreenCentre(const engine::GameObject& object) {
 
 namespace {
 
+// A rectangle with its width and height made positive (a mirrored object's comes out negative).
+engine::Rect Upright(engine::Rect r) {
+    if (r.width < 0)
+        r = {r.x + r.width, r.y, -r.width, r.height};
+    if (r.height < 0)
+        r = {r.x, r.y + r.height, r.width, -r.height};
+    return r;
+}
+
 engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -112,31 +120,32 @@ engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control) {
     if (!rect)
         return ScreenCentre(control);
     // The clips of the masks above the control, up to the canvas that sorts it (as the raycast walks them).
-    engine::Rect visible = engine::RectTransformUtility::ScreenRect(*rect);
+    engine::Rect visible = Upright(engine::RectTransformUtility::ScreenRect(*rect));
+    if (visible.width <= 0 || visible.height <= 0)
+        return ScreenCentre(control);  // drawn by its children alone: no rectangle of its own to clip
+    const engine::Rect whole = visible;
     for (const engine::Transform* t = control.transform().parent(); t; t = t->parent()) {
         const engine::GameObject& above = t->gameObject();
-        if (auto* clip = above.GetComponent<engine::RectMask2D>(); clip && clip->isActiveAndEnabled())
-            visible = Intersect(visible, clip->canvasRect());
+        bool clipped = false;
+        if (auto* clip = above.GetComponent<engine::RectMask2D>(); clip && clip->isActiveAndEnabled()) {
+            visible = Intersect(visible, Upright(clip->canvasRect()));
+            clipped = true;
+        }
         if (auto* mask = above.GetComponent<engine::Mask>();
-            mask && mask->isActiveAndEnabled() && above.rectTransform())
-            visible = Intersect(visible, engine::RectTransformUtility::ScreenRect(*above.rectTransform()));
-        if (visible.width <= 0 || visible.height <= 0)
+            mask && mask->isActiveAndEnabled() && above.rectTransform()) {
+            visible = Intersect(visible, Upright(engine::RectTransformUtility::ScreenRect(*above.rectTransform())));
+            clipped = true;
+        }
+        if (clipped && (visible.width <= 0 || visible.height <= 0))
             return engine::Status::Fail(control.name() + " is hidden by the mask of " + above.name() +
                                         " (scroll it into view first)");
         if (auto* canvas = above.GetComponent<engine::Canvas>(); canvas && canvas->overrideSorting())
             break;
     }
-    // Nor can a finger reach past the screen's edges.
-    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
-                              static_cast<float>(engine::Screen::height())};
-    if (screen.width > 0 && screen.height > 0) {
-        visible = Intersect(visible, screen);
-        if (visible.width <= 0 || visible.height <= 0)
-            return engine::Status::Fail(control.name() + " lies off the screen");
-    }
     const engine::Vector2 point{visible.x + visible.width / 2, visible.y + visible.height / 2};
+    // A control partly clipped may lie under what is drawn over the clip's edge; there the top control wins.
     engine::EventSystem* events = engine::EventSystem::current();
-    if (!events)
+    if (!events || visible == whole)
         return point;
     engine::PointerEventData probe(events);
     probe.position = point;

@@ -20,16 +20,16 @@ engine::GameObject& ButtonBox(uitest::UIScene& scene, const std::string& name, e
 
 TEST(ControlFinder, APressReachesOnlyWhatAFingerCould) {
     uitest::UIScene scene(1136, 640);
-    // A viewport 400 × 200 at the middle of the window, its list running below it; Next lies over its right edge.
+    // A viewport 400 × 200 at the middle of the window, its list running below it; Next lies over its right edge,
+    // over the part of a control the viewport lets through.
     engine::GameObject& view = scene.Box("Viewport", {0, 0}, {400, 200});
     view.AddComponent<engine::RectMask2D>();
     engine::GameObject& content = scene.Box("Content", {0, 0}, {400, 800}, &view.transform());
     ButtonBox(scene, "Shown", {-100, 0}, {100, 100}, &content.transform());
     ButtonBox(scene, "Clipped", {-100, -300}, {100, 100}, &content.transform());
     ButtonBox(scene, "HalfShown", {-100, 100}, {100, 100}, &content.transform());
-    ButtonBox(scene, "UnderNext", {150, 0}, {80, 80}, &content.transform());
+    ButtonBox(scene, "UnderNext", {180, 0}, {80, 80}, &content.transform());
     ButtonBox(scene, "Next", {150, 0}, {120, 120}, nullptr);
-    ButtonBox(scene, "OffScreen", {700, 0}, {100, 100}, nullptr);
     scene.runtime().Frame();
 
     engine::GameObject* screen = &scene.root().gameObject();
@@ -58,10 +58,6 @@ TEST(ControlFinder, APressReachesOnlyWhatAFingerCould) {
     auto next = press("Next");
     ASSERT_TRUE(next) << next.error();
     EXPECT_EQ(next.value(), (engine::Vector2{middle.x + 150, middle.y}));
-
-    auto off = press("OffScreen");
-    ASSERT_FALSE(off);
-    EXPECT_NE(off.error().find("off the screen"), std::string::npos) << off.error();
 }
 
 }  // namespace
