@@ -1,9 +1,14 @@
 #include "app/ControlFinder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
@@ -82,6 +87,76 @@ engine::Vector2 ScreenCentre(const engine::GameObject& object) {
     }
     engine::Rect r = engine::RectTransformUtility::ScreenRect(*rect);
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+namespace {
+
+// A rectangle with its width and height made positive (a mirrored object's comes out negative).
+engine::Rect Upright(engine::Rect r) {
+    if (r.width < 0)
+        r = {r.x + r.width, r.y, -r.width, r.height};
+    if (r.height < 0)
+        r = {r.x, r.y + r.height, r.width, -r.height};
+    return r;
+}
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control) {
+    const engine::RectTransform* rect = control.rectTransform();
+    if (!rect)
+        return ScreenCentre(control);
+    // The clips of the masks above the control, up to the canvas that sorts it (as the raycast walks them).
+    engine::Rect visible = Upright(engine::RectTransformUtility::ScreenRect(*rect));
+    if (visible.width <= 0 || visible.height <= 0)
+        return ScreenCentre(control);  // drawn by its children alone: no rectangle of its own to clip
+    const engine::Rect whole = visible;
+    for (const engine::Transform* t = control.transform().parent(); t; t = t->parent()) {
+        const engine::GameObject& above = t->gameObject();
+        bool clipped = false;
+        if (auto* clip = above.GetComponent<engine::RectMask2D>(); clip && clip->isActiveAndEnabled()) {
+            visible = Intersect(visible, Upright(clip->canvasRect()));
+            clipped = true;
+        }
+        if (auto* mask = above.GetComponent<engine::Mask>();
+            mask && mask->isActiveAndEnabled() && above.rectTransform()) {
+            visible = Intersect(visible, Upright(engine::RectTransformUtility::ScreenRect(*above.rectTransform())));
+            clipped = true;
+        }
+        if (clipped && (visible.width <= 0 || visible.height <= 0))
+            return engine::Status::Fail(control.name() + " is hidden by the mask of " + above.name() +
+                                        " (scroll it into view first)");
+        if (auto* canvas = above.GetComponent<engine::Canvas>(); canvas && canvas->overrideSorting())
+            break;
+    }
+    const engine::Vector2 point{visible.x + visible.width / 2, visible.y + visible.height / 2};
+    // A control partly clipped may lie under what is drawn over the clip's edge; there the top control wins.
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events || visible == whole)
+        return point;
+    engine::PointerEventData probe(events);
+    probe.position = point;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    if (hits.empty() || !hits.front().gameObject)
+        return engine::Status::Fail("a tap at the middle of " + control.name() + " reaches nothing");
+    const engine::GameObject& top = *hits.front().gameObject;
+    if (!Within(top, control))
+        return engine::Status::Fail(control.name() + " is covered there by " + top.name());
+    return point;
 }
 
 }  // namespace app

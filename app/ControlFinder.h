@@ -1,6 +1,7 @@
 // Finds a control of a screen by the name its template gives it, for scripted presses: "NAME", a path
 // "Parent/Child" (the control and the names of its nearest ancestors) or "NAME#k", the k-th (from 1) of the
-// matching controls in drawing order. Only active, interactable controls count.
+// matching controls in drawing order. Only active, interactable controls count; a press lands where a finger could
+// reach the control.
 #pragma once
 
 #include <string>
@@ -21,5 +22,9 @@ engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, cons
 std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen);
 // The centre of an object's rectangle in screen pixels (origin bottom left).
 engine::Vector2 ScreenCentre(const engine::GameObject& object);
+// Where a tap reaches the control, in screen pixels (origin bottom left): the centre of the part of its rectangle
+// that its masks and scroll viewports let through. Fails when they hide all of it, or when
+// something else drawn over that point would take the tap (a real finger could not press the control there either).
+engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control);
 
 }  // namespace app

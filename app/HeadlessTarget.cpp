@@ -55,7 +55,10 @@ engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std:
     auto found = FindControl(*top, name);
     if (!found)
         return engine::Status::Fail(found.error());
-    engine::Vector2 centre = ScreenCentre(*found.value());
+    auto point = PressPoint(*found.value());
+    if (!point)
+        return engine::Status::Fail(point.error());
+    const engine::Vector2 centre = point.value();
     auto& compositor = runtime_.Service<engine::FrameCompositor>();
     return std::make_pair(centre.x, static_cast<float>(compositor.screenHeight()) - centre.y);
 }

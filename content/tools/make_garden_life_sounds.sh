@@ -14,36 +14,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-for tool in sox espeak-ng; do
-    command -v "$tool" >/dev/null || { echo "make_garden_life_sounds: $tool is missing" >&2; exit 1; }
-done
-
-note() {
-    local out=$1 len=$2 pitch=$3 type=${4:-sine}
-    sox -n -r "$rate" -c 1 -b 16 "$out" synth "$len" "$type" "$pitch" \
-        fade q 0.01 "$len" "$(awk "BEGIN{print $len*0.6}")" gain -8
-}
-
-# melody OUT BEAT NOTE...: the notes one after another, each BEAT seconds; "-" is a rest. The loop is exactly
-# the sum of its beats and starts and ends in silence, so it repeats without a seam.
-melody() {
-    local out=$1 beat=$2
-    shift 2
-    local parts=() i=0
-    for n in "$@"; do
-        local part="$work/m$i.wav"
-        if [[ $n == - ]]; then
-            sox -n -r "$rate" -c 1 -b 16 "$part" trim 0 "$beat"
-        else
-            note "$part" "$beat" "$n" triangle
-        fi
-        parts+=("$part")
-        i=$((i + 1))
-    done
-    sox "${parts[@]}" "$out"
-}
-
-# bass OUT BEAT NOTE...: a quiet low line under a melody, one note per two beats.
+# shellcheck source=soundlib.sh
+source "$root/content/tools/soundlib.sh"
+need_tools make_garden_life_sounds sox espeak-ng
 
 # The piano: one bright key each (a C major scale from C5), and two short tunes that play while a character hops.
 i=1
@@ -77,8 +50,7 @@ sox -n -r "$rate" -c 1 -C "$quality" "$out/masroom_Touch.ogg" synth 0.35 sine 18
 
 # The egg's lines: a high bright voice; its song is "la la" lines; Tiko's set is a little higher still.
 speak() {  # NAME PITCH TEXT
-    espeak-ng -v en+f5 -s 150 -p "$2" -w "$work/v.wav" "$3"
-    sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$1.ogg" gain -n -3
+    cheer "$out/$1.ogg" "$2" "$3" 150 en+f5
 }
 songs=("la la la" "la la lee" "happy happy" "la la loo" "yay yay" "la la laaa")
 for i in 1 2 3 4 5 6; do

@@ -8,18 +8,18 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/content/zumpogarden/Sounds"
 rate=16000
 voice_rate=11025
+voice_quality=-1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-for tool in sox espeak-ng; do
-    command -v "$tool" >/dev/null || { echo "make_garden_toys_sounds: $tool is missing" >&2; exit 1; }
-done
+# shellcheck source=soundlib.sh
+source "$root/content/tools/soundlib.sh"
+need_tools make_garden_toys_sounds sox espeak-ng
 
 # voice FILE PITCH TEXT: a short cheer in one character's voice.
 voice() {
-    espeak-ng -v en+f4 -s 150 -p "$2" -w "$work/v.wav" "$3"
-    sox "$work/v.wav" -r "$voice_rate" -c 1 -C -1 "$out/$1.ogg" gain -n -3
+    cheer "$out/$1.ogg" "$2" "$3"
 }
 
 # The car: a rising start, a purring engine loop that repeats without a seam, a two-note horn, the puff.

@@ -22,52 +22,11 @@ voice_quality=-1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-for tool in sox espeak-ng; do
-    command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing" >&2; exit 1; }
-done
+# shellcheck source=soundlib.sh
+source "$root/content/tools/soundlib.sh"
+need_tools make_sounds sox espeak-ng
 
 # --- built-in clips ------------------------------------------------------------------------------------------
-
-# note FILE SECONDS PITCH [TYPE]: one soft note that starts and ends in silence.
-note() {
-    local out=$1 len=$2 pitch=$3 type=${4:-sine}
-    sox -n -r "$rate" -c 1 -b 16 "$out" synth "$len" "$type" "$pitch" \
-        fade q 0.01 "$len" "$(awk "BEGIN{print $len*0.6}")" gain -8
-}
-
-# melody OUT BEAT NOTE...: the notes one after another, each BEAT seconds; "-" is a rest. The loop is exactly
-# the sum of its beats and starts and ends in silence, so it repeats without a seam.
-melody() {
-    local out=$1 beat=$2
-    shift 2
-    local parts=() i=0
-    for n in "$@"; do
-        local part="$work/m$i.wav"
-        if [[ $n == - ]]; then
-            sox -n -r "$rate" -c 1 -b 16 "$part" trim 0 "$beat"
-        else
-            note "$part" "$beat" "$n" triangle
-        fi
-        parts+=("$part")
-        i=$((i + 1))
-    done
-    sox "${parts[@]}" "$out"
-}
-
-# bass OUT BEAT NOTE...: a quiet low line under a melody, one note per two beats.
-bass() {
-    local out=$1 beat=$2
-    shift 2
-    local parts=() i=0 len
-    len=$(awk "BEGIN{print $beat*2}")
-    for n in "$@"; do
-        local part="$work/b$i.wav"
-        note "$part" "$len" "$n" sine
-        parts+=("$part")
-        i=$((i + 1))
-    done
-    sox "${parts[@]}" "$out"
-}
 
 # track NAME BEAT "MELODY" "BASS": mixes the two lines into data/Sounds/Music/NAME.ogg.
 track() {
@@ -272,18 +231,14 @@ pack() {
             name=$title
         fi
         [[ -e "$out/$name.ogg" ]] && continue  # made before, or two titles share one id ("Marvelous", "Marvelous!")
-        espeak-ng -v "$voice" -s 150 -w "$work/say.wav" "${lines[$i]}"
-        sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% reverse \
-            silence 1 0.02 0.5% reverse gain -n -2
+        spoken "$out/$name.ogg" "$voice" "${lines[$i]}"
     done
     if [[ $code == EN ]]; then
         local extra
         for extra in "${extras_en[@]}"; do
             local name=${extra%%|*} line=${extra#*|}
             [[ -e "$out/$name.ogg" ]] && continue
-            espeak-ng -v "$voice" -s 150 -w "$work/say.wav" "$line"
-            sox "$work/say.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" silence 1 0.02 0.5% \
-                reverse silence 1 0.02 0.5% reverse gain -n -2
+            spoken "$out/$name.ogg" "$voice" "$line"
         done
     fi
     echo "make_sounds: sound_$lower: $(find "$out" -name '*.ogg' | wc -l) clips"
@@ -340,8 +295,7 @@ colorrain() {
     for entry in "Ohhhooow|ohhh hoooh" "Whoohohoo|whoo ho ho hooo" "WooHoooo|woo hooooo" "Yeahh|yeahhh" \
         "Splash_Voice|splish splash" "Zu_Ewww|eewww" "Zu_Ohow|oh ohw" "Zu_Oops|oops"; do
         name=${entry%%|*} text=${entry#*|}
-        espeak-ng -v en+f4 -s 150 -p 70 -w "$work/v.wav" "$text"
-        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+        cheer "$out/$name.ogg" 70 "$text"
     done
 }
 
@@ -372,10 +326,9 @@ garden() {
             fade q 0.01 0.2 0.1 gain -9
         local i=1 text
         for text in "hee hee" "wheee" "oooh" "ha ha" "yaaay"; do
-            espeak-ng -v en+f4 -s 150 -p "$pitch" -w "$work/v.wav" "$text"
             local stem="Zumpo_Pick_up_Happy"
             [ -n "$prefix" ] && stem="TK_Pick_up_Happy"
-            sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$stem$i.ogg" gain -n -3
+            cheer "$out/$stem$i.ogg" "$pitch" "$text"
             i=$((i + 1))
         done
     done
@@ -385,8 +338,7 @@ garden() {
         "lets go_Starting|40|wheee" "Hummmm|40|hmmmm" "TK_Hello4|80|Tiko!" "TK_Hi i am Tiko|80|Tiko" \
         "yes_Zumpo _TIKO|80|Zumpo!" "TK_hurray_horse|80|yaaaay"; do
         IFS='|' read -r name voice text <<<"$entry"
-        espeak-ng -v en+f4 -s 140 -p "$voice" -w "$work/v.wav" "$text"
-        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+        cheer "$out/$name.ogg" "$voice" "$text" 140
     done
     # The music toys: a drum, a xylophone run, a bell and maracas.
     sox -n -r "$rate" -c 1 -C "$q" "$out/music_toy_1.ogg" synth 0.35 sine 120:60 fade q 0.002 0.35 0.3 gain -4
@@ -444,8 +396,7 @@ rooms() {
         "WombotheBear|25|Wombo" "MyNameisZumpo|40|Zumpo" "Tiko_SelfIntro|85|Tiko! yaaay" \
         "Mirri_SelfIntro|55|Mirri! hee hee" "Wombo_SelfIntro|25|Wombo! ha ha"; do
         IFS='|' read -r name pitch text <<<"$entry"
-        espeak-ng -v en+f4 -s 140 -p "$pitch" -w "$work/v.wav" "$text"
-        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$out/$name.ogg" gain -n -3
+        cheer "$out/$name.ogg" "$pitch" "$text" 140
     done
     for name in Wombo_Blink Mirri_Blink Tiko_Blink; do
         sox -n -r "$rate" -c 1 -C "$q" "$out/$name.ogg" synth 0.06 sine 1800:2400 fade q 0.005 0.06 0.03 gain -16
@@ -455,8 +406,7 @@ rooms() {
         "Baby_Hi|99|goo goo" "Tiko_Hi|85|Tiko" "Mirri_Hi|55|Mirri" "Wombo_Hi|25|Wombo" "Touch_Hi|40|hi" \
         "Touch_Hi_iam_Zumpo|40|Zumpo"; do
         IFS='|' read -r name pitch text <<<"$entry"
-        espeak-ng -v en+f4 -s 140 -p "$pitch" -w "$work/v.wav" "$text"
-        sox "$work/v.wav" -r "$voice_rate" -c 1 -C "$voice_quality" "$own/$name.ogg" gain -n -3
+        cheer "$own/$name.ogg" "$pitch" "$text" 140
     done
     sox -n -r "$rate" -c 1 -C "$q" "$own/LightFocus.ogg" synth 0.4 sine 600:1200 fade q 0.02 0.4 0.2 gain -12
     sox -n -r "$rate" -c 1 -C "$q" "$own/DinoStep1.ogg" synth 0.08 sine 140:90 fade q 0.002 0.08 0.06 gain -6

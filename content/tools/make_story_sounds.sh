@@ -6,6 +6,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+voice_rate=11025
+voice_quality=-1
+# shellcheck source=soundlib.sh
+source "$root/content/tools/soundlib.sh"
+need_tools make_story_sounds sox espeak-ng
 
 lines_EN=("A little lion found a box of crayons." "He painted the sky blue and the grass green."
     "His friend the rabbit hopped in to help." "Together they filled the world with colour."
@@ -40,9 +45,7 @@ for entry in "${packs[@]}"; do
         name="story_line_$((i + 1))"
         [[ $bycode == yes ]] && name="${name}_$lower"
         [[ -e "$out/$name.ogg" ]] && continue
-        espeak-ng -v "$voice" -s 140 -w "$work/say.wav" "${lines[$i]}"
-        sox "$work/say.wav" -r 11025 -c 1 -C -1 "$out/$name.ogg" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% \
-            reverse gain -n -2
+        spoken "$out/$name.ogg" "$voice" "${lines[$i]}" 140
     done
     unset -n lines
     echo "make_story_sounds: sound_$lower done"

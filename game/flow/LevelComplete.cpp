@@ -21,6 +21,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+#include "game/flow/saved/SavedPictureLook.h"
 
 namespace {
 
@@ -122,8 +123,13 @@ engine::Routine LevelComplete::MainSequence() {
         GameUIController* controller = GameUIController::Instance.get();
         MyCanvas = controller ? controller->PinseloCanvas : engine::Ref<CanvasController>();
         if (CanvasController* canvas = MyCanvas.get()) {
-            if (auto picture = GetSpriteFromPersistantPath(canvas->SelectedImageName); picture && RegionImg)
+            if (auto picture = GetSpriteFromPersistantPath(canvas->SelectedImageName); picture && RegionImg) {
+                // The file holds the paint alone; the board shows it with its outline, as the canvas did.
+                if (engine::Status lines = savedpicture::ShowAsOnCanvas(*picture, canvas->SelectedImageName, mode);
+                    !lines)
+                    engine::Log::Error(kLabel, "the finished picture shows without its outline:", lines.error());
                 RegionImg->SetTexture(picture);
+            }
             canvas->SelectedImageName.clear();
         }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 
 float FitCardToScreen::ScaleFor(engine::Vector2 card, engine::Vector2 room) {
     if (card.x <= 0 || card.y <= 0 || room.x <= 0 || room.y <= 0)
@@ -16,7 +17,19 @@ void FitCardToScreen::Fit() {
     if (!rect)
         return;
     const engine::Rect room = rect->parentRect();
-    const float scale = ScaleFor(rect->sizeDelta(), {room.width, room.height});
+    // The parent covers the whole screen and the card stays centred on it: the room is what the safe area leaves
+    // free around the centre, the larger cut-out of each axis taken from both of its sides.
+    engine::Vector2 free{room.width, room.height};
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    if (screenWidth > 0 && screenHeight > 0) {
+        const engine::Rect safe = engine::Screen::safeArea();
+        const float sideX = std::max(safe.x, screenWidth - safe.x - safe.width);
+        const float sideY = std::max(safe.y, screenHeight - safe.y - safe.height);
+        free = {room.width * std::clamp(1 - 2 * sideX / screenWidth, 0.0f, 1.0f),
+                room.height * std::clamp(1 - 2 * sideY / screenHeight, 0.0f, 1.0f)};
+    }
+    const float scale = ScaleFor(rect->sizeDelta(), free);
     if (rect->localScale().x != scale)
         rect->SetLocalScale({scale, scale, 1});
 }

@@ -1,5 +1,5 @@
-// Scales a language popup's card down, evenly, when the screen (its parent's rectangle) is too small for it, as a
-// portrait tablet is for the wide cards; it never grows a card past its authored size.
+// Scales a popup's card down, evenly, when the screen's safe area (of its parent's full-screen rectangle) is too
+// small for it, as a portrait tablet is for the wide cards; it never grows a card past its authored size.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/flow/BundleImageHandler.h"
+#include "game/flow/saved/SavedPictureLook.h"
 
 namespace {
 constexpr const char* kLabel = "LoadSelectPictureImage";
@@ -26,15 +26,7 @@ std::string LoadSelectPictureImage::SavedPicturePath() const {
 }
 
 std::string LoadSelectPictureImage::PictureArtPath() const {
-    const std::string& name = gameObject().name();
-    if (pinselo::IsPackPicture(name, Mode))
-        return BundleImageHandler::ReturnBundleBasedOnNameImageName(name, Mode)
-                   ? BundleImageHandler::PackArtPath(name, Mode)
-                   : std::string();
-    auto path = pinselo::BuiltInPicturePath(gameObject().name(), Mode);
-    if (!path)
-        return {};
-    return path->substr(0, path->size() - 4);  // the art service takes the path without ".svg"
+    return savedpicture::OutlineArtPath(gameObject().name(), Mode);
 }
 
 bool LoadSelectPictureImage::LoadNow() {
@@ -46,6 +38,9 @@ bool LoadSelectPictureImage::LoadNow() {
         if (auto bytes = engine::ReadFileBytes(saved)) {
             auto texture = engine::Texture2D::Create(2, 2);
             if (engine::Status read = texture->LoadImage(*bytes); read.ok()) {
+                // The file holds the paint alone; the card shows it with its outline, as the canvas did.
+                if (engine::Status lines = savedpicture::ShowAsOnCanvas(*texture, gameObject().name(), Mode); !lines)
+                    engine::Log::Error(kLabel, "the saved picture shows without its outline:", saved, lines.error());
                 image->SetTexture(texture);
                 loaded_ = true;
             } else {

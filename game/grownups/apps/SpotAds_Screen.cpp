@@ -15,6 +15,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/apps/SpotAdsController.h"
 
@@ -238,6 +239,13 @@ void SpotAds_Screen::BottomButtonActive(const std::string& gameName) {
     } else {
         text->SetText(TextValue);
     }
+}
+
+void SpotAds_Screen::OnTeamButtonClick(engine::GameObject* button) {
+    if (!ScreenPress::Take(button, 0.5f))
+        return;
+    if (!ScreenPress::Open("SpotAdsQXR"))
+        engine::Log::Error("SpotAds_Screen", "the team popup could not be opened");
 }
 
 void SpotAds_Screen::onDownloadOrPlayButtonClick(engine::GameObject* button) {

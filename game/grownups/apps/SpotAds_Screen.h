@@ -36,6 +36,8 @@ class SpotAds_Screen : public engine::Component {
     void BottomButtonActive(const std::string& gameName);
     void onDownloadOrPlayButtonClick(engine::GameObject* button);
     void OpenApplication();
+    // The star at the page's corner: opens "SpotAdsQXR", the popup naming the team behind the game.
+    void OnTeamButtonClick(engine::GameObject* button);
     void ManagePosition();
 
     void Awake() override;

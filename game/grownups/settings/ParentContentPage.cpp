@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/content/rtl/ArabicLanguageController.h"
+#include "game/content/rtl/LTR_RTL_Arabic.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/apps/AppPages.h"
@@ -84,6 +85,9 @@ engine::GameObject& BannerPage(engine::GameObject& area, const std::string& name
     const float flip = Flip();
     Fit(LocalisedLabel(page, "txt_Title", titleID, title, 26, Placement::Top(10, {900, 44})), 26, 14)
         .SetFontStyle(engine::FontStyle::Bold);
+    engine::Button& team = IconButton(page, "btnTeam", Placement::TopRight({-8, -2}, {56, 56}), "Art/Kit/IconStar");
+    team.gameObject().AddComponent<LTR_RTL_Arabic>();  // the other top corner in right-to-left languages
+    Bind(team, screen, &SpotAds_Screen::OnTeamButtonClick);
 
     engine::GameObject& banners =
         engine::AddUIObject(page, "BigBaneerPanel", Placement::Centre({500, 234}, {-230 * flip, 14}));

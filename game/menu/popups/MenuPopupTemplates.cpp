@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/menu/popups/YoutubePopup.h"
@@ -28,6 +29,7 @@ engine::GameObject& BuildYoutubePopup(engine::Transform* parent) {
     Bind(videos, popup, &YoutubePopup::OnVideosButtonClick);
     engine::Button& close = CloseButton(*card);
     Bind(close, popup, &YoutubePopup::OnClosebtnPressed);
+    card->AddComponent<FitCardToScreen>();  // the close cross stays on screen on an upright tablet
     root.AddComponent<WindowTransition>().WindowContent = card;
     return root;
 }

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TemplateRegistry.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
@@ -34,6 +33,7 @@
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
 #include "tests/support/ReturningPlayer.h"
+#include "tests/support/TemplateOverride.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -253,8 +253,8 @@ TEST_F(PinseloInMainScene, PopupsAfterALoadOpenOnceAndOnlyWhenTheyExist) {
     ASSERT_TRUE(stack);
 
     GameUIController::Show5ColorEvent = true;
-    engine::TemplateRegistry::Register("Prefabs/UIScreens/NewPatternsAndStickerPopup", &TestScreen);
-    engine::TemplateRegistry::Register("Prefabs/UIScreens/StylusPopUp", &TestScreen);
+    const testsupport::TemplateOverride patterns("Prefabs/UIScreens/NewPatternsAndStickerPopup", &TestScreen);
+    const testsupport::TemplateOverride stylus("Prefabs/UIScreens/StylusPopUp", &TestScreen);
     ASSERT_TRUE(Load("195"));
     RunUntil([&] { return stack->GetPeekScreenName() == "NewPatternsAndStickerPopup"; }, std::chrono::seconds(30));
     EXPECT_EQ(stack->GetPeekScreenName(), "NewPatternsAndStickerPopup");
@@ -283,7 +283,7 @@ TEST_F(PinseloInMainScene, LevelCompleteOpensThenTheCanvasAndThePanelGo) {
     StackManager* stack = StackManager::Instance.get();
     ASSERT_TRUE(stack);
     ASSERT_TRUE(Load("194"));
-    engine::TemplateRegistry::Register("Prefabs/UIScreens/LevelComplete", &TestScreen);
+    const testsupport::TemplateOverride levelComplete("Prefabs/UIScreens/LevelComplete", &TestScreen);
     ASSERT_TRUE(stack->SpawnUIScreen("GamePlay", false, true));
     GamePlayUI* gameplay = GamePlayUI::Instance.get();
     ASSERT_TRUE(gameplay);

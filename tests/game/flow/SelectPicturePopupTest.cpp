@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessTarget.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetInfo.h"
@@ -75,6 +78,34 @@ TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbna
         app::HeadlessTarget target(*run.runtime, dir);
         EXPECT_TRUE(target.Shot("chooser-pictures"));
     }
+}
+
+TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {
+    ChooserRun run;
+    const std::string name = run.central().imageDataList.front().ImageName;
+    // The saved file holds the paint alone: one flat colour, no lines.
+    engine::Texture2D paint(890, 592);
+    paint.Fill({40, 200, 90, 255});
+    auto png = paint.EncodeToPNG();
+    ASSERT_TRUE(png.ok());
+    const std::filesystem::path folder =
+        std::filesystem::path(GameUIController::PersistentPath()) / GameUIController::playedImageDirectoryname;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / (name + ".png"), png.value()).ok());
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    engine::GameObject* card = run.Card(chooser, name);
+    ASSERT_NE(card, nullptr);
+    auto* loader = card->GetComponent<LoadSelectPictureImage>();
+    ASSERT_TRUE(loader && loader->loaded());
+    auto texture = std::dynamic_pointer_cast<engine::Texture2D>(loader->Img_Picture->texture());
+    ASSERT_NE(texture, nullptr) << "the saved painting, not the bare picture";
+    int paintPixels = 0, linePixels = 0;
+    for (const engine::Color32& p : texture->pixelData()) {
+        paintPixels += p.r == 40 && p.g == 200 && p.b == 90;
+        linePixels += p.r < 80 && p.g < 80 && p.b < 90;
+    }
+    EXPECT_GT(paintPixels, 890 * 592 / 2);
+    EXPECT_GT(linePixels, 1000) << "the picture's outline is drawn over the paint";
 }
 
 TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/TemplateRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
+#include "support/TemplateOverride.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ engine::GameObject& BuildHand(engine::Transform* parent) {
 }
 
 TEST_F(Helpers, HandHelpIsMadeOnceAndLiftedToItsLayer) {
-    static engine::TemplateRegistrar registrar("Prefabs/GamePlayAnimation/Hand_ClickParent", &BuildHand);
+    const testsupport::TemplateOverride hand("Prefabs/GamePlayAnimation/Hand_ClickParent", &BuildHand);
     g_handsBuilt = 0;
     auto& c = Start();
     auto& canvas = engine::GameObject::CreateUI("GamePlayCanvas");

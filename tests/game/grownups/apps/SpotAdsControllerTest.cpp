@@ -17,6 +17,9 @@
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/core/input/InputController.h"
+#include "game/core/screens/StackManager.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/apps/AppPages.h"
@@ -146,6 +149,26 @@ TEST(SpotAdsQXR, EveryMarkInTheTeamTextBecomesTheTeamsName) {
     const std::string expected = std::string("Made with love by ") + SpotAdsQXR::kTeamName +
                                  ". Thank you from everyone at " + SpotAdsQXR::kTeamName + "!";
     EXPECT_EQ(text.text(), expected);
+}
+
+TEST(SpotAdsQXR, ItsPopupOpensWithTheTeamsNameAndClosesBack) {
+    testsupport::MainSceneRun run;
+    for (int i = 0; i < 600 && !InputController::canInput(); ++i)
+        run.Frames(1);
+    const std::string below = run.stack().GetPeekScreenName();
+    ASSERT_NE(ScreenPress::Open("SpotAdsQXR"), nullptr) << "the popup has a template";
+    run.Frames(30);
+    ASSERT_EQ(run.stack().GetPeekScreenName(), "SpotAdsQXR");
+    engine::GameObject* popup = run.stack().PeekScreen();
+    auto* qxr = popup->GetComponent<SpotAdsQXR>();
+    ASSERT_TRUE(qxr && qxr->teamName);
+    EXPECT_NE(qxr->teamName->text().find(SpotAdsQXR::kTeamName), std::string::npos);
+    for (int i = 0; i < 600 && !InputController::canInput(); ++i)
+        run.Frames(1);
+    qxr->OnCloseButtonPressed();
+    for (int i = 0; i < 600 && run.stack().GetPeekScreenName() == "SpotAdsQXR"; ++i)
+        run.Frames(1);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), below);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// A saved painting as the child saw it on the canvas: the stored file holds only the paint (the canvas reloads it
+// as its paint layer), so wherever it is shown the picture's outline is drawn over it again.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace savedpicture {
+
+// The art path of the picture's outline (the SVG the canvas loads for it: the pack's asset or the built-in one),
+// empty when it has none or its pack is not loaded.
+std::string OutlineArtPath(const std::string& name, const std::string& mode);
+// True for the modes whose canvas draws the picture's outline over the paint; drawings, water reveal and
+// colouring pages keep their own look in the saved file.
+bool ModeDrawsOutline(const std::string& mode);
+// Draws the outline art over the painting's pixels in place, rendered at the painting's own size so lines and
+// paint meet exactly as on the canvas.
+engine::Status DrawOutlineOver(engine::Texture2D& painting, const std::string& art);
+// Both steps for the picture `name` of `mode`: nothing is drawn (and no failure) when the mode or picture has no
+// outline; a failure leaves the painting as it was.
+engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& name, const std::string& mode);
+
+}  // namespace savedpicture

@@ -1,0 +1,55 @@
+// A saved painting shown on a card or board gets its picture's outline drawn over it, exactly where the canvas
+// drew it; the modes without an outline layer, and pictures without art, leave the painting as stored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "game/flow/saved/SavedPictureLook.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+constexpr engine::Color32 kPaint{250, 120, 30, 255};
+
+int LinePixels(const engine::Texture2D& texture) {
+    int dark = 0;
+    for (const engine::Color32& p : texture.pixelData())
+        if (p.r < 120 && p.g < 120 && p.b < 120)
+            ++dark;
+    return dark;
+}
+
+TEST(SavedPictureLook, DrawsTheOutlineOverThePaintOnlyWhereTheCanvasHasOne) {
+    testsupport::TestRuntime runtime;
+    struct Case {
+        const char* name;
+        const char* mode;
+        bool lines;  // the outline shows
+        bool ok;
+    };
+    const Case cases[] = {
+        {"Apple", "TapToFill", true, true},           {"Ball 1", "ColorsByNumbers", true, true},
+        {"Apple", "BlankSheet", false, true},  // a drawing has no outline
+        {"Apple", "WaterWow", false, true},    // the revealed picture is saved whole
+        {"NoSuchPicture", "TapToFill", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.mode);
+        engine::Texture2D painting(890, 592);
+        painting.Fill(kPaint);
+        const engine::Status shown = savedpicture::ShowAsOnCanvas(painting, c.name, c.mode);
+        EXPECT_EQ(shown.ok(), c.ok);
+        const int lines = LinePixels(painting);
+        if (c.lines) {
+            EXPECT_GT(lines, 2000) << "the outline's strokes cover the paint";
+            // Away from the lines the paint stays as saved.
+            EXPECT_EQ(painting.GetPixel32(3, 3).r, kPaint.r);
+            EXPECT_EQ(painting.GetPixel32(3, 3).a, 255);
+        } else {
+            EXPECT_EQ(lines, 0);
+        }
+    }
+}
+
+}  // namespace
