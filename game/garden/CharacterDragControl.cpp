@@ -22,6 +22,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/GardenStateInfo.h"
+#include "game/garden/effects/SpawnPartilcleControl.h"
 
 using engine::PlayerPrefs;
 
@@ -550,6 +551,10 @@ void CharacterDragControl::OnBeginDrag(engine::Vector2 screen) {
     dragging_ = true;
     CharcterTriggerStatus.Invoke(CharacterEventArgs{this, true});
     SetCharacterBeginDragStatus.Invoke(&transform());
+    // Taken off the balloon stand: the balloons left pop at once.
+    if (status_ == Status::BallonActivity)
+        if (SpawnPartilcleControl* effects = SpawnPartilcleControl::Instance.get())
+            effects->PopBallonsInBetween();
     if (PlayerPrefs::GetInt("IsIntroHandhelp") == 0)
         if (ZumpoDragControl* lead = ZumpoDragControl::Instance.get())
             lead->KIllIntroHandHelp();
