@@ -684,15 +684,27 @@ engine::GameObject* CharacterDragControl::ToyAt(engine::Vector2 screen) const {
     engine::RectTransform* content = Content();
     if (!content)
         return nullptr;
-    for (engine::Transform* child : content->children()) {
-        engine::GameObject& object = child->gameObject();
+    // A free toy under the pointer whose drop area is on; a toy may stand one level down in a holder of its own
+    // (the balloon stand in its parent, which hides and grows back with it).
+    auto droppable = [&](engine::GameObject& object) {
         if (!object.activeInHierarchy() || object.tag() != "Target" || !object.rectTransform())
-            continue;
+            return false;
         auto* activity = dynamic_cast<IGardenActivities*>(object.GetComponent<GardenStateInfo>());
         if (!activity || !activity->IsactivityFree())
-            continue;
-        if (engine::RectTransformUtility::RectangleContainsScreenPoint(*object.rectTransform(), screen))
+            return false;
+        if (auto* area = object.GetComponent<engine::BoxCollider2D>(); area && !area->enabled())
+            return false;
+        return engine::RectTransformUtility::RectangleContainsScreenPoint(*object.rectTransform(), screen);
+    };
+    for (engine::Transform* child : content->children()) {
+        engine::GameObject& object = child->gameObject();
+        if (droppable(object))
             return &object;
+        if (object.tag() == "Target" || !object.activeInHierarchy())
+            continue;
+        for (engine::Transform* inner : child->children())
+            if (droppable(inner->gameObject()))
+                return &inner->gameObject();
     }
     return nullptr;
 }

@@ -244,6 +244,10 @@ void SpawnPartilcleControl::ReturnToPool(engine::GameObject* object) {
 void SpawnPartilcleControl::SetBalloonHitTest(engine::GameObject& balloon, bool on) {
     if (auto* button = balloon.GetComponent<engine::Button>())
         button->SetInteractable(on);
+    // A popped balloon takes no more hits: the one behind it gets the next tap.
+    if (!on)
+        if (auto* image = balloon.GetComponent<engine::Image>())
+            image->SetRaycastTarget(false);
 }
 
 void SpawnPartilcleControl::SetStandCollider(bool on) {
