@@ -2,6 +2,8 @@
 // whole frame (behaviours, layout, drawing) with its mode buttons, entries, logo and slogan.
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
@@ -20,17 +22,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-main-menu";
     std::filesystem::remove_all(folder);
     Runtime runtime({.dataFolder = folder});
-    runtime.Service<FrameCompositor>().SetScreenSize(1280, 800);
-    // A returning player: no first-launch language check or onboarding over the menu.
-    PreferencesStore& preferences = runtime.preferences();
-    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
-    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
-    preferences.SetInt("AppLaunchCountForHelp", 3);
-    preferences.SetInt("LanguageDetectionCompleted", 1);
-    preferences.SetInt("SelectLanguagePopupShown", 1);
-    game::RegisterGameScenes(runtime.scenes());
-    runtime.scenes().LoadScene(game::kMainSceneIndex);
-    runtime.RunFor(5.0);  // settled: the gate open, the logo in, every drawing cached
+    bench::StartMainMenu(runtime);
     if (!StackManager::Instance || StackManager::Instance->GetPeekScreenName() != "MainScreen") {
         state.SkipWithError("the main menu is not on top");
         return;

@@ -3,6 +3,8 @@
 // cached; and a frame of the older room's family view.
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -30,20 +32,6 @@ std::shared_ptr<const Bundle> RoomBundle() {
     return bundle ? std::make_shared<const Bundle>(std::move(*bundle)) : nullptr;
 }
 
-// A settled main menu of a returning player.
-void StartMenu(Runtime& runtime) {
-    runtime.Service<FrameCompositor>().SetScreenSize(1280, 800);
-    PreferencesStore& preferences = runtime.preferences();
-    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
-    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
-    preferences.SetInt("AppLaunchCountForHelp", 3);
-    preferences.SetInt("LanguageDetectionCompleted", 1);
-    preferences.SetInt("SelectLanguagePopupShown", 1);
-    game::RegisterGameScenes(runtime.scenes());
-    runtime.scenes().LoadScene(game::kMainSceneIndex);
-    runtime.RunFor(5.0);
-}
-
 Transform* UICanvas() {
     GameUIController* central = GameUIController::Instance.get();
     return central && central->UICanvas ? &central->UICanvas->transform() : nullptr;
@@ -56,7 +44,7 @@ void RoomFrame(benchmark::State& state, Room room) {
     const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-room";
     std::filesystem::remove_all(folder);
     Runtime runtime({.dataFolder = folder});
-    StartMenu(runtime);
+    bench::StartMainMenu(runtime);
     auto bundle = RoomBundle();
     auto made = bundle ? BundleTemplateRegistry::Instance().Instantiate(bundle, "ZumpoRoomRewamp", UICanvas())
                        : Result<GameObject*>::Fail("no room bundle");

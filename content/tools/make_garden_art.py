@@ -397,6 +397,7 @@ def template():
     cover.comp("Image", art="Garden/white_cover", raycastTarget="false")
     life.add_mushroom_tap(content)
     life.add_to_template(root, content)
+    life.add_balloon_toy(root, content)
     out = ["<template>"]
     root.write(out, 1)
     out.append("</template>")

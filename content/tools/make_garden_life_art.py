@@ -618,6 +618,23 @@ def add_to_template(root, content):
             butterFlyAnimator=CONTENT + "/FlowerPot/ButterFly")
 
 
+def add_balloon_toy(root, content):
+    """The balloon stand's toy: its component and the place the character hangs at, beside the pole; the stand
+    hides only once the character's jump off it (1.2 s) is over."""
+    for fx in root.children:
+        for kind, _, fields in fx.components:
+            if kind == "SpawnPartilcleControl":
+                fields["balloonSDelay"] = 1.5
+    for parent in content.children:
+        if parent.name != "BalloonStandParent":
+            continue
+        for stand in parent.children:
+            if stand.name == "BallonStand":
+                stand.comp("BallonActivity")
+                stand.child(Node("BalloonStandPos", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0",
+                                 **at(95, -170, 10, 10)))
+
+
 def add_mushroom_tap(content):
     """The mushroom already in the garden shakes and sounds when tapped."""
     for node in content.children:

@@ -580,6 +580,34 @@ EVENTS = ("Play_Audio", "Yahoo_2", "Zumpo_Zzz", "Zumpo_sneezing", "Zu_Football_K
           "Game/Quorbel/Animal/2oinky oinky")
 
 
+BALLOON_EVENTS = ("Blink", "Hehehehehe _Balloon_pop", "Ohh2", "Pin power touch Object", "Pin_Power_Apper", "Yahhhh1")
+
+
+def balloon_animations(base):
+    """At the balloon stand: a look up, the pin out and the first pop, pointing at the balloons and back."""
+    idle = base["Idle"]
+    pop = "Toy_Garden/Pop balloons/"
+    A = {}
+    A[pop + "Zu_Look_To_Balloon"] = pose(idle, 1.2, {
+        "head": {"rotate": [(0, 0), (0.5, 16), (1.2, 16)]},
+        "body": {"rotate": [(0, 0), (0.6, 5), (1.2, 5)]}},
+        slots={"mouth": [(0.6, "mouth_o")]}, events=[(0.3, "Blink"), (0.6, "Ohh2")])
+    A[pop + "Zu_Pinout_&_Pop_Balloon"] = pose(idle, 1.8, {
+        "head": {"rotate": [(0, 16), (1.8, 12)]},
+        "arm_r": {"rotate": [(0, 25), (0.4, 110), (1.0, 150), (1.2, 170), (1.4, 140), (1.8, 150)]},
+        "body": {"translate": [(0, 0, 0), (1.1, 0, 0), (1.25, 0, 18), (1.5, 0, 0)]}},
+        slots={"eyes": [(1.25, "eyes_happy")], "mouth": [(0, "mouth_o"), (1.25, "mouth_open")]},
+        events=[(0.3, "Pin_Power_Apper"), (1.1, "Pin power touch Object"), (1.3, "Hehehehehe _Balloon_pop")])
+    A[pop + "Zu_Popping_Pointing_Idle"] = pose(idle, 1.4, {
+        "head": {"rotate": [(0, 12), (0.7, 18), (1.4, 12)]},
+        "arm_r": {"rotate": [(0, 150), (0.35, 160), (0.7, 145), (1.05, 160), (1.4, 150)]}},
+        slots={"mouth": [(0, "mouth_smile")]}, events=[(0.5, "Yahhhh1")])
+    A[pop + "Zu_Popping_Pointing_To_Idle"] = pose(idle, 0.7, {
+        "head": {"rotate": [(0, 12), (0.7, 0)]},
+        "arm_r": {"rotate": [(0, 150), (0.7, 25)]}})
+    return A
+
+
 def add_animations(name, prefix):
     path = os.path.join(OUT, "Skeletons", name, name + ".json")
     data = json.load(open(path, encoding="utf-8"))
@@ -612,11 +640,11 @@ def add_animations(name, prefix):
         pic = Drawing(w, h)
         draw(pic, w, h)
         pic.save(os.path.join(OUT, "Skeletons", name, part + ".svg"))
-    for event in EVENTS:
+    for event in EVENTS + BALLOON_EVENTS:
         data["events"].setdefault(event, {})
     bones = {b["name"] for b in data["bones"]}
     slots = {sl["name"] for sl in data["slots"]}
-    for anim, a in toy_animations(data["animations"]).items():
+    for anim, a in dict(toy_animations(data["animations"]), **balloon_animations(data["animations"])).items():
         # One rig's bones and slots only (Zumpo's skateboard hangs on "board", Tiko's on "deck").
         a["bones"] = {k: v for k, v in a.get("bones", {}).items() if k in bones}
         a["slots"] = {k: v for k, v in a.get("slots", {}).items() if k in slots}

@@ -147,7 +147,11 @@ void BackGroundMoving::SnapObjectToScreenEdge(engine::RectTransform& objectRect,
     const float b = content->rect().width - a;
     const std::string& name = objectRect.gameObject().name();
     const float w = name == "Plane" ? 348 : objectRect.rect().width;
-    const float x = objectRect.anchoredPosition().x;
+    // Its place in the content: a toy in a holder of its own (the balloon stand) stands where its holder does.
+    const engine::RectTransform* placed = &objectRect;
+    while (placed->parent() && placed->parent() != content && placed->parent()->gameObject().rectTransform())
+        placed = placed->parent()->gameObject().rectTransform();
+    const float x = placed->anchoredPosition().x;
     const float onScreenLeft = x - w / 2 + content->anchoredPosition().x;
     const float onScreenRight = x + w / 2 + content->anchoredPosition().x;
     if (onScreenLeft >= 0 && onScreenRight <= a) {

@@ -22,6 +22,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/GardenStateInfo.h"
+#include "game/garden/effects/SpawnPartilcleControl.h"
 
 using engine::PlayerPrefs;
 
@@ -550,6 +551,10 @@ void CharacterDragControl::OnBeginDrag(engine::Vector2 screen) {
     dragging_ = true;
     CharcterTriggerStatus.Invoke(CharacterEventArgs{this, true});
     SetCharacterBeginDragStatus.Invoke(&transform());
+    // Taken off the balloon stand: the balloons left pop at once.
+    if (status_ == Status::BallonActivity)
+        if (SpawnPartilcleControl* effects = SpawnPartilcleControl::Instance.get())
+            effects->PopBallonsInBetween();
     if (PlayerPrefs::GetInt("IsIntroHandhelp") == 0)
         if (ZumpoDragControl* lead = ZumpoDragControl::Instance.get())
             lead->KIllIntroHandHelp();
@@ -679,15 +684,27 @@ engine::GameObject* CharacterDragControl::ToyAt(engine::Vector2 screen) const {
     engine::RectTransform* content = Content();
     if (!content)
         return nullptr;
-    for (engine::Transform* child : content->children()) {
-        engine::GameObject& object = child->gameObject();
+    // A free toy under the pointer whose drop area is on; a toy may stand one level down in a holder of its own
+    // (the balloon stand in its parent, which hides and grows back with it).
+    auto droppable = [&](engine::GameObject& object) {
         if (!object.activeInHierarchy() || object.tag() != "Target" || !object.rectTransform())
-            continue;
+            return false;
         auto* activity = dynamic_cast<IGardenActivities*>(object.GetComponent<GardenStateInfo>());
         if (!activity || !activity->IsactivityFree())
-            continue;
-        if (engine::RectTransformUtility::RectangleContainsScreenPoint(*object.rectTransform(), screen))
+            return false;
+        if (auto* area = object.GetComponent<engine::BoxCollider2D>(); area && !area->enabled())
+            return false;
+        return engine::RectTransformUtility::RectangleContainsScreenPoint(*object.rectTransform(), screen);
+    };
+    for (engine::Transform* child : content->children()) {
+        engine::GameObject& object = child->gameObject();
+        if (droppable(object))
             return &object;
+        if (object.tag() == "Target" || !object.activeInHierarchy())
+            continue;
+        for (engine::Transform* inner : child->children())
+            if (droppable(inner->gameObject()))
+                return &inner->gameObject();
     }
     return nullptr;
 }

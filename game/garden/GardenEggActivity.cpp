@@ -17,11 +17,6 @@ constexpr const char* kHappy = "I_am_so_happy_Jingle/Zu_N_I_am_so_happy_0";
 constexpr const char* kHappyLast = "I_am_so_happy_Jingle/Zu_N_I_am_so_happy_05_06";
 constexpr const char* kWave = "Wave_Jingle/Zu_N_Wave Wave and say hello";
 
-engine::AnimationState* StateOf(ICharacter* character) {
-    engine::SkeletonGraphic* skeleton = character ? character->CharcterSkeleton() : nullptr;
-    return skeleton && skeleton->valid() ? &skeleton->state() : nullptr;
-}
-
 }  // namespace
 
 void GardenEggActivity::Awake() {
@@ -48,42 +43,11 @@ engine::Vector2 GardenEggActivity::GetUIElementSize(const engine::RectTransform*
 }
 
 void GardenEggActivity::Subscribe(ICharacter& character) {
-    engine::AnimationState* state = StateOf(&character);
-    if (!state || subscribed_)
-        return;
-    engine::Ref<GardenEggActivity> self = this;
-    state->onComplete.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (GardenEggActivity* a = self.get())
-                a->ZumpoEvent_Complete_CallBack(e);
-        },
-        this);
-    state->onEvent.Subscribe(
-        [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-            if (GardenEggActivity* a = self.get())
-                a->ZumpoEventCallBack(e, ev);
-        },
-        this);
-    state->onInterrupt.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (GardenEggActivity* a = self.get())
-                a->ZumpoAnimation_Interrupt_Callback(e);
-        },
-        this);
-    subscribed_ = true;
+    handlers_.Subscribe(character, *this);
 }
 
 void GardenEggActivity::Unsubscribe() {
-    if (!subscribed_)
-        return;
-    subscribed_ = false;
-    if (!characterObject_.get())
-        return;
-    if (engine::AnimationState* state = StateOf(_character)) {
-        state->onComplete.UnsubscribeOwner(this);
-        state->onEvent.UnsubscribeOwner(this);
-        state->onInterrupt.UnsubscribeOwner(this);
-    }
+    handlers_.Unsubscribe(characterObject_.get() ? _character : nullptr, this);
 }
 
 void GardenEggActivity::SetCharacterPerformingActivityStatus(bool value) {
@@ -92,7 +56,7 @@ void GardenEggActivity::SetCharacterPerformingActivityStatus(bool value) {
 }
 
 void GardenEggActivity::Play(const std::string& name) {
-    engine::AnimationState* state = StateOf(_character);
+    engine::AnimationState* state = SkeletonStateOf(_character);
     if (!state)
         return;
     const std::string resolved = GetActivityWithPrefix(_character->characterName(), name);
@@ -160,7 +124,7 @@ void GardenEggActivity::HandBack() {
         bank->StartBackgroundAudioClip();
     SetAltrnateParent(true, character);
     character->UpdateChacterTimeStatus();
-    if (engine::AnimationState* state = StateOf(character)) {
+    if (engine::AnimationState* state = SkeletonStateOf(character)) {
         state->ClearTracks();
         if (state->FindAnimation("Idle"))
             state->SetAnimation(0, "Idle", false);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/garden/GardenStateInfo.h"
+#include "game/garden/ToyActivity.h"
 
 namespace engine {
 class TrackEntry;
@@ -43,7 +43,7 @@ class GardenEggActivity : public GardenStateInfo {
 
   private:
     engine::Ref<engine::GameObject> characterObject_;
-    bool subscribed_ = false;
+    SkeletonHandlers handlers_;
     void Subscribe(ICharacter& character);
     void Unsubscribe();
     void Play(const std::string& name);

@@ -15,6 +15,7 @@
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/GardenCharacterManager.h"
+#include "game/garden/GardenTemplateFields.h"
 #include "game/garden/HorseActivity.h"
 
 namespace garden {
@@ -26,57 +27,22 @@ using engine::TemplateComponentInfo;
 using engine::TemplateContext;
 using engine::TemplateFields;
 
-// A path below the component's object, or from the template's root when it starts with "/".
-GameObject* FindObject(const TemplateContext& context, const std::string& path) {
-    if (path.empty() || path[0] != '/')
-        return context.Find(path);
-    engine::Transform* root = &context.object().transform();
-    while (root->parent() && root->gameObject().name() != "Screen-5")
-        root = root->parent();
-    engine::Transform* found = root->Find(path.substr(1));
-    return found ? &found->gameObject() : nullptr;
-}
-
-engine::Ref<GameObject> ObjectField(TemplateFields& fields, const TemplateContext& context, const char* name) {
-    const std::string path = fields.String(name);
-    if (path.empty())
-        return {};
-    GameObject* found = FindObject(context, path);
-    if (!found)
-        fields.Fail(std::string("field ") + name + ": no object " + path);
-    return found;
-}
-
-engine::RectTransform* RectField(TemplateFields& fields, const TemplateContext& context, const char* name) {
-    GameObject* object = ObjectField(fields, context, name).get();
-    if (object && !object->rectTransform())
-        fields.Fail(std::string("field ") + name + ": not a UI object");
-    return object ? object->rectTransform() : nullptr;
-}
-
-template <class T, class Read>
-engine::TemplateComponentFactory Make(Read read) {
-    return [read](GameObject& object, const TemplateComponentInfo& info, const TemplateContext& context) -> Status {
-        TemplateFields fields(info);
-        auto apply = read(fields, context);
-        if (Status s = fields.Finish(); !s)
-            return s;
-        apply(object.AddComponent<T>(), object);
-        return Status::Ok();
-    };
-}
+using templatefields::FindObject;
+using templatefields::Make;
+using templatefields::Object;
+using templatefields::Rect;
 
 template <class Control>
 engine::TemplateComponentFactory CharacterFactory() {
     return Make<Control>([](TemplateFields& f, const TemplateContext& c) {
-        auto tummy = ObjectField(f, c, "tummy");
-        auto face = ObjectField(f, c, "face");
-        auto left = ObjectField(f, c, "arrowLeft");
-        auto right = ObjectField(f, c, "arrowRight");
-        auto cover = ObjectField(f, c, "whiteCover");
-        auto room = ObjectField(f, c, "room");
-        auto help = ObjectField(f, c, "helpTarget");
-        auto hand = ObjectField(f, c, "handHelp");
+        auto tummy = Object(f, c, "tummy");
+        auto face = Object(f, c, "face");
+        auto left = Object(f, c, "arrowLeft");
+        auto right = Object(f, c, "arrowRight");
+        auto cover = Object(f, c, "whiteCover");
+        auto room = Object(f, c, "room");
+        auto help = Object(f, c, "helpTarget");
+        auto hand = Object(f, c, "handHelp");
         return [=](Control& control, GameObject&) {
             control.Tummy = tummy;
             control.Face = face;
@@ -116,8 +82,8 @@ void RegisterGardenTemplateComponents(engine::BundleTemplateRegistry& registry) 
             const bool horizontal = f.Bool("horizontal", true);
             const bool vertical = f.Bool("vertical", false);
             const int movement = f.Choice("movementType", {"Unrestricted", "Elastic", "Clamped"}, 2);
-            engine::RectTransform* content = RectField(f, c, "content");
-            engine::RectTransform* viewport = RectField(f, c, "viewport");
+            engine::RectTransform* content = Rect(f, c, "content");
+            engine::RectTransform* viewport = Rect(f, c, "viewport");
             return [=](engine::ScrollRect& s, GameObject&) {
                 s.SetHorizontal(horizontal);
                 s.SetVertical(vertical);
@@ -128,10 +94,10 @@ void RegisterGardenTemplateComponents(engine::BundleTemplateRegistry& registry) 
         }));
     registry.RegisterComponent("BackGroundMoving",
                                Make<BackGroundMoving>([](TemplateFields& f, const TemplateContext& c) {
-                                   auto* l4 = RectField(f, c, "layer4");
-                                   auto* l2 = RectField(f, c, "layer2");
-                                   auto* l1 = RectField(f, c, "layer1");
-                                   auto* bg = RectField(f, c, "bgLayer");
+                                   auto* l4 = Rect(f, c, "layer4");
+                                   auto* l2 = Rect(f, c, "layer2");
+                                   auto* l1 = Rect(f, c, "layer1");
+                                   auto* bg = Rect(f, c, "bgLayer");
                                    return [=](BackGroundMoving& mover, GameObject& object) {
                                        mover._ScrollRect = object.GetComponent<engine::ScrollRect>();
                                        mover._Layer4RectTransform = l4;
@@ -158,14 +124,14 @@ void RegisterGardenTemplateComponents(engine::BundleTemplateRegistry& registry) 
                                }));
     registry.RegisterComponent("AudioControlNewCC",
                                Make<AudioControlNewCC>([](TemplateFields& f, const TemplateContext& c) {
-                                   auto bg = ObjectField(f, c, "bgSource");
+                                   auto bg = Object(f, c, "bgSource");
                                    return [bg](AudioControlNewCC& bank, GameObject&) {
                                        if (GameObject* object = bg.get())
                                            bank.BgAudioSource = object->GetComponent<engine::AudioSource>();
                                    };
                                }));
     registry.RegisterComponent("HorseActivity", Make<HorseActivity>([](TemplateFields& f, const TemplateContext& c) {
-                                   auto horse = ObjectField(f, c, "horse");
+                                   auto horse = Object(f, c, "horse");
                                    return [horse](HorseActivity& toy, GameObject&) { toy.prop = horse; };
                                }));
     registry.RegisterComponent("PickUpArea", Make<PickUpArea>([](TemplateFields&, const TemplateContext&) {

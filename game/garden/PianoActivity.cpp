@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kLabel = "GardenPiano";
 
-engine::AnimationState* StateOf(ICharacter* character) {
-    engine::SkeletonGraphic* skeleton = character ? character->CharcterSkeleton() : nullptr;
-    return skeleton && skeleton->valid() ? &skeleton->state() : nullptr;
-}
-
 AudioControlNewCC* Bank() {
     return AudioControlNewCC::Instance.get();
 }
@@ -75,46 +70,15 @@ engine::Vector2 PianoActivity::GetUIElementSize(const engine::RectTransform* rec
 }
 
 void PianoActivity::Subscribe(ICharacter& character) {
-    engine::AnimationState* state = StateOf(&character);
-    if (!state || subscribed_)
-        return;
-    engine::Ref<PianoActivity> self = this;
-    state->onComplete.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (PianoActivity* p = self.get())
-                p->ZumpoEvent_Complete_CallBack(e);
-        },
-        this);
-    state->onEvent.Subscribe(
-        [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-            if (PianoActivity* p = self.get())
-                p->ZumpoEventCallBack(e, ev);
-        },
-        this);
-    state->onInterrupt.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (PianoActivity* p = self.get())
-                p->ZumpoAnimation_Interrupt_Callback(e);
-        },
-        this);
-    subscribed_ = true;
+    handlers_.Subscribe(character, *this);
 }
 
 void PianoActivity::Unsubscribe() {
-    if (!subscribed_)
-        return;
-    subscribed_ = false;
-    if (!characterObject_.get())
-        return;
-    if (engine::AnimationState* state = StateOf(_character)) {
-        state->onComplete.UnsubscribeOwner(this);
-        state->onEvent.UnsubscribeOwner(this);
-        state->onInterrupt.UnsubscribeOwner(this);
-    }
+    handlers_.Unsubscribe(characterObject_.get() ? _character : nullptr, this);
 }
 
 void PianoActivity::Play(const std::string& name) {
-    engine::AnimationState* state = StateOf(_character);
+    engine::AnimationState* state = SkeletonStateOf(_character);
     if (!state)
         return;
     const std::string resolved = GetActivityWithPrefix(_character->characterName(), name);
@@ -215,7 +179,7 @@ void PianoActivity::ZumpoEvent_Complete_CallBack(engine::TrackEntry& entry) {
         character->SetCanvasOrder(thisActivitiesCanvasSortingOrder + 2);
         character->UpdateChacterTimeStatus();
         ExitState();
-        if (engine::AnimationState* state = StateOf(character)) {
+        if (engine::AnimationState* state = SkeletonStateOf(character)) {
             state->ClearTracks();
             if (state->FindAnimation("Idle"))
                 state->SetAnimation(0, "Idle", false);

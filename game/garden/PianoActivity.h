@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/garden/GardenStateInfo.h"
+#include "game/garden/ToyActivity.h"
 
 namespace engine {
 class RectTransform;
@@ -69,7 +69,7 @@ class PianoActivity : public GardenStateInfo {
 
   private:
     engine::Ref<engine::GameObject> characterObject_;
-    bool subscribed_ = false;
+    SkeletonHandlers handlers_;
     void Subscribe(ICharacter& character);
     void Unsubscribe();
     void Play(const std::string& name);

@@ -15,12 +15,23 @@ namespace {
 
 constexpr const char* kLabel = "GardenToy";
 
-engine::AnimationState* StateOf(ICharacter* character) {
+}  // namespace
+
+engine::AnimationState* SkeletonStateOf(ICharacter* character) {
     engine::SkeletonGraphic* skeleton = character ? character->CharcterSkeleton() : nullptr;
     return skeleton && skeleton->valid() ? &skeleton->state() : nullptr;
 }
 
-}  // namespace
+void SkeletonHandlers::Unsubscribe(ICharacter* character, const void* toy) {
+    if (!subscribed_)
+        return;
+    subscribed_ = false;
+    if (engine::AnimationState* state = SkeletonStateOf(character)) {
+        state->onComplete.UnsubscribeOwner(toy);
+        state->onEvent.UnsubscribeOwner(toy);
+        state->onInterrupt.UnsubscribeOwner(toy);
+    }
+}
 
 void ToyActivity::Awake() {
     // P1: the authored order is the base every later order comes from; the band then takes the canvas (some
@@ -44,43 +55,11 @@ void ToyActivity::OnDestroy() {
 }
 
 void ToyActivity::Subscribe(ICharacter& character) {
-    engine::AnimationState* state = StateOf(&character);
-    if (!state || subscribed_)
-        return;
-    engine::Ref<ToyActivity> self = this;
-    state->onComplete.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (ToyActivity* toy = self.get())
-                toy->ZumpoEvent_Complete_CallBack(e);
-        },
-        this);
-    if (table.keyedEvents)
-        state->onEvent.Subscribe(
-            [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-                if (ToyActivity* toy = self.get())
-                    toy->ZumpoEventCallBack(e, ev);
-            },
-            this);
-    state->onInterrupt.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (ToyActivity* toy = self.get())
-                toy->ZumpoAnimation_Interrupt_Callback(e);
-        },
-        this);
-    subscribed_ = true;
+    handlers_.Subscribe(character, *this, table.keyedEvents);
 }
 
 void ToyActivity::Unsubscribe() {
-    if (!subscribed_)
-        return;
-    subscribed_ = false;
-    if (!characterObject_.get())
-        return;
-    if (engine::AnimationState* state = StateOf(_character)) {
-        state->onComplete.UnsubscribeOwner(this);
-        state->onEvent.UnsubscribeOwner(this);
-        state->onInterrupt.UnsubscribeOwner(this);
-    }
+    handlers_.Unsubscribe(characterObject_.get() ? _character : nullptr, this);
 }
 
 void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) {
@@ -204,7 +183,7 @@ void ToyActivity::RunStep(const ToyStep& step) {
 
 void ToyActivity::Play(const std::string& name, bool loop) {
     ICharacter* character = _character;
-    engine::AnimationState* state = StateOf(character);
+    engine::AnimationState* state = SkeletonStateOf(character);
     if (!state)
         return;
     const std::string resolved = GetActivityWithPrefix(character->characterName(), name);
@@ -247,7 +226,7 @@ void ToyActivity::HandBack() {
     SetAltrnateParent(true, character);
     character->UpdateChacterTimeStatus();
     OnHandBack();
-    if (engine::AnimationState* state = StateOf(character)) {
+    if (engine::AnimationState* state = SkeletonStateOf(character)) {
         state->ClearTracks();
         if (state->FindAnimation("Idle"))
             state->SetAnimation(0, "Idle", false);

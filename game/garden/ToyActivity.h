@@ -8,14 +8,52 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/skeletal/AnimationState.h"
 #include "game/garden/GardenStateInfo.h"
 
-namespace engine {
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace engine
-
 namespace garden {
+
+// The character's animation state, none without a valid skeleton.
+engine::AnimationState* SkeletonStateOf(ICharacter* character);
+
+// A toy's completion, keyed-event and interruption handlers on a character skeleton, through a weak reference to
+// the toy: a handler of a toy destroyed first does nothing.
+class SkeletonHandlers {
+  public:
+    template <class Toy>
+    void Subscribe(ICharacter& character, Toy& toy, bool keyedEvents = true) {
+        engine::AnimationState* state = SkeletonStateOf(&character);
+        if (!state || subscribed_)
+            return;
+        engine::Ref<Toy> self = &toy;
+        state->onComplete.Subscribe(
+            [self](engine::TrackEntry& e) {
+                if (Toy* t = self.get())
+                    t->ZumpoEvent_Complete_CallBack(e);
+            },
+            &toy);
+        if (keyedEvents)
+            state->onEvent.Subscribe(
+                [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
+                    if (Toy* t = self.get())
+                        t->ZumpoEventCallBack(e, ev);
+                },
+                &toy);
+        state->onInterrupt.Subscribe(
+            [self](engine::TrackEntry& e) {
+                if (Toy* t = self.get())
+                    t->ZumpoAnimation_Interrupt_Callback(e);
+            },
+            &toy);
+        subscribed_ = true;
+    }
+    // `character` none when it has gone first (its skeleton went with it).
+    void Unsubscribe(ICharacter* character, const void* toy);
+    bool subscribed() const { return subscribed_; }
+
+  private:
+    bool subscribed_ = false;
+};
 
 class ToyActivity;
 
@@ -120,7 +158,7 @@ class ToyActivity : public GardenStateInfo {
     void PlaceCharacter(ICharacter& character);
 
   private:
-    bool subscribed_ = false;
+    SkeletonHandlers handlers_;
     engine::Ref<engine::GameObject> characterObject_;  // the rider's object: a rider destroyed first is left alone
     std::vector<std::string> missingLogged_;
     const ToyStep* StepFor(const std::string& finished) const;

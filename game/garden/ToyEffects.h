@@ -1,6 +1,6 @@
 // What the toys ask of the garden's effects: an activity's effect at an object, the end of the current one, a
-// pooled effect hidden by name, a pooled effect placed under a parent. The toys raise requests; the effects
-// controller listens and plays them (until it does, a request is only logged).
+// pooled effect hidden by name, a pooled effect placed under a parent. The toys raise requests; the garden's
+// effects controller listens while it is enabled and plays them.
 #pragma once
 
 #include <string>

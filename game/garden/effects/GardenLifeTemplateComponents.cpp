@@ -16,6 +16,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "game/garden/GardenEggActivity.h"
 #include "game/garden/GardenEggControl.h"
+#include "game/garden/GardenTemplateFields.h"
 #include "game/garden/PianoActivity.h"
 #include "game/garden/board/TexturePainter.h"
 #include "game/garden/effects/GardenEffects.h"
@@ -33,50 +34,9 @@ using engine::TemplateComponentInfo;
 using engine::TemplateContext;
 using engine::TemplateFields;
 
-// A path below the component's object, or from the screen's root when it starts with "/".
-GameObject* FindPath(const TemplateContext& context, const std::string& path) {
-    if (path.empty() || path[0] != '/')
-        return context.Find(path);
-    engine::Transform* root = &context.object().transform();
-    while (root->parent() && root->gameObject().name() != "Screen-5")
-        root = root->parent();
-    engine::Transform* found = root->Find(path.substr(1));
-    return found ? &found->gameObject() : nullptr;
-}
-
-engine::Ref<GameObject> Object(TemplateFields& f, const TemplateContext& c, const char* name) {
-    const std::string path = f.String(name);
-    if (path.empty())
-        return {};
-    GameObject* found = FindPath(c, path);
-    if (!found)
-        f.Fail(std::string("field ") + name + ": no object " + path);
-    return found;
-}
-
-std::vector<engine::Ref<GameObject>> Objects(TemplateFields& f, const TemplateContext& c, const char* name) {
-    std::vector<engine::Ref<GameObject>> list;
-    std::stringstream in(f.String(name));
-    for (std::string path; std::getline(in, path, ',');) {
-        if (GameObject* found = FindPath(c, path))
-            list.emplace_back(found);
-        else
-            f.Fail(std::string("field ") + name + ": no object " + path);
-    }
-    return list;
-}
-
-template <class T, class Read>
-engine::TemplateComponentFactory Make(Read read) {
-    return [read](GameObject& object, const TemplateComponentInfo& info, const TemplateContext& context) -> Status {
-        TemplateFields fields(info);
-        auto apply = read(fields, context);
-        if (Status s = fields.Finish(); !s)
-            return s;
-        apply(object.AddComponent<T>(), object);
-        return Status::Ok();
-    };
-}
+using templatefields::Make;
+using templatefields::Object;
+using templatefields::Objects;
 
 std::shared_ptr<engine::AnimationClip> Wobble(const std::string& name, float length, float amount) {
     auto clip = std::make_shared<engine::AnimationClip>(name, length, false);

@@ -23,6 +23,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BallonActivity.h"
 #include "game/garden/CharacterDragControl.h"
+#include "game/garden/ToyEffects.h"
 
 namespace garden {
 namespace {
@@ -72,13 +73,38 @@ void SpawnPartilcleControl::OnEnable() {
                     c->PopAllTheBallons();
             },
             this);
+        ToyEffects::requested.Subscribe(
+            [self](const EffectRequest& request) {
+                if (SpawnPartilcleControl* c = self.get(); c && Instance.get() == c)
+                    c->Play(request);
+            },
+            this);
         subscribed_ = true;
+    }
+}
+
+void SpawnPartilcleControl::Play(const EffectRequest& request) {
+    switch (request.kind) {
+        case EffectRequest::Kind::ActivityStart:
+            OnActivityStart(request.status, request.object, request.flag);
+            break;
+        case EffectRequest::Kind::ActivityEnd:
+            OnActivityEnd();
+            break;
+        case EffectRequest::Kind::Hide:
+            SetInActiveParticle(request.name);
+            break;
+        case EffectRequest::Kind::FromPool:
+            SpawningpartilcesFrompool(request.object, request.name, request.at.x, request.at.y, request.at.z,
+                                      request.delay);
+            break;
     }
 }
 
 void SpawnPartilcleControl::OnDisable() {
     if (subscribed_) {
         BallonActivity::AllBalloonPop.UnsubscribeOwner(this);
+        ToyEffects::requested.UnsubscribeOwner(this);
         subscribed_ = false;
     }
     for (auto& effect : pooledObjects)
@@ -219,6 +245,10 @@ void SpawnPartilcleControl::ReturnToPool(engine::GameObject* object) {
 void SpawnPartilcleControl::SetBalloonHitTest(engine::GameObject& balloon, bool on) {
     if (auto* button = balloon.GetComponent<engine::Button>())
         button->SetInteractable(on);
+    // A popped balloon takes no more hits: the one behind it gets the next tap.
+    if (!on)
+        if (auto* image = balloon.GetComponent<engine::Image>())
+            image->SetRaycastTarget(false);
 }
 
 void SpawnPartilcleControl::SetStandCollider(bool on) {

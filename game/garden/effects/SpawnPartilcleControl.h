@@ -23,6 +23,8 @@ class ParticleSystem;
 
 namespace garden {
 
+struct EffectRequest;
+
 class SpawnPartilcleControl : public engine::Component {
   public:
     static inline engine::Ref<SpawnPartilcleControl> Instance;
@@ -82,6 +84,8 @@ class SpawnPartilcleControl : public engine::Component {
     void OnActivityEnd();
     void SetInActiveParticle(const std::string& name);
     void ReturnToPool(engine::GameObject* object);
+    // A toy's request (ToyEffects), played as the matching operation above.
+    void Play(const EffectRequest& request);
 
     void FirstBallonpopupAnimation();
     void SetBallonsAndRaycasting();

@@ -1,5 +1,5 @@
 // The garden toys' components and their animator controllers, by the names the screen template "Screen-5" uses.
-#include "game/garden/toys/ToyTemplateFields.h"
+#include "game/garden/GardenTemplateFields.h"
 
 #include <memory>
 
@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Transform.h"
+#include "game/garden/BallonActivity.h"
 #include "game/garden/toys/AnimalMaskActivity.h"
 #include "game/garden/toys/BathTubeActivity.h"
 #include "game/garden/toys/BenchActivity.h"
@@ -22,31 +23,6 @@
 #include "game/garden/toys/WoobleToyActivity.h"
 
 namespace garden {
-namespace toyfields {
-
-engine::GameObject* FindObject(const engine::TemplateContext& context, const std::string& path) {
-    if (path.empty() || path[0] != '/')
-        return context.Find(path);
-    engine::Transform* root = &context.object().transform();
-    while (root->parent() && root->gameObject().name() != "Screen-5")
-        root = root->parent();
-    engine::Transform* found = root->Find(path.substr(1));
-    return found ? &found->gameObject() : nullptr;
-}
-
-engine::Ref<engine::GameObject> Object(engine::TemplateFields& fields, const engine::TemplateContext& context,
-                                       const char* name) {
-    const std::string path = fields.String(name);
-    if (path.empty())
-        return {};
-    engine::GameObject* found = FindObject(context, path);
-    if (!found)
-        fields.Fail(std::string("field ") + name + ": no object " + path);
-    return found;
-}
-
-}  // namespace toyfields
-
 namespace {
 
 using engine::AnimatedProperty;
@@ -55,8 +31,8 @@ using engine::AnimationCurve;
 using engine::GameObject;
 using engine::TemplateContext;
 using engine::TemplateFields;
-using toyfields::Make;
-using toyfields::Object;
+using templatefields::Make;
+using templatefields::Object;
 
 // A to-and-fro swing of `path` about z: `amplitude` degrees each way, one period a second.
 std::shared_ptr<const AnimationClip> SwingClip(const std::string& name, const std::string& path, float amplitude,
@@ -177,6 +153,9 @@ void RegisterControllers(engine::BundleTemplateRegistry& registry) {
 
 void RegisterGardenToyComponents(engine::BundleTemplateRegistry& registry) {
     RegisterControllers(registry);
+    registry.RegisterComponent("BallonActivity", Make<BallonActivity>([](TemplateFields&, const TemplateContext&) {
+                                   return [](BallonActivity&, GameObject&) {};
+                               }));
     registry.RegisterComponent("BenchActivity", Make<BenchActivity>([](TemplateFields&, const TemplateContext&) {
                                    return [](BenchActivity&, GameObject&) {};
                                }));

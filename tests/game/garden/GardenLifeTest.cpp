@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "GardenFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleTemplateRegistry.h"
@@ -70,51 +71,22 @@ TEST(GardenPiano, EachWalkEndsOnItsStartKey) {
     }
 }
 
-class GardenLife : public testing::Test {
+class GardenLife : public testsupport::GardenFixture {
   protected:
     void SetUp() override {
-        InputController::_canInput = true;
-        engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
-        auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
-        ASSERT_TRUE(opened) << opened.error();
-        bundle = std::make_shared<const engine::Bundle>(std::move(*opened));
-        auto& canvas = engine::GameObject::Create("UICanvas", nullptr, true);
-        canvas.AddComponent<engine::Canvas>();
-        auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "Screen-5", &canvas.transform());
-        ASSERT_TRUE(made) << made.error();
-        root = made.value();
-        zumpo = Find("_Room/Zumpo")->GetComponent<CharacterDragControl>();
-        tiko = Find("Scroll View/Viewport/Content/Tiko")->GetComponent<CharacterDragControl>();
-        piano = Find("Scroll View/Viewport/Content/Piano")->GetComponent<PianoActivity>();
-        egg = Find("Scroll View/Viewport/Content/Egg")->GetComponent<GardenEggControl>();
-        eggToy = Find("Scroll View/Viewport/Content/Egg")->GetComponent<GardenEggActivity>();
-        ASSERT_TRUE(zumpo && tiko && piano && egg && eggToy);
-        ASSERT_TRUE(runtime.RunUntil([&] {
-            runtime->RunFor(0.1);
-            return zumpo->CurrentStatus() == Status::Idle && tiko->CurrentStatus() == Status::Idle &&
-                   !zumpo->iSintroAnimation;
-        }));
-    }
-    engine::GameObject* Find(const char* path) {
-        engine::Transform* t = root->transform().Find(path);
-        return t ? &t->gameObject() : nullptr;
+        GardenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        piano = Content("Piano")->GetComponent<PianoActivity>();
+        egg = Content("Egg")->GetComponent<GardenEggControl>();
+        eggToy = Content("Egg")->GetComponent<GardenEggActivity>();
+        ASSERT_TRUE(piano && egg && eggToy);
     }
     void TapEgg() {
         engine::PointerEventData e;
         e.pointerCurrentRaycast.gameObject = &egg->gameObject();
         egg->OnPointerDown(e);
     }
-    bool RunUntil(const std::function<bool()>& done, double step = 0.05) {
-        return runtime.RunUntil([&] {
-            runtime->RunFor(step);
-            return done();
-        });
-    }
-
-    testsupport::TestRuntime runtime;
-    std::shared_ptr<const engine::Bundle> bundle;
-    engine::GameObject* root = nullptr;
-    CharacterDragControl *zumpo = nullptr, *tiko = nullptr;
     PianoActivity* piano = nullptr;
     GardenEggControl* egg = nullptr;
     GardenEggActivity* eggToy = nullptr;

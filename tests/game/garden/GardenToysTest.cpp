@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "GardenFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleTemplateRegistry.h"
@@ -26,6 +27,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/CharacterStates.h"
 #include "game/garden/ToyEffects.h"
+#include "game/garden/effects/SpawnPartilcleControl.h"
 #include "game/garden/toys/AnimalMaskActivity.h"
 #include "game/garden/toys/BathTubeActivity.h"
 #include "game/garden/toys/BenchActivity.h"
@@ -44,39 +46,17 @@ using namespace garden;
 
 namespace {
 
-class GardenToys : public testing::Test {
+class GardenToys : public testsupport::GardenFixture {
   protected:
     void SetUp() override {
-        InputController::_canInput = true;
-        engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
-        auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
-        ASSERT_TRUE(opened) << opened.error();
-        bundle = std::make_shared<const engine::Bundle>(std::move(*opened));
-        auto& canvas = engine::GameObject::Create("UICanvas", nullptr, true);
-        canvas.AddComponent<engine::Canvas>();
-        auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "Screen-5", &canvas.transform());
-        ASSERT_TRUE(made) << made.error();
-        root = made.value();
-        zumpo = root->transform().Find("_Room/Zumpo")->gameObject().GetComponent<CharacterDragControl>();
-        tiko = Find("Tiko")->GetComponent<CharacterDragControl>();
-        ASSERT_TRUE(zumpo && tiko);
         effects = ToyEffects::requested.Subscribe([this](const EffectRequest& r) { requests.push_back(r); });
-        // The entrance to its end: both characters stand idle under the content.
-        ASSERT_TRUE(runtime.RunUntil([&] {
-            runtime->RunFor(0.1);
-            return zumpo->CurrentStatus() == Status::Idle && tiko->CurrentStatus() == Status::Idle &&
-                   !zumpo->iSintroAnimation;
-        }));
+        GardenFixture::SetUp();
     }
     void TearDown() override { ToyEffects::requested.Unsubscribe(effects); }
 
-    engine::GameObject* Find(const std::string& name) const {
-        engine::Transform* t = root->transform().Find("Scroll View/Viewport/Content/" + name);
-        return t ? &t->gameObject() : nullptr;
-    }
     template <class Toy>
     Toy* ToyNamed(const std::string& name) const {
-        engine::GameObject* object = Find(name);
+        engine::GameObject* object = Content(name);
         return object ? object->GetComponent<Toy>() : nullptr;
     }
     static std::string Playing(CharacterDragControl* c) { return c->CharcterSkeleton()->AnimationName(); }
@@ -87,10 +67,7 @@ class GardenToys : public testing::Test {
         return GetActivityWithPrefix(c->characterName(), name);
     }
     bool RunUntilIdle(CharacterDragControl* c) {
-        return runtime.RunUntil([&] {
-            runtime->RunFor(0.05);
-            return c->CurrentStatus() == Status::Idle;
-        });
+        return RunUntil([&] { return c->CurrentStatus() == Status::Idle; });
     }
     int Played(const std::string& clip) const {
         const auto& log = AudioControlNewCC::Instance->playedLog;
@@ -113,11 +90,6 @@ class GardenToys : public testing::Test {
         }));
     }
 
-    testsupport::TestRuntime runtime;
-    std::shared_ptr<const engine::Bundle> bundle;
-    engine::GameObject* root = nullptr;
-    CharacterDragControl* zumpo = nullptr;
-    CharacterDragControl* tiko = nullptr;
     engine::ListenerId effects = 0;
     std::vector<EffectRequest> requests;
 };
@@ -226,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Toys, GardenToyPickUps,
 
 TEST_F(GardenToys, TheCarRideGlidesTheGardenToItsFarEndWithOneHornAndGivesInputBackAfterThePuff) {
     auto* car = ToyNamed<CarActivity>("Car");
-    auto* content = Find("Tiko")->transform().parent()->gameObject().rectTransform();
+    auto* content = Content("Tiko")->transform().parent()->gameObject().rectTransform();
     for (CharacterDragControl* c : {zumpo, tiko}) {
         SCOPED_TRACE(c->gameObject().name());
         content->SetAnchoredPosition({0, content->anchoredPosition().y});
@@ -254,7 +226,7 @@ TEST_F(GardenToys, TheCarRideGlidesTheGardenToItsFarEndWithOneHornAndGivesInputB
 
 TEST_F(GardenToys, TheCarReadsItsCurveOnlyUpToT0016WithTheDefaultDivisor) {
     auto* car = ToyNamed<CarActivity>("Car");
-    auto* content = Find("Tiko")->transform().parent()->gameObject().rectTransform();
+    auto* content = Content("Tiko")->transform().parent()->gameObject().rectTransform();
     // Nothing before t 0.017, everything from there on.
     struct Row {
         float duration;
@@ -362,6 +334,35 @@ TEST_F(GardenToys, TheBenchDozesOnceAnActAndKeepsItsScale) {
     EXPECT_EQ(Played("TK_sneezing"), 2);
 }
 
+TEST_F(GardenToys, TheToysEffectsPlayOnTheGardensEffectsController) {
+    SpawnPartilcleControl* effects = SpawnPartilcleControl::Instance.get();
+    ASSERT_TRUE(effects);
+    auto pooled = [&](const std::string& name) -> engine::GameObject* {
+        for (auto& object : effects->pooledObjects)
+            if (object.get() && object->name() == name)
+                return object.get();
+        return nullptr;
+    };
+    // The ball comes back in its puff, beside it.
+    auto* ball = ToyNamed<FootballActivity>("FootBall");
+    ball->EnterState(*zumpo);
+    ASSERT_TRUE(RunUntilIdle(zumpo));
+    runtime->RunFor(0.1);
+    engine::GameObject* puff = pooled("TransitionParticle_FootBall");
+    ASSERT_TRUE(puff);
+    EXPECT_EQ(puff->transform().parent(), ball->prop->transform().parent());
+    EXPECT_TRUE(puff->activeInHierarchy());
+    // The doze's sleep over the sleeper, gone with the act.
+    auto* bench = ToyNamed<BenchActivity>("Bench");
+    bench->EnterState(*tiko);
+    ASSERT_TRUE(RunUntil([&] { return pooled("Zumpo_Zzz") != nullptr; }));
+    engine::GameObject* zzz = pooled("Zumpo_Zzz");
+    EXPECT_EQ(zzz->transform().parent(), &tiko->transform());
+    EXPECT_TRUE(zzz->activeSelf());
+    ASSERT_TRUE(RunUntilIdle(tiko));
+    EXPECT_FALSE(zzz->activeSelf());
+}
+
 // Counts the starts of one animation (resolved for the character) on a character's skeleton.
 class StartCounter {
   public:
@@ -404,7 +405,7 @@ TEST_F(GardenToys, TheMaskStandGivesTheCowFirstInEveryCycleAndNeverRepeatsWithin
 
 TEST_F(GardenToys, TheBallSoundsBounceThreeTimesThenKickAcrossKicks) {
     auto* ball = ToyNamed<FootballActivity>("FootBall");
-    auto* content = Find("Tiko")->transform().parent()->gameObject().rectTransform();
+    auto* content = Content("Tiko")->transform().parent()->gameObject().rectTransform();
     for (int kick = 0; kick < 3; ++kick) {
         const float x = ball->gameObject().rectTransform()->anchoredPosition().x;
         // The ball's sounds play on the source of each character on screen: the kicker alone is.
@@ -531,7 +532,7 @@ TEST_F(GardenToys, TheWobbleToyTakesAKickThenAPunchWithTheShadowFollowing) {
 }
 
 TEST_F(GardenToys, AToyMissingAPartItNeedsStaysClosedAndTheGardenGoesOn) {
-    engine::Transform* content = Find("Tiko")->transform().parent();
+    engine::Transform* content = Content("Tiko")->transform().parent();
     auto bare = [&](const char* name) -> engine::GameObject& {
         engine::GameObject& object = engine::GameObject::CreateUI(name, content);
         object.AddComponent<engine::Canvas>();
