@@ -95,7 +95,7 @@ void BM_OlderRoomFamilyViewFrame(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-older-room";
     std::filesystem::remove_all(folder);
     Runtime runtime({.dataFolder = folder});
-    StartMenu(runtime);
+    bench::StartMainMenu(runtime);
     GameObject& menu = GameObject::Create("BenchMenu");
     if (!olderroom::OpenOlderRoom(menu) || !Zumpo_Room::Instance) {
         state.SkipWithError("the older room could not be built");
