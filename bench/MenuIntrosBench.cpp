@@ -3,6 +3,8 @@
 // and the friends screen while its apps carousel slides.
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <filesystem>
 
 #include "bench/ScreenBench.h"
@@ -27,17 +29,7 @@ void BM_MenuWithTheRabbitEntering(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-menu-rabbit";
     std::filesystem::remove_all(folder);
     Runtime runtime({.dataFolder = folder});
-    runtime.Service<FrameCompositor>().SetScreenSize(1280, 800);
-    // A returning player: no first-launch language check or onboarding over the menu.
-    PreferencesStore& preferences = runtime.preferences();
-    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
-    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
-    preferences.SetInt("AppLaunchCountForHelp", 3);
-    preferences.SetInt("LanguageDetectionCompleted", 1);
-    preferences.SetInt("SelectLanguagePopupShown", 1);
-    game::RegisterGameScenes(runtime.scenes());
-    runtime.scenes().LoadScene(game::kMainSceneIndex);
-    runtime.RunFor(5.0);
+    bench::StartMainMenu(runtime);
     CharacterIntroController* intros = CharacterIntroController::Instance.get();
     if (!intros || !StackManager::Instance || StackManager::Instance->GetPeekScreenName() != "MainScreen") {
         state.SkipWithError("the main menu is not on top");

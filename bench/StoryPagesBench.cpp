@@ -3,6 +3,8 @@
 // of writing the story video's file when its bundle arrives (the write itself runs on a worker).
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -36,16 +38,7 @@ std::unique_ptr<Runtime> StartMenu(const char* name) {
     const auto folder = fs::temp_directory_path() / (std::string("colouring-bench-") + name);
     fs::remove_all(folder);
     auto runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = folder});
-    runtime->Service<FrameCompositor>().SetScreenSize(1280, 800);
-    PreferencesStore& preferences = runtime->preferences();
-    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
-    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
-    preferences.SetInt("AppLaunchCountForHelp", 3);
-    preferences.SetInt("LanguageDetectionCompleted", 1);
-    preferences.SetInt("SelectLanguagePopupShown", 1);
-    game::RegisterGameScenes(runtime->scenes());
-    runtime->scenes().LoadScene(game::kMainSceneIndex);
-    runtime->RunFor(5.0);
+    bench::StartMainMenu(*runtime);
     return runtime;
 }
 
