@@ -65,11 +65,13 @@ class FloatTexelRows {
             stepsStep_ = step;
             steps_.clear();
         }
-        if (steps_.size() < static_cast<std::size_t>(count)) {
-            float next = steps_.empty() ? start : steps_.back() + step;
-            steps_.reserve(static_cast<std::size_t>(count));
-            while (steps_.size() < static_cast<std::size_t>(count)) {
-                steps_.push_back(next);
+        const std::size_t have = steps_.size();
+        if (have < static_cast<std::size_t>(count)) {
+            float next = have == 0 ? start : steps_[have - 1] + step;
+            steps_.resize(static_cast<std::size_t>(count));
+            float* out = steps_.data();
+            for (std::size_t i = have; i < static_cast<std::size_t>(count); ++i) {
+                out[i] = next;
                 next += step;
             }
         }

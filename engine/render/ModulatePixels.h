@@ -378,6 +378,9 @@ class ModulatePixels {
             __m256i texels;
             if (_mm256_testz_si256(slow, slow)) {
                 texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x0));
+            } else if (_mm256_testz_si256(outside, outside)) {
+                // A scaled texture: eight columns inside the row, not side by side.
+                texels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row), xi, 4);
             } else {
                 alignas(32) int x[8];
                 _mm256_store_si256(reinterpret_cast<__m256i*>(x), xi);

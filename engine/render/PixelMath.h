@@ -144,8 +144,18 @@ inline bool HasAvx2() {
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
-// BlendAlpha4 on eight samples (each half of the register is blended as BlendAlpha4 blends four).
+// BlendAlpha4 on eight samples (each half of the register is blended as BlendAlpha4 blends four). Eight clear
+// samples leave the pixels as they are and eight opaque ones replace them, which is what the blend gives them
+// too, so both skip it (large parts of most sprites are one or the other).
 [[gnu::target("avx2"), gnu::always_inline]] inline void BlendAlpha8(Color32* px, __m256i src) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(src, alphaBits);
+    if (_mm256_testz_si256(alpha, alpha))
+        return;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBits)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), src);
+        return;
+    }
     const __m256i zero = _mm256_setzero_si256();
     const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px));
     const __m256i lo = BlendAlphaWords(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(dst, zero));

@@ -1,10 +1,13 @@
 #include "engine/render/QuadBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "engine/render/Material.h"
+#include "engine/render/OcclusionGrid.h"
 #include "engine/render/QuadBatchReplay.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
@@ -125,8 +128,29 @@ void QuadBatch::EndDraw() {
     d.ownMaterial = material_ != nullptr;
     d.firstIndex = first;
     d.indexCount = indices_.size() - first;
+    d.xMin = bounds.x;
+    d.xMax = bounds.xMax();
     d.yMin = bounds.y;
     d.yMax = bounds.yMax();
+    if (!d.ownMaterial && d.blend == BlendMode::Alpha) {
+        // "UI/Default" is texel × vertex colour: alpha 0 in either leaves every pixel as it was, alpha 1 in
+        // both paints it over.
+        bool clearCorners = true, opaqueCorners = true;
+        for (std::size_t i = first; i < indices_.size(); ++i) {
+            const float a = colors_[indices_[i]].a;
+            clearCorners = clearCorners && a <= 0;
+            opaqueCorners = opaqueCorners && a >= 1;
+        }
+        using Coverage = Texture::AlphaSummary::Coverage;
+        const Texture::AlphaSummary alpha =
+            texture_ ? texture_->alphaSummary() : Texture::AlphaSummary{Coverage::Opaque, {}};
+        d.changesNothing = clearCorners || alpha.coverage == Coverage::Clear;
+        d.hidesWholly = alpha.coverage == Coverage::Opaque;
+        d.opaqueTexels = alpha.opaque;
+        d.mayHide = !stencil_ && opaqueCorners && (d.hidesWholly || !d.opaqueTexels.empty());
+    } else if (!d.ownMaterial && d.blend == BlendMode::Replace) {
+        d.mayHide = d.hidesWholly = !stencil_;
+    }
     const Rect box = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.width),
                       static_cast<float>(clip.height)};
     const float w = std::min(bounds.xMax(), box.xMax()) - std::max(bounds.x, box.x);
@@ -205,6 +229,120 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
     return true;
 }
 
+namespace {
+
+// Where on screen an upright quad (corners `a` and `c` opposite, textured from `uvA` to `uvC`) shows only the
+// texels of `opaque`, a texel in from its edges for the filter's reach and the rounding on the way.
+Rect OpaquePart(Vector2 a, Vector2 c, Vector2 uvA, Vector2 uvC, const Texture& texture, const PixelRect& opaque) {
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    // One axis: the screen span between p0 and p1 whose texture coordinate (t0 at p0, t1 at p1) lies within
+    // lo..hi.
+    const auto span = [](float p0, float p1, float t0, float t1, float lo, float hi) -> std::pair<float, float> {
+        if (!(t1 != t0) || !(hi > lo))
+            return {0, 0};
+        const float from = std::max(lo, std::min(t0, t1)), to = std::min(hi, std::max(t0, t1));
+        if (!(to > from))
+            return {0, 0};
+        const float s0 = p0 + (from - t0) / (t1 - t0) * (p1 - p0), s1 = p0 + (to - t0) / (t1 - t0) * (p1 - p0);
+        return {std::min(s0, s1), std::max(s0, s1)};
+    };
+    const auto [x0, x1] = span(a.x, c.x, uvA.x, uvC.x, (static_cast<float>(opaque.x) + 1) / w,
+                               (static_cast<float>(opaque.xMax()) - 1) / w);
+    const auto [y0, y1] = span(a.y, c.y, uvA.y, uvC.y, (static_cast<float>(opaque.y) + 1) / h,
+                               (static_cast<float>(opaque.yMax()) - 1) / h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Two triangles that tile an axis-aligned rectangle: its lowest and highest corners, and whether the texture
+// runs along its edges (u across, v up) with its coordinates at those corners.
+struct ScreenRectangle {
+    Vector2 low, high;
+    bool textureUpright = false;
+    Vector2 uvLow, uvHigh;
+};
+
+std::optional<ScreenRectangle> AsRectangle(const std::uint32_t* t, const std::vector<Vector2>& screen,
+                                           const std::vector<Vector2>& uv) {
+    // The corners the triangles share make the diagonal; each has one corner of its own.
+    std::uint32_t shared[3] = {}, own[2] = {};
+    int sharedCount = 0, firstOwn = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (t[i] == t[3] || t[i] == t[4] || t[i] == t[5])
+            shared[sharedCount++] = t[i];
+        else {
+            own[0] = t[i];
+            ++firstOwn;
+        }
+    }
+    if (sharedCount != 2 || firstOwn != 1 || shared[0] == shared[1])
+        return std::nullopt;
+    int ownCount = 0;
+    for (int i = 3; i < 6; ++i)
+        if (t[i] != shared[0] && t[i] != shared[1]) {
+            own[1] = t[i];
+            ++ownCount;
+        }
+    if (ownCount != 1)
+        return std::nullopt;
+    const Vector2 a = screen[shared[0]], c = screen[shared[1]], b = screen[own[0]], e = screen[own[1]];
+    if (!(a.x != c.x && a.y != c.y))
+        return std::nullopt;  // a degenerate or NaN diagonal
+    const bool corners = (b.x == a.x && b.y == c.y && e.x == c.x && e.y == a.y) ||
+                         (b.x == c.x && b.y == a.y && e.x == a.x && e.y == c.y);
+    if (!corners)
+        return std::nullopt;
+    ScreenRectangle r;
+    r.low = {std::min(a.x, c.x), std::min(a.y, c.y)};
+    r.high = {std::max(a.x, c.x), std::max(a.y, c.y)};
+    // u follows x and v follows y when every corner's u is that of the diagonal's corner on its side, and so for v.
+    const auto follows = [&](std::uint32_t corner) {
+        const Vector2 p = screen[corner], q = uv[corner];
+        const Vector2 ua = uv[shared[0]], uc = uv[shared[1]];
+        return q.x == (p.x == a.x ? ua.x : uc.x) && q.y == (p.y == a.y ? ua.y : uc.y);
+    };
+    r.textureUpright = follows(own[0]) && follows(own[1]);
+    const Vector2 ua = uv[shared[0]], uc = uv[shared[1]];
+    r.uvLow = {a.x < c.x ? ua.x : uc.x, a.y < c.y ? ua.y : uc.y};
+    r.uvHigh = {a.x < c.x ? uc.x : ua.x, a.y < c.y ? uc.y : ua.y};
+    return r;
+}
+
+}  // namespace
+
+std::vector<PixelRect> QuadBatch::VisibleClips() const {
+    std::vector<PixelRect> visible(draws_.size());
+    OcclusionGrid grid(target_.width(), target_.height());
+    for (std::size_t i = draws_.size(); i-- > 0;) {
+        const Draw& d = draws_[i];
+        if (d.changesNothing)
+            continue;
+        // The vertices' box in whole pixels, a pixel wider each way for the samples off their centres (a NaN
+        // corner leaves the clip as it is).
+        const auto low = [](float v, int fallback) {
+            return v > -1e9f ? static_cast<int>(std::floor(v)) - 1 : fallback;
+        };
+        const auto high = [](float v, int fallback) {
+            return v < 1e9f ? static_cast<int>(std::ceil(v)) + 1 : fallback;
+        };
+        const int x0 = low(d.xMin, d.clip.x), y0 = low(d.yMin, d.clip.y);
+        const int x1 = high(d.xMax, d.clip.xMax()), y1 = high(d.yMax, d.clip.yMax());
+        visible[i] = grid.Visible(d.clip.Intersect({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}));
+        if (visible[i].empty() || !d.mayHide)
+            continue;
+        // Pairs of triangles that tile an axis-aligned rectangle (as images and AddQuad make them).
+        for (std::size_t t = d.firstIndex; t + 6 <= d.firstIndex + d.indexCount; t += 6) {
+            const std::optional<ScreenRectangle> r = AsRectangle(indices_.data() + t, screen_, uv_);
+            if (!r)
+                continue;
+            if (d.hidesWholly)
+                grid.Hide({r->low.x, r->low.y, r->high.x - r->low.x, r->high.y - r->low.y}, d.clip);
+            else if (r->textureUpright && d.texture)
+                grid.Hide(OpaquePart(r->low, r->high, r->uvLow, r->uvHigh, *d.texture, d.opaqueTexels), d.clip);
+        }
+    }
+    return visible;
+}
+
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
@@ -247,24 +385,23 @@ void QuadBatch::DrawAll() {
 
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
+    const std::vector<PixelRect> visible = VisibleClips();
     double samples = 0;
-    for (const Draw& d : draws_)
-        samples += d.samples;
+    for (const PixelRect& v : visible)
+        samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
     const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
     if (bands <= 1) {
-        for (const Draw& d : draws_)
-            draw(d, d.clip);
+        for (std::size_t i = 0; i < draws_.size(); ++i)
+            draw(draws_[i], visible[i]);
     } else {
         const int height = target_.height();
         RasterWorkers::Run(bands, [&](int band) {
             const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
             const PixelRect bandRows{0, y0, target_.width(), y1 - y0};
-            for (const Draw& d : draws_) {
-                if (d.yMax < static_cast<float>(y0) - 1.0f || d.yMin > static_cast<float>(y1) + 1.0f)
-                    continue;
-                const PixelRect clip = d.clip.Intersect(bandRows);
+            for (std::size_t i = 0; i < draws_.size(); ++i) {
+                const PixelRect clip = visible[i].Intersect(bandRows);
                 if (!clip.empty())
-                    draw(d, clip);
+                    draw(draws_[i], clip);
             }
         });
     }

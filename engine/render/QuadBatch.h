@@ -91,13 +91,19 @@ class QuadBatch {
         const std::uint8_t* stencil = nullptr;
         bool ownMaterial = false;  // drawn with a material of the caller's, not "UI/Default"
         std::size_t firstIndex = 0, indexCount = 0;
-        float yMin = 0, yMax = 0;  // rows its vertices span
-        double samples = 0;        // its bounding box in samples, to judge how to split the work
+        float xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // its vertices' bounding box
+        double samples = 0;                            // its bounding box in samples, to judge how to split the work
+        bool changesNothing = false;                   // blends only clear pixels (every corner or every texel clear)
+        bool mayHide = false;      // its axis-aligned quads paint opaque pixels over what is under them
+        bool hidesWholly = false;  // ... wherever they are, not only where they show `opaqueTexels`
+        PixelRect opaqueTexels;    // texels of alpha 255 (see Texture::AlphaSummary)
     };
     void Push(Vector3 position, Vector2 uv, Color color);
     // Ends the draw call being collected.
     void EndDraw();
     void DrawAll();
+    // The part of each pending draw that can still show once the later ones are drawn (empty: none).
+    std::vector<PixelRect> VisibleClips() const;
     // What the pending draws depend on, for the replay; false when some of it cannot be compared.
     bool Describe(QuadBatchReplay::Record& out) const;
 

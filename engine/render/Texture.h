@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RasterTypes.h"
 
 namespace engine {
 
@@ -57,6 +59,16 @@ class Texture {
     // Tells the texture that its colour buffer was written directly.
     virtual void PixelsChanged() { Touch(); }
 
+    // What the texels' alpha says, so that drawing can skip what a clear texture would not change and what an
+    // opaque one hides. Worked out only for a revision that lasts from one call to the next: a texture that
+    // changes every frame is never scanned (nothing is known of it).
+    struct AlphaSummary {
+        enum class Coverage : std::uint8_t { Mixed, Opaque, Clear };
+        Coverage coverage = Coverage::Mixed;
+        PixelRect opaque;  // texels (rows from the bottom) all of alpha 255; empty when none is known
+    };
+    AlphaSummary alphaSummary() const;
+
   protected:
     // A render target resolves its samples here.
     virtual void PrepareForRead() const {}
@@ -93,8 +105,19 @@ class Texture {
     int height_ = 0;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    // The summary of one revision (a copy starts afresh; several threads may ask).
+    struct SummaryCache {
+        std::mutex mutex;
+        std::uint64_t seen = 0;     // the revision asked about last
+        std::uint64_t scanned = 0;  // the revision `summary` is of
+        AlphaSummary summary;
+        SummaryCache() = default;
+        SummaryCache(const SummaryCache&) {}
+        SummaryCache& operator=(const SummaryCache&) { return *this; }
+    };
     mutable std::vector<Color32> pixels_;
     mutable Revision revision_;
+    mutable SummaryCache alpha_;
 };
 
 }  // namespace engine
