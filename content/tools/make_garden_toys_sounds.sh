@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the garden toys' clips (content/zumpogarden/Sounds/): the car's start, engine loop, horn and puff, the
-# trampoline's springs, the slide's and swing's cheers, the bench's sneeze; wordless or names only, Zumpo's voice
-# lower, Tiko's higher. Run by hand when the sounds change; it needs sox and espeak-ng.
+# trampoline's springs, the slide's and swing's cheers, the bench's sneeze, the balloon stand's blink, pin and
+# cheers; wordless or names only, Zumpo's voice lower, Tiko's higher. Run by hand when the sounds change; it needs sox and espeak-ng.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -87,3 +87,23 @@ voice "Zumpo_Dizzy_Effect" 40 "whoa oh"
 voice "TK_Dizzy_Effect" 80 "whoa oh"
 voice "Wobble toy Zumpo Laugh" 40 "ha ha ha"
 voice "TK_Wobble toy TK Laugh" 80 "ha ha ha"
+
+# The balloon stand: a soft blink as the character looks up, the pin twinkling into the paw, its tiny "ting" on the
+# balloon, and the voices around the first pop: an "ohh" of wonder, a giggle as it bursts, a cheer while pointing.
+sox -n -r "$rate" -c 1 -C 0 "$out/Blink.ogg" synth 0.07 sine 1500:2300 fade q 0.005 0.07 0.05 gain -n -14
+parts=() n=0
+for p in C6 E6 G6 C7; do
+    sox -n -r "$rate" -c 1 -b 16 "$work/p$n.wav" synth 0.09 sine "$p" synth 0.09 sine mix "$p" \
+        tremolo 30 40 fade q 0.005 0.09 0.06 gain -10
+    parts+=("$work/p$n.wav")
+    n=$((n + 1))
+done
+sox "${parts[@]}" -C 0 "$out/Pin_Power_Apper.ogg" reverb 30 gain -n -10
+sox -n -r "$rate" -c 1 -C 0 "$out/Pin power touch Object.ogg" synth 0.18 sine 2600 fade q 0.002 0.18 0.16 gain -n -12
+for who in "|40" "TK_|80"; do
+    prefix=${who%%|*} pitch=${who#*|}
+    for entry in "${prefix}Ohh2|ohhh" "${prefix}Hehehehehe _Balloon_pop|he he he he he" "${prefix}Yahhhh1|yaaah"; do
+        IFS='|' read -r name text <<<"$entry"
+        voice "$name" "$pitch" "$text"
+    done
+done

@@ -301,8 +301,8 @@ colorrain() {
 
 # --- the garden bundle's clips -----------------------------------------------------------------------------------
 # Wordless or names only, one set for every language: the background tune, the horse's neigh and hoof loop, the
-# characters' calls, cheers and pick-up squeals (Tiko's a little higher), jumps, the appear pop and the four music
-# toys: content/zumpogarden/Sounds/.
+# characters' calls, cheers and pick-up squeals (Tiko's a little higher), jumps, the run-in's steps and skid, the
+# appear pop and the four music toys: content/zumpogarden/Sounds/.
 garden() {
     local out="$root/content/zumpogarden/Sounds"
     mkdir -p "$out"
@@ -336,10 +336,22 @@ garden() {
     local entry voice
     for entry in "Hello4|40|Zumpo!" "Hi i am Zumpo|40|Zumpo" "Hey_Tiko|40|Tiko!" "hurray_horse|40|yaaaay" \
         "lets go_Starting|40|wheee" "Hummmm|40|hmmmm" "TK_Hello4|80|Tiko!" "TK_Hi i am Tiko|80|Tiko" \
-        "yes_Zumpo _TIKO|80|Zumpo!" "TK_hurray_horse|80|yaaaay"; do
+        "yes_Zumpo _TIKO|80|Zumpo!" "TK_hurray_horse|80|yaaaay" "Lets_have_some_fun|40|woo hoo hoo" \
+        "lets TK_Lets play_Tiko|80|yaaay" "TK_Hummmm|80|hmmmm" "Zu_Ball_Jump|40|hup" "TK_Ball_Jump|80|hup"; do
         IFS='|' read -r name voice text <<<"$entry"
         cheer "$out/$name.ogg" "$voice" "$text" 140
     done
+    # The run-in's two footfalls and its skid, the swoosh of a brave face, the scooter's rolling wheels.
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Lag_1.ogg" synth 0.09 brownnoise lowpass 400 fade q 0.003 0.09 0.07 gain -n -8
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Lag_2.ogg" synth 0.09 brownnoise lowpass 520 fade q 0.003 0.09 0.07 gain -n -8
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Zumpo_running_break_skid_1.ogg" synth 0.5 pinknoise sinc 1200-4000 \
+        tremolo 40 30 fade q 0.01 0.5 0.35 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$out/Mouth_Swoosh.ogg" synth 0.35 pinknoise sinc 600-3000 fade q 0.1 0.35 0.25 \
+        gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$out/scooter_ride.ogg" synth 1.0 brownnoise lowpass 600 tremolo 12 50 \
+        fade q 0.1 1.0 0.3 gain -n -12
+    sox -n -r "$rate" -c 1 -C "$q" "$out/TK_Scooter Ride.ogg" synth 1.0 brownnoise lowpass 750 tremolo 14 50 \
+        fade q 0.1 1.0 0.3 gain -n -12
     # The music toys: a drum, a xylophone run, a bell and maracas.
     sox -n -r "$rate" -c 1 -C "$q" "$out/music_toy_1.ogg" synth 0.35 sine 120:60 fade q 0.002 0.35 0.3 gain -4
     local parts=() n=0 p

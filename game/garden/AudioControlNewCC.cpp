@@ -55,6 +55,8 @@ const std::map<std::string, SoundKey>& SoundKeys() {
             {"Hi_i_am_Zumpo", {"Hi i am Zumpo", S::Zumpo, 0}},
             {"Hehehehehe_Balloon_pop", {"Hehehehehe _Balloon_pop", S::Zumpo, 0}},
             {"TK_Wobble toy TK Laugh", {"TK_Wobble toy TK Laugh", S::Tiko, 0}},
+            // The rabbit's greeting sends this key; it plays her own "Tiko" call.
+            {"TK_Hi_i_am_Tiko", {"TK_Hi i am Tiko", S::Tiko, 0}},
             {"Plane_Music", {"Plane_Music", S::ByArgument, 0}},
         };
         // The animal masks' voices, Tiko's with "TK_" in front.
@@ -226,7 +228,10 @@ void AudioControlNewCC::PlayOn(engine::AudioSource* source, const std::string& c
         if (!cached)
             cached = bank->LoadAudioFromAssetBundle(clipName);
         if (!cached) {
-            engine::Log::Debug(kLabel, "Audio clip is null", clipName);
+            if (bank->reported_.insert("clip " + clipName).second)
+                engine::Log::Warning(kLabel, "Audio clip is null:", '"' + clipName + '"',
+                                     bank->modeBundle ? "is not in the garden bundle; it stays silent"
+                                                      : "has no garden bundle to come from; it stays silent");
             return;
         }
         engine::AudioSource* s = target.get();
@@ -250,7 +255,8 @@ void AudioControlNewCC::SetSpicificAudio(const std::string& key, float delay, Ch
     const auto& keys = SoundKeys();
     auto it = keys.find(key);
     if (it == keys.end()) {
-        engine::Log::Debug(kLabel, "default|", key);
+        if (reported_.insert("key " + key).second)
+            engine::Log::Warning(kLabel, "default|", '"' + key + '"', "is not a garden sound; nothing plays");
         return;
     }
     const SoundKey& rule = it->second;
@@ -296,7 +302,8 @@ void AudioControlNewCC::SetRandomAudioFromList(const std::string& key, float, Ch
     engine::Log::Debug(kLabel, "SetRandomAudioFromList|", key);
     auto it = randomLists.find(key);
     if (it == randomLists.end()) {
-        engine::Log::Debug(kLabel, "default|", key);
+        if (reported_.insert("list " + key).second)
+            engine::Log::Warning(kLabel, "default|", '"' + key + '"', "is not a garden sound list; nothing plays");
         return;
     }
     const std::string clip = it->second.Next([](int n) { return engine::Random::Range(0, n); });

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ class AudioControlNewCC : public engine::Component {
 
   private:
     std::map<std::string, std::shared_ptr<const engine::AudioClip>> cache_;
+    // Missing clips and unknown keys already logged: each is reported once a visit, not at every play.
+    std::set<std::string> reported_;
     engine::AudioSource* SourceFor(CharacterName character) const;
     void PlayOn(engine::AudioSource* source, const std::string& clip, float delay, bool loop);
     static bool SoundOn();

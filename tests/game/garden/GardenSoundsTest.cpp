@@ -1,0 +1,193 @@
+// The garden's sounds against its bundle: every name a toy or ride asks the sound bank for is a key or list of the
+// bank, and every clip the bank can play is in the garden bundle, short and mono; the balloon stand is heard as
+// the character looks up, pins the first balloon and cheers; a missing clip or unknown key is logged once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GardenFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/skeletal/SkeletonGraphic.h"
+#include "game/garden/AudioControlNewCC.h"
+#include "game/garden/BallonActivity.h"
+#include "game/garden/effects/SpawnPartilcleControl.h"
+#include "support/BundleFactory.h"
+
+using namespace garden;
+
+namespace {
+
+// The names the toys and rides ask for, each toy's with both characters' forms.
+const std::vector<std::pair<const char*, std::vector<std::string>>> kToySounds = {
+    {"horse",
+     {"horse_Voice", "horse_Loop", "hurray_horse", "TK_hurray_horse", "Hi_i_am_Zumpo", "TK_Hi i am Tiko",
+      "Hehehehehe_Balloon_pop", "TK_Hehehehehe _Balloon_pop", "Ball_Appear_1"}},
+    {"animal masks",
+     {"Mooo_I_am_a_cow", "Quack_Quack_here_comes", "oinky_oinky_here_comes_pig", "Mooo_Mooo", "oinky_oinky",
+      "Quack_Quack", "TK_Mooo_I_am_a_cow", "TK_Quack_Quack_here_comes", "TK_oinky_oinky_here_comes_pig", "TK_Mooo_Mooo",
+      "TK_oinky_oinky", "TK_Quack_Quack"}},
+    {"balloon stand",
+     {"Blink", "Ohh2", "TK_Ohh2", "Pin_Power_Apper", "Pin_power_touch_Object", "Hehehehehe_Balloon_pop",
+      "TK_Hehehehehe _Balloon_pop", "Yahhhh1", "TK_Yahhhh1", "Wobble_toy_Zumpo_Laugh", "Balloonpop",
+      "Balloon_Appear_1"}},
+    {"football",
+     {"Ball_Appear_1", "Ball_Bounce", "Ball_Kick", "Trampoline_Jumping_Happy2", "Zu_Football_Kick_Laugh",
+      "TK_Football_Kick_Laugh"}},
+    {"paper plane",
+     {"Ball_Appear_1", "Hummmm", "Paper_plain_Release", "Paper_Plane_woohhoooo", "TK_Paper_Plane_woohhoooo",
+      "Zumpo_Jump", "TK_Jump"}},
+    {"bath tub", {"Zu_Bath_Tube_1time", "TK_Bath_Tube_1time", "Zumpo_Jump", "BathTubActivity", "TK_BathTubSounds"}},
+    {"bench", {"Zumpo_sneezing", "TK_sneezing", "Zumpo_Jump", "TK_Jump"}},
+    {"car", {"Car_Start", "Car_Engine_loop", "Car_Horn_1", "TK_Whoa This car is amazing", "Car_Change"}},
+    {"swing plane", {"Plane_Music", "wooohhhh", "TK_wooohhhh", "Zu_Laugh_3", "TK_Laugh_3", "Zumpo_Jump", "TK_Jump"}},
+    {"tree swing", {"Yahoo_2", "TK_Yahoo_2"}},
+    {"slide", {"Zu_Slide_1", "Zu_Slide_2", "TK_Slide_1", "TK_Slide_2"}},
+    {"skate ramp", {"SkateRampActivity", "TK_SkateBoardSounds"}},
+    {"radio", {"Radio_Dance"}},
+    {"trampoline",
+     {"Trampoline_Jumping1", "Trampoline_Jumping2", "Trampoline_Jumping_Happy1", "Trampoline_Jumping_Happy2",
+      "Trampoline_Jumping_Happy3", "TK_Trampoline_Jumping_Happy1", "TK_Trampoline_Jumping_Happy2",
+      "TK_Trampoline_Jumping_Happy3", "Zumpo_Jump"}},
+    {"wobble toy",
+     {"Wobble_toy_Toing", "Hehehehehe_Laugh3", "TK_Hehehehehe_Laugh3", "Wobble_toy_Zumpo_Laugh",
+      "TK_Wobble toy TK Laugh", "Zu_Kick_Left_kung_fu", "TK_Kick_Left_kung_fu", "Zu_punch_Left_kung_fu",
+      "TK_punch_Left_kung_fu", "Punch", "Punch_Wobble_toy", "Zumpo_Dizzy_Effect", "TK_Dizzy_Effect", "Zumpo_Jump",
+      "TK_Jump"}},
+    {"piano", {"BgPianoSound1", "BgPianoSound2", "PianoActivity"}},
+};
+
+class GardenSounds : public testsupport::GardenFixture {
+  protected:
+    void SetUp() override {
+        GardenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        bank = AudioControlNewCC::Instance.get();
+        ASSERT_TRUE(bank);
+        bank->modeBundle = bundle;  // the room hub's bundle in the game
+    }
+    // The clips a key or list name plays ("" clips for a name the bank does not know).
+    std::vector<std::string> ClipsOf(const std::string& name) const {
+        if (auto list = bank->randomLists.find(name); list != bank->randomLists.end())
+            return list->second.clips;
+        const auto& keys = SoundKeys();
+        auto key = keys.find(name);
+        if (key == keys.end())
+            return {""};
+        std::vector<std::string> clips{key->second.clip};
+        if (!key->second.then.empty())
+            clips.push_back(key->second.then);
+        return clips;
+    }
+    // A clip of the garden bundle: there, mono and short (the longest are the dance tune and the engine loop).
+    void ExpectHeard(const std::string& clip) const {
+        SCOPED_TRACE(clip);
+        ASSERT_FALSE(clip.empty()) << "the name is no key of the sound bank";
+        auto heard = bank->LoadAudioFromAssetBundle(clip);
+        ASSERT_TRUE(heard) << "no \"Sounds/" << clip << ".ogg\" in the garden bundle";
+        EXPECT_EQ(heard->channels(), 1);
+        EXPECT_GT(heard->length(), 0.03);
+        EXPECT_LT(heard->length(), 6.0);
+    }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::count(bank->playedLog.begin(), bank->playedLog.end(), clip));
+    }
+
+    AudioControlNewCC* bank = nullptr;
+};
+
+TEST_F(GardenSounds, EveryNameTheToysAskForPlaysAClipOfTheGardenBundle) {
+    for (const auto& [toy, names] : kToySounds) {
+        SCOPED_TRACE(toy);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            for (const std::string& clip : ClipsOf(name))
+                ExpectHeard(clip);
+        }
+    }
+}
+
+TEST_F(GardenSounds, EveryKeyOfTheBankHasItsClip) {
+    for (const auto& [key, rule] : SoundKeys()) {
+        SCOPED_TRACE(key);
+        if (key == "Play_Audio")
+            continue;  // the one key that plays nothing
+        for (const std::string& clip : ClipsOf(key))
+            ExpectHeard(clip);
+    }
+    for (const auto& [name, list] : bank->randomLists) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(list.clips.empty());
+        for (const std::string& clip : list.clips)
+            ExpectHeard(clip);
+    }
+}
+
+TEST_F(GardenSounds, TheBalloonStandIsHeardAsTheCharacterLooksPinsAndCheers) {
+    auto* stand = Content("BalloonStandParent/BallonStand")->GetComponent<BallonActivity>();
+    SpawnPartilcleControl* effects = SpawnPartilcleControl::Instance.get();
+    ASSERT_TRUE(stand && effects);
+    const std::string pop = "Toy_Garden/Pop balloons/";
+    for (CharacterDragControl* c : {zumpo, tiko}) {
+        SCOPED_TRACE(c->gameObject().name());
+        const bool isTiko = c == tiko;
+        auto playing = [&] { return c->CharcterSkeleton()->AnimationName(); };
+        auto named = [&](const std::string& a) { return GetActivityWithPrefix(c->characterName(), pop + a); };
+        ASSERT_TRUE(RunUntil([&] { return stand->GetComponent<engine::BoxCollider2D>()->enabled(); }, 0.2));
+        engine::LogCapture log;
+        bank->playedLog.clear();
+        stand->EnterState(*c);
+        // Looking up at the balloons: a blink, then the "ohh".
+        ASSERT_TRUE(RunUntil([&] { return playing() == named("Zu_Look_To_Balloon"); }));
+        EXPECT_EQ(Played("Blink") + Played(isTiko ? "TK_Ohh2" : "Ohh2"), 0) << "not before the look";
+        ASSERT_TRUE(RunUntil([&] { return playing() == named("Zu_Pinout_&_Pop_Balloon"); }));
+        EXPECT_EQ(Played("Blink"), 1);
+        EXPECT_EQ(Played(isTiko ? "TK_Ohh2" : "Ohh2"), 1);
+        EXPECT_EQ(Played("Pin_Power_Apper"), 0) << "the pin comes out with the next move";
+        // The pin twinkles out and touches the first balloon, which pops, with a giggle; then the cheer.
+        auto at = [&](const std::string& clip) {
+            auto it = std::find_if(bank->playedLog.begin(), bank->playedLog.end(),
+                                   [&](const std::string& played) { return played.rfind(clip, 0) == 0; });
+            return it == bank->playedLog.end() ? -1 : static_cast<int>(it - bank->playedLog.begin());
+        };
+        ASSERT_TRUE(RunUntil([&] { return at("Balloon_pop") >= 0; })) << "the first balloon pops";
+        EXPECT_EQ(playing(), named("Zu_Pinout_&_Pop_Balloon"));
+        EXPECT_GE(at("Pin_Power_Apper"), 0);
+        EXPECT_GT(at("Pin power touch Object"), at("Pin_Power_Apper"));
+        EXPECT_GT(at("Balloon_pop"), at("Pin power touch Object")) << "the pin touches, then the pop";
+        ASSERT_TRUE(RunUntil([&] { return playing() == named("Zu_Popping_Pointing_To_Idle"); }));
+        EXPECT_GT(at(isTiko ? "TK_Hehehehehe _Balloon_pop" : "Hehehehehe _Balloon_pop"), at("Balloon_pop"));
+        EXPECT_EQ(Played(isTiko ? "TK_Yahhhh1" : "Yahhhh1"), 1) << "the cheer while pointing";
+        EXPECT_EQ(Played("Pin_Power_Apper") + Played("Pin power touch Object") + Played("Blink"), 3) << "once each";
+        for (auto& balloon : effects->Ballons)
+            effects->OnBallonButtonClicked(balloon.get());
+        ASSERT_TRUE(RunUntil([&] { return c->CurrentStatus() == Status::Idle; }));
+        EXPECT_FALSE(log.Contains("Audio clip is null")) << "every sound of the act was found";
+        EXPECT_FALSE(log.Contains("default|"));
+    }
+}
+
+TEST_F(GardenSounds, AMissingClipOrUnknownKeyIsLoggedOnceAndNothingElseHappens) {
+    bank->modeBundle = testsupport::MakeBundle("zumpogarden", {{"readme.txt", {'h', 'i'}}});
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        AudioControlNewCC::Play("Blink");
+        AudioControlNewCC::Play("Blink ");  // a trailing space is another key
+    }
+    runtime->RunFor(0.2);
+    auto count = [&](const std::string& a, const std::string& b) {
+        const auto lines = log.lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("Audio clip is null", "\"Blink\""), 1) << "once, naming the clip";
+    EXPECT_EQ(count("default|", "\"Blink \""), 1);
+    EXPECT_EQ(Played("Blink"), 3) << "each request still goes to the bank";
+}
+
+}  // namespace
