@@ -160,12 +160,15 @@ engine::Routine LoadImage::Read(std::string path) {
     }
     Loaded read = std::move(result->value());
     std::shared_ptr<engine::Texture2D> texture = ToTexture(read.thumbnail, ImageName);
+    // The outline is rendered on the art service's workers; the main thread only lays it over the paint. The
+    // awaited condition is a named local: the routine's frame owns it for the whole wait.
+    auto outlineReady = std::make_shared<bool>(true);
+    engine::WaitUntil outline([outlineReady] { return *outlineReady; });
     if (texture && read.mode && !read.mode->empty()) {
-        // The outline is rendered on the art service's workers; the main thread only lays it over the paint.
-        auto ready = std::make_shared<bool>(false);
+        *outlineReady = false;
         savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
-                                     [ready] { *ready = true; });
-        co_await engine::WaitUntil([ready] { return *ready; });
+                                     [outlineReady] { *outlineReady = true; });
+        co_await outline;
     }
     reading_ = 0;
     if (texture)
