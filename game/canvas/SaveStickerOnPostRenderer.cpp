@@ -12,6 +12,7 @@
 #include "game/canvas/save/CompletionTest.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/saved/GalleryRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -193,6 +194,13 @@ void SaveStickerOnPostRenderer::BookLandedWrites() {
             engine::Log::Error(kLabel, "the picture", write.path, "was not saved:", write.ticket->result.error());
             continue;
         }
+        // A finished painting in the gallery holds its paint alone: its record names the mode whose outline the
+        // gallery draws over it.
+        if (write.finished &&
+            fs::path(write.path).parent_path().filename() == GameUIController::CompletedImageDirectoryname)
+            if (engine::Status recorded = savedpicture::RecordGalleryMode(write.name, write.mode); !recorded)
+                engine::Log::Error(kLabel, "the gallery painting", write.path,
+                                   "shows without its outline:", recorded.error());
         GameUIController* controller = GameUIController::Instance.get();
         if (write.serial != saveSerial_ || !controller)
             continue;  // a later save of the picture keeps the books

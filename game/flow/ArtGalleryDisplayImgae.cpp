@@ -10,12 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/hold/HoldPress.h"
+#include "game/flow/saved/GalleryRecord.h"
 #include "game/grownups/NativeShareController.h"
 
 namespace fs = std::filesystem;
@@ -82,11 +84,17 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
         return;
     std::shared_ptr<engine::Texture> picture;
     const std::string path = LoadImage::PicturePath(dirName, pictureName);
+    if (!path.empty())
+        picturesave::PictureWriter::Shared().WaitFor(path);  // a save on its way lands first
     if (auto bytes = path.empty() ? std::nullopt : engine::ReadFileBytes(path)) {
         auto full = engine::Texture2D::Create(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
-        if (engine::Status read = full->LoadImage(*bytes); read.ok())
+        if (engine::Status read = full->LoadImage(*bytes); read.ok()) {
+            // A painting holds the paint alone: the view shows it with its outline, as the card does.
+            savedpicture::ShowAsRecorded(
+                *full, pictureName,
+                savedpicture::ReadGalleryMode(savedpicture::GalleryRecordPath(dirName, pictureName)), kLabel);
             picture = full;
-        else
+        } else
             engine::Log::Error(kLabel, "the picture cannot be read, the thumbnail stays:", path, read.error());
     } else {
         engine::Log::Error(kLabel, "no picture file, the thumbnail stays:", path);

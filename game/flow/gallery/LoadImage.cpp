@@ -11,13 +11,22 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/saved/GalleryRecord.h"
+#include "game/flow/saved/SavedPictureLook.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kLabel = "LoadImage";
-}
+
+// What a card's worker read: the thumbnail, and the answer of the painting's gallery record.
+struct Loaded {
+    engine::DecodedImage thumbnail;
+    engine::Result<std::string> mode;
+};
+}  // namespace
 
 void LoadImage::Awake() {
     if (auto* watch = GetComponent<engine::ViewportVisibility>()) {
@@ -130,21 +139,41 @@ void LoadImage::LoadimageFromPath() {
 engine::Routine LoadImage::Read(std::string path) {
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
-    engine::BackgroundTask<engine::Result<engine::DecodedImage>> task(
-        "gallery thumbnail", [path]() -> engine::Result<engine::DecodedImage> {
+    const std::filesystem::path record = savedpicture::GalleryRecordPath(DirName, ImageName);
+    engine::BackgroundTask<engine::Result<Loaded>> task(
+        "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
+            picturesave::PictureWriter::Shared().WaitFor(path);
             auto bytes = engine::ReadFileBytes(path);
             if (!bytes)
                 return engine::Status::Fail("cannot read the file");
-            return DecodeShrunk(*bytes, kThumbnailWidth);
+            auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
+            if (!thumbnail)
+                return engine::Status::Fail(thumbnail.error());
+            return Loaded{std::move(thumbnail).value(), savedpicture::ReadGalleryMode(record)};
         });
     auto result = co_await task;
-    reading_ = 0;
     if (!result || !result->ok()) {
+        reading_ = 0;
         engine::Log::Error(kLabel, "the card keeps its placeholder:", path,
                            result ? result->error() : "the read failed");
         co_return;
     }
-    Show(ToTexture(result->value(), ImageName));
+    Loaded read = std::move(result->value());
+    std::shared_ptr<engine::Texture2D> texture = ToTexture(read.thumbnail, ImageName);
+    // The outline is rendered on the art service's workers; the main thread only lays it over the paint. The
+    // awaited condition is a named local: the routine's frame owns it for the whole wait.
+    auto outlineReady = std::make_shared<bool>(true);
+    engine::WaitUntil outline([outlineReady] { return *outlineReady; });
+    if (texture && read.mode && !read.mode->empty()) {
+        *outlineReady = false;
+        savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
+                                     [outlineReady] { *outlineReady = true; });
+        co_await outline;
+    }
+    reading_ = 0;
+    if (texture)
+        savedpicture::ShowAsRecorded(*texture, ImageName, read.mode, kLabel);
+    Show(std::move(texture));
 }
 
 void LoadImage::Show(std::shared_ptr<engine::Texture2D> texture) {

@@ -62,4 +62,16 @@ engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& na
     return DrawOutlineOver(painting, art);
 }
 
+void PrepareOutline(const std::string& name, const std::string& mode, int width, int height,
+                    std::function<void()> done) {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    const std::string art = ModeDrawsOutline(mode) ? OutlineArtPath(name, mode) : std::string();
+    if (!runtime || art.empty()) {
+        if (done)
+            done();
+        return;
+    }
+    runtime->Service<engine::ArtService>().Prefetch({{art, width, height}}, std::move(done));
+}
+
 }  // namespace savedpicture

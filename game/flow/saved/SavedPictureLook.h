@@ -2,6 +2,7 @@
 // as its paint layer), so wherever it is shown the picture's outline is drawn over it again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Result.h"
@@ -24,5 +25,9 @@ engine::Status DrawOutlineOver(engine::Texture2D& painting, const std::string& a
 // Both steps for the picture `name` of `mode`: nothing is drawn (and no failure) when the mode or picture has no
 // outline; a failure leaves the painting as it was.
 engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& name, const std::string& mode);
+// Renders that outline at width x height on the art service's workers, so a ShowAsOnCanvas at that size then only
+// blends on the main thread. `done` runs on the main thread once it is ready, failed or not needed.
+void PrepareOutline(const std::string& name, const std::string& mode, int width, int height,
+                    std::function<void()> done);
 
 }  // namespace savedpicture

@@ -72,6 +72,7 @@ class PictureSave : public testing::Test {
     fs::path File(const std::string& folder, const std::string& name = "12") const {
         return fs::path(GameUIController::PersistentPath()) / folder / (name + ".png");
     }
+    fs::path ModeRecord() const { return fs::path(GameUIController::PersistentPath()) / "ArtGallery" / "12.mode"; }
     const ImageData* Record(const std::vector<ImageData>& list, const std::string& name = "12") const {
         auto it = std::find_if(list.begin(), list.end(), [&](const ImageData& d) { return d.ImageName == name; });
         return it == list.end() ? nullptr : &*it;
@@ -102,11 +103,15 @@ TEST_F(PictureSave, NextFinishesAtSevenHundredWhiteLeft) {
         controller->imageDataList = {ImageData::Started("12")};
         ASSERT_TRUE(engine::WriteFileAtomic(File("OtherMode"), std::string("older")).ok());
         fs::remove(File("ArtGallery"));
+        fs::remove(ModeRecord());
         Paint(kRed, c.white, kWhite);
         Save(true);
         EXPECT_EQ(controller->Islevelcompleted, c.finished);
         EXPECT_FALSE(screen->IsNextClicked);
         EXPECT_EQ(fs::exists(File("ArtGallery")), c.finished);
+        // The gallery's painting is paint alone: its record names the mode whose outline goes over it.
+        EXPECT_EQ(engine::ReadFileText(ModeRecord()),
+                  c.finished ? std::optional<std::string>("TapToFill\n") : std::nullopt);
         const ImageData* record = Record(controller->imageDataList);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->isfullcompleted, c.finished);

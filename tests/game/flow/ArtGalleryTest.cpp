@@ -1,6 +1,6 @@
 // The art gallery in the running main scene: the card layout of saved pictures and colour pages with its closing
 // card and opening scroll, the loaders' index rule, opening a picture, the view's share and print through the hold,
-// the hold control's outcomes, and the delete confirmation's gallery clear.
+// the hold control's outcomes, the delete confirmation's gallery clear, and a saved painting shown with its outline.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ImageCodec.h"
@@ -26,6 +27,7 @@
 #include "game/flow/HoldLoading.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/gallery/MyArtGalleryPopup.h"
+#include "game/flow/saved/GalleryRecord.h"
 #include "game/menu/MainScreen.h"
 #include "support/MainSceneRun.h"
 
@@ -151,6 +153,69 @@ TEST(ArtGallery, ACardOpensOnlyOnceItsPictureHasLoaded) {
     EXPECT_EQ(view.DirName, "ArtGallery");
     EXPECT_EQ(view.image->texture()->name(), "5");
     EXPECT_EQ(view.image->texture()->width(), 890) << "the view reads its picture full size";
+}
+
+// A finished painting is stored as paint alone; with its record the card and the view draw the picture's outline
+// over it as the chooser does. A painting saved before records existed, and one with a damaged record (logged), show
+// as stored.
+TEST(ArtGallery, ARecordedPaintingShowsItsOutlineOverThePaintOnItsCardAndInTheView) {
+    GalleryRun run;
+    engine::LogCapture log;
+    constexpr engine::Color32 kPaint{40, 200, 90, 255};
+    engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+    paint.Fill(kPaint);
+    auto png = paint.EncodeToPNG();
+    ASSERT_TRUE(png.ok());
+    const fs::path folder = run.data() / "ArtGallery";
+    for (const char* name : {"194", "195", "196"})
+        ASSERT_TRUE(engine::WriteFileAtomic(folder / (std::string(name) + ".png"), png.value()).ok());
+    ASSERT_TRUE(savedpicture::RecordGalleryMode("194", "TapToFill").ok());
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "196.mode", std::string("../OtherMode/194\n")).ok());
+    run.central().completedImageData = {"194", "195", "196"};
+    MyArtGalleryPopup& gallery = run.Open();
+    run.Until([&] {
+        return !run.Card(gallery, "1/MeshObj") && !run.Card(gallery, "2/MeshObj") && !run.Card(gallery, "3/MeshObj");
+    });
+    auto look = [&](const std::shared_ptr<engine::Texture>& shown, int& paintPixels, int& linePixels) {
+        auto texture = std::dynamic_pointer_cast<engine::Texture2D>(shown);
+        ASSERT_NE(texture, nullptr);
+        paintPixels = linePixels = 0;
+        for (const engine::Color32& p : texture->pixelData()) {
+            paintPixels += p.r == kPaint.r && p.g == kPaint.g && p.b == kPaint.b;
+            linePixels += p.r < 80 && p.g < 80 && p.b < 90;
+        }
+    };
+    struct Case {
+        const char* card;
+        bool lines;
+    };
+    for (const Case c : {Case{"1", true}, Case{"2", false}, Case{"3", false}}) {
+        SCOPED_TRACE(c.card);
+        engine::GameObject* shown = run.Card(gallery, std::string(c.card) + "/Bg/CompletedImage");
+        ASSERT_NE(shown, nullptr);
+        int paintPixels = 0, linePixels = 0;
+        look(shown->GetComponent<engine::RawImage>()->texture(), paintPixels, linePixels);
+        const int cardPixels = LoadImage::kThumbnailWidth * LoadImage::kPictureHeight / 2;
+        EXPECT_GT(paintPixels, cardPixels / 2) << "the paint shows between the lines";
+        if (c.lines)
+            EXPECT_GT(linePixels, 250) << "the outline is drawn over the paint";
+        else
+            EXPECT_EQ(linePixels, 0) << "the painting shows as stored";
+
+        // The view reads the picture full size and shows it the same way.
+        gallery.OnPhotoButtonPressed(run.Card(gallery, std::string(c.card) + "/Bg"));
+        run.runtime->RunFor(0.5);
+        ASSERT_EQ(ScreenPress::Top(), "ArtGalleryDisplayImgae");
+        look(ArtGalleryDisplayImgae::Instance->image->texture(), paintPixels, linePixels);
+        EXPECT_GT(paintPixels, LoadImage::kPictureWidth * LoadImage::kPictureHeight / 2);
+        if (c.lines)
+            EXPECT_GT(linePixels, 1000);
+        else
+            EXPECT_EQ(linePixels, 0);
+        ScreenPress::PopAndDestroyTop();
+        run.runtime->RunFor(1.6);
+    }
+    EXPECT_TRUE(log.Contains("names no mode with an outline")) << "the damaged record is logged";
 }
 
 // The hold's outcome as its callers read it, by when the finger comes up (never: held to the end).
