@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameCompositor.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -222,6 +224,34 @@ TEST_F(AboutPageLanguages, SectionsOutsideOneToSixGoToTheNearestHeaderOrOnlyMove
     EXPECT_FLOAT_EQ(page.scrollbarPoint->value(), 1 - p[0]);
     EXPECT_NEAR(Y(content), third, 0.5f);
     EXPECT_FLOAT_EQ(Y(handle), handleAt);
+}
+
+TEST_F(AboutPageLanguages, TheForParentsDrawingGivesWayToALongerNote) {
+    // English leaves room under the note; Arabic's four tall lines reach over the drawing's place.
+    run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
+    for (const char* code : {"EN", "AR"}) {
+        Language(code);
+        AboutusNew& page = OpenPage();
+        page.HeaderButtonClick(page.ButtonForParents.get());
+        run.runtime->RunFor(1.1);
+        engine::Transform* found = page.ForParentContent->transform().Find("Picture");
+        ASSERT_NE(found, nullptr);
+        const engine::Image& picture = *found->gameObject().GetComponent<engine::Image>();
+        engine::Vector3 note[4], drawing[4], founder[4];
+        page.ForParentText->GetWorldCorners(note);
+        found->asRect()->GetWorldCorners(drawing);
+        page.ForParentsFoundersText->rectTransform()->GetWorldCorners(founder);
+        const float scale = (note[1].y - note[0].y) / page.ForParentText->rect().height;
+        const float noteBottom =
+            note[1].y - page.ForParentText->gameObject().GetComponent<engine::Text>()->preferredHeight() * scale;
+        if (std::string(code) == "EN")
+            EXPECT_TRUE(picture.enabled()) << "English keeps its drawing";
+        if (picture.enabled()) {
+            EXPECT_LE(drawing[1].y, noteBottom) << code << ": the drawing starts below the note";
+            EXPECT_GE(drawing[0].y, founder[1].y) << code << ": and ends above the founder line";
+        }
+        ClosePage();
+    }
 }
 
 }  // namespace
