@@ -235,7 +235,14 @@ void KeepClearOfText::LateUpdate() {
     };
     const float textTop = localY(*textRect, 1);
     const float textScale = (textTop - localY(*textRect, 0)) / std::max(textRect->rect().height, 1e-3f);
-    const float ceiling = textTop - above->preferredHeight() * textScale - kGap;
+    // Measuring lays the text out: only again when its words, font or width change.
+    if (above->text() != measuredText_ || above->font() != measuredFont_ || textRect->rect().width != measuredWidth_) {
+        measuredText_ = above->text();
+        measuredFont_ = above->font();
+        measuredWidth_ = textRect->rect().width;
+        measuredHeight_ = above->preferredHeight();
+    }
+    const float ceiling = textTop - measuredHeight_ * textScale - kGap;
     const float floor = localY(*below, 1) + kGap;
     // Centre of the drawn place in the parent's space.
     const float drawnCentre = self->localPosition().y - (self->anchoredPosition().y - drawnPosition_.y);

@@ -81,6 +81,9 @@ class KeepClearOfText : public engine::Component {
 
   private:
     engine::Vector2 drawnPosition_, drawnSize_;
+    std::string measuredText_;
+    std::shared_ptr<engine::Font> measuredFont_;
+    float measuredWidth_ = -1, measuredHeight_ = 0;
 };
 
 // A panel whose size follows the screen type.
