@@ -1,10 +1,14 @@
 #include "game/menu/story/AboutTextComponents.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
@@ -204,6 +208,60 @@ void SetSelfWidth::OnEnable() {
 
 void SetSelfWidth::OnDisable() {
     resolution_ = {};
+}
+
+// --- KeepClearOfText ---------------------------------------------------------------------------------------------
+
+void KeepClearOfText::Awake() {
+    if (const engine::RectTransform* rect = rectTransform()) {
+        drawnPosition_ = rect->anchoredPosition();
+        drawnSize_ = rect->sizeDelta();
+    }
+}
+
+void KeepClearOfText::LateUpdate() {
+    engine::RectTransform* self = rectTransform();
+    engine::Transform* parent = self ? self->parent() : nullptr;
+    engine::RectTransform* textRect = above ? above->rectTransform() : nullptr;
+    auto* image = gameObject().GetComponent<engine::Image>();
+    if (!parent || !textRect || !below || !image || drawnSize_.y <= 0)
+        return;
+    if (std::abs(parent->lossyScale().y) < 1e-3f)  // a tab's content folded away: nothing to measure
+        return;
+    auto localY = [parent](const engine::RectTransform& r, int corner) {
+        engine::Vector3 c[4];
+        r.GetWorldCorners(c);
+        return parent->InverseTransformPoint(c[corner]).y;
+    };
+    const float textTop = localY(*textRect, 1);
+    const float textScale = (textTop - localY(*textRect, 0)) / std::max(textRect->rect().height, 1e-3f);
+    // Measuring lays the text out: only again when its words, font or width change.
+    if (above->text() != measuredText_ || above->font() != measuredFont_ || textRect->rect().width != measuredWidth_) {
+        measuredText_ = above->text();
+        measuredFont_ = above->font();
+        measuredWidth_ = textRect->rect().width;
+        measuredHeight_ = above->preferredHeight();
+    }
+    const float ceiling = textTop - measuredHeight_ * textScale - kGap;
+    const float floor = localY(*below, 1) + kGap;
+    // Centre of the drawn place in the parent's space.
+    const float drawnCentre = self->localPosition().y - (self->anchoredPosition().y - drawnPosition_.y);
+
+    engine::Vector2 position = drawnPosition_, size = drawnSize_;
+    bool shown = true;
+    if (drawnCentre + drawnSize_.y / 2 > ceiling) {
+        const float room = ceiling - floor;
+        shown = room >= kLeastHeight;
+        size.y = std::clamp(room, 0.0f, drawnSize_.y);
+        size.x = drawnSize_.x * size.y / drawnSize_.y;
+        position.y = drawnPosition_.y + (ceiling - size.y / 2 - drawnCentre);
+    }
+    if (image->enabled() != shown)
+        image->SetEnabled(shown);
+    if (self->sizeDelta() != size)
+        self->SetSizeDelta(size);
+    if (self->anchoredPosition() != position)
+        self->SetAnchoredPosition(position);
 }
 
 // --- customSizeOurSTory ------------------------------------------------------------------------------------------

@@ -66,6 +66,26 @@ class SetSelfWidth : public engine::Component {
     engine::Subscription resolution_;
 };
 
+// A drawing kept in the room between a text that grows downwards and a line below it: left where it was drawn
+// while the text clears it, else moved down and shrunk into the room, and hidden when that room is too small
+// (the longer lines of some languages reach over it).
+class KeepClearOfText : public engine::Component {
+  public:
+    static constexpr float kGap = 10;
+    static constexpr float kLeastHeight = 48;
+    engine::Ref<engine::Text> above;
+    engine::Ref<engine::RectTransform> below;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    engine::Vector2 drawnPosition_, drawnSize_;
+    std::string measuredText_;
+    std::shared_ptr<engine::Font> measuredFont_;
+    float measuredWidth_ = -1, measuredHeight_ = 0;
+};
+
 // A panel whose size follows the screen type.
 class customSizeOurSTory : public engine::Component {
   public:

@@ -202,6 +202,9 @@ void ForParentsBody(engine::GameObject& card, AboutusNew& page, bool rtl) {
     founder.SetFontStyle(engine::FontStyle::Italic);
     founder.SetRaycastTarget(false);
     page.ForParentsFoundersText = &founder;
+    auto& clear = picture.AddComponent<KeepClearOfText>();
+    clear.above = &body;
+    clear.below = founder.rectTransform();
     OurStoryEntry::Add(
         content, {{rtl ? 0.0f : 1.0f, 0}, {rtl ? 0.0f : 1.0f, 0}, {0.5f, 0}, {rtl ? 150.0f : -150.0f, 40}, {250, 72}});
 }
