@@ -56,6 +56,7 @@ std::vector<DevelopmentEntry> Entries() {
         {"btnNewColors", "New colours", [](MainScreen&) { Reveal("NewColorsPopup"); }},
         {"btnNewPatterns", "New patterns", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern"); }},
         {"btnNewRows", "New rows", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern_New"); }},
+        {"btnProfiles", "Child profiles", [](MainScreen&) { ScreenPress::Open("AddEditUser"); }},
     };
 }
 
