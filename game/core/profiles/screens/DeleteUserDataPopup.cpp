@@ -4,7 +4,6 @@
 
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
-#include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
