@@ -10,14 +10,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/text/ArabicShaper.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/ArabicLanguageController.h"
-#include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -60,9 +59,7 @@ bool InterfaceRightToLeft() {
 // The display form of a word line in a right-to-left language: shaped, or the Hebrew line form fitted to the
 // element.
 std::string ShapeLine(const std::string& text, const std::string& code, engine::Text& element) {
-    if (gate::SameLanguage(code, "IW"))
-        return RtlLineWrapper::WrapHebrew(text, element, 0);
-    return engine::ArabicShaper::Shape(text);
+    return RtlText::Form(text, code, element, RtlLines::OneRun);
 }
 
 // The keyboard navigation of the gameplay screen's close control, when there is one.

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/text/ArabicShaper.h"
 #include "engine/ui/Text.h"
-#include "game/content/locales/LanguageCodes.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
-#include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 
 void HelpTextChangeLanguage::Start() {
     if (!txtLanguages)
@@ -21,11 +19,7 @@ void HelpTextChangeLanguage::Start() {
     std::transform(device.begin(), device.end(), device.begin(), [](unsigned char c) { return std::toupper(c); });
     // The hint speaks the device's language, so it takes that language's right-to-left form.
     const std::string hint = manager->GetTextFromIDByLocaleCode("txtChangeLanguageHere_English", device);
-    if (game::IsHebrew(device))
-        RtlLineWrapper::WrapHebrew(hint, *text, 0);
-    else
-        LocalizationExtention::setText(
-            text, game::UsesArabicScript(device) ? engine::ArabicShaper::Shape(hint, engine::DigitStyle::Latin) : hint);
+    RtlText::Show(*text, hint, device, RtlLines::OneRun);
     if (manager->currentLocale && manager->currentLocale->languageLocale == "NE")
         manager->ChangeFontForText(text, false, false);
 }

@@ -6,16 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
-#include "engine/text/ArabicShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/AboutPageRtlLineWrapper.h"
-#include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/core/controller/GameUIController.h"
-
-namespace {}  // namespace
 
 void LocaleText_uGUI::Awake() {
     if (!thisText)
@@ -125,19 +122,9 @@ void LocaleText_uGUI::stringconversion() {
     // "@" stands for an empty text, which setTextWithID has shown already.
     if (text.empty() || text == "@")
         return;
-    const std::string code = manager->currentLocale ? engine::ToUpperAscii(manager->currentLocale->languageLocale) : "";
-
-    std::string shown;
-    if (!iswrappingfixrequired) {
-        shown = code == "IW" ? RtlLineWrapper::WrapHebrew(text, *thisText, 0) : engine::ArabicShaper::Shape(text);
-    } else if (code == "UR") {
-        shown = RtlLineWrapper::WrapUrdu(text, *thisText, 0);
-    } else if (code == "IW") {
-        shown = RtlLineWrapper::WrapHebrew(text, *thisText, 0);
-    } else {
-        const std::vector<int> starts = RtlLineWrapper::LayOutLines(text, *thisText);
-        shown = engine::ArabicShaper::ShapeAndWrap(text, starts);
-    }
+    const std::string code = manager->currentLocale ? manager->currentLocale->languageLocale : "";
+    const std::string shown =
+        RtlText::Form(text, code, *thisText, iswrappingfixrequired ? RtlLines::ElementLines : RtlLines::OneRun);
     thisText->SetText(shown);
     if (delayedLoad != 0 && isFadeOutColor)
         SetAlpha(1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/grownups/ShopController.h"
 
 namespace {
@@ -66,8 +67,13 @@ void LocalizationExtention::setFormattedTextWithID(engine::Text* element, const 
             RecordId(element, txtID);
         Replace(text, formation.Key, formation.Value);
     }
-    if (element && !text.empty())
-        element->SetText(text);
+    if (!element || text.empty())
+        return;
+    // The filled-in line has no table text of its own for a localised element to convert later, so it takes its
+    // right-to-left form here, fitted to the element's lines as the element wraps them.
+    LocaleManager* manager = LocaleManager::Existing();
+    const std::string code = manager && manager->currentLocale ? manager->currentLocale->languageLocale : "";
+    RtlText::Show(*element, text, code, RtlText::LinesOf(*element));
 }
 
 std::optional<std::string> LocalizationExtention::GetTextID(const engine::Text* element) {

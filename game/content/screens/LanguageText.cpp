@@ -8,6 +8,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 
 std::string LanguageText::FromTable(const std::string& txtID, const std::string& code) {
     LocaleManager* locales = LocaleManager::Existing();
@@ -76,7 +77,7 @@ void LanguageText::ShowFromTable(engine::Text* element, const std::string& txtID
     LocalizationExtention::setTextWithID(element, txtID);
     if (const std::string table = LocalizationExtention::GetTextFromID(txtID);
         element && !table.empty() && table != "@")
-        Show(element, table, nullptr, RtlFor(code));
+        RtlText::Show(*element, table, code, RtlLines::OneRun);
 }
 
 void LanguageText::AlignInputForReading(engine::InputField& input) {

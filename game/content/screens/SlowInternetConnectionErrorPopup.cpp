@@ -1,5 +1,4 @@
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
-#include "game/content/locales/LanguageCodes.h"
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -36,9 +35,7 @@ void SlowInternetConnectionErrorPopup::Start() {
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     const std::string code = registry ? registry->FirstLaunchDownloadingBundle() : std::string("EN");
     const auto font = LanguageText::FontOf(code);
-    const LanguageText::Rtl rtl = game::IsHebrew(code)           ? LanguageText::Rtl::WrapHebrew
-                                  : game::UsesArabicScript(code) ? LanguageText::Rtl::Shape
-                                                                 : LanguageText::Rtl::None;
+    const LanguageText::Rtl rtl = LanguageText::RtlFor(code);
     LanguageText::Show(txt_Title.get(), LanguageText::FromTable("txtInternetIssue", code), font, rtl);
     LanguageText::Show(CaptionOf(btnWait.get()), LanguageText::FromTable("txt_wait", code), font, rtl);
     const std::string english = LanguageText::FromTable("txt_EnglishWord", code);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/content/screens/LanguageText.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
@@ -228,16 +229,14 @@ void SpotAds_Screen::BottomButtonActive(const std::string& gameName) {
         TextValue = installed ? "Play now" : "Download";
     const std::string code = LanguageText::InterfaceCode();
     CancelInvoke("delayLoadIW");
-    if (code == "FA" || code == "AR" || code == "UR") {
-        LanguageText::Show(text, TextValue, nullptr, LanguageText::Rtl::Shape);
-    } else if (code == "IW") {
+    if (code == "IW") {
         engine::Ref<engine::Text> ref = text;
-        Invoke("delayLoadIW", 0.1f, [this, ref] {
+        Invoke("delayLoadIW", 0.1f, [this, ref, code] {
             if (engine::Text* t = ref.get())
-                LanguageText::Show(t, TextValue, nullptr, LanguageText::Rtl::WrapHebrew);
+                RtlText::Show(*t, TextValue, code, RtlLines::OneRun);
         });
     } else {
-        text->SetText(TextValue);
+        RtlText::Show(*text, TextValue, code, RtlLines::OneRun);
     }
 }
 

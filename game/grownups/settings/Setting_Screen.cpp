@@ -5,10 +5,9 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/text/ArabicShaper.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
-#include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -44,13 +43,7 @@ bool IndicScript(const std::string& code) {
 
 // A composed text as a right-to-left language shows it: shaped, or the Hebrew line form fitted to the element.
 void SetShown(engine::Text& element, const std::string& text) {
-    const std::string code = engine::ToUpperAscii(InterfaceLanguage());
-    if (!gate::IsRightToLeft(code))
-        element.SetText(text);
-    else if (code == "IW")
-        element.SetText(RtlLineWrapper::WrapHebrew(text, element, 0));
-    else
-        element.SetText(engine::ArabicShaper::Shape(text));
+    RtlText::Show(element, text, InterfaceLanguage(), RtlLines::OneRun);
 }
 
 void ClickSound() {

@@ -56,6 +56,7 @@ std::vector<DevelopmentEntry> Entries() {
         {"btnNewColors", "New colours", [](MainScreen&) { Reveal("NewColorsPopup"); }},
         {"btnNewPatterns", "New patterns", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern"); }},
         {"btnNewRows", "New rows", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern_New"); }},
+        {"btnProfiles", "Child profiles", [](MainScreen&) { ScreenPress::Open("AddEditUser"); }},
     };
 }
 
@@ -68,13 +69,16 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
     std::vector<DevelopmentEntry> entries = Entries();
     if (entries.empty())
         return;
-    // Down the left edge under the room button, clear of the mode cards.
-    constexpr float kWidth = 210, kHeight = 36, kGap = 4, kTop = 140;
+    // Down the left edge under the room button, clear of the mode cards, ending above the settings button: the
+    // rows share a fixed height between them.
+    constexpr float kWidth = 210, kColumn = 360, kGap = 4, kTop = 140;
+    const float rowHeight = kColumn / static_cast<float>(entries.size()) - kGap;
     engine::GameObject& column =
         engine::AddUIObject(safeArea, "DevelopmentEntries",
-                            {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (kHeight + kGap)}});
+                            {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (rowHeight + kGap)}});
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        engine::Placement at{{0, 1}, {0, 1}, {0, 1}, {0, -(kHeight + kGap) * static_cast<float>(i)}, {kWidth, kHeight}};
+        engine::Placement at{
+            {0, 1}, {0, 1}, {0, 1}, {0, -(rowHeight + kGap) * static_cast<float>(i)}, {kWidth, rowHeight}};
         engine::Button& button =
             screenkit::TextButton(column, entries[i].name, at, entries[i].caption, "", screenkit::Look::Secondary);
         button.onClick.AddListener([&menu, open = entries[i].open] { open(menu); });

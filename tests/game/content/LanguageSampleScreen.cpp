@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/text/ArabicShaper.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
@@ -12,7 +11,6 @@
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/content/rtl/LTR_RTL_Arabic.h"
 #include "game/content/rtl/MirrorDirectionForAllChild.h"
-#include "game/content/rtl/RtlLineWrapper.h"
 
 using namespace engine;
 
@@ -117,11 +115,6 @@ void LanguageSampleScreen::OnLocaleChanged(const Locale& locale) {
     number->SetFont(font);
     continueLabel->SetFont(font);
     LocalizationExtention::setFormattedTextWithID(continueLabel, "txt_ContinueIn", {"###", locale.languageTitle});
-    const std::string& code = locale.languageLocale;
-    if (code == "AR" || code == "FA" || code == "UR")
-        continueLabel->SetText(ArabicShaper::Shape(continueLabel->text()));
-    else if (code == "IW")
-        RtlLineWrapper::WrapHebrew(continueLabel->text(), *continueLabel, 0);
 }
 
 }  // namespace sample

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
-#include "engine/text/ArabicShaper.h"
-#include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
-#include "game/content/rtl/RtlLineWrapper.h"
-#include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
@@ -29,14 +24,6 @@ void DeleteUserDataPopup::ShowQuestion() {
     // The question carries the name: a language change must not put the table text back.
     if (auto* localised = ObjText->gameObject().GetComponent<LocaleText_uGUI>())
         localised->txtID.clear();
-    GameUIController* central = GameUIController::Instance.get();
-    LocaleManager* locales = LocaleManager::Existing();
-    if (!central || !central->IsRTLlangugaes() || !locales || !locales->currentLocale)
-        return;
-    if (engine::ToUpperAscii(locales->currentLocale->languageLocale) == "IW")
-        ObjText->SetText(RtlLineWrapper::WrapHebrew(ObjText->text(), *ObjText, 0));
-    else
-        ObjText->SetText(engine::ArabicShaper::Shape(ObjText->text()));
 }
 
 void DeleteUserDataPopup::OnYesBtnClick() {

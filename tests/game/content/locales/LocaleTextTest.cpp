@@ -250,4 +250,41 @@ TEST_F(LocaleTextTest, WrappedArabicFollowsTheElementsLines) {
     EXPECT_NE(shown.find("12"), std::string::npos) << "Latin digits";
 }
 
+// A filled-in line has no table text a localised label could convert later: it must leave the setter in the
+// same right-to-left form a wrapping localised label of that line gets, else Arabic shows unjoined letters in
+// reverse and Hebrew words read backwards.
+TEST_F(LocaleTextTest, AFormattedLineReadsRightToLeftLikeTheOtherLabels) {
+    CentralController();
+    LocaleManager& manager = StartManager();
+    for (const char* code : {"AR", "IW", "UR"}) {
+        SCOPED_TRACE(code);
+        ChangeAndWait(manager, code);
+        auto& label =
+            Localised("txtDeleteProfileConfirm", "", [](LocaleText_uGUI& l) { l.iswrappingfixrequired = true; });
+        TextOf(label).rectTransform()->SetSizeDelta({160, 300});
+        Runtime().RunFrames(4);
+        const std::string plain = manager.GetTextFromID("txtDeleteProfileConfirm");
+        const std::string converted = TextOf(label).text();
+        ASSERT_NE(converted, plain) << "the label was converted";
+        EXPECT_NE(converted.find('\n'), std::string::npos) << "a narrow label wraps: " << converted;
+
+        engine::Text& formatted = Label(std::string("Formatted") + code, {160, 300});
+        LocalizationExtention::setFormattedTextWithID(&formatted, "txtDeleteProfileConfirm", {"###", "###"});
+        EXPECT_EQ(formatted.text(), converted);
+
+        engine::Text& wide = Label(std::string("Wide") + code, {900, 100});
+        LocalizationExtention::setFormattedTextWithID(&wide, "txtDeleteProfileConfirm", {"###", "Mia"});
+        std::string filled = plain;
+        filled.replace(filled.find("###"), 3, "Mia");
+        if (std::string(code) == "IW")
+            EXPECT_EQ(wide.text(), "םירויצה לכ תאו Mia תא קוחמל") << "words mirrored, Latin name kept";
+        else
+            EXPECT_EQ(wide.text(), Shaped(filled)) << "one line: the whole line shaped";
+    }
+    ChangeAndWait(manager, "EN");
+    engine::Text& english = Label("FormattedEnglish", {160, 300});
+    LocalizationExtention::setFormattedTextWithID(&english, "txtDeleteProfileConfirm", {"###", "Mia"});
+    EXPECT_EQ(english.text(), "Delete Mia? Mia will be gone.") << "left to right: as filled";
+}
+
 }  // namespace

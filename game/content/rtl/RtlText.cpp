@@ -1,0 +1,28 @@
+#include "game/content/rtl/RtlText.h"
+
+#include "engine/text/ArabicShaper.h"
+#include "engine/ui/Text.h"
+#include "game/content/locales/LanguageCodes.h"
+#include "game/content/rtl/RtlLineWrapper.h"
+
+std::string RtlText::Form(const std::string& text, const std::string& code, engine::Text& element, RtlLines lines) {
+    if (game::IsHebrew(code))
+        return RtlLineWrapper::WrapHebrew(text, element, 0);
+    if (!game::UsesArabicScript(code))
+        return text;
+    if (lines == RtlLines::OneRun)
+        return engine::ArabicShaper::Shape(text, engine::DigitStyle::Latin);
+    // Urdu lines are cut where the element breaks them, each shaped on its own.
+    if (engine::EqualsIgnoreAsciiCase(code, "UR"))
+        return RtlLineWrapper::WrapUrdu(text, element, 0);
+    return engine::ArabicShaper::ShapeAndWrap(text, RtlLineWrapper::LayOutLines(text, element),
+                                              engine::DigitStyle::Latin);
+}
+
+void RtlText::Show(engine::Text& element, const std::string& text, const std::string& code, RtlLines lines) {
+    element.SetText(Form(text, code, element, lines));
+}
+
+RtlLines RtlText::LinesOf(const engine::Text& element) {
+    return element.horizontalOverflow() == engine::HorizontalWrapMode::Wrap ? RtlLines::ElementLines : RtlLines::OneRun;
+}
