@@ -15,15 +15,24 @@
 namespace app {
 namespace {
 
-void Collect(engine::Transform& node, std::vector<engine::GameObject*>& out) {
+bool IsControl(const engine::GameObject& object) {
+    auto* control = object.GetComponent<engine::Selectable>();
+    return control && control->isActiveAndEnabled() && control->IsInteractable();
+}
+
+bool HasRectangle(const engine::GameObject& object) {
+    return object.rectTransform() != nullptr;
+}
+
+template <typename Keep>
+void Collect(engine::Transform& node, const Keep& keep, std::vector<engine::GameObject*>& out) {
     engine::GameObject& object = node.gameObject();
     if (!object.activeInHierarchy())
         return;
-    if (auto* control = object.GetComponent<engine::Selectable>();
-        control && control->isActiveAndEnabled() && control->IsInteractable())
+    if (keep(object))
         out.push_back(&object);
     for (engine::Transform* child : node.children())
-        Collect(*child, out);
+        Collect(*child, keep, out);
 }
 
 std::vector<std::string> Split(const std::string& path) {
@@ -50,11 +59,16 @@ bool Matches(const engine::GameObject& object, const std::vector<std::string>& p
 
 std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen) {
     std::vector<engine::GameObject*> controls;
-    Collect(screen.transform(), controls);
+    Collect(screen.transform(), IsControl, controls);
     return controls;
 }
 
-engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, const std::string& query) {
+namespace {
+
+// The k-th object of `candidates` matching the query; `what` says what they are in the error.
+engine::Result<engine::GameObject*> FindAmong(const engine::GameObject& screen,
+                                              const std::vector<engine::GameObject*>& candidates,
+                                              const std::string& query, const std::string& what) {
     std::string path = query;
     int wanted = 1;
     if (size_t hash = query.rfind('#'); hash != std::string::npos) {
@@ -65,18 +79,31 @@ engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, cons
             return engine::Status::Fail("the number after # counts from 1: " + query);
     }
     const std::vector<std::string> parts = Split(path);
-    const std::vector<engine::GameObject*> controls = ControlsOf(screen);
     int seen = 0;
-    for (engine::GameObject* control : controls)
-        if (Matches(*control, parts) && ++seen == wanted)
-            return control;
+    for (engine::GameObject* candidate : candidates)
+        if (Matches(*candidate, parts) && ++seen == wanted)
+            return candidate;
+    std::string why = seen == 0 ? "no " + what + " " + path : "only " + std::to_string(seen) + " of them named " + path;
+    return engine::Status::Fail(why + " on the top screen " + screen.name());
+}
+
+}  // namespace
+
+engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, const std::string& query) {
+    const std::vector<engine::GameObject*> controls = ControlsOf(screen);
+    auto found = FindAmong(screen, controls, query, "active, interactable control");
+    if (found)
+        return found;
     std::string held;
     for (engine::GameObject* control : controls)
         held += (held.empty() ? "" : ", ") + control->name();
-    std::string why = seen == 0 ? "no active, interactable control " + path
-                                : "only " + std::to_string(seen) + " controls named " + path;
-    return engine::Status::Fail(why + " on the top screen " + screen.name() +
-                                " (its controls: " + (held.empty() ? std::string("none") : held) + ")");
+    return engine::Status::Fail(found.error() + " (its controls: " + (held.empty() ? std::string("none") : held) + ")");
+}
+
+engine::Result<engine::GameObject*> FindObject(engine::GameObject& screen, const std::string& query) {
+    std::vector<engine::GameObject*> objects;
+    Collect(screen.transform(), HasRectangle, objects);
+    return FindAmong(screen, objects, query, "active object with a rectangle");
 }
 
 engine::Vector2 ScreenCentre(const engine::GameObject& object) {
@@ -157,6 +184,14 @@ engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control) {
     if (!Within(top, control))
         return engine::Status::Fail(control.name() + " is covered there by " + top.name());
     return point;
+}
+
+engine::Vector2 PointOf(const engine::GameObject& object, float fx, float fy) {
+    const engine::RectTransform* rect = object.rectTransform();
+    if (!rect)
+        return ScreenCentre(object);
+    const engine::Rect r = Upright(engine::RectTransformUtility::ScreenRect(*rect));
+    return {r.x + r.width * (0.5f + fx), r.y + r.height * (0.5f - fy)};
 }
 
 }  // namespace app

@@ -18,6 +18,9 @@ namespace app {
 
 // The matching control under `screen`; the error names the screen and the controls it holds.
 engine::Result<engine::GameObject*> FindControl(engine::GameObject& screen, const std::string& query);
+// Any active object with a rectangle under `screen`, named as for FindControl: what a scripted drag aims at (a
+// character, a toy, a drawing board), which need not be a control.
+engine::Result<engine::GameObject*> FindObject(engine::GameObject& screen, const std::string& query);
 // The active, interactable controls under `screen`, in drawing order.
 std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen);
 // The centre of an object's rectangle in screen pixels (origin bottom left).
@@ -26,5 +29,8 @@ engine::Vector2 ScreenCentre(const engine::GameObject& object);
 // that its masks and scroll viewports let through. Fails when they hide all of it, or when
 // something else drawn over that point would take the tap (a real finger could not press the control there either).
 engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control);
+// The point (fx, fy) of an object's rectangle in screen pixels (origin bottom left): fractions of its width and
+// height from its centre, x rightwards and y downwards (0.5 is the right or the bottom edge).
+engine::Vector2 PointOf(const engine::GameObject& object, float fx, float fy);
 
 }  // namespace app

@@ -63,6 +63,24 @@ engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std:
     return std::make_pair(centre.x, static_cast<float>(compositor.screenHeight()) - centre.y);
 }
 
+engine::Result<std::pair<float, float>> HeadlessTarget::ObjectPoint(const std::string& name, float fx, float fy) {
+    StackManager* stack = StackManager::Instance.get();
+    engine::GameObject* top = stack ? stack->PeekScreen() : nullptr;
+    if (!top)
+        return engine::Status::Fail("no screen is open");
+    auto found = FindObject(*top, name);
+    if (!found)
+        return engine::Status::Fail(found.error());
+    const engine::Vector2 point = PointOf(*found.value(), fx, fy);
+    auto& compositor = runtime_.Service<engine::FrameCompositor>();
+    const float width = static_cast<float>(compositor.screenWidth());
+    const float height = static_cast<float>(compositor.screenHeight());
+    if (point.x < 0 || point.y < 0 || point.x >= width || point.y >= height)
+        return engine::Status::Fail("the point lies outside the window, at " + std::to_string(point.x) + ", " +
+                                    std::to_string(height - point.y) + " (scroll it into view first)");
+    return std::make_pair(point.x, height - point.y);
+}
+
 engine::Status HeadlessTarget::Key(const std::string& name, bool down) {
     auto key = engine::KeyCodeFromName(name);
     if (!key)

@@ -26,6 +26,7 @@ class HeadlessTarget : public ScriptTarget {
     engine::Status PointerMove(int finger, float x, float y) override;
     engine::Status PointerUp(int finger, float x, float y) override;
     engine::Result<std::pair<float, float>> ControlCentre(const std::string& name) override;
+    engine::Result<std::pair<float, float>> ObjectPoint(const std::string& name, float fx, float fy) override;
     engine::Status KeyDown(const std::string& name) override;
     engine::Status KeyUp(const std::string& name) override;
     engine::Status Text(const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <tuple>
 
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Log.h"
@@ -65,16 +66,24 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
                 return fail("tap needs X and Y");
             c.kind = ScriptCommand::Kind::Tap;
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            // "down X Y" moves finger 0; "down N X Y" finger N.
+            // "down X Y" moves finger 0; "down N X Y" finger N; "down NAME [FX FY]" finger 0 at an object.
             std::vector<std::string> args;
             for (std::string word; words >> word;)
                 args.push_back(word);
-            if (args.size() == 3) {
+            float number = 0;
+            if (!args.empty() && !ParseFloat(args[0], number)) {
+                c.atObject = true;
+                c.text = args[0];
+                args.erase(args.begin());
+                if (!args.empty() && (args.size() != 2 || !ParseFloat(args[0], c.x) || !ParseFloat(args[1], c.y)))
+                    return fail(verb + " NAME takes no point or FX and FY, fractions of the object's size");
+                args.clear();
+            } else if (args.size() == 3) {
                 if (!ParseInt(args[0], c.finger) || c.finger < 0 || c.finger > kMaxFinger)
                     return fail("the finger must be 0 to " + std::to_string(kMaxFinger));
                 args.erase(args.begin());
             }
-            if (args.size() != 2 || !ParseFloat(args[0], c.x) || !ParseFloat(args[1], c.y))
+            if (!c.atObject && (args.size() != 2 || !ParseFloat(args[0], c.x) || !ParseFloat(args[1], c.y)))
                 return fail(verb + " needs X and Y (after the finger number, when one is given)");
             c.kind = verb == "down"   ? ScriptCommand::Kind::Down
                      : verb == "move" ? ScriptCommand::Kind::Move
@@ -150,6 +159,9 @@ engine::Status ScriptTarget::PointerUp(int, float, float) {
 engine::Result<std::pair<float, float>> ScriptTarget::ControlCentre(const std::string&) {
     return NotYet("press");
 }
+engine::Result<std::pair<float, float>> ScriptTarget::ObjectPoint(const std::string&, float, float) {
+    return NotYet("a step at an object");
+}
 engine::Status ScriptTarget::KeyDown(const std::string&) {
     return NotYet("key");
 }
@@ -217,14 +229,20 @@ ScriptPlayer::Outcome ScriptPlayer::Step() {
                 return Outcome::Running;
             }
             case ScriptCommand::Kind::Down:
-                report(target_.PointerDown(c.finger, c.x, c.y));
-                break;
             case ScriptCommand::Kind::Move:
-                report(target_.PointerMove(c.finger, c.x, c.y));
+            case ScriptCommand::Kind::Up: {
+                float x = c.x, y = c.y;
+                if (c.atObject) {
+                    auto point = target_.ObjectPoint(c.text, c.x, c.y);
+                    if (!point)
+                        return Fail(c, c.text + ": " + point.error(), 3);
+                    std::tie(x, y) = point.value();
+                }
+                report(c.kind == ScriptCommand::Kind::Down   ? target_.PointerDown(c.finger, x, y)
+                       : c.kind == ScriptCommand::Kind::Move ? target_.PointerMove(c.finger, x, y)
+                                                             : target_.PointerUp(c.finger, x, y));
                 break;
-            case ScriptCommand::Kind::Up:
-                report(target_.PointerUp(c.finger, c.x, c.y));
-                break;
+            }
             case ScriptCommand::Kind::Key:
                 report(target_.KeyDown(c.text));
                 pendingKeyUps_.push_back(c.text);

@@ -3,6 +3,8 @@
 //   wait N          let N frames pass
 //   tap X Y         press and release at window pixel (X, Y), origin top left
 //   down [N] X Y / move [N] X Y / up [N] X Y   steps of finger N (0 to 9; finger 0 without N)
+//   down NAME [FX FY] / move ... / up ...       a step of finger 0 at the object NAME on the top screen, FX and FY
+//                   fractions of its width and height from its centre (else exit status 3)
 //   press NAME      tap the centre of the control NAME on the top screen (Parent/Child, NAME#k; else exit status 3)
 //   key NAME        press and release a key (Escape is the device back key); an unknown name is a bad line
 //   text STRING     type the rest of the line
@@ -26,10 +28,11 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, Down, Move, Up, Press, Key, Text, Shot, ExpectScreen, WaitScreen, WaitControl, Quit };
     Kind kind;
     int line = 0;
-    int frames = 0;  // wait: the frames to let pass; wait-screen, wait-control: the most frames to wait
-    int finger = 0;  // the finger of a pointer step, 0 to kMaxFinger
-    float x = 0, y = 0;
-    std::string text;  // key name, typed text, shot name, screen name or control name
+    int frames = 0;         // wait: the frames to let pass; wait-screen, wait-control: the most frames to wait
+    int finger = 0;         // the finger of a pointer step, 0 to kMaxFinger
+    float x = 0, y = 0;     // window pixels; for a step aimed at an object, fractions of its size from its centre
+    std::string text;       // key name, typed text, shot name, screen name, control or object name
+    bool atObject = false;  // a pointer step aimed at the object `text` rather than at window pixels
 };
 
 // Fingers a script can move: 0 to kMaxFinger.
@@ -52,6 +55,10 @@ class ScriptTarget {
     // The window pixel (origin top left) at the centre of the control `name` on the top screen; the error names
     // the top screen and what it holds when there is no such control.
     virtual engine::Result<std::pair<float, float>> ControlCentre(const std::string& name);
+    // The window pixel at (fx, fy) of the object `name` on the top screen (any active object with a rectangle,
+    // named as for ControlCentre): fractions of its width and height from its centre, x rightwards, y downwards.
+    // Fails when there is no such object or the point lies outside the window.
+    virtual engine::Result<std::pair<float, float>> ObjectPoint(const std::string& name, float fx, float fy);
     virtual engine::Status KeyDown(const std::string& name);
     virtual engine::Status KeyUp(const std::string& name);
     virtual engine::Status Text(const std::string& text);

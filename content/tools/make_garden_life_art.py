@@ -342,6 +342,9 @@ def egg_animation(kind, dur):
         bones["body"] = {"rotate": keys([(dur * i / n, 14 * math.sin(i * math.pi / 2)) for i in range(n + 1)], "rotate"),
                          "translate": keys([(dur * i / n, (12 * math.cos(i * math.pi / 2), 0)) for i in range(n + 1)], "translate")}
     elif kind == "jump":
+        # The feet leave the ground with the body; only the body squashes and stretches.
+        rise = [(0, (0, 0)), (dur * 0.2, (0, 0)), (dur * 0.45, (0, 90)), (dur * 0.7, (0, 0)), (dur, (0, 0))]
+        bones["feet"] = {"translate": keys(rise, "translate")}
         bones["body"] = {"translate": keys([(0, (0, 0)), (dur * 0.2, (0, -10)), (dur * 0.45, (0, 90)), (dur * 0.7, (0, 0)),
                                             (dur * 0.8, (0, -8)), (dur, (0, 0))], "translate"),
                          "scale": keys([(0, (1, 1)), (dur * 0.2, (1.12, 0.86)), (dur * 0.45, (0.94, 1.08)),
@@ -371,11 +374,11 @@ def egg_skeleton():
     faces = {"happy": "face_happy", "funny": "face_funny"}
     data = {
         "skeleton": {"name": "egg", "width": 240, "height": 300},
-        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 10},
+        "bones": [{"name": "root"}, {"name": "feet", "parent": "root"}, {"name": "body", "parent": "root", "y": 10},
                   {"name": "face", "parent": "body", "y": 130}, {"name": "hand_l", "parent": "body", "x": -108, "y": 100},
                   {"name": "hand_r", "parent": "body", "x": 108, "y": 100}],
-        "slots": [{"name": "foot_l", "bone": "root", "attachment": "foot"},
-                  {"name": "foot_r", "bone": "root", "attachment": "foot"},
+        "slots": [{"name": "foot_l", "bone": "feet", "attachment": "foot"},
+                  {"name": "foot_r", "bone": "feet", "attachment": "foot"},
                   {"name": "hand_l", "bone": "hand_l", "attachment": "hand"},
                   {"name": "hand_r", "bone": "hand_r", "attachment": "hand"},
                   {"name": "shell", "bone": "body", "attachment": "shell"},
@@ -482,7 +485,9 @@ def decor(name, art, x, y, w, h, order, handler, extra_children=()):
 
 
 def piano_node():
-    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(3900, -300, PIANO_W, PIANO_H))
+    # Set back from the front band: the jump down at the end of play lands in front of it, where the character
+    # draws over it rather than behind it.
+    node = Node("Piano", anchorMin="0 0.5", anchorMax="0 0.5", pivot="0.5 0", **at(3900, -200, PIANO_W, PIANO_H))
     node.comp("Canvas", overrideSorting="true", sortingOrder=16).comp("GraphicRaycaster")
     node.comp("GardenTag", tag="Target")
     node.comp("BoxCollider2D", size=f"{PIANO_W} {PIANO_H}", offset=f"0 {PIANO_H / 2}", isTrigger="true")

@@ -883,6 +883,23 @@ void CharacterDragControl::HandleCharacterIdleMovement() {
     rect->SetAnchoredPosition({rect->anchoredPosition().x + (larger ? step : -step), rect->anchoredPosition().y});
 }
 
+// Both characters off the same side show their arrows at the same edge: the later one stands above the other
+// rather than over it.
+float CharacterDragControl::ClearOfOtherArrows(const engine::RectTransform& arrow, float y) const {
+    const engine::Transform* parent = arrow.parent();
+    if (!parent)
+        return y;
+    const float gap = arrow.rect().height + 10;
+    for (const engine::Transform* sibling : parent->children()) {
+        const engine::RectTransform* other = sibling->gameObject().rectTransform();
+        if (!other || other == &arrow || !sibling->gameObject().activeSelf() || other->anchorMin() != arrow.anchorMin())
+            continue;
+        if (std::fabs(other->anchoredPosition().y - y) < gap)
+            y = other->anchoredPosition().y + gap;
+    }
+    return y;
+}
+
 void CharacterDragControl::HandleArrowUI() {
     engine::RectTransform* content = Content();
     engine::RectTransform* viewport = Viewport();
@@ -898,7 +915,7 @@ void CharacterDragControl::HandleArrowUI() {
             if (arrow->activeSelf())
                 return;
             if (engine::RectTransform* a = arrow->rectTransform()) {
-                a->SetAnchoredPosition({rest, rect->anchoredPosition().y + 100});
+                a->SetAnchoredPosition({rest, ClearOfOtherArrows(*a, rect->anchoredPosition().y + 100)});
                 arrow->SetActive(true);
                 bob = engine::tween::AnchorPosX(*a, rest + dx, 0.5f)
                           .SetEase(engine::Ease::Linear)

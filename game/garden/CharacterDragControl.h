@@ -104,6 +104,7 @@ class CharacterDragControl : public engine::Component, public ICharacter {
     void HandleBackGroundScroll();
     void HandleCharacterIdleMovement();
     void HandleArrowUI();
+    float ClearOfOtherArrows(const engine::RectTransform& arrow, float y) const;
     void CheckingInput();
 
     void SetWalkingAccodingTopos(float size);

@@ -60,4 +60,30 @@ TEST(ControlFinder, APressReachesOnlyWhatAFingerCould) {
     EXPECT_EQ(next.value(), (engine::Vector2{middle.x + 150, middle.y}));
 }
 
+// A drag aims at any object with a rectangle, control or not, at fractions of its size from its centre.
+TEST(ControlFinder, ADragAimsAtAnyObjectByFractionsOfItsSize) {
+    uitest::UIScene scene(1136, 640);
+    engine::GameObject& board = scene.Box("Board", {100, 50}, {400, 200});
+    scene.Box("Board", {-300, 0}, {20, 20});
+    ButtonBox(scene, "Pencil", {0, 0}, {10, 10}, &board.transform());
+    scene.runtime().Frame();
+    engine::GameObject* screen = &scene.root().gameObject();
+
+    EXPECT_FALSE(app::FindControl(*screen, "Board")) << "a board is no control";
+    auto found = app::FindObject(*screen, "Board");
+    ASSERT_TRUE(found) << found.error();
+    const engine::Vector2 centre{568 + 100, 320 + 50};
+    EXPECT_EQ(app::PointOf(*found.value(), 0, 0), centre);
+    EXPECT_EQ(app::PointOf(*found.value(), 0.5f, 0.5f), (engine::Vector2{centre.x + 200, centre.y - 100}))
+        << "right and down: the bottom-right corner";
+    EXPECT_EQ(app::PointOf(*found.value(), -0.25f, -0.5f), (engine::Vector2{centre.x - 100, centre.y + 100}));
+    auto second = app::FindObject(*screen, "Board#2");
+    ASSERT_TRUE(second) << second.error();
+    EXPECT_EQ(app::PointOf(*second.value(), 0, 0), (engine::Vector2{568 - 300, 320}));
+    EXPECT_TRUE(app::FindObject(*screen, "Board/Pencil"));
+    auto missing = app::FindObject(*screen, "Easel");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("no active object with a rectangle Easel"), std::string::npos) << missing.error();
+}
+
 }  // namespace

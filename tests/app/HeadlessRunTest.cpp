@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/Script.h"
 #include "engine/platform/FileSystem.h"
@@ -99,12 +100,44 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
     EXPECT_EQ((*ok)[10].x, 1);
     EXPECT_EQ((*ok)[11].kind, app::ScriptCommand::Kind::Press);
     EXPECT_EQ((*ok)[11].text, "Buttons/btnContinue#2");
-    for (const char* bad : {"wait x", "tap 1", "jump 1 2", "shot ../up", "key", "wait 1 2", "key Hyper", "down 10 1 2",
-                            "move -1 1 2", "up 1 2 3 4", "press", "tap 1 2 3"}) {
+    for (const char* bad :
+         {"wait x", "tap 1", "jump 1 2", "shot ../up", "key", "wait 1 2", "key Hyper", "down 10 1 2", "move -1 1 2",
+          "up 1 2 3 4", "press", "tap 1 2 3", "down Board 0.5", "move Board a b", "up Board 0 0 1", "down"}) {
         auto parsed = app::ParseScript(std::string("wait 1\n") + bad + "\n");
         EXPECT_FALSE(parsed) << bad;
         EXPECT_NE(parsed.error().find("line 2"), std::string::npos) << parsed.error();
     }
+}
+
+// A pointer step may aim at an object by name: the target turns its fractions into a window pixel each time, and
+// an object it cannot place stops the run with status 3.
+TEST(Script, PointerStepsAimAtNamedObjects) {
+    struct Target : app::ScriptTarget {
+        std::vector<std::string> steps;
+        engine::Result<std::pair<float, float>> ObjectPoint(const std::string& name, float fx, float fy) override {
+            if (name != "Board" && name != "Board#1")
+                return engine::Status::Fail("no " + name);
+            return std::make_pair(100 + 200 * fx, 50 + 100 * fy);
+        }
+        engine::Status Record(const char* what, int finger, float x, float y) {
+            steps.push_back(std::string(what) + " " + std::to_string(finger) + " " + std::to_string(int(x)) + " " +
+                            std::to_string(int(y)));
+            return engine::Status::Ok();
+        }
+        engine::Status PointerDown(int f, float x, float y) override { return Record("down", f, x, y); }
+        engine::Status PointerMove(int f, float x, float y) override { return Record("move", f, x, y); }
+        engine::Status PointerUp(int f, float x, float y) override { return Record("up", f, x, y); }
+    } target;
+    auto commands = app::ParseScript("down Board\nmove Board 0.5 -0.5\nup Board#1 -0.25 0\ndown 2 7 8\ndown Easel\n");
+    ASSERT_TRUE(commands) << commands.error();
+    EXPECT_TRUE((*commands)[0].atObject);
+    EXPECT_EQ((*commands)[2].text, "Board#1");
+    EXPECT_FALSE((*commands)[3].atObject) << "a number first is the finger of the pixel form";
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    EXPECT_EQ(player.Step(), app::ScriptPlayer::Outcome::Failed);
+    EXPECT_EQ(player.exitCode(), 3);
+    EXPECT_NE(player.failure().find("Easel: no Easel"), std::string::npos) << player.failure();
+    EXPECT_EQ(target.steps, (std::vector<std::string>{"down 0 100 50", "move 0 200 0", "up 0 50 50", "down 2 7 8"}));
 }
 
 // wait-screen lets frames pass until the screen is on top, and fails with status 3 past its ceiling.

@@ -122,6 +122,8 @@ TEST_F(GardenLife, APianoVisitHopsTwiceOverWithNotesAndEndsWhereItBegan) {
         EXPECT_EQ(SpawnPartilcleControl::Instance.get()->TempPainoPaticle.get(), nullptr);
         runtime->RunFor(0.5);
         EXPECT_EQ(c->transform().parent()->gameObject().name(), "Content") << "back in the garden after the jump";
+        EXPECT_GT(c->CanvasOrder(), piano->GetComponent<engine::Canvas>()->sortingOrder())
+            << "the jump down lands in front of the piano, not behind it";
     }
     EXPECT_TRUE(piano->BgPianoSound1 == false) << "two visits: the tunes alternated back";
 }

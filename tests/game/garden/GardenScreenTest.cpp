@@ -2,6 +2,8 @@
 // characters and a pick-up in the middle of a ride, a walk's turn and stop, and flags of an earlier visit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +144,25 @@ TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
     EXPECT_TRUE(tummy->raycastTarget());
     EXPECT_FALSE(zumpo->IsCharacterDragging());
     EXPECT_EQ(zumpo->CurrentStatus(), Status::Idle);
+}
+
+// Both characters off the left of the view: each shows its arrow at the left edge, one above the other, not over it.
+TEST_F(GardenScreen, TwoCharactersOffTheSameSideShowTheirArrowsApart) {
+    Open();
+    Enter();
+    engine::Transform* content = root->transform().Find("Scroll View/Viewport/Content");
+    ASSERT_TRUE(content && content->gameObject().rectTransform());
+    content->gameObject().rectTransform()->SetAnchoredPosition({-6000, 0});
+    engine::GameObject* zumpoArrow = &root->transform().Find("Scroll View/Viewport/SafeArea/ArrowRight")->gameObject();
+    engine::GameObject* tikoArrow =
+        &root->transform().Find("Scroll View/Viewport/SafeArea/TikoArrowRight")->gameObject();
+    ASSERT_TRUE(runtime.RunUntil([&] {
+        runtime->RunFor(0.1);
+        return zumpoArrow->activeSelf() && tikoArrow->activeSelf();
+    }));
+    const float apart =
+        std::fabs(zumpoArrow->rectTransform()->anchoredPosition().y - tikoArrow->rectTransform()->anchoredPosition().y);
+    EXPECT_GE(apart, tikoArrow->rectTransform()->rect().height) << "the two arrows overlap";
 }
 
 TEST_F(GardenScreen, AWalkTurnsBelowX500AndStopsAtTheEndOfItsCycle) {
