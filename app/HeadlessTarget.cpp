@@ -47,12 +47,24 @@ engine::Status HeadlessTarget::PointerUp(int finger, float x, float y) {
     return engine::Status::Ok();
 }
 
-engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std::string& name) {
+namespace {
+
+// The screen on top of the stack, which the scripted pointer steps aim into.
+engine::Result<engine::GameObject*> ScreenOnTop() {
     StackManager* stack = StackManager::Instance.get();
     engine::GameObject* top = stack ? stack->PeekScreen() : nullptr;
     if (!top)
         return engine::Status::Fail("no screen is open");
-    auto found = FindControl(*top, name);
+    return top;
+}
+
+}  // namespace
+
+engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std::string& name) {
+    auto top = ScreenOnTop();
+    if (!top)
+        return engine::Status::Fail(top.error());
+    auto found = FindControl(*top.value(), name);
     if (!found)
         return engine::Status::Fail(found.error());
     auto point = PressPoint(*found.value());
@@ -64,11 +76,10 @@ engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std:
 }
 
 engine::Result<std::pair<float, float>> HeadlessTarget::ObjectPoint(const std::string& name, float fx, float fy) {
-    StackManager* stack = StackManager::Instance.get();
-    engine::GameObject* top = stack ? stack->PeekScreen() : nullptr;
+    auto top = ScreenOnTop();
     if (!top)
-        return engine::Status::Fail("no screen is open");
-    auto found = FindObject(*top, name);
+        return engine::Status::Fail(top.error());
+    auto found = FindObject(*top.value(), name);
     if (!found)
         return engine::Status::Fail(found.error());
     const engine::Vector2 point = PointOf(*found.value(), fx, fy);

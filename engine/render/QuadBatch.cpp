@@ -151,11 +151,6 @@ void QuadBatch::EndDraw() {
     } else if (!d.ownMaterial && d.blend == BlendMode::Replace) {
         d.mayHide = d.hidesWholly = !stencil_;
     }
-    const Rect box = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.width),
-                      static_cast<float>(clip.height)};
-    const float w = std::min(bounds.xMax(), box.xMax()) - std::max(bounds.x, box.x);
-    const float h = std::min(bounds.yMax(), box.yMax()) - std::max(bounds.y, box.y);
-    d.samples = w > 0 && h > 0 ? static_cast<double>(w) * h * target_.antiAliasing() : 0;
     draws_.push_back(std::move(d));
     ++drawCalls_;
 }
@@ -295,13 +290,12 @@ std::optional<ScreenRectangle> AsRectangle(const std::uint32_t* t, const std::ve
     r.low = {std::min(a.x, c.x), std::min(a.y, c.y)};
     r.high = {std::max(a.x, c.x), std::max(a.y, c.y)};
     // u follows x and v follows y when every corner's u is that of the diagonal's corner on its side, and so for v.
+    const Vector2 ua = uv[shared[0]], uc = uv[shared[1]];
     const auto follows = [&](std::uint32_t corner) {
         const Vector2 p = screen[corner], q = uv[corner];
-        const Vector2 ua = uv[shared[0]], uc = uv[shared[1]];
         return q.x == (p.x == a.x ? ua.x : uc.x) && q.y == (p.y == a.y ? ua.y : uc.y);
     };
     r.textureUpright = follows(own[0]) && follows(own[1]);
-    const Vector2 ua = uv[shared[0]], uc = uv[shared[1]];
     r.uvLow = {a.x < c.x ? ua.x : uc.x, a.y < c.y ? ua.y : uc.y};
     r.uvHigh = {a.x < c.x ? uc.x : ua.x, a.y < c.y ? uc.y : ua.y};
     return r;

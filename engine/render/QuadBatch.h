@@ -92,7 +92,6 @@ class QuadBatch {
         bool ownMaterial = false;  // drawn with a material of the caller's, not "UI/Default"
         std::size_t firstIndex = 0, indexCount = 0;
         float xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // its vertices' bounding box
-        double samples = 0;                            // its bounding box in samples, to judge how to split the work
         bool changesNothing = false;                   // blends only clear pixels (every corner or every texel clear)
         bool mayHide = false;      // its axis-aligned quads paint opaque pixels over what is under them
         bool hidesWholly = false;  // ... wherever they are, not only where they show `opaqueTexels`
