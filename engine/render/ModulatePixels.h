@@ -155,6 +155,15 @@ class ModulatePixels {
                     px += done;
                     count -= done;
                 }
+#if COLOURING_PIXELS_AVX2
+                else if constexpr (Flat) {
+                    if (HasAvx2()) {
+                        const int done = RunBilinearTurnedEight(px, count);
+                        px += done;
+                        count -= done;
+                    }
+                }
+#endif
             }
             if constexpr (kLookUp && N == 1 && B == BlendMode::Alpha) {
                 if (vFixed_) {
@@ -488,6 +497,99 @@ class ModulatePixels {
         }
         if (whole > 0)
             u_ = us[whole - 1] + du_;
+        return whole;
+    }
+#endif
+
+#if COLOURING_PIXELS_AVX2
+    // FloorToInt lane by lane, as the other kernels find it.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i FloorLanes(__m256 v) {
+        const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
+        const __m256i i = _mm256_cvttps_epi32(clamped);
+        return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
+    }
+    // Channel c of eight texels as Expand finds it (b / 255).
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Channel(__m256i texels, int c) {
+        const __m256i b = _mm256_and_si256(_mm256_srli_epi32(texels, 8 * c), _mm256_set1_epi32(0xFF));
+        return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
+    }
+
+    // Flat bilinear runs whose texel rows change along the run (a turned or sheared picture, as a skeleton's
+    // parts are), eight pixels at a time with AVX2: the coordinates stepped one by one as Step does, the four
+    // texels of each pixel gathered, and every float step Shade's, lane by lane, so the pixels are Shade's. A
+    // group that reaches past an edge of the texture (wrapped or clamped there) is shaded pixel by pixel.
+    // Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunBilinearTurnedEight(Color32* px, int count) {
+        const int w = sampler_.width, h = sampler_.height;
+        if (w < 2 || h < 2)
+            return 0;
+        const int* texels = reinterpret_cast<const int*>(sampler_.data);
+        const __m256 scaleU = _mm256_set1_ps(sampler_.scale.x), offsetU = _mm256_set1_ps(sampler_.offset.x);
+        const __m256 scaleV = _mm256_set1_ps(sampler_.scale.y), offsetV = _mm256_set1_ps(sampler_.offset.y);
+        const __m256 width = _mm256_set1_ps(width_), height = _mm256_set1_ps(height_), half = _mm256_set1_ps(0.5f);
+        const __m256i lastX = _mm256_set1_epi32(w - 2), lastY = _mm256_set1_epi32(h - 2);
+        const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256();
+        __m256 colour[4];
+        for (int c = 0; c < 4; ++c)
+            colour[c] = _mm256_set1_ps(flat_[c]);
+        const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
+        const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
+        const int whole = count / 8 * 8;
+        for (int i = 0; i < whole; i += 8) {
+            alignas(32) float u[8], v[8];
+            for (int k = 0; k < 8; ++k) {
+                u[k] = u_;
+                v[k] = v_;
+                u_ += du_;
+                v_ += dv_;
+            }
+            const __m256 su = _mm256_sub_ps(
+                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_load_ps(u), scaleU), offsetU), width), half);
+            const __m256 sv = _mm256_sub_ps(
+                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_load_ps(v), scaleV), offsetV), height), half);
+            const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
+            const __m256i outside =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
+                                _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
+            if (!_mm256_testz_si256(outside, outside)) {
+                const float after = v_;
+                for (int k = 0; k < 8; ++k) {
+                    v_ = v[k];
+                    Rows();
+                    Color32 out;
+                    if (ShadeBilinear(u[k], flat_, out))
+                        pixel::BlendPixel<B, 1>(px + i + k, out);
+                }
+                v_ = after;
+                continue;
+            }
+            const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
+            const __m256 fy = _mm256_sub_ps(sv, _mm256_cvtepi32_ps(yi));
+            const __m256i at00 = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
+            const __m256i at01 = _mm256_add_epi32(at00, rowStep);
+            const __m256i one = _mm256_set1_epi32(1);
+            const __m256i t00 = _mm256_i32gather_epi32(texels, at00, 4);
+            const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at00, one), 4);
+            const __m256i t01 = _mm256_i32gather_epi32(texels, at01, 4);
+            const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at01, one), 4);
+            __m256i bytes[4];
+#pragma GCC unroll 4
+            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
+                const __m256 c00 = Channel(t00, c), c10 = Channel(t10, c), c01 = Channel(t01, c), c11 = Channel(t11, c);
+                const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), fx));
+                const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), fx));
+                const __m256 t = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), fy));
+                bytes[c] = pixel::ToByteLanes(white ? t : _mm256_mul_ps(colour[c], t));
+            }
+            __m256i packed = _mm256_slli_epi32(bytes[3], 24);
+            if constexpr (Use == Modulation::Texel::AlphaOnly) {
+                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
+            } else {
+                packed = _mm256_or_si256(packed, _mm256_or_si256(bytes[0], _mm256_slli_epi32(bytes[1], 8)));
+                packed = _mm256_or_si256(packed, _mm256_slli_epi32(bytes[2], 16));
+            }
+            pixel::BlendAlpha8(px + i, packed);
+        }
         return whole;
     }
 #endif
