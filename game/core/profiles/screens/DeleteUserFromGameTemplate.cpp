@@ -4,6 +4,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/profiles/screens/DeleteUserDataPopup.h"
+#include "game/core/ui/QuestionPopup.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -12,31 +13,32 @@ using engine::Placement;
 using namespace screenkit;
 
 engine::GameObject& BuildDeleteUserFromGame(engine::Transform* parent) {
-    engine::GameObject* card = nullptr;
-    engine::GameObject& root = Popup(parent, DeleteUserDataPopup::kScreenName, {640, 380}, card);
-    // The question is set by the screen with the name filled in; its element follows the language's font.
-    engine::Text& question =
-        Label(*card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
-    question.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    question.gameObject().AddComponent<LocaleText_uGUI>();
-    engine::Button& close = CloseButton(*card);
-    engine::Button& yes = TextButton(*card, "btn_Yes", Placement::Bottom(40, {220, 76}), "Yes", "txtYes", Look::Danger);
-    yes.rectTransform()->SetAnchoredPosition({-135, 40});
-    engine::Button& no = TextButton(*card, "btn_No", Placement::Bottom(40, {220, 76}), "No", "txtNo", Look::Go);
-    no.rectTransform()->SetAnchoredPosition({135, 40});
+    const QuestionShape shape{
+        DeleteUserDataPopup::kScreenName,   {640, 380}, {220, 76}, 40, 135, {"btn_Yes", "Yes", "txtYes", Look::Danger},
+        {"btn_No", "No", "txtNo", Look::Go}};
+    engine::Text* question = nullptr;
+    engine::Button* close = nullptr;
+    const QuestionParts parts = QuestionPopup(parent, shape, [&](engine::GameObject&, engine::GameObject& card) {
+        // The question is set by the screen with the name filled in; its element follows the language's font.
+        question = &Label(card, "txt_Question", "Delete this profile?", 38, Placement::Centre({540, 150}, {0, 40}));
+        question->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+        question->gameObject().AddComponent<LocaleText_uGUI>();
+        close = &CloseButton(card);
+    });
+    engine::GameObject& root = parts.root;
 
     auto& screen = root.AddComponent<DeleteUserDataPopup>();
-    screen.ObjText = &question;
+    screen.ObjText = question;
     engine::Ref<DeleteUserDataPopup> self(&screen);
-    yes.onClick.AddListener([self] {
+    parts.left.onClick.AddListener([self] {
         if (self)
             self->OnYesBtnClick();
     });
-    no.onClick.AddListener([self] {
+    parts.right.onClick.AddListener([self] {
         if (self)
             self->OnNoBtnClick();
     });
-    close.onClick.AddListener([self] {
+    close->onClick.AddListener([self] {
         if (self)
             self->OnCloseBtnClick();
     });
