@@ -1,5 +1,5 @@
 // The garden screen built from its packed bundle, with both characters standing idle once their entrance is over:
-// the fixture the garden's toy and life tests share.
+// the fixture the garden's screen, toy and life tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,13 @@ namespace testsupport {
 class GardenFixture : public testing::Test {
   protected:
     void SetUp() override {
+        Open();
+        if (!HasFatalFailure())
+            Enter();
+    }
+
+    // Builds the garden screen; both characters are found but still to make their entrance.
+    void Open() {
         InputController::_canInput = true;
         engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
         auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
@@ -33,13 +40,16 @@ class GardenFixture : public testing::Test {
         auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "Screen-5", &canvas.transform());
         ASSERT_TRUE(made) << made.error();
         root = made.value();
+        // Tiko waits in the garden's content, which opens once Zumpo has run in.
         engine::GameObject* lead = Find("_Room/Zumpo");
         engine::GameObject* second = Content("Tiko");
         ASSERT_TRUE(lead && second);
         zumpo = lead->GetComponent<garden::CharacterDragControl>();
         tiko = second->GetComponent<garden::CharacterDragControl>();
         ASSERT_TRUE(zumpo && tiko);
-        // The entrance to its end: both characters stand idle under the content.
+    }
+    // The entrance to its end: both characters stand idle under the content.
+    void Enter() {
         ASSERT_TRUE(RunUntil(
             [&] {
                 return zumpo->CurrentStatus() == garden::Status::Idle &&

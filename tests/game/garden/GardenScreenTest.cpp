@@ -4,15 +4,11 @@
 
 #include <cmath>
 
-#include "engine/content/Bundle.h"
-#include "engine/content/BundleTemplateRegistry.h"
+#include "GardenFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Preferences.h"
 #include "engine/skeletal/SkeletonGraphic.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/CharacterDragControl.h"
@@ -23,54 +19,33 @@ using namespace garden;
 
 namespace {
 
-class GardenScreen : public testing::Test {
+class GardenScreen : public testsupport::GardenFixture {
   protected:
     void SetUp() override {
-        InputController::_canInput = true;
-        engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
-        auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
-        ASSERT_TRUE(opened) << opened.error();
-        bundle = std::make_shared<const engine::Bundle>(std::move(*opened));
-    }
-    void Open() {
-        auto& canvas = engine::GameObject::Create("UICanvas", nullptr, true);
-        canvas.AddComponent<engine::Canvas>();
-        auto made = engine::BundleTemplateRegistry::Instance().Instantiate(bundle, "Screen-5", &canvas.transform());
-        ASSERT_TRUE(made) << made.error();
-        root = made.value();
-        // Tiko waits in the garden's content, which opens once Zumpo has run in.
-        zumpo = root->transform().Find("_Room/Zumpo")->gameObject().GetComponent<CharacterDragControl>();
-        tiko = root->transform()
-                   .Find("Scroll View/Viewport/Content/Tiko")
-                   ->gameObject()
-                   .GetComponent<CharacterDragControl>();
-        ASSERT_TRUE(zumpo && tiko);
-        horse =
-            root->transform().Find("Scroll View/Viewport/Content/Horse")->gameObject().GetComponent<HorseActivity>();
+        GardenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        engine::GameObject* prop = Content("Horse");
+        ASSERT_TRUE(prop);
+        horse = prop->GetComponent<HorseActivity>();
         ASSERT_TRUE(horse);
-    }
-    // Runs the entrance to its end: both characters stand idle.
-    void Enter() {
-        ASSERT_TRUE(runtime.RunUntil([&] {
-            runtime->RunFor(0.1);
-            return zumpo->CurrentStatus() == Status::Idle && tiko->CurrentStatus() == Status::Idle &&
-                   !zumpo->iSintroAnimation;
-        }));
     }
     static std::string Playing(CharacterDragControl* c) { return c->CharcterSkeleton()->AnimationName(); }
 
-    testsupport::TestRuntime runtime;
-    std::shared_ptr<const engine::Bundle> bundle;
-    engine::GameObject* root = nullptr;
-    CharacterDragControl* zumpo = nullptr;
-    CharacterDragControl* tiko = nullptr;
     HorseActivity* horse = nullptr;
 };
 
-TEST_F(GardenScreen, ZumpoRunsInAndTikoAnswersOnlyAfterHisGreeting) {
+// The entrance itself: the screen is built by the test, after the flags of an earlier visit are set.
+class GardenArrival : public GardenScreen {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_F(GardenArrival, ZumpoRunsInAndTikoAnswersOnlyAfterHisGreeting) {
     ZumpoDragControl::isZumpoPerformingActivity = true;  // as an earlier visit may leave them
     TikoDragControl::isTikoPerformingActivity = true;
     Open();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(ZumpoDragControl::isZumpoPerformingActivity) << "a new garden starts from clean flags";
     EXPECT_FALSE(TikoDragControl::isTikoPerformingActivity);
     bool greeted = false, answeredEarly = false, answered = false;
@@ -89,8 +64,6 @@ TEST_F(GardenScreen, ZumpoRunsInAndTikoAnswersOnlyAfterHisGreeting) {
 }
 
 TEST_F(GardenScreen, TheHorseCarriesEitherCharacterAndHandsItBack) {
-    Open();
-    Enter();
     const engine::Vector2 at = horse->gameObject().rectTransform()->anchoredPosition();
     const int base = horse->thisActivitiesCanvasSortingOrder;
     engine::GameObject* prop = horse->prop.get();
@@ -121,8 +94,6 @@ TEST_F(GardenScreen, TheHorseCarriesEitherCharacterAndHandsItBack) {
 }
 
 TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
-    Open();
-    Enter();
     horse->EnterState(*zumpo);
     runtime->RunFor(0.5);
     zumpo->SetCurrentStatus(Status::TummyDragActivity);
@@ -135,8 +106,6 @@ TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
 }
 
 TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
-    Open();
-    Enter();
     auto* tummy = zumpo->Tummy->GetComponent<engine::Graphic>();
     zumpo->SetRayCastStatus(false);
     zumpo->OnPointerDown("Tummy", {100, 100});
@@ -148,26 +117,19 @@ TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
 
 // Both characters off the left of the view: each shows its arrow at the left edge, one above the other, not over it.
 TEST_F(GardenScreen, TwoCharactersOffTheSameSideShowTheirArrowsApart) {
-    Open();
-    Enter();
-    engine::Transform* content = root->transform().Find("Scroll View/Viewport/Content");
-    ASSERT_TRUE(content && content->gameObject().rectTransform());
-    content->gameObject().rectTransform()->SetAnchoredPosition({-6000, 0});
-    engine::GameObject* zumpoArrow = &root->transform().Find("Scroll View/Viewport/SafeArea/ArrowRight")->gameObject();
-    engine::GameObject* tikoArrow =
-        &root->transform().Find("Scroll View/Viewport/SafeArea/TikoArrowRight")->gameObject();
-    ASSERT_TRUE(runtime.RunUntil([&] {
-        runtime->RunFor(0.1);
-        return zumpoArrow->activeSelf() && tikoArrow->activeSelf();
-    }));
+    engine::GameObject* content = Find("Scroll View/Viewport/Content");
+    ASSERT_TRUE(content && content->rectTransform());
+    content->rectTransform()->SetAnchoredPosition({-6000, 0});
+    engine::GameObject* zumpoArrow = Find("Scroll View/Viewport/SafeArea/ArrowRight");
+    engine::GameObject* tikoArrow = Find("Scroll View/Viewport/SafeArea/TikoArrowRight");
+    ASSERT_TRUE(zumpoArrow && tikoArrow);
+    ASSERT_TRUE(RunUntil([&] { return zumpoArrow->activeSelf() && tikoArrow->activeSelf(); }, 0.1));
     const float apart =
         std::fabs(zumpoArrow->rectTransform()->anchoredPosition().y - tikoArrow->rectTransform()->anchoredPosition().y);
     EXPECT_GE(apart, tikoArrow->rectTransform()->rect().height) << "the two arrows overlap";
 }
 
 TEST_F(GardenScreen, AWalkTurnsBelowX500AndStopsAtTheEndOfItsCycle) {
-    Open();
-    Enter();
     const struct {
         float x;
         bool stop;
