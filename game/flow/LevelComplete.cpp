@@ -116,8 +116,10 @@ engine::Routine LevelComplete::MainSequence() {
             if (auto picture = GetSpriteFromPersistantPath(controller->SelectedColorPagesImageName))
                 RegionImg->SetTexture(picture);
     } else if (mode == "ColorRain") {
-        // The capture camera holds the board the game handed it; it saves the picture into the gallery too.
-        if (auto picture = CameraScript::Ensure().CaptureFinalImageForColorRainMode(); picture && RegionImg)
+        // The capture camera draws the board copy the game made; it saves the picture into the gallery too.
+        CameraScript& camera = CameraScript::Ensure();
+        camera.CapturedScreen_Obj = GameUIController::ColorRainCapturedBoard();
+        if (auto picture = camera.CaptureFinalImageForColorRainMode(); picture && RegionImg)
             RegionImg->SetTexture(picture);
     } else {
         GameUIController* controller = GameUIController::Instance.get();

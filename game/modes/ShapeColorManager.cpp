@@ -10,7 +10,6 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/RawImage.h"
 #include "game/canvas/GamePlayUI.h"
-#include "game/canvas/capture/CameraScript.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -276,9 +275,9 @@ void ShapeColorManager::cloneBoardForSaptureScreen() {
         rect->SetAnchoredPosition({-30, 0});
         rect->SetLocalScale({1, 1, 1});
     }
+    // The level-complete screen hands the copy to the capture camera, which draws and saves the picture without
+    // its frame.
     CapturedBoard = &clone;
-    // The level-complete screen has the capture camera draw and save the copy: the picture without its frame.
-    CameraScript::Ensure().CapturedScreen_Obj = &clone;
 }
 
 bool ShapeColorManager::OnBackButton() {

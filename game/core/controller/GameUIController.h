@@ -72,6 +72,8 @@ class GameUIController : public engine::Component {
     engine::Routine StartColorRainMode();
     engine::Routine LoadColorRainPage();
     engine::Routine CloseColorRainMode();
+    // The board copy the colour-rain game made for the capture of a finished picture (none before that).
+    static engine::Ref<engine::GameObject> ColorRainCapturedBoard();
     // Shows the gameplay close control 3 s later unless the main menu is on top.
     engine::Routine EnableGameplayClose();
     engine::Routine DestroySVGPrefabAfterDelay(engine::GameObject* SVGPrefab);

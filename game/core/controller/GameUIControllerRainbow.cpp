@@ -20,6 +20,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/Singleton.h"
 #include "game/menu/MainScreen.h"
+#include "game/modes/ShapeColorManager.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
 namespace {
@@ -330,6 +331,11 @@ engine::Routine GameUIController::LoadColorRainPage() {
     GamePlayMusic();
     OverlayOut(*this);
     engine::Log::Info("Disable Loading:", GetCurrentDisplayTime());
+}
+
+engine::Ref<engine::GameObject> GameUIController::ColorRainCapturedBoard() {
+    const ShapeColorManager* rain = ShapeColorManager::Instance.get();
+    return rain ? rain->CapturedBoard : engine::Ref<engine::GameObject>();
 }
 
 engine::Routine GameUIController::CloseColorRainMode() {
