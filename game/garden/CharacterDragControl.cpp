@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -170,19 +171,9 @@ void CharacterDragControl::OnEnable() {
     engine::SkeletonGraphic* skeleton = CharcterSkeleton();
     if (!skeleton || !skeleton->valid() || subscribed_)
         return;
-    engine::Ref<CharacterDragControl> self = this;
-    skeleton->state().onComplete.Subscribe(
-        [self](engine::TrackEntry& e) {
-            if (CharacterDragControl* c = self.get())
-                c->ZumpoEvent_Complete_CallBack(e);
-        },
-        this);
-    skeleton->state().onEvent.Subscribe(
-        [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-            if (CharacterDragControl* c = self.get())
-                c->ZumpoEventCallBack(e, ev);
-        },
-        this);
+    engine::Listen(skeleton->state(), *this)
+        .OnComplete(&CharacterDragControl::ZumpoEvent_Complete_CallBack)
+        .OnEvent(&CharacterDragControl::ZumpoEventCallBack);
     subscribed_ = true;
 }
 
@@ -193,10 +184,8 @@ void CharacterDragControl::OnDestroy() {
 }
 
 void CharacterDragControl::OnDisable() {
-    if (engine::SkeletonGraphic* skeleton = CharcterSkeleton(); skeleton && subscribed_) {
-        skeleton->state().onComplete.UnsubscribeOwner(this);
-        skeleton->state().onEvent.UnsubscribeOwner(this);
-    }
+    if (engine::SkeletonGraphic* skeleton = CharcterSkeleton(); skeleton && subscribed_)
+        engine::StopListening(skeleton->state(), this);
     subscribed_ = false;
     handLoop_ = 0;
 }

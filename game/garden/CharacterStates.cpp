@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 
 namespace garden {
@@ -34,13 +35,7 @@ void PlayOn(ICharacter* character, const std::string& name, bool clear) {
 void DragActivity::EnterState(ICharacter& character) {
     _character = &character;
     if (engine::AnimationState* state = StateOf(_character); state && !subscribed_) {
-        engine::Ref<DragActivity> self = this;
-        state->onComplete.Subscribe(
-            [self](engine::TrackEntry& e) {
-                if (DragActivity* drag = self.get())
-                    drag->ZumpoEvent_Complete_CallBack(e);
-            },
-            this);
+        engine::Listen(*state, *this).OnComplete(&DragActivity::ZumpoEvent_Complete_CallBack);
         subscribed_ = true;
     }
     // Set over whatever plays, so a toy's animation is interrupted and the toy lets go.
@@ -54,7 +49,7 @@ void DragActivity::ExitState() {
         return;
     subscribed_ = false;
     if (engine::AnimationState* state = StateOf(_character))
-        state->onComplete.UnsubscribeOwner(this);
+        engine::StopListening(*state, this);
 }
 
 void DragActivity::ZumpoEvent_Complete_CallBack(engine::TrackEntry& entry) {

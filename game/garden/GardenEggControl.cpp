@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -66,19 +67,9 @@ void GardenEggControl::Awake() {
 
 void GardenEggControl::OnEnable() {
     if (engine::SkeletonGraphic* spine = _eggSpine.get(); spine && spine->valid() && !subscribed_) {
-        engine::Ref<GardenEggControl> self = this;
-        spine->state().onComplete.Subscribe(
-            [self](engine::TrackEntry& t) {
-                if (GardenEggControl* egg = self.get())
-                    egg->EggSpineCompleteCallbacks(t);
-            },
-            this);
-        spine->state().onEvent.Subscribe(
-            [self](engine::TrackEntry& t, const engine::SkeletonEvent& ev) {
-                if (GardenEggControl* egg = self.get())
-                    egg->EggSpineEventCallbacks(t, ev);
-            },
-            this);
+        engine::Listen(spine->state(), *this)
+            .OnComplete(&GardenEggControl::EggSpineCompleteCallbacks)
+            .OnEvent(&GardenEggControl::EggSpineEventCallbacks);
         subscribed_ = true;
     }
     InvokeRepeating("CheckEggVisibilityAndSetVolume", 1, 1, [this] { CheckEggVisibilityAndSetVolume(); });
@@ -89,10 +80,8 @@ void GardenEggControl::OnDisable() {
     if (!subscribed_)
         return;
     subscribed_ = false;
-    if (engine::SkeletonGraphic* spine = _eggSpine.get(); spine && spine->valid()) {
-        spine->state().onComplete.UnsubscribeOwner(this);
-        spine->state().onEvent.UnsubscribeOwner(this);
-    }
+    if (engine::SkeletonGraphic* spine = _eggSpine.get(); spine && spine->valid())
+        engine::StopListening(spine->state(), this);
 }
 
 void GardenEggControl::SetTaps(bool on) {

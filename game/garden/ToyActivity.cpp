@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -26,11 +27,8 @@ void SkeletonHandlers::Unsubscribe(ICharacter* character, const void* toy) {
     if (!subscribed_)
         return;
     subscribed_ = false;
-    if (engine::AnimationState* state = SkeletonStateOf(character)) {
-        state->onComplete.UnsubscribeOwner(toy);
-        state->onEvent.UnsubscribeOwner(toy);
-        state->onInterrupt.UnsubscribeOwner(toy);
-    }
+    if (engine::AnimationState* state = SkeletonStateOf(character))
+        engine::StopListening(*state, toy);
 }
 
 void ToyActivity::Awake() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/AnimationState.h"
 #include "game/garden/GardenStateInfo.h"
 
@@ -25,26 +26,11 @@ class SkeletonHandlers {
         engine::AnimationState* state = SkeletonStateOf(&character);
         if (!state || subscribed_)
             return;
-        engine::Ref<Toy> self = &toy;
-        state->onComplete.Subscribe(
-            [self](engine::TrackEntry& e) {
-                if (Toy* t = self.get())
-                    t->ZumpoEvent_Complete_CallBack(e);
-            },
-            &toy);
+        auto listen = engine::Listen(*state, toy);
+        listen.OnComplete(&Toy::ZumpoEvent_Complete_CallBack);
         if (keyedEvents)
-            state->onEvent.Subscribe(
-                [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-                    if (Toy* t = self.get())
-                        t->ZumpoEventCallBack(e, ev);
-                },
-                &toy);
-        state->onInterrupt.Subscribe(
-            [self](engine::TrackEntry& e) {
-                if (Toy* t = self.get())
-                    t->ZumpoAnimation_Interrupt_Callback(e);
-            },
-            &toy);
+            listen.OnEvent(&Toy::ZumpoEventCallBack);
+        listen.OnInterrupt(&Toy::ZumpoAnimation_Interrupt_Callback);
         subscribed_ = true;
     }
     // `character` none when it has gone first (its skeleton went with it).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/CharacterIntroController.h"
@@ -60,22 +61,14 @@ void LionSpineMainScreenController::Subscribe() {
         return;
     Unsubscribe();
     subscribed_ = skeleton;
-    engine::Ref<LionSpineMainScreenController> self = this;
-    complete_ = skeleton->state().onComplete.Subscribe([self](engine::TrackEntry& entry) {
-        if (LionSpineMainScreenController* lion = self.get())
-            lion->LionAnimationsCompleteCallbacks(entry);
-    });
-    event_ = skeleton->state().onEvent.Subscribe([self](engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
-        if (LionSpineMainScreenController* lion = self.get())
-            lion->LionSkeletonAnimationsEventCallbacks(entry, e);
-    });
+    engine::Listen(skeleton->state(), *this)
+        .OnComplete(&LionSpineMainScreenController::LionAnimationsCompleteCallbacks)
+        .OnEvent(&LionSpineMainScreenController::LionSkeletonAnimationsEventCallbacks);
 }
 
 void LionSpineMainScreenController::Unsubscribe() {
-    if (engine::SkeletonGraphic* skeleton = subscribed_.get()) {
-        skeleton->state().onComplete.Unsubscribe(complete_);
-        skeleton->state().onEvent.Unsubscribe(event_);
-    }
+    if (engine::SkeletonGraphic* skeleton = subscribed_.get())
+        engine::StopListening(skeleton->state(), this);
     subscribed_ = nullptr;
 }
 

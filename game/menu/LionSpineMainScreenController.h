@@ -57,6 +57,5 @@ class LionSpineMainScreenController : public engine::Component {
     void Subscribe();
     void Unsubscribe();
     engine::Ref<engine::SkeletonGraphic> subscribed_;
-    engine::ListenerId complete_ = 0, event_ = 0;
     engine::RoutineId wake_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/audio/AudioManager.h"
@@ -45,22 +46,14 @@ void MainScreenOtherCharacterIntro::Subscribe() {
     if (!skeleton || subscribed_.get() == skeleton)
         return;
     subscribed_ = skeleton;
-    engine::Ref<MainScreenOtherCharacterIntro> self = this;
-    complete_ = skeleton->state().onComplete.Subscribe([self](engine::TrackEntry& entry) {
-        if (MainScreenOtherCharacterIntro* other = self.get())
-            other->OnComplete(entry);
-    });
-    event_ = skeleton->state().onEvent.Subscribe([self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
-        if (MainScreenOtherCharacterIntro* other = self.get())
-            other->OnEvent(e);
-    });
+    engine::Listen(skeleton->state(), *this)
+        .OnComplete(&MainScreenOtherCharacterIntro::OnComplete)
+        .OnEvent(&MainScreenOtherCharacterIntro::OnEvent);
 }
 
 void MainScreenOtherCharacterIntro::Unsubscribe() {
-    if (engine::SkeletonGraphic* skeleton = subscribed_.get()) {
-        skeleton->state().onComplete.Unsubscribe(complete_);
-        skeleton->state().onEvent.Unsubscribe(event_);
-    }
+    if (engine::SkeletonGraphic* skeleton = subscribed_.get())
+        engine::StopListening(skeleton->state(), this);
     subscribed_ = nullptr;
 }
 

@@ -47,5 +47,4 @@ class MainScreenOtherCharacterIntro : public engine::Component {
     void Subscribe();
     void Unsubscribe();
     engine::Ref<engine::SkeletonGraphic> subscribed_;
-    engine::ListenerId complete_ = 0, event_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/audio/AudioManager.h"
@@ -49,22 +50,14 @@ void MainScreenRabbitSpine::Subscribe() {
     if (!skeleton || subscribed_.get() == skeleton)
         return;
     subscribed_ = skeleton;
-    engine::Ref<MainScreenRabbitSpine> self = this;
-    complete_ = skeleton->state().onComplete.Subscribe([self](engine::TrackEntry& entry) {
-        if (MainScreenRabbitSpine* rabbit = self.get())
-            rabbit->OnComplete(entry);
-    });
-    event_ = skeleton->state().onEvent.Subscribe([self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
-        if (MainScreenRabbitSpine* rabbit = self.get())
-            rabbit->OnEvent(e);
-    });
+    engine::Listen(skeleton->state(), *this)
+        .OnComplete(&MainScreenRabbitSpine::OnComplete)
+        .OnEvent(&MainScreenRabbitSpine::OnEvent);
 }
 
 void MainScreenRabbitSpine::Unsubscribe() {
-    if (engine::SkeletonGraphic* skeleton = subscribed_.get()) {
-        skeleton->state().onComplete.Unsubscribe(complete_);
-        skeleton->state().onEvent.Unsubscribe(event_);
-    }
+    if (engine::SkeletonGraphic* skeleton = subscribed_.get())
+        engine::StopListening(skeleton->state(), this);
     subscribed_ = nullptr;
 }
 

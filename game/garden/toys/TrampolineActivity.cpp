@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"
@@ -60,13 +61,7 @@ void TrampolineActivity::EnterState(ICharacter& character) {
     ToyActivity::EnterState(character);
     engine::SkeletonGraphic* spine = TrampolineSpine.get();
     if (spine && spine->valid() && !spineSubscribed_) {
-        engine::Ref<TrampolineActivity> self = this;
-        spine->state().onEvent.Subscribe(
-            [self](engine::TrackEntry& e, const engine::SkeletonEvent& ev) {
-                if (TrampolineActivity* toy = self.get())
-                    toy->TrampolineEventCallBack(e, ev);
-            },
-            this);
+        engine::Listen(spine->state(), *this).OnEvent(&TrampolineActivity::TrampolineEventCallBack);
         spineSubscribed_ = true;
     }
     if (theme == GameUIController::Themes::Winter)
@@ -78,7 +73,7 @@ void TrampolineActivity::ExitState() {
     if (spineSubscribed_) {
         spineSubscribed_ = false;
         if (engine::SkeletonGraphic* spine = TrampolineSpine.get(); spine && spine->valid())
-            spine->state().onEvent.UnsubscribeOwner(this);
+            engine::StopListening(spine->state(), this);
     }
 }
 

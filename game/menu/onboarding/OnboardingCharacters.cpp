@@ -1,6 +1,7 @@
 #include "game/menu/onboarding/OnboardingCharacters.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/BackgroundMusicController.h"
@@ -20,19 +21,10 @@ void OnboardingCharacters::OnEnable() {
         return;
     Unsubscribe();
     subscribed_ = skeleton;
-    engine::Ref<OnboardingCharacters> self = this;
-    start_ = skeleton->state().onStart.Subscribe([self](engine::TrackEntry& e) {
-        if (self)
-            self->OnStart(e);
-    });
-    complete_ = skeleton->state().onComplete.Subscribe([self](engine::TrackEntry& e) {
-        if (self)
-            self->OnComplete(e);
-    });
-    event_ = skeleton->state().onEvent.Subscribe([self](engine::TrackEntry&, const engine::SkeletonEvent& event) {
-        if (self)
-            self->OnEvent(event);
-    });
+    engine::Listen(skeleton->state(), *this)
+        .OnStart(&OnboardingCharacters::OnStart)
+        .OnComplete(&OnboardingCharacters::OnComplete)
+        .OnEvent(&OnboardingCharacters::OnEvent);
 }
 
 void OnboardingCharacters::OnDisable() {
@@ -40,11 +32,8 @@ void OnboardingCharacters::OnDisable() {
 }
 
 void OnboardingCharacters::Unsubscribe() {
-    if (engine::SkeletonGraphic* skeleton = subscribed_.get()) {
-        skeleton->state().onStart.Unsubscribe(start_);
-        skeleton->state().onComplete.Unsubscribe(complete_);
-        skeleton->state().onEvent.Unsubscribe(event_);
-    }
+    if (engine::SkeletonGraphic* skeleton = subscribed_.get())
+        engine::StopListening(skeleton->state(), this);
     subscribed_ = nullptr;
 }
 

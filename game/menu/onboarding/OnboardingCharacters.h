@@ -39,5 +39,4 @@ class OnboardingCharacters : public engine::Component {
     void Play(const std::shared_ptr<const engine::AudioClip>& clip);
     void Unsubscribe();
     engine::Ref<engine::SkeletonGraphic> subscribed_;
-    unsigned long long start_ = 0, complete_ = 0, event_ = 0;
 };
