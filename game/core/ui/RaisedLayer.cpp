@@ -4,26 +4,32 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 
-RaisedLayer::RaisedLayer(engine::GameObject& object, int sortingOrder) : object_(&object) {
+RaisedLayer::RaisedLayer(engine::GameObject& object, int sortingOrder) : RaisedLayer(object, sortingOrder, "", true) {}
+
+RaisedLayer::RaisedLayer(engine::GameObject& object, int sortingOrder, const std::string& sortingLayer, bool touchable)
+    : object_(&object) {
     if (const auto* canvas = object.GetComponent<engine::Canvas>()) {
         hadCanvas_ = true;
         overrideSorting_ = canvas->overrideSorting();
         layer_ = canvas->sortingLayerName();
         order_ = canvas->sortingOrder();
     }
-    hadRaycaster_ = object.GetComponent<engine::GraphicRaycaster>() != nullptr;
     auto& canvas = object.GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
+    if (!sortingLayer.empty())
+        canvas.SetSortingLayerName(sortingLayer);
     canvas.SetSortingOrder(sortingOrder);
-    if (!hadRaycaster_)
+    if (touchable && !object.GetComponent<engine::GraphicRaycaster>()) {
         object.AddComponent<engine::GraphicRaycaster>();
+        addedRaycaster_ = true;
+    }
 }
 
 RaisedLayer::~RaisedLayer() {
     engine::GameObject* object = object_.get();
     if (!object)
         return;
-    if (!hadRaycaster_)
+    if (addedRaycaster_)
         if (auto* raycaster = object->GetComponent<engine::GraphicRaycaster>())
             engine::Destroy(raycaster);
     auto* canvas = object->GetComponent<engine::Canvas>();

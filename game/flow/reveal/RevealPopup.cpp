@@ -54,16 +54,10 @@ void RevealPopup::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip
 }
 
 void RevealPopup::ApplyCanvas(engine::GameObject& object, int order) {
-    if (&object == targetColorBoxParent.get() && (!box_ || box_->object.get() != &object)) {
-        Saved saved;
-        saved.object = &object;
-        if (const auto* canvas = object.GetComponent<engine::Canvas>()) {
-            saved.hadCanvas = true;
-            saved.overrideSorting = canvas->overrideSorting();
-            saved.layer = canvas->sortingLayerName();
-            saved.order = canvas->sortingOrder();
-        }
-        box_ = saved;
+    // The box is lifted over the dimming for the popup's time and then gets back the sorting it had.
+    if (&object == targetColorBoxParent.get() && (!box_ || box_->object() != &object)) {
+        box_.emplace(object, order, "UI", false);
+        return;
     }
     engine::Canvas& canvas = object.GetOrAddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
@@ -72,22 +66,12 @@ void RevealPopup::ApplyCanvas(engine::GameObject& object, int order) {
 }
 
 void RevealPopup::RemoveCanvas(engine::GameObject& object) {
-    auto* canvas = object.GetComponent<engine::Canvas>();
-    if (!canvas)
-        return;
-    if (box_ && box_->object.get() == &object) {
-        // The box had an override of its own before the popup lifted it: it gets that one back.
-        if (box_->hadCanvas) {
-            canvas->SetOverrideSorting(box_->overrideSorting);
-            canvas->SetSortingLayerName(box_->layer);
-            canvas->SetSortingOrder(box_->order);
-        } else {
-            engine::Destroy(canvas);
-        }
+    if (box_ && box_->object() == &object) {
         box_.reset();
         return;
     }
-    engine::Destroy(canvas);
+    if (auto* canvas = object.GetComponent<engine::Canvas>())
+        engine::Destroy(canvas);
 }
 
 void RevealPopup::UpdateCanvasSortingOrder(engine::GameObject* button, int order, const std::string& layer) {

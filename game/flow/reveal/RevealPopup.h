@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/ui/RaisedLayer.h"
 
 class CommonMode;
 class ColourModeButtons;
@@ -90,15 +91,8 @@ class RevealPopup : public engine::Component {
     static engine::GameObject* Parent(engine::GameObject* button);
 
   private:
-    struct Saved {
-        engine::Ref<engine::GameObject> object;
-        bool hadCanvas = false;
-        bool overrideSorting = false;
-        std::string layer;
-        int order = 0;
-    };
     engine::Routine Reveal();
     void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
-    std::optional<Saved> box_;
+    std::optional<RaisedLayer> box_;
     bool fillButtonsRaised_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
@@ -71,6 +72,7 @@ TEST(NewPatternsAndStickerPopup, TheLiftedBoxGetsItsOwnSortingBack) {
     popup.targetColorBoxParent = &box;
     popup.ApplyCanvas(box, 10);
     EXPECT_EQ(own.sortingOrder(), 10);
+    EXPECT_EQ(box.GetComponent<engine::GraphicRaycaster>(), nullptr) << "the lifted box takes no taps of its own";
     popup.RemoveCanvas(box);
     ASSERT_NE(box.GetComponent<engine::Canvas>(), nullptr);
     EXPECT_EQ(box.GetComponent<engine::Canvas>()->sortingOrder(), 3);
