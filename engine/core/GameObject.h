@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -62,7 +63,7 @@ class GameObject : public Trackable {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_)
                 return t;
         return nullptr;
     }
@@ -70,7 +71,7 @@ class GameObject : public Trackable {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_)
                 out.push_back(t);
         return out;
     }

@@ -146,7 +146,7 @@ void Camera::Render() {
 
     std::vector<CameraRenderListener*> listeners;
     for (const auto& c : gameObject().components())
-        if (auto* l = dynamic_cast<CameraRenderListener*>(c.get()); l && c->isActiveAndEnabled())
+        if (auto* l = ComponentCast<CameraRenderListener>(c.get()); l && c->isActiveAndEnabled())
             listeners.push_back(l);
     for (auto* l : listeners)
         Guarded("OnPreRender", name(), [&] { l->OnPreRender(*this); });

@@ -341,7 +341,7 @@ void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
     QuadBatchReplay::Record record;
-    const bool comparable = replay_ && Describe(record);
+    const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
     std::optional<PixelRect> rows;
     if (comparable) {
         const QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
@@ -401,7 +401,7 @@ void QuadBatch::DrawAll() {
     }
     target_.SamplesWritten();
     if (comparable)
-        replay_->Keep(std::move(record), target_);
+        replay_->Keep(std::move(record), target_, rows);
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
                         record.shared == record_.shared && after_.size() == count && underneath_.size() == count &&
                         std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
     if (!usable) {
+        if (kept_)
+            Missed();
         kept_ = false;
         underneath_.assign(samples, samples + count);
         return {};
@@ -59,6 +61,8 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
     const std::optional<PixelRect> rows = ChangedRows(record, target.width(), target.height());
     if (!rows) {
         std::memcpy(samples, after_.data(), count * sizeof(Color32));
+        misses_ = 0;
+        nextRest_ = 1;
         ++replays_;
         return {true, std::nullopt};
     }
@@ -68,11 +72,32 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
     const std::size_t head = row * static_cast<std::size_t>(rows->y), tail = row * rows->yMax();
     std::memcpy(samples, after_.data(), head * sizeof(Color32));
     std::memcpy(samples + tail, after_.data() + tail, (count - tail) * sizeof(Color32));
+    // Redrawing three quarters of the rows or more saves less than keeping the pictures costs.
+    if (rows->height * 4 >= target.height() * 3) {
+        Missed();
+    } else {
+        misses_ = 0;
+        nextRest_ = 1;
+    }
     ++partial_;
     return {false, rows};
 }
 
-void QuadBatchReplay::Keep(Record record, RenderTexture& target) {
+void QuadBatchReplay::Missed() {
+    if (++misses_ < kMissesBeforeResting)
+        return;
+    rest_ = nextRest_;
+    nextRest_ = std::min(nextRest_ * 2, kLongestRest);
+}
+
+bool QuadBatchReplay::Worthwhile() {
+    if (rest_ == 0)
+        return true;
+    --rest_;
+    return false;
+}
+
+void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::optional<PixelRect>& rows) {
     const Color32* samples = target.sampleData();
     const std::size_t count = SampleCount(target);
     if (underneath_.size() != count) {
@@ -80,7 +105,13 @@ void QuadBatchReplay::Keep(Record record, RenderTexture& target) {
         return;
     }
     record_ = std::move(record);
-    after_.assign(samples, samples + count);
+    if (rows && kept_ && after_.size() == count) {
+        const std::size_t row = static_cast<std::size_t>(target.width()) * target.antiAliasing();
+        const std::size_t head = row * static_cast<std::size_t>(rows->y), tail = row * rows->yMax();
+        std::memcpy(after_.data() + head, samples + head, (tail - head) * sizeof(Color32));
+    } else {
+        after_.assign(samples, samples + count);
+    }
     width_ = target.width();
     height_ = target.height();
     samples_ = target.antiAliasing();

@@ -38,8 +38,13 @@ class QuadBatchReplay {
         std::optional<PixelRect> rows;
     };
     Plan Prepare(const Record& record, RenderTexture& target);
-    // Keeps `record` with the target's samples, just drawn as Prepare planned.
-    void Keep(Record record, RenderTexture& target);
+    // False while a batch that changed nearly everywhere frame after frame (a scrolling or animated scene) is
+    // drawn without being compared: keeping and comparing its pictures would only add to its cost. Each such
+    // run of frames is twice as long as the last, until a comparison pays again.
+    bool Worthwhile();
+    // Keeps `record` with the target's samples, just drawn as Prepare planned (only `rows` of them, when the
+    // plan was to redraw those: elsewhere the kept result was copied in).
+    void Keep(Record record, RenderTexture& target, const std::optional<PixelRect>& rows);
     // Nothing is kept (a batch that cannot be compared).
     void Forget();
 
@@ -49,7 +54,11 @@ class QuadBatchReplay {
 
   private:
     std::optional<PixelRect> ChangedRows(const Record& record, int width, int height) const;
+    void Missed();
 
+    // Comparisons in a row that saved (almost) nothing, and the frames left to draw without comparing.
+    static constexpr int kMissesBeforeResting = 3, kLongestRest = 16;
+    int misses_ = 0, rest_ = 0, nextRest_ = 1;
     Record record_;
     std::vector<Color32> underneath_, after_;  // the picture the kept result was drawn over, and the result
     int width_ = 0, height_ = 0, samples_ = 0;

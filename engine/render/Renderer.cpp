@@ -23,7 +23,7 @@ void Renderer::SetVisible(bool visible) {
     visible_ = visible;
     std::vector<VisibilityListener*> listeners;
     for (const auto& c : gameObject().components())
-        if (auto* l = dynamic_cast<VisibilityListener*>(c.get()); l && c->isActiveAndEnabled())
+        if (auto* l = ComponentCast<VisibilityListener>(c.get()); l && c->isActiveAndEnabled())
             listeners.push_back(l);
     for (auto* l : listeners)
         Guarded(visible ? "OnBecameVisible" : "OnBecameInvisible", name(), [&] {

@@ -45,7 +45,7 @@ float Canvas::scaleFactor() const {
 Canvas* Canvas::Of(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled() && canvas->alive())
+            if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->enabled() && canvas->alive())
                 return canvas;
     return nullptr;
 }

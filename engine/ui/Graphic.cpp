@@ -25,7 +25,7 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) {
 
 void Graphic::ApplyMeshEffects(VertexHelper& mesh) const {
     for (const auto& c : gameObject().components())
-        if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get()); effect && effect->isActiveAndEnabled())
+        if (auto* effect = ComponentCast<BaseMeshEffect>(c.get()); effect && effect->isActiveAndEnabled())
             effect->ModifyMesh(mesh);
 }
 
@@ -80,9 +80,9 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
         for (const auto& c : t->gameObject().components()) {
             if (!c->enabled())
                 continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting())
+            if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && canvas->overrideSorting())
                 stop = true;
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get()))
+            if (auto* filter = ComponentCast<ICanvasRaycastFilter>(c.get()))
                 if (!filter->IsRaycastLocationValid(screenPoint, eventCamera))
                     return false;
         }

@@ -14,7 +14,7 @@ void Calculate(Transform& node, int axis) {
     for (Transform* child : node.children())
         Calculate(*child, axis);
     for (const auto& c : node.gameObject().components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->enabled()) {
+        if (auto* e = ComponentCast<ILayoutElement>(c.get()); e && c->enabled()) {
             if (axis == 0)
                 e->CalculateLayoutInputHorizontal();
             else
@@ -27,10 +27,10 @@ void Control(Transform& node, int axis) {
         return;
     auto run = [&](bool selfControllers) {
         for (const auto& c : node.gameObject().components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
+            auto* controller = ComponentCast<ILayoutController>(c.get());
             if (!controller || !c->enabled())
                 continue;
-            if ((dynamic_cast<ContentSizeFitter*>(c.get()) != nullptr) != selfControllers)
+            if ((ComponentCast<ContentSizeFitter>(c.get()) != nullptr) != selfControllers)
                 continue;
             if (axis == 0)
                 controller->SetLayoutHorizontal();

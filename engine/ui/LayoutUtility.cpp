@@ -14,7 +14,7 @@ float Property(const RectTransform& rect, float fallback, Getter get) {
     float value = fallback;
     int best = INT_MIN;
     for (const auto& c : rect.gameObject().components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c.get());
+        auto* element = ComponentCast<ILayoutElement>(c.get());
         if (!element || !c->enabled())
             continue;
         float v = get(*element);

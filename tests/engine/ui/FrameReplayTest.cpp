@@ -64,6 +64,25 @@ TEST(FrameReplay, AnUnchangedFrameIsCopiedWithTheSamePixels) {
     EXPECT_TRUE(first == third);
 }
 
+TEST(FrameReplay, AFrameThatChangesEverywhereEachTimeStopsBeingKeptAndIsKeptAgainOnceStill) {
+    ReplayScene s;
+    Image& backdrop = s.scene.Box("Backdrop", {0, 0}, {4000, 4000}).AddComponent<Image>();
+    backdrop.transform().SetSiblingIndex(0);
+    s.Frame();
+    const int compared = s.ui().partlyRedrawnFrames();
+    for (int i = 0; i < 60; ++i) {
+        backdrop.SetColor({0.1f + 0.01f * i, 0.3f, 0.5f, 1});
+        s.Frame();
+    }
+    EXPECT_LT(s.ui().partlyRedrawnFrames() - compared, 20) << "every changed frame was still compared";
+
+    const std::vector<Color32> still = s.Frame();
+    const int replays = s.ui().replayedFrames();
+    for (int i = 0; i < 40 && s.ui().replayedFrames() == replays; ++i)
+        EXPECT_TRUE(s.Frame() == still);
+    EXPECT_GT(s.ui().replayedFrames(), replays) << "a still frame was never copied again";
+}
+
 struct Change {
     std::string name;
     std::function<void(ReplayScene&)> apply;
