@@ -229,11 +229,17 @@ void NewOurStoryScreen::ApplyLanguageLayout(const std::string& code) {
         Show(page1_story_text.get(), false);
 }
 
+float NewOurStoryScreen::SideMargin(ScreenType type, bool storyRow, float pageWidth) {
+    const float wanted = type == ScreenType::ExtraWide ? (storyRow ? 300 : 200) : type == ScreenType::Wide ? 120 : 50;
+    // The pages sit beside the story's drawing, so a wide screen's margins would squeeze a title to a word a line.
+    return pageWidth > 0 ? std::min(wanted, pageWidth / 4) : wanted;
+}
+
 void NewOurStoryScreen::ApplyScreenType(ScreenType type, const std::string& code) {
-    const float up = type == ScreenType::ExtraWide ? 200 : type == ScreenType::Wide ? 120 : 50;
-    const float story = type == ScreenType::ExtraWide ? 300 : type == ScreenType::Wide ? 120 : 50;
-    SetSideMargins(Page1_up_text.get(), up);
-    SetSideMargins(page1_story_text.get(), story);
+    const engine::RectTransform* page = PageContent ? PageContent->rectTransform() : nullptr;
+    const float width = page ? page->rect().width : 0;
+    SetSideMargins(Page1_up_text.get(), SideMargin(type, false, width));
+    SetSideMargins(page1_story_text.get(), SideMargin(type, true, width));
 
     if (type != ScreenType::Tall && type != ScreenType::ExtraTall)
         return;

@@ -70,6 +70,9 @@ class NewOurStoryScreen : public engine::Component,
 
     // The rows, texts and page sets for the language `code` (upper case).
     void ApplyLanguageLayout(const std::string& code);
+    // The side margins of page 1's heading row (or its story row) for the screen's shape, at most a quarter of the
+    // page's width (when known) on each side.
+    static float SideMargin(ScreenType type, bool storyRow, float pageWidth);
     // The rows' side margins and the speech box's height for the screen's shape.
     void ApplyScreenType(ScreenType type, const std::string& code);
 

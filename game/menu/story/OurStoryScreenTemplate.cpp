@@ -87,14 +87,15 @@ engine::Text& Filling(engine::Text& text) {
     return text;
 }
 
-// A heading row: the portrait and the heading, in reading order.
+// A heading row: the portrait and the heading, in reading order, at the reading side or centred.
 engine::GameObject& HeadingRow(engine::GameObject& parent, const std::string& name, const std::string& portrait,
-                               const std::string& txtID, bool rtl) {
+                               const std::string& txtID, bool rtl, bool centred = false) {
     engine::GameObject& row = Row(parent, name);
+    const TextAnchor side = centred ? TextAnchor::MiddleCenter : rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    row.GetComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(side);
     if (!rtl)
         Portrait(row, portrait);
-    Filling(PageLabel(row, "txt-msg", txtID, 32, rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft, kTangerine))
-        .SetFontStyle(engine::FontStyle::Bold);
+    PageLabel(row, "txt-msg", txtID, 32, side, kTangerine).SetFontStyle(engine::FontStyle::Bold);
     if (rtl)
         Portrait(row, portrait);
     return row;
@@ -110,11 +111,11 @@ engine::ScrollRect& Viewport(engine::GameObject& viewport) {
 }
 
 engine::GameObject& Column(engine::GameObject& viewport, engine::ScrollRect& scroll, const std::string& name,
-                           bool fillWidth) {
+                           bool fillWidth, engine::RectOffset padding) {
     engine::GameObject& content = engine::AddUIObject(viewport, name, Placement::Top(0, {0, 0}));
     content.rectTransform()->SetAnchors({0, 1}, {1, 1});
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetPadding({10, 10, 10, 300});  // the last page can still reach the top
+    column.SetPadding(padding);
     column.SetSpacing(16);
     column.SetChildControlHeight(true);
     column.SetChildControlWidth(true);
@@ -134,7 +135,8 @@ void LongPages(engine::GameObject& screen1, NewOurStoryScreen& screen, bool rtl)
         engine::AddUIObject(panel, "scroll", Placement::Stretch(rtl ? 110 : 420, 30, rtl ? 420 : 110, 30));
     engine::ScrollRect& scroll = Viewport(viewport);
     screen.scroll = &scroll;
-    engine::GameObject& content = Column(viewport, scroll, "PageContent", true);
+    engine::GameObject& content =
+        Column(viewport, scroll, "PageContent", true, {10, 10, 10, 300});  // the last page can still reach the top
     screen.PageContent = &content;
     scroll.onValueChanged.AddListener([self = engine::Ref<NewOurStoryScreen>(&screen)](engine::Vector2 value) {
         if (NewOurStoryScreen* s = self.get())
@@ -143,11 +145,13 @@ void LongPages(engine::GameObject& screen1, NewOurStoryScreen& screen, bool rtl)
 
     const TextAnchor reading = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
     engine::GameObject& story = Row(content, "page1_story_behind");
-    Filling(PageLabel(story, "txt", "txtStoryBehind", 36, reading, kSea)).SetFontStyle(engine::FontStyle::Bold);
+    // Page 1's title rows sit centred inside their margins.
+    Filling(PageLabel(story, "txt", "txtStoryBehind", 36, TextAnchor::UpperCenter, kSea))
+        .SetFontStyle(engine::FontStyle::Bold);
     screen.page1_story_text = &story;
     engine::GameObject& up = Row(content, "page-1_up_txt");
     screen.Page1_up_text = &up;
-    screen.page1_uptext1 = &HeadingRow(up, "page1_uptext1", "img-wendo", "txt_messagefromwendo", rtl);
+    screen.page1_uptext1 = &HeadingRow(up, "page1_uptext1", "img-wendo", "txt_messagefromwendo", rtl, true);
     PageLabel(content, "page1_main_txt", "txtStoryPage1", 28, reading);
     for (int i = 2; i <= 4; ++i) {
         const std::string n = std::to_string(i);
@@ -190,12 +194,20 @@ void ShortPage(engine::GameObject& screen1, NewOurStoryScreen& screen, bool rtl)
         engine::AddUIObject(screen1, "scroll2", Placement::Stretch(rtl ? 70 : 420, 30, rtl ? 420 : 70, 30));
     engine::ScrollRect& scroll = Viewport(viewport);
     screen.scroll2 = &viewport;
-    engine::GameObject& content = Column(viewport, scroll, "content2", false);
+    engine::GameObject& content =
+        Column(viewport, scroll, "content2", false, {rtl ? 40.0f : 10.0f, rtl ? 10.0f : 40.0f, 10, 30});
     screen.content2 = &content;
     const TextAnchor reading = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
     screen.page1_uptxt2 = &HeadingRow(content, "page-1_up_txt", "txt-wendo", "txt_messagefromwendo", rtl);
     engine::Text& body = Filling(PageLabel(content, "page1_main_txt", "txtStoryPage1", 28, reading));
     body.gameObject().AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
+    // The rest of the story runs on in the same column.
+    for (int i = 2; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        Filling(PageLabel(content, "page" + n + "_txt-msg", "txtStoryPageHead" + n, 34, reading, kSea))
+            .SetFontStyle(engine::FontStyle::Bold);
+        Filling(PageLabel(content, "page" + n + "_main_txt", "txtStoryPage" + n, 28, reading));
+    }
     Filling(PageLabel(content, "page1_txt-founder", "txt_messagefromwendo1", 30,
                       rtl ? TextAnchor::UpperLeft : TextAnchor::UpperRight))
         .SetFontStyle(engine::FontStyle::Italic);

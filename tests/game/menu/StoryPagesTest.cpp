@@ -236,20 +236,21 @@ TEST_F(StoryScreens, TheOurStoryMarginsAndSpeechBoxFollowTheScreenShape) {
     ASSERT_NE(run.stack().SpawnUIScreen("OurStoryScreen", false, true), nullptr);
     run.Frames(2);
     NewOurStoryScreen& screen = *NewOurStoryScreen::Instance;
-    auto margin = [](engine::GameObject* row) {
-        const engine::RectOffset padding = row->GetComponent<engine::HorizontalLayoutGroup>()->padding();
-        EXPECT_EQ(padding.left, padding.right);
-        return padding.left;
-    };
     struct Case {
         ScreenType type;
-        float up, story;
+        float width, up, story;
     };
-    for (const Case& c : {Case{ScreenType::ExtraWide, 200, 300}, Case{ScreenType::Wide, 120, 120},
-                          Case{ScreenType::Normal, 50, 50}, Case{ScreenType::Tall, 50, 50}}) {
-        screen.ApplyScreenType(c.type, "EN");
-        EXPECT_EQ(margin(screen.Page1_up_text.get()), c.up);
-        EXPECT_EQ(margin(screen.page1_story_text.get()), c.story);
+    for (const Case& c : {Case{ScreenType::ExtraWide, 0, 200, 300}, Case{ScreenType::ExtraWide, 1000, 200, 250},
+                          Case{ScreenType::Wide, 1000, 120, 120}, Case{ScreenType::Normal, 1000, 50, 50},
+                          Case{ScreenType::Tall, 160, 40, 40}}) {
+        EXPECT_EQ(NewOurStoryScreen::SideMargin(c.type, false, c.width), c.up);
+        EXPECT_EQ(NewOurStoryScreen::SideMargin(c.type, true, c.width), c.story);
+    }
+    screen.ApplyScreenType(ScreenType::Wide, "EN");
+    for (engine::GameObject* row : {screen.Page1_up_text.get(), screen.page1_story_text.get()}) {
+        const engine::RectOffset padding = row->GetComponent<engine::HorizontalLayoutGroup>()->padding();
+        EXPECT_EQ(padding.left, 120);
+        EXPECT_EQ(padding.right, 120);
     }
 
     engine::RectTransform& speech = *screen.rightPanel->transform().Find("Page-1/bottom-panel/txt-speech")->asRect();
