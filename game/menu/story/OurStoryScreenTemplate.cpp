@@ -49,9 +49,12 @@ engine::Text& PageLabel(engine::GameObject& parent, const std::string& name, con
     engine::Text& text = LocalisedLabel(parent, name, txtID, size, Placement::Stretch(), alignment);
     text.SetColor(colour);
     text.SetRaycastTarget(false);
-    // Right-to-left paragraphs are shaped line by line to the element's own lines, so the lines keep their order.
-    if (auto* localised = text.gameObject().GetComponent<LocaleText_uGUI>())
+    // Right-to-left paragraphs are shaped line by line to the element's own lines, so the lines keep their order,
+    // with the story pages' conversion, which fits the lines by the joined letters.
+    if (auto* localised = text.gameObject().GetComponent<LocaleText_uGUI>()) {
         localised->iswrappingfixrequired = true;
+        localised->isAboutUs = true;
+    }
     return text;
 }
 
