@@ -1,7 +1,10 @@
 #include "game/menu/story/NewOurStoryScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -9,6 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocaleText_uGUI.h"
@@ -36,6 +41,10 @@ const char* const kPageTargets[] = {"page-1_up_txt", "page2_txt-msg", "page3_txt
 void Show(engine::GameObject* object, bool shown) {
     if (object)
         object->SetActive(shown);
+}
+void Show(engine::Transform* object, bool shown) {
+    if (object)
+        object->gameObject().SetActive(shown);
 }
 engine::CanvasGroup* Group(engine::GameObject* object) {
     return object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
@@ -75,6 +84,26 @@ void SetLine(engine::Transform* where, const std::string& line) {
         text->SetText(AboutPageRtlLineWrapper::Shape(line, 0));
     else
         text->SetText(line);
+}
+
+bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
+    return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
+}
+// Points a localised text at another id and shows it in the language in force.
+void SetTextId(engine::Transform* where, const std::string& id) {
+    auto* localised = where ? where->gameObject().GetComponent<LocaleText_uGUI>() : nullptr;
+    if (!localised || localised->txtID == id)
+        return;
+    localised->txtID = id;
+    if (LocaleManager* locales = LocaleManager::Existing(); locales && locales->currentLocale)
+        localised->OnLocaleChanged(*locales->currentLocale);
+}
+void SetSideMargins(engine::GameObject* row, float margin) {
+    if (auto* layout = row ? row->GetComponent<engine::HorizontalLayoutGroup>() : nullptr) {
+        engine::RectOffset padding = layout->padding();
+        padding.left = padding.right = margin;
+        layout->SetPadding(padding);
+    }
 }
 
 }  // namespace
@@ -128,12 +157,8 @@ void NewOurStoryScreen::OnEnable() {
     allowScrollMove = false;
     Invoke("GetScrollData", 0.7f, [this] { allowScrollMove = true; });
 
-    const std::string code = GameUIController::CurrentLanguageCode();
+    const std::string code = engine::ToUpperAscii(GameUIController::CurrentLanguageCode());
     ApplyLanguageLayout(code);
-    if (code == "EN")
-        Show(page1_story_text.get(), engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) != 0);
-    else
-        Show(page1_story_text.get(), false);
 
     const ShopController* shop = ShopController::Instance.get();
     if (code == "EN" && shop && shop->detectedCountryCode == "IN") {
@@ -145,6 +170,9 @@ void NewOurStoryScreen::OnEnable() {
         }
         SetLine(Child(bottom_txt.get(), "txt-wendo"), "- " + name);
     }
+
+    const ResolutionDetector* detector = ResolutionDetector::Instance.get();
+    ApplyScreenType(detector ? detector->screenType : ScreenType::Normal, code);
 
     CurrentPage = 1;
     if (PageContent)
@@ -171,18 +199,60 @@ void NewOurStoryScreen::OnEnable() {
 }
 
 void NewOurStoryScreen::ApplyLanguageLayout(const std::string& code) {
-    // Bengali reads the short page 1: the greeting to parents heads it and the signature line goes.
-    const bool bengali = code == "BN";
-    if (engine::Transform* heading = Child(PageContent.get(), "page-1_up_txt"))
-        if (auto* localised = heading->gameObject().GetComponent<LocaleText_uGUI>()) {
-            const std::string id = bengali ? "txtDearParentsTeachers" : "txt_messagefromwendo";
-            if (localised->txtID != id) {
-                localised->txtID = id;
-                if (LocaleManager* locales = LocaleManager::Existing(); locales && locales->currentLocale)
-                    localised->OnLocaleChanged(*locales->currentLocale);
+    const bool founderFirst = IsOneOf(code, {"HI", "MR", "BHO", "NE", "GU"});
+    for (engine::GameObject* row : {page1_uptext1.get(), page1_uptxt2.get(), screen2_page.get()})
+        if (auto* layout = row ? row->GetComponent<engine::HorizontalLayoutGroup>() : nullptr)
+            layout->SetReverseArrangement(founderFirst);
+    if (!founderFirst) {
+        // Bengali greets the parents on the short page, with no slider, portrait or signature.
+        const bool bengali = code == "BN";
+        Show(Child(scroll2.get(), "rightside-slider"), !bengali);
+        Show(Child(content2.get(), "page-1_up_txt/txt-wendo"), !bengali);
+        Show(Child(content2.get(), "page1_txt-founder"), !bengali);
+        SetTextId(Child(content2.get(), "page-1_up_txt/txt-msg"),
+                  bengali ? "txtDearParentsTeachers" : "txt_messagefromwendo");
+        if (engine::Transform* main = Child(content2.get(), "page1_main_txt"))
+            if (auto* fitter = main->gameObject().GetComponent<engine::ContentSizeFitter>())
+                fitter->SetEnabled(bengali);
+        Show(bottom_txt.get(), !bengali);
+    }
+
+    Show(screen1.get(), true);  // the adults' message is always on
+    Show(screen2.get(), false);
+
+    const bool longPages = code == "EN" || IsOneOf(code, {"FR", "ES", "DE", "PT", "RU"});
+    Show(scroll1.get(), longPages);
+    Show(scroll2.get(), !longPages);
+    if (code == "EN")
+        Show(page1_story_text.get(), engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) != 0);
+    else if (longPages)
+        Show(page1_story_text.get(), false);
+}
+
+float NewOurStoryScreen::SideMargin(ScreenType type, bool storyRow, float pageWidth) {
+    const float wanted = type == ScreenType::ExtraWide ? (storyRow ? 300 : 200) : type == ScreenType::Wide ? 120 : 50;
+    // The pages sit beside the story's drawing, so a wide screen's margins would squeeze a title to a word a line.
+    return pageWidth > 0 ? std::min(wanted, pageWidth / 4) : wanted;
+}
+
+void NewOurStoryScreen::ApplyScreenType(ScreenType type, const std::string& code) {
+    const engine::RectTransform* page = PageContent ? PageContent->rectTransform() : nullptr;
+    const float width = page ? page->rect().width : 0;
+    SetSideMargins(Page1_up_text.get(), SideMargin(type, false, width));
+    SetSideMargins(page1_story_text.get(), SideMargin(type, true, width));
+
+    if (type != ScreenType::Tall && type != ScreenType::ExtraTall)
+        return;
+    const bool tall = type == ScreenType::Tall;
+    if (engine::Transform* speech = Child(rightPanel.get(), "Page-1/bottom-panel/txt-speech"))
+        if (engine::RectTransform* rect = speech->asRect())
+            rect->SetSizeWithCurrentAnchors(1, tall ? 515 : 600);
+    if (code == "BN")
+        if (engine::Transform* main = Child(content2.get(), "page1_main_txt"))
+            if (auto* size = main->gameObject().GetComponent<engine::LayoutElement>()) {
+                size->SetPreferredWidth(tall ? 364 : 346);
+                size->SetFlexibleWidth(0);
             }
-        }
-    Show(bottom_txt.get(), !bengali);
 }
 
 void NewOurStoryScreen::Start() {

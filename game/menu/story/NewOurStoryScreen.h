@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/device/ScreenType.h"
 
 class NewOurStoryScreen : public engine::Component,
                           public engine::IPointerDownHandler,
@@ -29,6 +30,12 @@ class NewOurStoryScreen : public engine::Component,
     engine::Ref<engine::GameObject> leftPanel, rightPanel;
     engine::Ref<engine::GameObject> btn_share, btn_yt, btn_msg, txt_Wendo;
     engine::Ref<engine::GameObject> PageContent, page1_story_text, bottom_txt, handle;
+    engine::Ref<engine::GameObject> Page1_up_text;     // page 1's heading row; its margins follow the screen
+    engine::Ref<engine::GameObject> screen1, screen2;  // the page sets; screen2 only without the adults' message
+    engine::Ref<engine::GameObject> scroll1, scroll2;  // the four pages, and the short page of other languages
+    engine::Ref<engine::GameObject> content2;          // the short page's column
+    // Rows whose arrangement is reversed where the founder is named first.
+    engine::Ref<engine::GameObject> page1_uptext1, page1_uptxt2, screen2_page;
     std::array<engine::Ref<engine::GameObject>, 4> pageDots;
     engine::Ref<engine::ScrollRect> scroll;
     bool isdown = false;
@@ -61,6 +68,14 @@ class NewOurStoryScreen : public engine::Component,
     void PageAnimationMove(bool pointerDown);
     void EvaluateSwipe();
 
+    // The rows, texts and page sets for the language `code` (upper case).
+    void ApplyLanguageLayout(const std::string& code);
+    // The side margins of page 1's heading row (or its story row) for the screen's shape, at most a quarter of the
+    // page's width (when known) on each side.
+    static float SideMargin(ScreenType type, bool storyRow, float pageWidth);
+    // The rows' side margins and the speech box's height for the screen's shape.
+    void ApplyScreenType(ScreenType type, const std::string& code);
+
     void OnPointerDown(engine::PointerEventData&) override { isdown = true; }
     void OnPointerUp(engine::PointerEventData&) override { isdown = false; }
 
@@ -73,7 +88,6 @@ class NewOurStoryScreen : public engine::Component,
 
   private:
     void OnChangeObject(engine::GameObject* button);
-    void ApplyLanguageLayout(const std::string& code);
     void FadeScreen();
     void shareOurStory();
     void ForceCurserMove();

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
@@ -48,33 +49,97 @@ engine::Text& PageLabel(engine::GameObject& parent, const std::string& name, con
     engine::Text& text = LocalisedLabel(parent, name, txtID, size, Placement::Stretch(), alignment);
     text.SetColor(colour);
     text.SetRaycastTarget(false);
-    // Right-to-left paragraphs are shaped line by line to the element's own lines, so the lines keep their order.
-    if (auto* localised = text.gameObject().GetComponent<LocaleText_uGUI>())
+    // Right-to-left paragraphs are shaped line by line to the element's own lines, so the lines keep their order,
+    // with the story pages' conversion, which fits the lines by the joined letters.
+    if (auto* localised = text.gameObject().GetComponent<LocaleText_uGUI>()) {
         localised->iswrappingfixrequired = true;
+        localised->isAboutUs = true;
+    }
     return text;
 }
 
-void Pages(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
-    engine::GameObject& viewport =
-        engine::AddUIObject(panel, "scroll", Placement::Stretch(rtl ? 110 : 420, 30, rtl ? 420 : 110, 30));
+// A row of a heading and the founder's portrait, or of one text, laid out along the reading direction; its
+// arrangement is reversed for the languages that name the founder first.
+engine::GameObject& Row(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& row = engine::AddUIObject(parent, name, Placement::Stretch());
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(14);
+    layout.SetChildAlignment(TextAnchor::MiddleLeft);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    row.AddComponent<engine::LayoutElement>().SetFlexibleWidth(1);
+    return row;
+}
+
+void Portrait(engine::GameObject& row, const std::string& name) {
+    engine::GameObject& portrait = engine::AddUIObject(row, name, Placement::Centre({56, 56}));
+    Art(portrait, "Art/Settings/Founder").SetPreserveAspect(true);
+    portrait.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto& size = portrait.AddComponent<engine::LayoutElement>();
+    size.SetMinWidth(56);
+    size.SetPreferredWidth(56);
+    size.SetMinHeight(56);
+    size.SetPreferredHeight(56);
+}
+
+// A text that takes the row's width left over.
+engine::Text& Filling(engine::Text& text) {
+    text.gameObject().AddComponent<engine::LayoutElement>().SetFlexibleWidth(1);
+    return text;
+}
+
+// A heading row: the portrait and the heading, in reading order, at the reading side or centred.
+engine::GameObject& HeadingRow(engine::GameObject& parent, const std::string& name, const std::string& portrait,
+                               const std::string& txtID, bool rtl, bool centred = false) {
+    engine::GameObject& row = Row(parent, name);
+    const TextAnchor side = centred ? TextAnchor::MiddleCenter : rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    row.GetComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(side);
+    if (!rtl)
+        Portrait(row, portrait);
+    PageLabel(row, "txt-msg", txtID, 32, side, kTangerine).SetFontStyle(engine::FontStyle::Bold);
+    if (rtl)
+        Portrait(row, portrait);
+    return row;
+}
+
+engine::ScrollRect& Viewport(engine::GameObject& viewport) {
     Fill(viewport, {1, 1, 1, 0}, true);
     viewport.AddComponent<engine::RectMask2D>();
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-    screen.scroll = &scroll;
+    return scroll;
+}
 
-    engine::GameObject& content = engine::AddUIObject(viewport, "PageContent", Placement::Top(0, {0, 0}));
+engine::GameObject& Column(engine::GameObject& viewport, engine::ScrollRect& scroll, const std::string& name,
+                           bool fillWidth, engine::RectOffset padding) {
+    engine::GameObject& content = engine::AddUIObject(viewport, name, Placement::Top(0, {0, 0}));
     content.rectTransform()->SetAnchors({0, 1}, {1, 1});
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetPadding({10, 10, 10, 300});  // the last page can still reach the top
+    column.SetPadding(padding);
     column.SetSpacing(16);
     column.SetChildControlHeight(true);
     column.SetChildControlWidth(true);
     column.SetChildForceExpandHeight(false);
+    column.SetChildForceExpandWidth(fillWidth);
     content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(content.rectTransform());
     scroll.SetViewport(viewport.rectTransform());
+    return content;
+}
+
+// The long layout: four scrolled pages with their marker on four dots.
+void LongPages(engine::GameObject& screen1, NewOurStoryScreen& screen, bool rtl) {
+    engine::GameObject& panel = engine::AddUIObject(screen1, "scroll1", Placement::Stretch());
+    screen.scroll1 = &panel;
+    engine::GameObject& viewport =
+        engine::AddUIObject(panel, "scroll", Placement::Stretch(rtl ? 110 : 420, 30, rtl ? 420 : 110, 30));
+    engine::ScrollRect& scroll = Viewport(viewport);
+    screen.scroll = &scroll;
+    engine::GameObject& content =
+        Column(viewport, scroll, "PageContent", true, {10, 10, 10, 300});  // the last page can still reach the top
     screen.PageContent = &content;
     scroll.onValueChanged.AddListener([self = engine::Ref<NewOurStoryScreen>(&screen)](engine::Vector2 value) {
         if (NewOurStoryScreen* s = self.get())
@@ -82,11 +147,14 @@ void Pages(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
     });
 
     const TextAnchor reading = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
-    engine::Text& behind = PageLabel(content, "page1_story_behind", "txtStoryBehind", 36, reading, kSea);
-    behind.SetFontStyle(engine::FontStyle::Bold);
-    screen.page1_story_text = &behind.gameObject();
-    PageLabel(content, "page-1_up_txt", "txt_messagefromwendo", 32, reading, kTangerine)
+    engine::GameObject& story = Row(content, "page1_story_behind");
+    // Page 1's title rows sit centred inside their margins.
+    Filling(PageLabel(story, "txt", "txtStoryBehind", 36, TextAnchor::UpperCenter, kSea))
         .SetFontStyle(engine::FontStyle::Bold);
+    screen.page1_story_text = &story;
+    engine::GameObject& up = Row(content, "page-1_up_txt");
+    screen.Page1_up_text = &up;
+    screen.page1_uptext1 = &HeadingRow(up, "page1_uptext1", "img-wendo", "txt_messagefromwendo", rtl, true);
     PageLabel(content, "page1_main_txt", "txtStoryPage1", 28, reading);
     for (int i = 2; i <= 4; ++i) {
         const std::string n = std::to_string(i);
@@ -123,6 +191,57 @@ void Pages(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
     screen.handle = &handle;
 }
 
+// The short layout: the founder's message on page 1, with a slider along its side.
+void ShortPage(engine::GameObject& screen1, NewOurStoryScreen& screen, bool rtl) {
+    engine::GameObject& viewport =
+        engine::AddUIObject(screen1, "scroll2", Placement::Stretch(rtl ? 70 : 420, 30, rtl ? 420 : 70, 30));
+    engine::ScrollRect& scroll = Viewport(viewport);
+    screen.scroll2 = &viewport;
+    engine::GameObject& content =
+        Column(viewport, scroll, "content2", false, {rtl ? 40.0f : 10.0f, rtl ? 10.0f : 40.0f, 10, 30});
+    screen.content2 = &content;
+    const TextAnchor reading = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+    screen.page1_uptxt2 = &HeadingRow(content, "page-1_up_txt", "txt-wendo", "txt_messagefromwendo", rtl);
+    engine::Text& body = Filling(PageLabel(content, "page1_main_txt", "txtStoryPage1", 28, reading));
+    body.gameObject().AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
+    // The rest of the story runs on in the same column.
+    for (int i = 2; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        Filling(PageLabel(content, "page" + n + "_txt-msg", "txtStoryPageHead" + n, 34, reading, kSea))
+            .SetFontStyle(engine::FontStyle::Bold);
+        Filling(PageLabel(content, "page" + n + "_main_txt", "txtStoryPage" + n, 28, reading));
+    }
+    Filling(PageLabel(content, "page1_txt-founder", "txt_messagefromwendo1", 30,
+                      rtl ? TextAnchor::UpperLeft : TextAnchor::UpperRight))
+        .SetFontStyle(engine::FontStyle::Italic);
+
+    const float side = rtl ? 0.0f : 1.0f;
+    engine::GameObject& slider = engine::AddUIObject(
+        viewport, "rightside-slider", {{side, 0}, {side, 1}, {0.5f, 0.5f}, {rtl ? 8.0f : -8.0f, 0}, {16, -20}});
+    Art(slider, art::kProgressTrack, art::kBarBorder).SetColor({0.92f, 0.89f, 0.84f, 1});
+    engine::GameObject& area = engine::AddUIObject(slider, "Sliding", Placement::Stretch());
+    engine::GameObject& knob = engine::AddUIObject(area, "Handle", Placement::Stretch());
+    Art(knob, art::kProgressFill, art::kBarBorder).SetRaycastTarget(false);
+    auto& bar = slider.AddComponent<engine::Scrollbar>();
+    bar.SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    bar.SetHandleRect(knob.rectTransform());
+    scroll.SetVerticalScrollbar(&bar);
+}
+
+// The page set shown while the adults' message is switched off: the greeting row alone.
+void SecondPage(engine::GameObject& panel, NewOurStoryScreen& screen, bool rtl) {
+    engine::GameObject& screen2 =
+        engine::AddUIObject(panel, "screen2", Placement::Stretch(rtl ? 110 : 420, 30, rtl ? 420 : 110, 30));
+    screen.screen2 = &screen2;
+    engine::GameObject& column = engine::AddUIObject(screen2, "Column", Placement::Stretch());
+    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetChildControlHeight(true);
+    layout.SetChildControlWidth(true);
+    layout.SetChildForceExpandHeight(false);
+    screen.screen2_page = &HeadingRow(column, "screen2_page", "img-wendo", "txtDearParentsTeachers", rtl);
+    screen2.SetActive(false);
+}
+
 void StoryPanel(engine::GameObject& root, NewOurStoryScreen& screen, bool rtl) {
     engine::GameObject& panel = Panel(root, "leftPanel", Placement::Stretch(50, 36, 50, 130));
     panel.AddComponent<engine::CanvasGroup>().SetAlpha(0);
@@ -136,7 +255,11 @@ void StoryPanel(engine::GameObject& root, NewOurStoryScreen& screen, bool rtl) {
         panel, "btnVideo", {{side, 0.5f}, {side, 0.5f}, {0.5f, 0.5f}, {rtl ? -210.0f : 210.0f, -170}, {320, 80}}, "",
         "txtWatchOurStory", Look::Go);
     Bind(video, screen, &NewOurStoryScreen::onVideoBtnClick);
-    Pages(panel, screen, rtl);
+    engine::GameObject& screen1 = engine::AddUIObject(panel, "screen1", Placement::Stretch());
+    screen.screen1 = &screen1;
+    LongPages(screen1, screen, rtl);
+    ShortPage(screen1, screen, rtl);
+    SecondPage(panel, screen, rtl);
 }
 
 void MessagePanel(engine::GameObject& root, NewOurStoryScreen& screen, bool rtl) {

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/grownups/OurStoryDownloadController.h"
@@ -164,6 +169,99 @@ TEST_F(StoryScreens, TheOurStoryScreenAlternatesItsPanelsAndRegistersTheLiveOne)
     EXPECT_FALSE(second->isleftpanel);
     EXPECT_FALSE(second->btn_share->activeSelf());
     EXPECT_EQ(second->CurrentPage, 4);  // the next step lands on page 1
+}
+
+TEST_F(StoryScreens, TheOurStoryRowsAndLayoutsFollowTheLanguage) {
+    ASSERT_NE(run.stack().SpawnUIScreen("OurStoryScreen", false, true), nullptr);
+    run.Frames(2);
+    NewOurStoryScreen& screen = *NewOurStoryScreen::Instance;
+    auto shown = [](engine::GameObject* parent, const char* path) {
+        engine::Transform* found = parent->transform().Find(path);
+        return found && found->gameObject().activeSelf();
+    };
+    auto reversed = [](engine::GameObject* row) {
+        return row->GetComponent<engine::HorizontalLayoutGroup>()->reverseArrangement();
+    };
+    struct Case {
+        const char* code;
+        bool founderFirst, longPages, storyRow, greeting;  // greeting: the Bengali short page
+    };
+    // In order: a language that names the founder first leaves the short page's objects as they were.
+    const Case cases[] = {{"EN", false, true, true, false},
+                          {"FR", false, true, false, false},
+                          {"BN", false, false, false, true},
+                          {"HI", true, false, false, true},
+                          {"AR", false, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        screen.ApplyLanguageLayout(c.code);
+        for (engine::GameObject* row :
+             {screen.page1_uptext1.get(), screen.page1_uptxt2.get(), screen.screen2_page.get()})
+            EXPECT_EQ(reversed(row), c.founderFirst);
+        EXPECT_TRUE(screen.screen1->activeSelf());
+        EXPECT_FALSE(screen.screen2->activeSelf());
+        EXPECT_EQ(screen.scroll1->activeSelf(), c.longPages);
+        EXPECT_EQ(screen.scroll2->activeSelf(), !c.longPages);
+        if (c.longPages) {
+            EXPECT_EQ(screen.page1_story_text->activeSelf(), c.storyRow);
+        }
+        EXPECT_EQ(shown(screen.scroll2.get(), "rightside-slider"), !c.greeting);
+        EXPECT_EQ(shown(screen.content2.get(), "page-1_up_txt/txt-wendo"), !c.greeting);
+        EXPECT_EQ(shown(screen.content2.get(), "page1_txt-founder"), !c.greeting);
+        EXPECT_EQ(screen.bottom_txt->activeSelf(), !c.greeting);
+        engine::Transform* heading = screen.content2->transform().Find("page-1_up_txt/txt-msg");
+        EXPECT_EQ(heading->gameObject().GetComponent<LocaleText_uGUI>()->txtID,
+                  c.greeting ? "txtDearParentsTeachers" : "txt_messagefromwendo");
+        EXPECT_EQ(screen.content2->transform()
+                      .Find("page1_main_txt")
+                      ->gameObject()
+                      .GetComponent<engine::ContentSizeFitter>()
+                      ->enabled(),
+                  c.greeting);
+    }
+
+    // Named first: the founder's portrait leads the heading, then follows it.
+    engine::RectTransform& row = *screen.page1_uptxt2->rectTransform();
+    auto portraitFirst = [&] {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+        return row.Find("txt-wendo")->asRect()->anchoredPosition().x <
+               row.Find("txt-msg")->asRect()->anchoredPosition().x;
+    };
+    EXPECT_TRUE(portraitFirst());
+    screen.ApplyLanguageLayout("HI");
+    EXPECT_FALSE(portraitFirst());
+}
+
+TEST_F(StoryScreens, TheOurStoryMarginsAndSpeechBoxFollowTheScreenShape) {
+    ASSERT_NE(run.stack().SpawnUIScreen("OurStoryScreen", false, true), nullptr);
+    run.Frames(2);
+    NewOurStoryScreen& screen = *NewOurStoryScreen::Instance;
+    struct Case {
+        ScreenType type;
+        float width, up, story;
+    };
+    for (const Case& c : {Case{ScreenType::ExtraWide, 0, 200, 300}, Case{ScreenType::ExtraWide, 1000, 200, 250},
+                          Case{ScreenType::Wide, 1000, 120, 120}, Case{ScreenType::Normal, 1000, 50, 50},
+                          Case{ScreenType::Tall, 160, 40, 40}}) {
+        EXPECT_EQ(NewOurStoryScreen::SideMargin(c.type, false, c.width), c.up);
+        EXPECT_EQ(NewOurStoryScreen::SideMargin(c.type, true, c.width), c.story);
+    }
+    screen.ApplyScreenType(ScreenType::Wide, "EN");
+    for (engine::GameObject* row : {screen.Page1_up_text.get(), screen.page1_story_text.get()}) {
+        const engine::RectOffset padding = row->GetComponent<engine::HorizontalLayoutGroup>()->padding();
+        EXPECT_EQ(padding.left, 120);
+        EXPECT_EQ(padding.right, 120);
+    }
+
+    engine::RectTransform& speech = *screen.rightPanel->transform().Find("Page-1/bottom-panel/txt-speech")->asRect();
+    auto* body =
+        screen.content2->transform().Find("page1_main_txt")->gameObject().GetComponent<engine::LayoutElement>();
+    screen.ApplyScreenType(ScreenType::ExtraTall, "EN");
+    EXPECT_FLOAT_EQ(speech.rect().height, 600);
+    EXPECT_LT(body->preferredWidth(), 0) << "only Bengali narrows the short page";
+    screen.ApplyScreenType(ScreenType::Tall, "BN");
+    EXPECT_FLOAT_EQ(speech.rect().height, 515);
+    EXPECT_FLOAT_EQ(body->preferredWidth(), 364);
 }
 
 TEST_F(StoryScreens, AboutPageTabsChangeOnceAndSectionsMoveTheHandle) {

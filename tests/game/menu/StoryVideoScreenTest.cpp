@@ -189,7 +189,8 @@ TEST_F(StoryVideoScreen, PageOneLeadsWithTheGreetingInBengaliAndWithoutTheStoryR
     EXPECT_EQ(NewOurStoryScreen::PageTarget(1, false), "page-1_up_txt");
     EXPECT_EQ(NewOurStoryScreen::PageTarget(1, true), "page1_story_behind");
     EXPECT_EQ(NewOurStoryScreen::PageTarget(3, true), "page3_txt-msg");
-    auto* heading = story.PageContent->transform().Find("page-1_up_txt")->gameObject().GetComponent<LocaleText_uGUI>();
+    auto* heading =
+        story.content2->transform().Find("page-1_up_txt/txt-msg")->gameObject().GetComponent<LocaleText_uGUI>();
     EXPECT_EQ(heading->txtID, "txt_messagefromwendo");
     EXPECT_TRUE(story.bottom_txt->activeSelf());
     run.stack().OnBackButtonPressed(true);
@@ -203,8 +204,9 @@ TEST_F(StoryVideoScreen, PageOneLeadsWithTheGreetingInBengaliAndWithoutTheStoryR
     ASSERT_NE(run.stack().SpawnUIScreen("OurStoryScreen", false, true), nullptr);
     run.Frames(2);
     NewOurStoryScreen& again = *NewOurStoryScreen::Instance;
-    heading = again.PageContent->transform().Find("page-1_up_txt")->gameObject().GetComponent<LocaleText_uGUI>();
-    EXPECT_EQ(heading->txtID, "txtDearParentsTeachers");
+    heading = again.content2->transform().Find("page-1_up_txt/txt-msg")->gameObject().GetComponent<LocaleText_uGUI>();
+    EXPECT_EQ(heading->txtID, "txtDearParentsTeachers") << "the short page greets the parents";
+    EXPECT_TRUE(again.scroll2->activeSelf());
     EXPECT_FALSE(again.bottom_txt->activeSelf()) << "no signature line";
     locales.currentLocale = english;
 }

@@ -128,4 +128,28 @@ TEST(AboutPageRtlLineWrapper, WrapsArabicIntoTheElementsLinesWithTheDigitStyle) 
     EXPECT_EQ(AboutPageRtlLineWrapper::WrapHebrew("אב", nullptr, 0), "אב") << "no element: the text as it is";
 }
 
+TEST(AboutPageRtlLineWrapper, ArabicLinesAreMeasuredInTheJoinedFormsTheElementDraws) {
+    uitest::UIScene scene;
+    Text& text = Label(scene, {1000, 100}, 32);
+    const std::string logical = "مستشفى المستقبل يستقبل";
+    text.SetText(logical);
+    const float isolated = text.preferredWidth();
+    text.SetText(AboutPageRtlLineWrapper::Shape(logical, 0));
+    const float joined = text.preferredWidth();
+    ASSERT_LT(joined + 8, isolated) << "joined letters are narrower";
+    const std::string oneLine = engine::ArabicShaper::ShapeAndWrap(logical, std::vector<int>{0});
+
+    // Wide enough for the joined line but not for the isolated letters: one line.
+    text.rectTransform()->SetSizeDelta({(joined + isolated) / 2, 100});
+    EXPECT_EQ(AboutPageRtlLineWrapper::Wrap(logical, &text, 0), oneLine);
+    // Narrower than the joined line: the last word goes to a line of its own, and an own newline stays a break.
+    text.rectTransform()->SetSizeDelta({joined - 4, 100});
+    EXPECT_EQ(AboutPageRtlLineWrapper::Wrap(logical, &text, 0),
+              engine::ArabicShaper::ShapeAndWrap(logical, std::vector<int>{0, 16}));
+    text.rectTransform()->SetSizeDelta({1000, 100});
+    EXPECT_EQ(AboutPageRtlLineWrapper::Wrap("سلام\nعليكم", &text, 0),
+              engine::ArabicShaper::Shape("سلام", engine::DigitStyle::Latin) + "\n" +
+                  engine::ArabicShaper::Shape("عليكم", engine::DigitStyle::Latin));
+}
+
 }  // namespace
