@@ -41,7 +41,9 @@ constexpr float kRowWindow = 450;   // height of a row's visible window
 // A row hangs from this far below its window's top, so that the panel's resting place for it (370 down) fills the
 // window and the lifted default swatch shows.
 constexpr float kRowAnchorDrop = 80;
-constexpr float kColourStep = 40, kPatternStep = 160;
+// Swatch spacing along a row: at least the height each swatch's drawing fills in its button (crayons and glitter
+// tubes about 40, the taller paint pots 50, pattern tiles 140), so that neighbours meet but never overlap.
+constexpr float kColourStep = 40, kWaterStep = 52, kPatternStep = 160;
 
 std::string PanelPiece(const std::string& name) {
     return kPanelArt + name;
@@ -278,7 +280,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
         ->parent()
         ->gameObject()
         .SetActive(false);
-    Row(ToolContainer(content, tools::kWater), tools::kWater, toolpanel::WaterRow(), kColourStep, {150, 60}, panel,
+    Row(ToolContainer(content, tools::kWater), tools::kWater, toolpanel::WaterRow(), kWaterStep, {150, 60}, panel,
         false)
         .transform()
         .parent()

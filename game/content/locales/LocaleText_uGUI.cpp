@@ -70,8 +70,20 @@ void LocaleText_uGUI::OnLocaleChanged(const Locale& locale) {
         thisText->SetFont(locale.LanguageFont && !IsZumpoFriendstext ? locale.LanguageFont : defaultFont);
     if (txtID.empty())
         return;
+    applyingLocale_ = true;
     LocalizationExtention::setTextWithID(thisText.get(), txtID);
+    applyingLocale_ = false;
+    ScheduleConversion(locale);
+}
 
+void LocaleText_uGUI::OnTextIDSet() {
+    if (applyingLocale_ || !isActiveAndEnabled())
+        return;
+    if (LocaleManager* manager = LocaleManager::Existing(); manager && manager->currentLocale)
+        ScheduleConversion(*manager->currentLocale);
+}
+
+void LocaleText_uGUI::ScheduleConversion(const Locale& locale) {
     if (!GameUIController::IsRTLlangugaes() || englishText)
         return;
     if (StaysUnconvertedInHebrew(locale.languageLocale, txtID))

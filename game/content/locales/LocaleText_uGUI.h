@@ -40,6 +40,9 @@ class LocaleText_uGUI : public engine::Component {
     void OnDisable() override;
 
     void OnLocaleChanged(const Locale& locale);
+    // The id was just set on the element from outside (LocalizationExtention): its plain text is showing, so the
+    // language's conversion is scheduled again as a language change would, without waiting to be shown anew.
+    void OnTextIDSet();
     // The right-to-left conversion of the table text in the language in force.
     void stringconversion();
     void stringconversion_AboutUs(const Locale* locale);
@@ -49,9 +52,11 @@ class LocaleText_uGUI : public engine::Component {
 
   private:
     engine::Routine AfterLayout(Locale locale);
+    void ScheduleConversion(const Locale& locale);
     void StopRoutine(engine::RoutineId& id);
     void SetAlpha(float alpha);
     static bool StaysUnconvertedInHebrew(const std::string& code, const std::string& id);
 
     engine::Subscription localeChanged_;
+    bool applyingLocale_ = false;  // our own setTextWithID call: the conversion is scheduled by the caller
 };

@@ -57,6 +57,9 @@ void LocalizationExtention::setTextWithID(engine::Text* element, const std::stri
     if (text.empty())
         return;
     element->SetText(text == "@" ? std::string() : text);
+    // A label already showing converts its new text now rather than at its next showing.
+    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>())
+        localised->OnTextIDSet();
 }
 
 void LocalizationExtention::setFormattedTextWithID(engine::Text* element, const std::string& txtID,

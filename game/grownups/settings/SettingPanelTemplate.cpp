@@ -33,6 +33,14 @@ using namespace screenkit;
 using Tab = Setting_Panel_New::ScreenList;
 
 constexpr engine::Vector2 kCard{1060, 520};
+// The pages sit inside the card's rim; the Settings page's columns keep the same gap above their first row and
+// below their last, with rows spread evenly in between.
+constexpr float kPagesLeft = 22, kPagesBottom = 26, kPagesRight = 22, kPagesTop = 30;
+constexpr float kColumnMargin = 18;
+constexpr float kColumnHeight = kCard.y - kPagesBottom - kPagesTop - 2 * kColumnMargin;
+constexpr float kSwitchRow = 76, kPaintRow = 92, kButtonRow = 72, kLanguageRow = 92;
+// The left column is the full one: its five rows fill the column exactly, and the right column takes the same gap.
+constexpr float kRowGap = (kColumnHeight - 3 * kSwitchRow - kPaintRow - kButtonRow) / 4;
 const engine::Color kBackdrop{0x3D / 255.0f * 0.5f, 0xA5 / 255.0f * 0.5f, 0xD9 / 255.0f * 0.5f, 1};
 const engine::Color kHomePage{0.86f, 0.97f, 0.98f, 1};
 const engine::Color kSettingsPage{0.95f, 0.91f, 1.0f, 1};
@@ -142,7 +150,7 @@ engine::Toggle& SwitchRow(engine::GameObject& column, const std::string& name, c
 // A row that is one button: the icon, the label and an arrow towards what it opens.
 engine::Button& RowButton(engine::GameObject& column, const std::string& name, const std::string& icon,
                           const std::string& txtID, const std::string& authored, float y, const Mirror& m) {
-    engine::GameObject& row = engine::AddUIObject(column, name, Placement::Top(y, {470, 72}));
+    engine::GameObject& row = engine::AddUIObject(column, name, Placement::Top(y, {470, kButtonRow}));
     engine::Image& face = Art(row, art::kTile, art::kTileBorder, true);
     face.SetColor(kCloud);
     auto& button = row.AddComponent<engine::Button>();
@@ -155,18 +163,36 @@ engine::Button& RowButton(engine::GameObject& column, const std::string& name, c
     return button;
 }
 
+// A column of the Settings page: as tall as the page less its margins, whatever the page's size.
+engine::GameObject& Column(engine::GameObject& page, const std::string& name, float x) {
+    return engine::AddUIObject(page, name,
+                               Placement{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {x, 0}, {470, -2 * kColumnMargin}});
+}
+
+// The rows' tops, one after another with the page's gap.
+struct RowStack {
+    float next = 0;
+    float Take(float height) {
+        const float top = next;
+        next += height + kRowGap;
+        return top;
+    }
+};
+
 void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const Mirror& m) {
-    engine::GameObject& left = engine::AddUIObject(page, "Switches", Placement::Centre({470, 430}, {m.X(-250), -4}));
-    screen.toggle_Music = &SwitchRow(left, "Music", "Art/Kit/IconMusicOn", "txt_settings_music", "Music", 0, 80, m,
-                                     screen, &Setting_Screen::onMusicClick);
-    screen.toggle_Sound = &SwitchRow(left, "Sound", "Art/Kit/IconSpeakerOn", "txt_settings_sound", "Sounds", 88, 80, m,
-                                     screen, &Setting_Screen::onSoundClick);
+    static_assert(kRowGap >= 6, "the Settings rows need room between them");
+    engine::GameObject& left = Column(page, "Switches", m.X(-250));
+    RowStack leftRows;
+    screen.toggle_Music = &SwitchRow(left, "Music", "Art/Kit/IconMusicOn", "txt_settings_music", "Music",
+                                     leftRows.Take(kSwitchRow), kSwitchRow, m, screen, &Setting_Screen::onMusicClick);
+    screen.toggle_Sound = &SwitchRow(left, "Sound", "Art/Kit/IconSpeakerOn", "txt_settings_sound", "Sounds",
+                                     leftRows.Take(kSwitchRow), kSwitchRow, m, screen, &Setting_Screen::onSoundClick);
     screen.toggle_CharacterIntro =
         &SwitchRow(left, "CharacterIntro", "Art/Settings/RowIntro", "txt_settings_intro", "Friends say hello at start",
-                   176, 80, m, screen, &Setting_Screen::onCharacterIntroClick);
-    screen.toggle_paintBorderline = &SwitchRow(left, "paintBorderline", "Art/Settings/RowPaint",
-                                               "text_paintoutsideborder", "Paint outside the lines", 264, 92, m, screen,
-                                               &Setting_Screen::onAllowpaintOutsideBorderlineClicked);
+                   leftRows.Take(kSwitchRow), kSwitchRow, m, screen, &Setting_Screen::onCharacterIntroClick);
+    screen.toggle_paintBorderline = &SwitchRow(
+        left, "paintBorderline", "Art/Settings/RowPaint", "text_paintoutsideborder", "Paint outside the lines",
+        leftRows.Take(kPaintRow), kPaintRow, m, screen, &Setting_Screen::onAllowpaintOutsideBorderlineClicked);
     if (engine::Transform* row = left.transform().Find("Row_paintBorderline")) {
         engine::GameObject& paintRow = row->gameObject();
         if (engine::Transform* label = paintRow.transform().Find("Label")) {
@@ -180,8 +206,8 @@ void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const M
     }
 
     // The story video; where the device plays no video the row opens the story pages to read instead.
-    engine::Button& video =
-        RowButton(left, "Video", "Art/Settings/RowVideo", "txtWatchOurStory", "Watch our story", 366, m);
+    engine::Button& video = RowButton(left, "Video", "Art/Settings/RowVideo", "txtWatchOurStory", "Watch our story",
+                                      leftRows.Take(kButtonRow), m);
     Bind(video, screen, &Setting_Screen::OnVideoButtonPressed);
     if (engine::Transform* title = video.transform().Find("Text")) {
         title->gameObject().SetName("txt_title");
@@ -193,8 +219,9 @@ void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const M
     }
     screen.Video = &video.gameObject();
 
-    engine::GameObject& right = engine::AddUIObject(page, "Buttons", Placement::Centre({470, 430}, {m.X(250), -4}));
-    engine::GameObject& language = Row(right, "Row_Language", 0, 92);
+    engine::GameObject& right = Column(page, "Buttons", m.X(250));
+    RowStack rightRows;
+    engine::GameObject& language = Row(right, "Row_Language", rightRows.Take(kLanguageRow), kLanguageRow);
     Icon(language, "Icon", "Art/Settings/RowLanguage", Placement::Centre({56, 56}, {m.X(-195), 0}));
     screen.textSelectLangTitle = &Fit(Label(language, "textSelectLangTitle", "Languages", 22,
                                             Placement::Centre({200, 34}, {m.X(-55), 18}), m.Start()),
@@ -209,17 +236,17 @@ void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const M
     FitCaption(change, 20);
     Bind(change, screen, &Setting_Screen::onSelectLanguageClick);
 
-    Bind(RowButton(right, "btn_VisibleModes", "Art/Settings/RowModes", "txt_settings_modes", "Games on the menu", 108,
-                   m),
+    Bind(RowButton(right, "btn_VisibleModes", "Art/Settings/RowModes", "txt_settings_modes", "Games on the menu",
+                   rightRows.Take(kButtonRow), m),
          screen, &Setting_Screen::onVisibleModeClick);
     Bind(RowButton(right, "btn_HideMainScreenButtons", "Art/Settings/RowButtons", "txt_settings_menu_buttons",
-                   "Buttons on the menu", 194, m),
+                   "Buttons on the menu", rightRows.Take(kButtonRow), m),
          screen, &Setting_Screen::spawnHideMainScreenButtonPopUp);
     Bind(RowButton(right, "btn_GrownUpQuestion", "Art/Settings/RowQuestion", "txt_settings_gate_question",
-                   "The grown-ups question", 280, m),
+                   "The grown-ups question", rightRows.Take(kButtonRow), m),
          screen, &Setting_Screen::spawnGrownUPScreenModifyPopUp);
     engine::Button& clear = RowButton(right, "ClearArtGallery", "Art/Settings/RowClear", "text_clearartgallery",
-                                      "Clear the art gallery", 366, m);
+                                      "Clear the art gallery", rightRows.Take(kButtonRow), m);
     Bind(clear, screen, &Setting_Screen::onClearArtGalleryClicked);
     screen.clearArtGallery = &clear.gameObject();
 }
@@ -298,7 +325,8 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     panel.ButttonWorksheet = &Header(card, panel, "Worksheets", "txt_settings_tab_worksheets", "Worksheets", 350, m);
     Bind(CloseButton(card), panel, &Setting_Panel_New::onCloseButtonPressed);
 
-    engine::GameObject& pages = engine::AddUIObject(card, "MainSelectionPanel", Placement::Stretch(22, 26, 22, 30));
+    engine::GameObject& pages = engine::AddUIObject(
+        card, "MainSelectionPanel", Placement::Stretch(kPagesLeft, kPagesBottom, kPagesRight, kPagesTop));
     panel.MainSelectionPanel = &pages;
     engine::GameObject& backgrounds = engine::AddUIObject(pages, "Backgrounds", Placement::Stretch());
     panel.lstScreenViseObject[0].lstCurrentPanel.push_back(&PageBackground(backgrounds, "Home", kHomePage));

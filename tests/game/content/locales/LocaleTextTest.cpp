@@ -123,6 +123,34 @@ TEST_F(LocaleTextTest, RightToLeftTextsAreConvertedAfterTheLayoutFrame) {
     EXPECT_EQ(TextOf(hello).text(), "Hello") << "left-to-right texts are not converted";
 }
 
+// A label already showing that is given another id converts the new text in its own style at once, without
+// having to be shown again.
+TEST_F(LocaleTextTest, ANewIdOnAShowingLabelIsConvertedWithoutShowingItAgain) {
+    CentralController();
+    LocaleManager& manager = StartManager();
+    ChangeAndWait(manager, "AR");
+    struct Case {
+        const char* name;
+        std::function<void(LocaleText_uGUI&)> settings;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain", {}, Shaped("لدي 12 قلم")},
+        {"about page digits", [](LocaleText_uGUI& l) { l.isAboutUs = true; },
+         engine::ArabicShaper::Shape("لدي 12 قلم", engine::DigitStyle::Arabic)},
+        {"english only", [](LocaleText_uGUI& l) { l.englishText = true; }, "لدي 12 قلم"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& label = Localised("txt_hello", "", c.settings);
+        Runtime().RunFrames(4);
+        LocalizationExtention::setTextWithID(&TextOf(label), "txt_count");
+        EXPECT_EQ(label.txtID, "txt_count");
+        Runtime().RunFrames(4);
+        EXPECT_EQ(TextOf(label).text(), c.expected);
+    }
+}
+
 TEST_F(LocaleTextTest, ATextMadeBeforeTheCentralControllerIsConvertedOnceItIsUp) {
     LocaleManager& manager = StartManager();
     ChangeAndWait(manager, "AR");

@@ -391,3 +391,44 @@ TEST(SettingPanel, ComposedTexts) {
 }
 
 }  // namespace
+
+// The Settings page's rows stand inside its background with the gap above the first row repeated below the last
+// one of the full column; none touches the page's edge or the row next to it.
+TEST(SettingPanel, TheSettingsRowsKeepTheSameGapAboveTheFirstAndBelowTheLast) {
+    PanelRun run;
+    run.OpenPanel();
+    run.Click("WindowContent/Btn_Settings");
+    run.Settle(1.2);
+    const std::string page = "WindowContent/MainSelectionPanel/";
+    engine::GameObject* background = run.Find(run.panel.get(), page + "Backgrounds/bg_Settings");
+    ASSERT_NE(background, nullptr);
+    struct Box {
+        float bottom, top;
+    };
+    auto box = [](engine::GameObject& object) {
+        engine::Vector3 corners[4];
+        object.rectTransform()->GetWorldCorners(corners);
+        return Box{corners[0].y, corners[1].y};
+    };
+    const Box pageBox = box(*background);
+    for (const char* column : {"Switches", "Buttons"}) {
+        SCOPED_TRACE(column);
+        engine::GameObject* holder = run.Find(run.panel.get(), page + "SettingContent/" + column);
+        ASSERT_NE(holder, nullptr);
+        std::vector<Box> rows;
+        for (engine::Transform* child : holder->transform().children()) {
+            child->gameObject().SetActive(true);  // the gallery's row too, shown once a picture is finished
+            rows.push_back(box(child->gameObject()));
+        }
+        ASSERT_GE(rows.size(), 5u);
+        const float above = pageBox.top - rows.front().top;
+        EXPECT_GT(above, 8.0f);
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GT(rows[i - 1].bottom - rows[i].top, 4.0f) << "rows " << i - 1 << " and " << i;
+        const float below = rows.back().bottom - pageBox.bottom;
+        if (std::string(column) == "Switches")
+            EXPECT_NEAR(below, above, 0.5f);
+        else
+            EXPECT_GE(below, above - 0.5f);
+    }
+}
