@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/text/ArabicShaper.h"
-#include "engine/text/TextGenerator.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/content/rtl/RtlLineWrapper.h"
@@ -44,57 +42,6 @@ std::string WithLayout(const std::string& text, engine::Text* element,
     return result;
 }
 
-bool IsBreakSpace(char32_t c) {
-    return c == U' ' || c == U'\t';
-}
-
-// Where each line of `text` starts (code-point indices) when its words are fitted to the element's width by the
-// width of their joined forms, the forms the element draws: isolated letters are wider, so measuring the plain
-// text would break lines too early. A "\n" ends a line; a word wider than the line gets a line of its own.
-std::vector<int> ShapedLineStarts(const std::string& text, const engine::Text& element, engine::DigitStyle digits) {
-    const std::u32string points = engine::DecodeUtf8(text);
-    const int count = static_cast<int>(points.size());
-    const engine::RectTransform* rect = element.rectTransform();
-    const bool wraps = element.horizontalOverflow() == engine::HorizontalWrapMode::Wrap;
-    const float maxWidth = rect && wraps ? rect->rect().width : 0;
-    engine::TextGenerationSettings settings = element.GetGenerationSettings({0, 0});
-    settings.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    settings.resizeTextForBestFit = false;
-    engine::TextGenerator measure;
-    auto width = [&](int begin, int end) {
-        const std::string line = engine::EncodeUtf8(std::u32string_view(points).substr(begin, end - begin));
-        return measure.GetPreferredWidth(engine::ArabicShaper::Shape(line, digits), settings);
-    };
-
-    std::vector<int> starts;
-    int paragraph = 0;
-    while (paragraph < count) {
-        int end = paragraph;
-        while (end < count && points[end] != U'\n')
-            ++end;
-        int lineStart = paragraph;
-        starts.push_back(lineStart);
-        int i = paragraph;
-        bool lineHasWord = false;
-        while (maxWidth > 0 && i < end) {
-            while (i < end && IsBreakSpace(points[i]))
-                ++i;
-            const int wordStart = i;
-            while (i < end && !IsBreakSpace(points[i]))
-                ++i;
-            if (wordStart == i)
-                break;
-            if (lineHasWord && width(lineStart, i) > maxWidth + 0.01f) {
-                lineStart = wordStart;
-                starts.push_back(lineStart);
-            }
-            lineHasWord = true;
-        }
-        paragraph = end + 1;
-    }
-    return starts;
-}
-
 }  // namespace
 
 std::string AboutPageRtlLineWrapper::Shape(const std::string& text, int numsFormat) {
@@ -106,7 +53,8 @@ std::string AboutPageRtlLineWrapper::Wrap(const std::string& text, engine::Text*
     std::string result = WithLayout(
         text, element,
         [&](const std::vector<int>&) {
-            return engine::ArabicShaper::ShapeAndWrap(text, ShapedLineStarts(text, *element, digits), digits);
+            return engine::ArabicShaper::ShapeAndWrap(text, RtlLineWrapper::ShapedLineStarts(text, *element, digits),
+                                                      digits);
         },
         [&] { return engine::ArabicShaper::Shape(text, digits); });
     if (result.empty())

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/text/TextGenerator.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace {
+
+bool IsBreakSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
     std::vector<std::string_view> words;
@@ -128,4 +134,50 @@ std::string RtlLineWrapper::WrapUrdu(const std::string& text, engine::Text& elem
     std::string result = UrduFromLines(text, LayOutLines(text, element), numsFormat);
     element.SetText(result);
     return result;
+}
+
+// Isolated letters are wider than joined ones, so measuring the plain text would break lines too early.
+std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const engine::Text& element,
+                                                  engine::DigitStyle digits) {
+    const std::u32string points = engine::DecodeUtf8(text);
+    const int count = static_cast<int>(points.size());
+    const engine::RectTransform* rect = element.rectTransform();
+    const bool wraps = element.horizontalOverflow() == engine::HorizontalWrapMode::Wrap;
+    const float maxWidth = rect && wraps ? rect->rect().width : 0;
+    engine::TextGenerationSettings settings = element.GetGenerationSettings({0, 0});
+    settings.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    settings.resizeTextForBestFit = false;
+    engine::TextGenerator measure;
+    auto width = [&](int begin, int end) {
+        const std::string line = engine::EncodeUtf8(std::u32string_view(points).substr(begin, end - begin));
+        return measure.GetPreferredWidth(engine::ArabicShaper::Shape(line, digits), settings);
+    };
+
+    std::vector<int> starts;
+    int paragraph = 0;
+    while (paragraph < count) {
+        int end = paragraph;
+        while (end < count && points[end] != U'\n')
+            ++end;
+        int lineStart = paragraph;
+        starts.push_back(lineStart);
+        int i = paragraph;
+        bool lineHasWord = false;
+        while (maxWidth > 0 && i < end) {
+            while (i < end && IsBreakSpace(points[i]))
+                ++i;
+            const int wordStart = i;
+            while (i < end && !IsBreakSpace(points[i]))
+                ++i;
+            if (wordStart == i)
+                break;
+            if (lineHasWord && width(lineStart, i) > maxWidth + 0.01f) {
+                lineStart = wordStart;
+                starts.push_back(lineStart);
+            }
+            lineHasWord = true;
+        }
+        paragraph = end + 1;
+    }
+    return starts;
 }

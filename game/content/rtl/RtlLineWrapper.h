@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/ArabicShaper.h"
+
 namespace engine {
 class Text;
 }
@@ -24,6 +26,11 @@ class RtlLineWrapper {
     // Urdu display text of `text` cut at `starts`, Latin digits; without starts, one run in the digit style.
     static std::string UrduFromLines(const std::string& text, const std::vector<int>& starts, int numsFormat);
 
+    // Where each line of the Arabic-script `text` starts (code-point indices) when its words are fitted to the
+    // element's width by the width of their shaped (joined) forms, the forms the element draws. A "\n" ends a
+    // line; a word wider than the line gets a line of its own.
+    static std::vector<int> ShapedLineStarts(const std::string& text, const engine::Text& element,
+                                             engine::DigitStyle digits);
     // Lays the element out with `text` now and returns the code-point index where each rendered line starts.
     static std::vector<int> LayOutLines(const std::string& text, engine::Text& element);
     // The lines of `text` cut at `starts` (code-point indices), each running to the next start.

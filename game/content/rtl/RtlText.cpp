@@ -1,5 +1,7 @@
 #include "game/content/rtl/RtlText.h"
 
+#include <vector>
+
 #include "engine/text/ArabicShaper.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LanguageCodes.h"
@@ -15,8 +17,12 @@ std::string RtlText::Form(const std::string& text, const std::string& code, engi
     // Urdu lines are cut where the element breaks them, each shaped on its own.
     if (engine::EqualsIgnoreAsciiCase(code, "UR"))
         return RtlLineWrapper::WrapUrdu(text, element, 0);
-    return engine::ArabicShaper::ShapeAndWrap(text, RtlLineWrapper::LayOutLines(text, element),
-                                              engine::DigitStyle::Latin);
+    // The element's own layout of the plain text says whether it shows lines at all; where they break follows the
+    // joined letters it will draw.
+    std::vector<int> starts = RtlLineWrapper::LayOutLines(text, element);
+    if (!starts.empty())
+        starts = RtlLineWrapper::ShapedLineStarts(text, element, engine::DigitStyle::Latin);
+    return engine::ArabicShaper::ShapeAndWrap(text, starts, engine::DigitStyle::Latin);
 }
 
 void RtlText::Show(engine::Text& element, const std::string& text, const std::string& code, RtlLines lines) {
