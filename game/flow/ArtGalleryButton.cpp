@@ -17,6 +17,17 @@ void ArtGalleryButton::RestartParticle() {
     }
 }
 
+engine::GameObject* ArtGalleryButton::GameplayClosePanel() {
+    GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    engine::GameObject* close = gameplay ? gameplay->gameplayCloseTransform.get() : nullptr;
+    engine::Transform* parent = close ? close->transform().parent() : nullptr;
+    engine::Transform* panel = parent ? parent->parent() : nullptr;
+    // Only a panel inside the gameplay screen: never the screen itself or what holds it.
+    if (!panel || panel == &gameplay->transform() || !panel->IsChildOf(gameplay->transform()))
+        return nullptr;
+    return &panel->gameObject();
+}
+
 void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButton) {
     StackManager* stack = StackManager::Instance.get();
     if (stack)
@@ -30,11 +41,8 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
             if (engine::GameObject* top = stack->PeekScreen())
                 if (engine::Transform* dim = top->transform().Find("Black_Bg"))
                     dim->gameObject().SetActive(false);
-        if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
-            if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
-                if (engine::Transform* parent = close->transform().parent())
-                    if (engine::Transform* panel = parent->parent())
-                        panel->gameObject().SetActive(true);
+        if (engine::GameObject* closePanel = GameplayClosePanel())
+            closePanel->SetActive(true);
         if (hint)
             engine::Destroy(&hint->gameObject());
         PlayerPrefs::SetInt(kHelpKey, 1);
