@@ -99,7 +99,9 @@ void LevelComplete::LiftGalleryButton() {
 void LevelComplete::ReturnGalleryButton() {
     engine::GameObject* gallery = ArtGalleryButton.get();
     engine::GameObject* home = liftedFrom_.get();
-    if (gallery && home && gallery->transform().parent() == &transform()) {
+    // Once this screen's tree is being destroyed the board goes with it; its background makes a new one when
+    // it is next shown.
+    if (gallery && home && !gallery->pendingDestroy() && gallery->transform().parent() == &transform()) {
         gallery->transform().SetParent(&home->transform(), false);
         engine::Place(*gallery, liftedPlacement_);
     }
@@ -290,6 +292,8 @@ engine::Routine LevelComplete::DisablelevelComplete() {
 }
 
 bool LevelComplete::OnBackButton() {
+    // Every answer leads to this screen's end: the board goes home before the screen's tree is destroyed.
+    ReturnGalleryButton();
     if (IsNextClicked || MainMenuUnderCanvasActive())
         return true;
     GameUIController* controller = GameUIController::Instance.get();

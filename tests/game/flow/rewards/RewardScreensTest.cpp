@@ -17,6 +17,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/StickerScreen.h"
 #include "game/flow/rewards/CollectSticker.h"
@@ -72,21 +73,45 @@ engine::Vector2 ScreenCentre(engine::GameObject& object) {
 TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
     RewardRun run;
     engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    ASSERT_TRUE(run.gameplay().ArtGalleryButton);
+    engine::GameObject& board = *run.gameplay().ArtGalleryButton;
+    engine::Transform* background = board.transform().parent();
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
-    run.runtime->RunFor(6.6);
+    // The board hangs on this screen, over its dimming, and the picture's copy lands on it and goes.
+    EXPECT_EQ(board.transform().parent(), &screen->transform());
+    EXPECT_EQ(board.rectTransform()->anchoredPosition(), LevelComplete::kGalleryButtonAt);
+    run.runtime->RunFor(3.4);
+    EXPECT_FALSE(board.activeSelf()) << "shown at 3.5 s";
+    EXPECT_NE(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr);
+    run.runtime->RunFor(0.7);
+    EXPECT_TRUE(board.activeInHierarchy());
+    EXPECT_EQ(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr) << "landed";
+    run.runtime->RunFor(2.5);
     EXPECT_FALSE(run.gate().canInput());
     ASSERT_TRUE(screen->Black_Bg->activeSelf());
-    ASSERT_TRUE(run.gameplay().ArtGalleryButton);
-    run.gameplay().ArtGalleryButton->GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_TRUE(run.gate().canInput());
+    ASSERT_NE(board.transform().Find("Hand_ClickParent"), nullptr);
+    EXPECT_EQ(board.transform().GetSiblingIndex(), screen->transform().childCount() - 1) << "over the dimming";
+
+    // The press gets through the shut gate, ends the hint for good and opens the gallery; a second press while the
+    // gallery is on top opens nothing more.
+    board.GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0), 1);
     EXPECT_FALSE(screen->Black_Bg->activeSelf());
+    run.runtime->RunFor(0.6);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "ArtGalleryPopup");
+    EXPECT_EQ(board.transform().Find("Hand_ClickParent"), nullptr);
+    EXPECT_TRUE(run.gate().canInput());
+    board.GetComponent<engine::Button>()->onClick.Invoke();
+    run.runtime->RunFor(0.6);
+    ScreenPress::PopAndDestroyTop();
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete") << "one gallery only";
 
-    // Next: the screen leaves 1.5 s later through the back protocol.
+    // Back on the screen, Next: it leaves 1.5 s later through the back protocol and the board goes home.
     GamePlayUI::OnNextClickedEvent.Invoke();
     run.runtime->RunFor(1.7);
     EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
+    EXPECT_EQ(board.transform().parent(), background);
 }
 
 TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
@@ -219,9 +244,9 @@ TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
     screen->RegionImg->SetArt("Art/Backgrounds/Meadow");  // stands for the saved picture
-    run.runtime->RunFor(2.9);
+    run.runtime->RunFor(3.65);                            // mid-flight, the board just shown
     run.Shot(std::string("LevelComplete-flyer-") + c.name);
-    run.runtime->RunFor(3.8);
+    run.runtime->RunFor(3.05);
     run.Shot(std::string("LevelComplete-hint-") + c.name);
 }
 
