@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
@@ -55,6 +56,11 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
     if (engine::AudioSource* sound = audioSource.get();
         sound && AudioManager::Instance && AudioManager::Instance->isSoundEnabled())
         sound->Play();
+    if (ScreenPress::KeyboardMode())
+        if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+            if (engine::GameObject* board = gameplay->ArtGalleryButton.get())
+                if (auto* focus = board->GetComponent<nextbuttonHiglight>())
+                    focus->SetEnabled(false);
     engine::Ref<ArtGalleryButton> self = this;
     Invoke("OnArtGalleryButton", 0.2f, [self] {
         if (ArtGalleryButton* button = self.get())

@@ -18,8 +18,10 @@
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/flow/ArtGalleryButton.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
@@ -76,6 +78,7 @@ void LevelComplete::OnDisable() {
     EndHint();
     if (engine::GameObject* gallery = ArtGalleryButton.get())
         gallery->SetActive(false);
+    LeaveFocusRing();
     ReturnGalleryButton();
 }
 
@@ -243,8 +246,74 @@ engine::Vector3 LevelComplete::CentreOf(const engine::GameObject& object) {
 }
 
 void LevelComplete::EnableArtGalleryButton() {
-    if (engine::GameObject* gallery = ArtGalleryButton.get())
-        gallery->SetActive(true);
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    if (!gallery)
+        return;
+    gallery->SetActive(true);
+    if (ScreenPress::KeyboardMode())
+        JoinFocusRing();
+}
+
+ExplicitKeyboardNavigation* LevelComplete::CloseNavigator() {
+    const GameUIController* controller = GameUIController::Instance.get();
+    engine::GameObject* close = controller ? controller->gameplayCloseTransform_UI.get() : nullptr;
+    if (!close || !close->activeInHierarchy())
+        return nullptr;
+    return close->GetComponent<ExplicitKeyboardNavigation>();
+}
+
+void LevelComplete::JoinFocusRing() {
+    ExplicitKeyboardNavigation* navigator = CloseNavigator();
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    engine::Selectable* board = gallery ? gallery->GetComponent<engine::Selectable>() : nullptr;
+    if (!navigator || !board)
+        return;
+    // The ring's Undo and Next: by their entry names, or as the gameplay screen's own buttons.
+    const GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    const engine::GameObject* undoButton = gameplay ? gameplay->Undobutton.get() : nullptr;
+    const engine::GameObject* nextButton = gameplay ? gameplay->nextButtonTransform.get() : nullptr;
+    engine::Selectable *undo = nullptr, *next = nullptr;
+    for (const Explicit_Selectable& entry : navigator->lstOfExplicitSelectables)
+        if (engine::Selectable* s = entry.selectableObject.get()) {
+            const engine::GameObject& control = s->gameObject();
+            if (control.name() == "Undo" || &control == undoButton)
+                undo = s;
+            else if (control.name() == "NextButton" || &control == nextButton)
+                next = s;
+        }
+    // Up from Undo or Next reaches the board; the board leads down to Next and right to Undo.
+    auto link = [](engine::Selectable* control, engine::Selectable* up, engine::Selectable* down,
+                   engine::Selectable* left, engine::Selectable* right) {
+        if (!control)
+            return;
+        engine::Navigation nav;
+        nav.mode = engine::Navigation::Mode::Explicit;
+        nav.selectOnUp = up;
+        nav.selectOnDown = down;
+        nav.selectOnLeft = left;
+        nav.selectOnRight = right;
+        control->SetNavigation(nav);
+    };
+    link(board, board, next, board, undo);
+    link(undo, board, undo, board, next);
+    link(next, board, next, undo, next);
+    objExplicitKeyboardNavigation = navigator;
+    objExplicit_Selectable = Explicit_Selectable{board, gallery};
+    navigator->lstOfDefaultSelectables.push_back(objExplicit_Selectable);
+    navigator->lstOfExplicitSelectables.push_back(objExplicit_Selectable);
+}
+
+void LevelComplete::LeaveFocusRing() {
+    ExplicitKeyboardNavigation* navigator = objExplicitKeyboardNavigation.get();
+    const engine::Selectable* board = objExplicit_Selectable.selectableObject.get();
+    if (!navigator)
+        return;
+    auto isBoard = [board](const Explicit_Selectable& entry) {
+        return !entry.selectableObject || entry.selectableObject.get() == board;
+    };
+    std::erase_if(navigator->lstOfDefaultSelectables, isBoard);
+    std::erase_if(navigator->lstOfExplicitSelectables, isBoard);
+    objExplicitKeyboardNavigation = nullptr;
 }
 
 bool LevelComplete::SpwanHelpContent() {
@@ -267,6 +336,14 @@ bool LevelComplete::SpwanHelpContent() {
         dim->SetActive(true);
     if (engine::GameObject* closePanel = ArtGalleryButton::GameplayClosePanel())
         closePanel->SetActive(false);
+    if (ScreenPress::KeyboardMode()) {
+        // With a keyboard the board holds the focus, so Enter presses it.
+        auto* focus = gallery->GetComponent<nextbuttonHiglight>();
+        if (!focus)
+            focus = &gallery->AddComponent<nextbuttonHiglight>();
+        focus->SetEnabled(true);
+        focus->SelectthisObject();
+    }
     // The gallery button answers while the hand sits under it, though the gate is closed; its press ends the hint.
     return true;
 }

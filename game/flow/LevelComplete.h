@@ -14,6 +14,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/Explicit_Selectable.h"
 
 class CanvasController;
 
@@ -28,6 +30,9 @@ class LevelComplete : public engine::Component {
     engine::Ref<engine::GameObject> Flash;
     engine::Ref<engine::GameObject> Black_Bg;
     bool IsNextClicked = false;
+    // In keyboard mode: the close panel's navigator, and the board's entry in it while it is shown.
+    engine::Ref<ExplicitKeyboardNavigation> objExplicitKeyboardNavigation;
+    Explicit_Selectable objExplicit_Selectable;
 
     std::shared_ptr<const engine::AudioClip> GlitterSound;  // the picture's landing in the gallery button
 
@@ -57,6 +62,11 @@ class LevelComplete : public engine::Component {
     engine::Routine PlayClip();
     engine::Routine DisablelevelComplete();
     void StartFlyer();
+    // The close panel's navigator when the panel is shown (none without a keyboard ring).
+    static ExplicitKeyboardNavigation* CloseNavigator();
+    // The board joins the close panel's ring between Undo and Next, and leaves it.
+    void JoinFocusRing();
+    void LeaveFocusRing();
     // The gallery button onto this screen at kGalleryButtonAt, and back onto its background.
     void LiftGalleryButton();
     void ReturnGalleryButton();

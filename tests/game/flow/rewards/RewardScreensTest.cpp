@@ -11,11 +11,15 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
@@ -112,6 +116,58 @@ TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
     run.runtime->RunFor(1.7);
     EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
     EXPECT_EQ(board.transform().parent(), background);
+}
+
+// With a keyboard the shown board joins the close panel's ring (up from Undo and Next, down to Next, right to
+// Undo) and leaves it with the screen; during the hint it holds the focus.
+TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
+    RewardRun run;
+    KeyboardNavigationController::isKeyBoardNavigation = true;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::GameObject& close = *run.gameplay().gameplayCloseTransform;
+    close.SetActive(true);
+    auto& ring = close.AddComponent<ExplicitKeyboardNavigation>();
+    auto* undo = run.gameplay().Undobutton->GetComponent<engine::Selectable>();
+    auto* next = run.gameplay().nextButtonTransform->GetComponent<engine::Selectable>();
+    ASSERT_TRUE(undo && next);
+    ring.lstOfExplicitSelectables = {{undo, &undo->gameObject()}, {next, &next->gameObject()}};
+    ring.lstOfDefaultSelectables = {{next, &next->gameObject()}};
+    engine::GameObject& board = *run.gameplay().ArtGalleryButton;
+    auto* selectable = board.GetComponent<engine::Selectable>();
+    LevelComplete* screen = run.OpenLevelComplete();
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(3.6);
+    ASSERT_EQ(ring.lstOfExplicitSelectables.size(), 3u);
+    EXPECT_EQ(ring.lstOfExplicitSelectables.back().selectableObject.get(), selectable);
+    EXPECT_EQ(ring.lstOfDefaultSelectables.back().selectableObject.get(), selectable);
+    struct Row {
+        engine::Selectable* control;
+        engine::Selectable *up, *down, *left, *right;
+    };
+    for (const Row& row : {Row{selectable, selectable, next, selectable, undo},
+                           Row{undo, selectable, undo, selectable, next}, Row{next, selectable, next, undo, next}}) {
+        const engine::Navigation& nav = row.control->navigation();
+        EXPECT_EQ(nav.mode, engine::Navigation::Mode::Explicit) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnUp.get(), row.up) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnDown.get(), row.down) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnLeft.get(), row.left) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnRight.get(), row.right) << row.control->gameObject().name();
+    }
+    run.runtime->RunFor(3.0);
+    auto* focus = board.GetComponent<nextbuttonHiglight>();
+    ASSERT_NE(focus, nullptr) << "the hint gives the board the focus";
+    EXPECT_TRUE(focus->enabled());
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &board);
+    board.GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(focus->enabled()) << "the press gives the focus up";
+
+    run.runtime->RunFor(0.6);
+    ScreenPress::PopAndDestroyTop();  // the gallery
+    GamePlayUI::OnNextClickedEvent.Invoke();
+    run.runtime->RunFor(1.7);
+    KeyboardNavigationController::isKeyBoardNavigation = false;
+    EXPECT_EQ(ring.lstOfExplicitSelectables.size(), 2u) << "the board leaves the ring with the screen";
+    EXPECT_EQ(ring.lstOfDefaultSelectables.size(), 1u);
 }
 
 TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
