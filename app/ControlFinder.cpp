@@ -149,7 +149,8 @@ engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control, en
                                     std::to_string(window.y - at.y) + " (scroll it into view first)");
     };
     auto inWindow = [&](engine::Vector2 at) -> engine::Result<engine::Vector2> {
-        if (at.x < 0 || at.y < 0 || at.x >= window.x || at.y >= window.y)
+        // The edges count: a centre on the top edge is the window's first row.
+        if (at.x < 0 || at.y < 0 || at.x > window.x || at.y > window.y)
             return outside(at);
         return at;
     };
