@@ -142,15 +142,30 @@ bool Within(const engine::GameObject& object, const engine::GameObject& ancestor
 
 }  // namespace
 
-engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control) {
+engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control, engine::Vector2 window) {
+    const engine::Rect screen{0, 0, window.x, window.y};
+    auto outside = [&](engine::Vector2 at) {
+        return engine::Status::Fail(control.name() + " lies outside the window, at " + std::to_string(at.x) + ", " +
+                                    std::to_string(window.y - at.y) + " (scroll it into view first)");
+    };
+    auto inWindow = [&](engine::Vector2 at) -> engine::Result<engine::Vector2> {
+        // The edges count: a centre on the top edge is the window's first row.
+        if (at.x < 0 || at.y < 0 || at.x > window.x || at.y > window.y)
+            return outside(at);
+        return at;
+    };
     const engine::RectTransform* rect = control.rectTransform();
     if (!rect)
-        return ScreenCentre(control);
+        return inWindow(ScreenCentre(control));
     // The clips of the masks above the control, up to the canvas that sorts it (as the raycast walks them).
     engine::Rect visible = Upright(engine::RectTransformUtility::ScreenRect(*rect));
     if (visible.width <= 0 || visible.height <= 0)
-        return ScreenCentre(control);  // drawn by its children alone: no rectangle of its own to clip
-    const engine::Rect whole = visible;
+        return inWindow(ScreenCentre(control));  // drawn by its children alone: no rectangle of its own to clip
+    const engine::Rect drawn = visible;
+    visible = Intersect(visible, screen);
+    if (visible.width <= 0 || visible.height <= 0)
+        return outside({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+    const engine::Rect whole = drawn;
     for (const engine::Transform* t = control.transform().parent(); t; t = t->parent()) {
         const engine::GameObject& above = t->gameObject();
         bool clipped = false;

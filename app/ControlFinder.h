@@ -26,9 +26,10 @@ std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen);
 // The centre of an object's rectangle in screen pixels (origin bottom left).
 engine::Vector2 ScreenCentre(const engine::GameObject& object);
 // Where a tap reaches the control, in screen pixels (origin bottom left): the centre of the part of its rectangle
-// that its masks and scroll viewports let through. Fails when they hide all of it, or when
-// something else drawn over that point would take the tap (a real finger could not press the control there either).
-engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control);
+// that its masks, scroll viewports and the window of size `window` let through. Fails when they hide all of it,
+// or when something else drawn over that point would take the tap (a real finger could not press the control
+// there either).
+engine::Result<engine::Vector2> PressPoint(const engine::GameObject& control, engine::Vector2 window);
 // The point (fx, fy) of an object's rectangle in screen pixels (origin bottom left): fractions of its width and
 // height from its centre, x rightwards and y downwards (0.5 is the right or the bottom edge).
 engine::Vector2 PointOf(const engine::GameObject& object, float fx, float fy);

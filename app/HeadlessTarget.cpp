@@ -67,11 +67,12 @@ engine::Result<std::pair<float, float>> HeadlessTarget::ControlCentre(const std:
     auto found = FindControl(*top.value(), name);
     if (!found)
         return engine::Status::Fail(found.error());
-    auto point = PressPoint(*found.value());
+    auto& compositor = runtime_.Service<engine::FrameCompositor>();
+    auto point = PressPoint(
+        *found.value(), {static_cast<float>(compositor.screenWidth()), static_cast<float>(compositor.screenHeight())});
     if (!point)
         return engine::Status::Fail(point.error());
     const engine::Vector2 centre = point.value();
-    auto& compositor = runtime_.Service<engine::FrameCompositor>();
     return std::make_pair(centre.x, static_cast<float>(compositor.screenHeight()) - centre.y);
 }
 

@@ -1,10 +1,11 @@
 // The board backgrounds behind the painting: "Background-1" for pictures (the meadow with the art-gallery board in
-// its corner) and "Background-GoodJob" for the rewards (the meadow under a sky of confetti). Each has "bg-Pattern"
-// (as wide as one slide) holding its board.
+// its corner, the way into the art gallery) and "Background-GoodJob" for the rewards (the meadow under a sky of
+// confetti). Each has "bg-Pattern" (as wide as one slide) holding its board.
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/ArtGalleryButton.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ engine::GameObject& BuildPictureBackground(engine::Transform* parent) {
     engine::GameObject& pattern = Pattern(root);
     engine::GameObject& board = engine::AddUIObject(pattern, "board", Placement::TopLeft({40, 30}, {168, 140}));
     Art(board, "Art/Rewards/GalleryBoard", {}, true);
-    board.AddComponent<engine::Button>();
+    auto& gallery = board.AddComponent<ArtGalleryButton>();
+    Bind(board.AddComponent<engine::Button>(), gallery, &ArtGalleryButton::OnArtGalleryButtonPressed);
     return root;
 }
 

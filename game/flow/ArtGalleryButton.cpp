@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
@@ -15,6 +16,17 @@ void ArtGalleryButton::RestartParticle() {
         particle->SetActive(false);
         particle->SetActive(true);
     }
+}
+
+engine::GameObject* ArtGalleryButton::GameplayClosePanel() {
+    GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    engine::GameObject* close = gameplay ? gameplay->gameplayCloseTransform.get() : nullptr;
+    engine::Transform* parent = close ? close->transform().parent() : nullptr;
+    engine::Transform* panel = parent ? parent->parent() : nullptr;
+    // Only a panel inside the gameplay screen: never the screen itself or what holds it.
+    if (!panel || panel == &gameplay->transform() || !panel->IsChildOf(gameplay->transform()))
+        return nullptr;
+    return &panel->gameObject();
 }
 
 void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButton) {
@@ -30,11 +42,8 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
             if (engine::GameObject* top = stack->PeekScreen())
                 if (engine::Transform* dim = top->transform().Find("Black_Bg"))
                     dim->gameObject().SetActive(false);
-        if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
-            if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
-                if (engine::Transform* parent = close->transform().parent())
-                    if (engine::Transform* panel = parent->parent())
-                        panel->gameObject().SetActive(true);
+        if (engine::GameObject* closePanel = GameplayClosePanel())
+            closePanel->SetActive(true);
         if (hint)
             engine::Destroy(&hint->gameObject());
         PlayerPrefs::SetInt(kHelpKey, 1);
@@ -47,6 +56,11 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
     if (engine::AudioSource* sound = audioSource.get();
         sound && AudioManager::Instance && AudioManager::Instance->isSoundEnabled())
         sound->Play();
+    if (ScreenPress::KeyboardMode())
+        if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
+            if (engine::GameObject* board = gameplay->ArtGalleryButton.get())
+                if (auto* focus = board->GetComponent<nextbuttonHiglight>())
+                    focus->SetEnabled(false);
     engine::Ref<ArtGalleryButton> self = this;
     Invoke("OnArtGalleryButton", 0.2f, [self] {
         if (ArtGalleryButton* button = self.get())

@@ -25,4 +25,7 @@ class ArtGalleryButton : public engine::Component {
     void OnArtGalleryButton();
     // Switches the click particles off and on, so they play again.
     void RestartParticle();
+    // The gameplay screen's close panel (the top bar with Next), which the level-complete hint hides; none
+    // outside play.
+    static engine::GameObject* GameplayClosePanel();
 };

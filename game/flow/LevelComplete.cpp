@@ -18,9 +18,13 @@
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/core/ui/ScreenPress.h"
+#include "game/flow/ArtGalleryButton.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+#include "game/flow/Slerp_PicturetoartGallery.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
 namespace {
@@ -61,8 +65,8 @@ void LevelComplete::OnEnable() {
     }
     StartCoroutine(PlayClip());
     if (GamePlayUI* gameplay = GamePlayUI::Instance.get(); gameplay && gameplay->ArtGalleryButton) {
-        // The background places its board; the screen only takes it.
         ArtGalleryButton = gameplay->ArtGalleryButton;
+        LiftGalleryButton();
     }
     if (Mode() != "WaterWow")
         Invoke("EnableArtGalleryButton", 3.5f, [this] { EnableArtGalleryButton(); });
@@ -74,6 +78,37 @@ void LevelComplete::OnDisable() {
     EndHint();
     if (engine::GameObject* gallery = ArtGalleryButton.get())
         gallery->SetActive(false);
+    LeaveFocusRing();
+    ReturnGalleryButton();
+}
+
+void LevelComplete::LiftGalleryButton() {
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    engine::RectTransform* rect = gallery ? gallery->rectTransform() : nullptr;
+    if (!rect || gallery->transform().parent() == &transform())
+        return;
+    // The board lives on the background's canvas, under the paper and the top bar: while this screen is up it is
+    // drawn (and pressed) on this screen, over the dimming of the hint, until it goes back in OnDisable.
+    liftedFrom_ = gallery->transform().parent() ? &gallery->transform().parent()->gameObject() : nullptr;
+    liftedPlacement_ = engine::Placement{rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->anchoredPosition(),
+                                         rect->sizeDelta()};
+    gallery->SetActive(false);  // shown at EnableArtGalleryButton
+    gallery->transform().SetParent(&transform(), false);
+    gallery->transform().SetAsLastSibling();
+    engine::Place(*gallery, engine::Placement{
+                                {0.5f, 1}, {0.5f, 1}, liftedPlacement_.pivot, kGalleryButtonAt, liftedPlacement_.size});
+}
+
+void LevelComplete::ReturnGalleryButton() {
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    engine::GameObject* home = liftedFrom_.get();
+    // Once this screen's tree is being destroyed the board goes with it; its background makes a new one when
+    // it is next shown.
+    if (gallery && home && !gallery->pendingDestroy() && gallery->transform().parent() == &transform()) {
+        gallery->transform().SetParent(&home->transform(), false);
+        engine::Place(*gallery, liftedPlacement_);
+    }
+    liftedFrom_ = nullptr;
 }
 
 void LevelComplete::Start() {
@@ -173,9 +208,10 @@ void LevelComplete::StartFlyer() {
         *board, "PictureFlyer", engine::Placement::Centre(from ? from->sizeDelta() : engine::Vector2{500, 346}));
     engine::GameObject* copy = &copyObject;
     screenkit::Art(copyObject, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
+    engine::GameObject* image = nullptr;
     if (engine::RawImage* picture = RegionImg.get()) {
-        engine::GameObject& image = engine::AddUIObject(copyObject, "Image", engine::Placement::Centre({370, 246}));
-        auto& raw = image.AddComponent<engine::RawImage>();
+        image = &engine::AddUIObject(copyObject, "Image", engine::Placement::Centre({370, 246}));
+        auto& raw = image->AddComponent<engine::RawImage>();
         raw.SetTexture(picture->texture());
         raw.SetRaycastTarget(false);
     }
@@ -183,28 +219,103 @@ void LevelComplete::StartFlyer() {
         rect->SetAnchoredPosition(from ? from->anchoredPosition() : engine::Vector2{});
     copy->transform().SetLocalScale({0.95f, 0.95f, 1});
     copy->SetActive(true);
+    auto& flight = copy->AddComponent<Slerp_PicturetoartGallery>();
+    // A short wobble on the board, then the arc into the button.
     engine::Transform& t = copy->transform();
     engine::tween::Scale(t, 1.0f, 0.2f);
-    engine::tween::LocalRotate(t, {1, 1, 2}, 0.2f)
-        .OnComplete([ref = engine::Ref<engine::GameObject>(copy), target = engine::Ref<engine::GameObject>(gallery)] {
-            engine::GameObject* flyer = ref.get();
-            engine::GameObject* to = target.get();
-            if (!flyer || !to)
+    engine::Sequence wobble = engine::tween::NewSequence();
+    wobble.Append(engine::tween::LocalRotate(t, {1, 1, 2}, 0.2f))
+        .Append(engine::tween::LocalRotate(t, {1, 1, -2}, 0.2f))
+        .Append(engine::tween::LocalRotate(t, {1, 1, 1}, 0.2f))
+        .Append(engine::tween::LocalRotate(t, {1, 1, 0}, 0.2f))
+        .AppendCallback([flyer = engine::Ref<Slerp_PicturetoartGallery>(&flight),
+                         from = engine::Ref<engine::GameObject>(source), to = engine::Ref<engine::GameObject>(gallery),
+                         picture = engine::Ref<engine::GameObject>(image), glitter = GlitterSound] {
+            Slerp_PicturetoartGallery* f = flyer.get();
+            if (!f || !from || !to)
                 return;
-            // The arc into the gallery button: a short wobble, then off to the button, shrinking.
-            engine::tween::Move(flyer->transform(), to->transform().position(), 0.7f)
-                .SetDelay(0.6f)
-                .SetEase(engine::Ease::InQuad);
-            engine::tween::Scale(flyer->transform(), 0.15f, 0.7f).SetDelay(0.6f).OnComplete([ref] {
-                if (engine::GameObject* done = ref.get())
-                    engine::Destroy(done);
-            });
+            f->startAnimation(CentreOf(*from), CentreOf(*to), &f->gameObject(), picture.get(), to.get(), glitter,
+                              kFlightSeconds);
         });
 }
 
+engine::Vector3 LevelComplete::CentreOf(const engine::GameObject& object) {
+    const engine::RectTransform* rect = object.rectTransform();
+    if (!rect)
+        return object.transform().position();
+    const engine::Rect r = rect->rect();
+    return object.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+}
+
 void LevelComplete::EnableArtGalleryButton() {
-    if (engine::GameObject* gallery = ArtGalleryButton.get())
-        gallery->SetActive(true);
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    if (!gallery)
+        return;
+    gallery->SetActive(true);
+    if (ScreenPress::KeyboardMode())
+        JoinFocusRing();
+}
+
+ExplicitKeyboardNavigation* LevelComplete::CloseNavigator() {
+    const GameUIController* controller = GameUIController::Instance.get();
+    engine::GameObject* close = controller ? controller->gameplayCloseTransform_UI.get() : nullptr;
+    if (!close || !close->activeInHierarchy())
+        return nullptr;
+    return close->GetComponent<ExplicitKeyboardNavigation>();
+}
+
+void LevelComplete::JoinFocusRing() {
+    ExplicitKeyboardNavigation* navigator = CloseNavigator();
+    engine::GameObject* gallery = ArtGalleryButton.get();
+    engine::Selectable* board = gallery ? gallery->GetComponent<engine::Selectable>() : nullptr;
+    if (!navigator || !board)
+        return;
+    // The ring's Undo and Next: by their entry names, or as the gameplay screen's own buttons.
+    const GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    const engine::GameObject* undoButton = gameplay ? gameplay->Undobutton.get() : nullptr;
+    const engine::GameObject* nextButton = gameplay ? gameplay->nextButtonTransform.get() : nullptr;
+    engine::Selectable *undo = nullptr, *next = nullptr;
+    for (const Explicit_Selectable& entry : navigator->lstOfExplicitSelectables)
+        if (engine::Selectable* s = entry.selectableObject.get()) {
+            const engine::GameObject& control = s->gameObject();
+            if (control.name() == "Undo" || &control == undoButton)
+                undo = s;
+            else if (control.name() == "NextButton" || &control == nextButton)
+                next = s;
+        }
+    // Up from Undo or Next reaches the board; the board leads down to Next and right to Undo.
+    auto link = [](engine::Selectable* control, engine::Selectable* up, engine::Selectable* down,
+                   engine::Selectable* left, engine::Selectable* right) {
+        if (!control)
+            return;
+        engine::Navigation nav;
+        nav.mode = engine::Navigation::Mode::Explicit;
+        nav.selectOnUp = up;
+        nav.selectOnDown = down;
+        nav.selectOnLeft = left;
+        nav.selectOnRight = right;
+        control->SetNavigation(nav);
+    };
+    link(board, board, next, board, undo);
+    link(undo, board, undo, board, next);
+    link(next, board, next, undo, next);
+    objExplicitKeyboardNavigation = navigator;
+    objExplicit_Selectable = Explicit_Selectable{board, gallery};
+    navigator->lstOfDefaultSelectables.push_back(objExplicit_Selectable);
+    navigator->lstOfExplicitSelectables.push_back(objExplicit_Selectable);
+}
+
+void LevelComplete::LeaveFocusRing() {
+    ExplicitKeyboardNavigation* navigator = objExplicitKeyboardNavigation.get();
+    const engine::Selectable* board = objExplicit_Selectable.selectableObject.get();
+    if (!navigator)
+        return;
+    auto isBoard = [board](const Explicit_Selectable& entry) {
+        return !entry.selectableObject || entry.selectableObject.get() == board;
+    };
+    std::erase_if(navigator->lstOfDefaultSelectables, isBoard);
+    std::erase_if(navigator->lstOfExplicitSelectables, isBoard);
+    objExplicitKeyboardNavigation = nullptr;
 }
 
 bool LevelComplete::SpwanHelpContent() {
@@ -225,41 +336,23 @@ bool LevelComplete::SpwanHelpContent() {
     }
     if (engine::GameObject* dim = Black_Bg.get())
         dim->SetActive(true);
-    // Lifted over the dimming while the hint lasts.
-    liftedFrom_ = gallery->transform().parent() ? &gallery->transform().parent()->gameObject() : nullptr;
-    gallery->transform().SetParent(&transform(), true);
-    gallery->transform().SetAsLastSibling();
-    if (GamePlayUI* gameplay = GamePlayUI::Instance.get())
-        if (engine::GameObject* close = gameplay->gameplayCloseTransform.get())
-            if (engine::Transform* panel = close->transform().parent())
-                // Only a close panel inside the gameplay screen: never the screen itself or what holds it.
-                if (engine::Transform* closePanel = panel->parent();
-                    closePanel && closePanel != &gameplay->transform() && closePanel->IsChildOf(gameplay->transform()))
-                    closePanel->gameObject().SetActive(false);
-    // The gallery button answers while the hand sits under it, though the gate is closed; its press ends the hint.
-    if (auto* button = gallery->GetComponent<engine::Button>()) {
-        engine::Ref<LevelComplete> self = this;
-        engine::Ref<engine::GameObject> handParent =
-            hand->transform().parent() ? &hand->transform().parent()->gameObject() : nullptr;
-        button->onClick.AddListener([self, handParent] {
-            engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
-            if (engine::GameObject* h = handParent.get())
-                h->SetActive(false);
-            if (LevelComplete* screen = self.get())
-                screen->EndHint();
-            InputController::Instance()->EnableInput();
-        });
+    if (engine::GameObject* closePanel = ArtGalleryButton::GameplayClosePanel())
+        closePanel->SetActive(false);
+    if (ScreenPress::KeyboardMode()) {
+        // With a keyboard the board holds the focus, so Enter presses it.
+        auto* focus = gallery->GetComponent<nextbuttonHiglight>();
+        if (!focus)
+            focus = &gallery->AddComponent<nextbuttonHiglight>();
+        focus->SetEnabled(true);
+        focus->SelectthisObject();
     }
+    // The gallery button answers while the hand sits under it, though the gate is closed; its press ends the hint.
     return true;
 }
 
 void LevelComplete::EndHint() {
     if (engine::GameObject* dim = Black_Bg.get())
         dim->SetActive(false);
-    engine::GameObject* gallery = ArtGalleryButton.get();
-    if (gallery && liftedFrom_ && gallery->transform().parent() == &transform())
-        gallery->transform().SetParent(&liftedFrom_->transform(), true);
-    liftedFrom_ = nullptr;
 }
 
 void LevelComplete::OnNextButtonClicked() {
@@ -278,6 +371,8 @@ engine::Routine LevelComplete::DisablelevelComplete() {
 }
 
 bool LevelComplete::OnBackButton() {
+    // Every answer leads to this screen's end: the board goes home before the screen's tree is destroyed.
+    ReturnGalleryButton();
     if (IsNextClicked || MainMenuUnderCanvasActive())
         return true;
     GameUIController* controller = GameUIController::Instance.get();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,9 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UIPlacement.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/Explicit_Selectable.h"
 
 class CanvasController;
 
@@ -26,9 +30,18 @@ class LevelComplete : public engine::Component {
     engine::Ref<engine::GameObject> Flash;
     engine::Ref<engine::GameObject> Black_Bg;
     bool IsNextClicked = false;
+    // In keyboard mode: the close panel's navigator, and the board's entry in it while it is shown.
+    engine::Ref<ExplicitKeyboardNavigation> objExplicitKeyboardNavigation;
+    Explicit_Selectable objExplicit_Selectable;
+
+    std::shared_ptr<const engine::AudioClip> GlitterSound;  // the picture's landing in the gallery button
 
     // The gate's reopening time when the first-use hint cannot show (as in the water-reveal mode).
     static constexpr float kGateOpensAt = 6.3f;
+    // Where the gallery button hangs on this screen (its top-left corner from the middle of the top edge, clear of
+    // the heading with the hint's hand under it), and the picture's flight to it.
+    static constexpr engine::Vector2 kGalleryButtonAt{315, -57};
+    static constexpr float kFlightSeconds = 0.7f;
 
     // True once Next was pressed or over the main menu; otherwise it leaves by itself and answers false.
     bool OnBackButton();
@@ -36,7 +49,7 @@ class LevelComplete : public engine::Component {
     void EnableArtGalleryButton();
     // The first-use hint; false when no hand could be shown.
     bool SpwanHelpContent();
-    // The hint's end: the dimming goes and the gallery button returns to its background.
+    // The hint's end: the dimming goes.
     void EndHint();
     std::shared_ptr<engine::Texture2D> GetSpriteFromPersistantPath(const std::string& imgName) const;
 
@@ -49,9 +62,20 @@ class LevelComplete : public engine::Component {
     engine::Routine PlayClip();
     engine::Routine DisablelevelComplete();
     void StartFlyer();
+    // The close panel's navigator when the panel is shown (none without a keyboard ring).
+    static ExplicitKeyboardNavigation* CloseNavigator();
+    // The board joins the close panel's ring between Undo and Next, and leaves it.
+    void JoinFocusRing();
+    void LeaveFocusRing();
+    // The gallery button onto this screen at kGalleryButtonAt, and back onto its background.
+    void LiftGalleryButton();
+    void ReturnGalleryButton();
+    // The middle of an object's rectangle in world space.
+    static engine::Vector3 CentreOf(const engine::GameObject& object);
     std::string Mode() const;
 
     engine::ListenerId nextListener_ = 0;
     bool subscribed_ = false;
     engine::Ref<engine::GameObject> liftedFrom_;
+    engine::Placement liftedPlacement_;
 };

@@ -1,8 +1,10 @@
 // The screen template "Prefabs/UIScreens/LevelComplete": the flash behind the wooden board, the board with its
-// heading and the finished picture in a frame, and the dimming of the first-use hint. Touches go through to the
-// gameplay screen below (its Next and gallery buttons).
+// heading and the finished picture in a frame, the dimming of the first-use hint and the landing glitter. Touches
+// go through to the gameplay screen below (its Next button).
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/LevelComplete.h"
@@ -16,6 +18,10 @@ engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("LevelComplete", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<LevelComplete>();
+    if (auto glitter = engine::AudioClip::LoadResource("Sounds/LevelComplete/Glitter"))
+        screen.GlitterSound = *glitter;
+    else
+        engine::Log::Error("LevelComplete", "no landing glitter:", glitter.error());
 
     engine::GameObject& dim = engine::AddUIObject(root, "Black_Bg", Placement::Stretch());
     Fill(dim, {0, 0, 0, 0.45f}).SetRaycastTarget(false);

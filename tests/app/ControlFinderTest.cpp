@@ -30,13 +30,16 @@ TEST(ControlFinder, APressReachesOnlyWhatAFingerCould) {
     ButtonBox(scene, "HalfShown", {-100, 100}, {100, 100}, &content.transform());
     ButtonBox(scene, "UnderNext", {180, 0}, {80, 80}, &content.transform());
     ButtonBox(scene, "Next", {150, 0}, {120, 120}, nullptr);
+    // A row scrolled sideways: one card past the window's right edge, one across it.
+    ButtonBox(scene, "OffWindow", {700, 200}, {100, 100}, nullptr);
+    ButtonBox(scene, "AcrossEdge", {-568, 200}, {100, 100}, nullptr);
     scene.runtime().Frame();
 
     engine::GameObject* screen = &scene.root().gameObject();
     auto press = [&](const std::string& name) {
         auto control = app::FindControl(*screen, name);
         EXPECT_TRUE(control) << control.error();
-        return control ? app::PressPoint(*control.value()) : engine::Result<engine::Vector2>::Fail("none");
+        return control ? app::PressPoint(*control.value(), {1136, 640}) : engine::Result<engine::Vector2>::Fail("none");
     };
     const engine::Vector2 middle{568, 320};
     auto shown = press("Shown");
@@ -58,6 +61,14 @@ TEST(ControlFinder, APressReachesOnlyWhatAFingerCould) {
     auto next = press("Next");
     ASSERT_TRUE(next) << next.error();
     EXPECT_EQ(next.value(), (engine::Vector2{middle.x + 150, middle.y}));
+
+    auto off = press("OffWindow");
+    ASSERT_FALSE(off) << "a tap outside the window reaches nothing";
+    EXPECT_NE(off.error().find("OffWindow lies outside the window"), std::string::npos) << off.error();
+    // Only its right half is in the window: the press goes to the middle of that half.
+    auto across = press("AcrossEdge");
+    ASSERT_TRUE(across) << across.error();
+    EXPECT_EQ(across.value(), (engine::Vector2{25, middle.y + 200}));
 }
 
 // A drag aims at any object with a rectangle, control or not, at fractions of its size from its centre.

@@ -81,16 +81,16 @@ TEST_F(AuthoredSounds, TheBuiltInClipsAreShortMonoOggFiles) {
         double shortest;
         double longest;
     };
-    for (const Case& c : {Case{"Sounds/ButtonClick", 0.01, 0.2}, Case{"Sounds/SwapSound", 0.05, 0.5},
-                          Case{"Sounds/RainBowSound", 0.5, 3}, Case{"Sounds/Music/MainMenuMusic", 2, 10},
+    for (const Case& c : {Case{"Sounds/ButtonClick", 0.01, 0.2},     Case{"Sounds/SwapSound", 0.05, 0.5},
+                          Case{"Sounds/RainBowSound", 0.5, 3},       Case{"Sounds/Music/MainMenuMusic", 2, 10},
                           Case{"Sounds/Music/GamePlayMusic", 2, 10}, Case{"Sounds/Music/GiftCollectMusic", 2, 10},
-                          Case{"Sounds/Music/RevampMusic", 2, 10}, Case{"Sounds/Music/GoodJobMusic", 2, 10},
-                          Case{"Sounds/Mascot/Clap", 0.1, 1}, Case{"Sounds/Mascot/LionLaugh", 0.2, 1.5},
-                          Case{"Sounds/Mascot/Jump", 0.1, 1}, Case{"Sounds/Mascot/Whistle", 0.2, 1.5},
-                          Case{"Sounds/Mascot/SkateBoard", 0.3, 2}, Case{"Sounds/Mascot/Skid", 0.1, 1},
-                          Case{"Sounds/Mascot/LionRun1", 0.1, 1}, Case{"Sounds/Mascot/LionRun2", 0.1, 1},
-                          Case{"Sounds/Mascot/LionNoNo", 0.2, 1.5}, Case{"Sounds/Mascot/LionJumpIn", 0.1, 1},
-                          Case{"Sounds/Mascot/LionJumpOut", 0.1, 1}}) {
+                          Case{"Sounds/Music/RevampMusic", 2, 10},   Case{"Sounds/Music/GoodJobMusic", 2, 10},
+                          Case{"Sounds/Mascot/Clap", 0.1, 1},        Case{"Sounds/Mascot/LionLaugh", 0.2, 1.5},
+                          Case{"Sounds/Mascot/Jump", 0.1, 1},        Case{"Sounds/Mascot/Whistle", 0.2, 1.5},
+                          Case{"Sounds/Mascot/SkateBoard", 0.3, 2},  Case{"Sounds/Mascot/Skid", 0.1, 1},
+                          Case{"Sounds/Mascot/LionRun1", 0.1, 1},    Case{"Sounds/Mascot/LionRun2", 0.1, 1},
+                          Case{"Sounds/Mascot/LionNoNo", 0.2, 1.5},  Case{"Sounds/Mascot/LionJumpIn", 0.1, 1},
+                          Case{"Sounds/Mascot/LionJumpOut", 0.1, 1}, Case{"Sounds/LevelComplete/Glitter", 0.2, 1}}) {
         SCOPED_TRACE(c.path);
         auto clip = engine::AudioClip::LoadResource(c.path);
         ASSERT_TRUE(clip) << clip.error();

@@ -11,12 +11,17 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/StickerScreen.h"
 #include "game/flow/rewards/CollectSticker.h"
@@ -72,21 +77,97 @@ engine::Vector2 ScreenCentre(engine::GameObject& object) {
 TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
     RewardRun run;
     engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    ASSERT_TRUE(run.gameplay().ArtGalleryButton);
+    engine::GameObject& board = *run.gameplay().ArtGalleryButton;
+    engine::Transform* background = board.transform().parent();
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
-    run.runtime->RunFor(6.6);
+    // The board hangs on this screen, over its dimming, and the picture's copy lands on it and goes.
+    EXPECT_EQ(board.transform().parent(), &screen->transform());
+    EXPECT_EQ(board.rectTransform()->anchoredPosition(), LevelComplete::kGalleryButtonAt);
+    run.runtime->RunFor(3.4);
+    EXPECT_FALSE(board.activeSelf()) << "shown at 3.5 s";
+    EXPECT_NE(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr);
+    run.runtime->RunFor(0.7);
+    EXPECT_TRUE(board.activeInHierarchy());
+    EXPECT_EQ(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr) << "landed";
+    run.runtime->RunFor(2.5);
     EXPECT_FALSE(run.gate().canInput());
     ASSERT_TRUE(screen->Black_Bg->activeSelf());
-    ASSERT_TRUE(run.gameplay().ArtGalleryButton);
-    run.gameplay().ArtGalleryButton->GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_TRUE(run.gate().canInput());
+    ASSERT_NE(board.transform().Find("Hand_ClickParent"), nullptr);
+    EXPECT_EQ(board.transform().GetSiblingIndex(), screen->transform().childCount() - 1) << "over the dimming";
+
+    // The press gets through the shut gate, ends the hint for good and opens the gallery; a second press while the
+    // gallery is on top opens nothing more.
+    board.GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0), 1);
     EXPECT_FALSE(screen->Black_Bg->activeSelf());
+    run.runtime->RunFor(0.6);
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "ArtGalleryPopup");
+    EXPECT_EQ(board.transform().Find("Hand_ClickParent"), nullptr);
+    EXPECT_TRUE(run.gate().canInput());
+    board.GetComponent<engine::Button>()->onClick.Invoke();
+    run.runtime->RunFor(0.6);
+    ScreenPress::PopAndDestroyTop();
+    EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete") << "one gallery only";
 
-    // Next: the screen leaves 1.5 s later through the back protocol.
+    // Back on the screen, Next: it leaves 1.5 s later through the back protocol and the board goes home.
     GamePlayUI::OnNextClickedEvent.Invoke();
     run.runtime->RunFor(1.7);
     EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
+    EXPECT_EQ(board.transform().parent(), background);
+}
+
+// With a keyboard the shown board joins the close panel's ring (up from Undo and Next, down to Next, right to
+// Undo) and leaves it with the screen; during the hint it holds the focus.
+TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
+    RewardRun run;
+    KeyboardNavigationController::isKeyBoardNavigation = true;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::GameObject& close = *run.gameplay().gameplayCloseTransform;
+    close.SetActive(true);
+    auto& ring = close.AddComponent<ExplicitKeyboardNavigation>();
+    auto* undo = run.gameplay().Undobutton->GetComponent<engine::Selectable>();
+    auto* next = run.gameplay().nextButtonTransform->GetComponent<engine::Selectable>();
+    ASSERT_TRUE(undo && next);
+    ring.lstOfExplicitSelectables = {{undo, &undo->gameObject()}, {next, &next->gameObject()}};
+    ring.lstOfDefaultSelectables = {{next, &next->gameObject()}};
+    engine::GameObject& board = *run.gameplay().ArtGalleryButton;
+    auto* selectable = board.GetComponent<engine::Selectable>();
+    LevelComplete* screen = run.OpenLevelComplete();
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(3.6);
+    ASSERT_EQ(ring.lstOfExplicitSelectables.size(), 3u);
+    EXPECT_EQ(ring.lstOfExplicitSelectables.back().selectableObject.get(), selectable);
+    EXPECT_EQ(ring.lstOfDefaultSelectables.back().selectableObject.get(), selectable);
+    struct Row {
+        engine::Selectable* control;
+        engine::Selectable *up, *down, *left, *right;
+    };
+    for (const Row& row : {Row{selectable, selectable, next, selectable, undo},
+                           Row{undo, selectable, undo, selectable, next}, Row{next, selectable, next, undo, next}}) {
+        const engine::Navigation& nav = row.control->navigation();
+        EXPECT_EQ(nav.mode, engine::Navigation::Mode::Explicit) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnUp.get(), row.up) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnDown.get(), row.down) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnLeft.get(), row.left) << row.control->gameObject().name();
+        EXPECT_EQ(nav.selectOnRight.get(), row.right) << row.control->gameObject().name();
+    }
+    run.runtime->RunFor(3.0);
+    auto* focus = board.GetComponent<nextbuttonHiglight>();
+    ASSERT_NE(focus, nullptr) << "the hint gives the board the focus";
+    EXPECT_TRUE(focus->enabled());
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), &board);
+    board.GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(focus->enabled()) << "the press gives the focus up";
+
+    run.runtime->RunFor(0.6);
+    ScreenPress::PopAndDestroyTop();  // the gallery
+    GamePlayUI::OnNextClickedEvent.Invoke();
+    run.runtime->RunFor(1.7);
+    KeyboardNavigationController::isKeyBoardNavigation = false;
+    EXPECT_EQ(ring.lstOfExplicitSelectables.size(), 2u) << "the board leaves the ring with the screen";
+    EXPECT_EQ(ring.lstOfDefaultSelectables.size(), 1u);
 }
 
 TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
@@ -219,9 +300,9 @@ TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
     screen->RegionImg->SetArt("Art/Backgrounds/Meadow");  // stands for the saved picture
-    run.runtime->RunFor(2.9);
+    run.runtime->RunFor(3.65);                            // mid-flight, the board just shown
     run.Shot(std::string("LevelComplete-flyer-") + c.name);
-    run.runtime->RunFor(3.8);
+    run.runtime->RunFor(3.05);
     run.Shot(std::string("LevelComplete-hint-") + c.name);
 }
 
