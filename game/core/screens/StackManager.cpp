@@ -386,6 +386,15 @@ std::vector<CornerButton> CornerButtons(const MainScreen& menu) {
     };
 }
 
+// The places above are distances from the side edge each button hangs on in a left-to-right menu. A right-to-left
+// menu hangs the buttons from the other edge, so the same distance is kept from that one.
+engine::Vector2 FromItsEdge(const engine::RectTransform& r, engine::Vector2 place) {
+    const bool fromLeft = r.anchorMax().x<0.5f, fromRight = r.anchorMin().x> 0.5f;
+    if ((fromLeft && place.x < 0) || (fromRight && place.x > 0))
+        place.x = -place.x;
+    return place;
+}
+
 }  // namespace
 
 void StackManager::MainScreenButtonsAnimtionOnDisable() {
@@ -394,7 +403,7 @@ void StackManager::MainScreenButtonsAnimtionOnDisable() {
         return;
     for (const CornerButton& corner : CornerButtons(*menu))
         if (engine::GameObject* b = corner.button.get(); b && b->rectTransform())
-            b->rectTransform()->SetAnchoredPosition(corner.parked);
+            b->rectTransform()->SetAnchoredPosition(FromItsEdge(*b->rectTransform(), corner.parked));
 }
 
 void StackManager::MainScreenButtonsAnimtionOnEnable() {
@@ -406,7 +415,7 @@ void StackManager::MainScreenButtonsAnimtionOnEnable() {
         if (!b || !b->rectTransform())
             continue;
         engine::Ref<engine::GameObject> button = b;
-        engine::tween::AnchorPos(*b->rectTransform(), corner.shown, 0.4f)
+        engine::tween::AnchorPos(*b->rectTransform(), FromItsEdge(*b->rectTransform(), corner.shown), 0.4f)
             .SetEase(engine::Ease::Linear)
             .OnComplete([button] {
                 if (GameUIController* controller = GameUIController::Instance.get())

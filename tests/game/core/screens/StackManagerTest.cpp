@@ -305,6 +305,26 @@ TEST(StackManager, CornerButtonsParkAndSlideBackWithABounce) {
     EXPECT_FLOAT_EQ(settings.transform().localScale().x, 1.0f);
 }
 
+TEST(StackManager, CornerButtonsOfAMirroredMenuSlideBackInsideTheirOwnEdge) {
+    testsupport::MainSceneRun run;
+    MainScreen& menu = *MainScreen::Instance;
+    engine::GameObject& settings =
+        engine::GameObject::CreateUI("buttonSettings", &run.screen("MainScreen").transform());
+    engine::GameObject& why = engine::GameObject::CreateUI("WhyItsFreeBtn", &run.screen("MainScreen").transform());
+    // Right to left: the settings corner hangs from the left edge, the leading entry from the right.
+    settings.rectTransform()->SetAnchors({0, 0}, {0, 0});
+    why.rectTransform()->SetAnchors({1, 0}, {1, 0});
+    menu.buttonSettings = &settings;
+    menu.WhyItsFreeBtn = &why;
+    menu.MoreAppButton->SetActive(false);
+    run.stack().MainScreenButtonsAnimtionOnDisable();
+    EXPECT_EQ(settings.rectTransform()->anchoredPosition(), (engine::Vector2{55, -500}));
+    run.stack().MainScreenButtonsAnimtionOnEnable();
+    run.Frames(30);
+    EXPECT_EQ(settings.rectTransform()->anchoredPosition(), (engine::Vector2{55, 53}));
+    EXPECT_EQ(why.rectTransform()->anchoredPosition(), (engine::Vector2{-80, 50}));
+}
+
 TEST(StackManager, DimmingSparesTheArtGalleryAndHidesTheGameplayCloseControl) {
     testsupport::MainSceneRun run;
     run.stack().SpawnUIScreen("GamePlay", false, true);
