@@ -146,6 +146,9 @@ std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const
     const float maxWidth = rect && wraps ? rect->rect().width : 0;
     engine::TextGenerationSettings settings = element.GetGenerationSettings({0, 0});
     settings.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    // A label that shrinks its text to fit is measured at the size its own layout just chose.
+    if (element.resizeTextForBestFit() && element.fontSizeUsedForBestFit() > 0)
+        settings.fontSize = element.fontSizeUsedForBestFit();
     settings.resizeTextForBestFit = false;
     engine::TextGenerator measure;
     auto width = [&](int begin, int end) {

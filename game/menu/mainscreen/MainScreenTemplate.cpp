@@ -110,7 +110,9 @@ std::shared_ptr<const engine::AnimatorController> LogoAnimator() {
 
 engine::GameObject& ModeButton(engine::GameObject& grid, const std::string& name, MainScreen& menu) {
     engine::GameObject& button = engine::AddUIObject(grid, name, Placement::TopLeft({0, 0}, {192, 180}));
-    engine::Image& card = Art(button, "Art/Menu/ModeCard", {}, true);
+    // Sliced, the card fills its cell whatever the cell's shape (narrower when nine modes are shown), with the
+    // name on it; drawn whole it would shrink inside a narrower cell and leave the name below its edge.
+    engine::Image& card = Art(button, "Art/Menu/ModeCard", {44, 50, 44, 50}, true);
     auto& press = button.AddComponent<engine::Button>();
     press.SetTargetGraphic(&card);
     button.AddComponent<engine::Animator>().SetController(ModeButtonAnimator());

@@ -116,7 +116,9 @@ TEST_F(LanguageShots, RightToLeftLanguagesAreShapedAndMirrored) {
         const auto notch = InkColumns(frame, 40, 60, 0, 120);
         EXPECT_GT(notch.first, 60);
         EXPECT_NE(Screen().title->text(), manager_->GetTextFromID("txtSelectLanguage")) << "converted for display";
-        EXPECT_NE(Screen().message->text().find('\n'), std::string::npos) << "wrapped into the element's lines";
+        // The Hebrew message is wrapped into the element's lines; the Arabic one, measured joined, fits on one.
+        const bool wrapped = Screen().message->text().find('\n') != std::string::npos;
+        EXPECT_EQ(wrapped, std::string(code) == "IW");
     }
     EXPECT_EQ(Screen().title->text(), "הפש ורחב");
     Show("AR");
