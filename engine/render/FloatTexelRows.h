@@ -3,7 +3,6 @@
 // texel rows, and each row is converted only over the columns the draw has needed so far.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -55,29 +54,6 @@ class FloatTexelRows {
     }
     int stride() const { return width_ + kPadding; }
 
-    // `count` coordinates from `start`, each the one before plus `step` (in float, one step at a time). The last
-    // ones are kept: every row of a rectangle's left triangle starts from the same coordinate and reads them back.
-    const float* Steps(float start, float step, int count) {
-        if (!stepsValid_ || std::bit_cast<std::uint32_t>(start) != std::bit_cast<std::uint32_t>(stepsStart_) ||
-            std::bit_cast<std::uint32_t>(step) != std::bit_cast<std::uint32_t>(stepsStep_)) {
-            stepsValid_ = true;
-            stepsStart_ = start;
-            stepsStep_ = step;
-            steps_.clear();
-        }
-        const std::size_t have = steps_.size();
-        if (have < static_cast<std::size_t>(count)) {
-            float next = have == 0 ? start : steps_[have - 1] + step;
-            steps_.resize(static_cast<std::size_t>(count));
-            float* out = steps_.data();
-            for (std::size_t i = have; i < static_cast<std::size_t>(count); ++i) {
-                out[i] = next;
-                next += step;
-            }
-        }
-        return steps_.data();
-    }
-
 #if COLOURING_PIXELS_AVX2
     // Makes columns lo..hi-1 of `row` valid (0 <= lo < hi <= width).
     [[gnu::target("avx2")]] void Cover(Row& row, int lo, int hi) const {
@@ -124,9 +100,6 @@ class FloatTexelRows {
 
   private:
     Row rows_[3];
-    std::vector<float> steps_;
-    float stepsStart_ = 0, stepsStep_ = 0;
-    bool stepsValid_ = false;
     int width_ = -1;
     std::uint64_t clock_ = 0;
 };

@@ -86,26 +86,21 @@ class ModulatePixels {
 
     void Begin(int x, int y) {
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        k_ = 0;
         if constexpr (!Flat) {
             const Plane* c = colourPlanes_;
-            colour_ = F4{c[0].At(fx, fy), c[1].At(fx, fy), c[2].At(fx, fy), c[3].At(fx, fy)};
+            colour0_ = F4{c[0].At(fx, fy), c[1].At(fx, fy), c[2].At(fx, fy), c[3].At(fx, fy)};
+            colour_ = colour0_;
         }
         if constexpr (Fetch != TexelFetch::None) {
-            u_ = uvPlanes_[0].At(fx, fy);
-            v_ = uvPlanes_[1].At(fx, fy);
+            u0_ = u_ = uvPlanes_[0].At(fx, fy);
+            v0_ = v_ = uvPlanes_[1].At(fx, fy);
             if (vFixed_)
                 Rows();
         }
     }
 
-    [[gnu::always_inline]] void Step() {
-        if constexpr (!Flat)
-            colour_ += dColour_;
-        if constexpr (Fetch != TexelFetch::None) {
-            u_ += du_;
-            v_ += dv_;
-        }
-    }
+    [[gnu::always_inline]] void Step() { Advance(1); }
 
     [[gnu::always_inline]] bool Shade(Color32& out) {
         const F4 c = Flat ? flat_ : colour_ * tint_;
@@ -362,8 +357,7 @@ class ModulatePixels {
     }
 
 #if COLOURING_PIXELS_AVX2
-    // RunPointFour eight pixels at a time with AVX2, the coordinates stepped once for all the rows that start
-    // alike (see FloatTexelRows::Steps). Returns how many pixels it did.
+    // RunPointFour eight pixels at a time with AVX2. Returns how many pixels it did.
     [[gnu::target("avx2")]] int RunPointEight(Color32* px, int count) {
         const Color32* const row = rowA_;
         const TexelTable& table = *table_;
@@ -372,10 +366,8 @@ class ModulatePixels {
         const __m256i lastColumn = _mm256_set1_epi32(sampler_.width - 1);
         const __m256i ramp = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const int whole = count / 8 * 8;
-        const float* us = floatRows_->Steps(u_, du_, whole);
         for (int i = 0; i < whole; i += 8) {
-            const __m256 su =
-                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(us + i), scale), offset), width);
+            const __m256 su = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ULanes(i), scale), offset), width);
             const __m256 clamped = _mm256_min_ps(_mm256_max_ps(su, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
             __m256i xi = _mm256_cvttps_epi32(clamped);
             xi = _mm256_add_epi32(xi, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(xi), clamped, _CMP_GT_OQ)));
@@ -408,8 +400,7 @@ class ModulatePixels {
             }
             pixel::BlendAlpha8(px + i, texels);
         }
-        if (whole > 0)
-            u_ = us[whole - 1] + du_;
+        Advance(whole);
         return whole;
     }
 
@@ -440,13 +431,11 @@ class ModulatePixels {
         const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
         // Alpha only: the colour channels are the flat colour's own (times 1), the same bytes at every pixel.
         const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
-        // The coordinates of the run's pixels, stepped one by one as Step does (v stays: its step is 0).
+        // v stays: its step is 0.
         const int whole = count / 8 * 8;
-        const float* us = rows.Steps(u_, du_, whole);
         int i = 0;
         for (; i < whole; i += 8) {
-            const float* u = us + i;
-            const __m256 uv = _mm256_loadu_ps(u);
+            const __m256 uv = ULanes(i);
             const __m256 su =
                 _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uv, scale), offset), width), half);
             const __m256 clamped = _mm256_min_ps(_mm256_max_ps(su, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
@@ -459,6 +448,8 @@ class ModulatePixels {
                 _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart)),
                                 _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven)));
             if (!_mm256_testz_si256(outside, outside)) {
+                alignas(32) float u[8];
+                _mm256_store_ps(u, uv);
                 for (int k = 0; k < 8; ++k) {
                     Color32 out;
                     if (ShadeBilinear(u[k], flat_, out))
@@ -495,8 +486,7 @@ class ModulatePixels {
             }
             pixel::BlendAlpha8(px + i, packed);
         }
-        if (whole > 0)
-            u_ = us[whole - 1] + du_;
+        Advance(whole);
         return whole;
     }
 #endif
@@ -536,31 +526,28 @@ class ModulatePixels {
         const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
         const int whole = count / 8 * 8;
         for (int i = 0; i < whole; i += 8) {
-            alignas(32) float u[8], v[8];
-            for (int k = 0; k < 8; ++k) {
-                u[k] = u_;
-                v[k] = v_;
-                u_ += du_;
-                v_ += dv_;
-            }
-            const __m256 su = _mm256_sub_ps(
-                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_load_ps(u), scaleU), offsetU), width), half);
-            const __m256 sv = _mm256_sub_ps(
-                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_load_ps(v), scaleV), offsetV), height), half);
+            const __m256 k = StepLanes(i);
+            const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
+            const __m256 vLanes = _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_)));
+            const __m256 su =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uLanes, scaleU), offsetU), width), half);
+            const __m256 sv =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(vLanes, scaleV), offsetV), height), half);
             const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
             const __m256i outside =
                 _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
                                 _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
             if (!_mm256_testz_si256(outside, outside)) {
-                const float after = v_;
-                for (int k = 0; k < 8; ++k) {
-                    v_ = v[k];
+                alignas(32) float u[8], v[8];
+                _mm256_store_ps(u, uLanes);
+                _mm256_store_ps(v, vLanes);
+                for (int lane = 0; lane < 8; ++lane) {
+                    v_ = v[lane];
                     Rows();
                     Color32 out;
-                    if (ShadeBilinear(u[k], flat_, out))
-                        pixel::BlendPixel<B, 1>(px + i + k, out);
+                    if (ShadeBilinear(u[lane], flat_, out))
+                        pixel::BlendPixel<B, 1>(px + i + lane, out);
                 }
-                v_ = after;
                 continue;
             }
             const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
@@ -590,7 +577,33 @@ class ModulatePixels {
             }
             pixel::BlendAlpha8(px + i, packed);
         }
+        Advance(whole);
         return whole;
+    }
+#endif
+
+    // The attributes n pixels further on. Pixel k of a row takes the row start's values plus k steps, each
+    // found afresh rather than summed step by step: the eight-pixel kernels find all eight at once, with no
+    // chain of additions to wait on, and get the same values as Shade.
+    [[gnu::always_inline]] void Advance(int n) {
+        k_ += n;
+        const float k = static_cast<float>(k_);
+        if constexpr (!Flat)
+            colour_ = colour0_ + dColour_ * pixel::Splat(k);
+        if constexpr (Fetch != TexelFetch::None) {
+            u_ = u0_ + k * du_;
+            v_ = v0_ + k * dv_;
+        }
+    }
+
+#if COLOURING_PIXELS_AVX2
+    // The steps of the eight pixels from `i` pixels past the current one, and their u.
+    [[gnu::target("avx2"), gnu::always_inline]] __m256 StepLanes(int i) const {
+        const __m256i ramp = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        return _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(k_ + i), ramp));
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] __m256 ULanes(int i) const {
+        return _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(StepLanes(i), _mm256_set1_ps(du_)));
     }
 #endif
 
@@ -621,8 +634,9 @@ class ModulatePixels {
     const Plane* uvPlanes_;
     const TexelTable* table_ = nullptr;
     FloatTexelRows* floatRows_ = nullptr;
-    F4 tint_{}, flat_{}, colour_{}, dColour_{};
-    float u_ = 0, v_ = 0, du_ = 0, dv_ = 0, width_ = 0, height_ = 0;
+    F4 tint_{}, flat_{}, colour0_{}, colour_{}, dColour_{};
+    float u0_ = 0, v0_ = 0, u_ = 0, v_ = 0, du_ = 0, dv_ = 0, width_ = 0, height_ = 0;
+    int k_ = 0;  // pixels stepped since Begin
     bool vFixed_ = false;
     const Color32* rowA_ = nullptr;
     const Color32* rowB_ = nullptr;

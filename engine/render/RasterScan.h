@@ -8,8 +8,9 @@
 //   template <BlendMode B, int N>
 //   void Run(Color32* px, int count);                // shades and blends `count` covered pixels of N samples,
 //                                                    // stepping after each
-// Attributes are stepped pixel by pixel from the row's first candidate pixel, as they always were, so a
-// pixel's interpolated values (and so its colour) do not depend on how the row is split.
+// A pixel's attributes are those of the row's first candidate pixel plus k steps (k the pixels between them,
+// start + k × step in float), so its interpolated values (and so its colour) do not depend on how the row is
+// split, and a kernel can find any pixel's without stepping through the ones before it.
 #pragma once
 
 #include <algorithm>

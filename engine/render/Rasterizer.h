@@ -109,34 +109,40 @@ class ProgramPixels {
     }
 
     void Begin(int x, int y) {
-        in_ = Varyings{};
-        in_.y = y;
-        x_ = x;
+        start_ = Varyings{};
+        start_.y = y;
+        x0_ = x_ = x;
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         if constexpr (kColor)
-            in_.color = {col_[0].At(fx, fy), col_[1].At(fx, fy), col_[2].At(fx, fy), col_[3].At(fx, fy)};
+            start_.color = {col_[0].At(fx, fy), col_[1].At(fx, fy), col_[2].At(fx, fy), col_[3].At(fx, fy)};
         if constexpr (kUV0)
-            in_.uv0 = {uv0_[0].At(fx, fy), uv0_[1].At(fx, fy)};
+            start_.uv0 = {uv0_[0].At(fx, fy), uv0_[1].At(fx, fy)};
         if constexpr (kUV2)
-            in_.uv2 = {uv2_[0].At(fx, fy), uv2_[1].At(fx, fy)};
+            start_.uv2 = {uv2_[0].At(fx, fy), uv2_[1].At(fx, fy)};
         if constexpr (kUV3)
-            in_.uv3 = {uv3_[0].At(fx, fy), uv3_[1].At(fx, fy)};
+            start_.uv3 = {uv3_[0].At(fx, fy), uv3_[1].At(fx, fy)};
+        in_ = start_;
     }
 
+    // Pixel k of the row takes the row start's values plus k steps (see RasterScan.h).
     [[gnu::always_inline]] void Step() {
         ++x_;
+        const float k = static_cast<float>(x_ - x0_);
         if constexpr (kColor) {
-            in_.color.r += col_[0].dx;
-            in_.color.g += col_[1].dx;
-            in_.color.b += col_[2].dx;
-            in_.color.a += col_[3].dx;
+            in_.color.r = start_.color.r + k * col_[0].dx;
+            in_.color.g = start_.color.g + k * col_[1].dx;
+            in_.color.b = start_.color.b + k * col_[2].dx;
+            in_.color.a = start_.color.a + k * col_[3].dx;
         }
+        const auto at = [k](Vector2 start, const Plane* p) {
+            return Vector2{start.x + k * p[0].dx, start.y + k * p[1].dx};
+        };
         if constexpr (kUV0)
-            in_.uv0 += Vector2{uv0_[0].dx, uv0_[1].dx};
+            in_.uv0 = at(start_.uv0, uv0_);
         if constexpr (kUV2)
-            in_.uv2 += Vector2{uv2_[0].dx, uv2_[1].dx};
+            in_.uv2 = at(start_.uv2, uv2_);
         if constexpr (kUV3)
-            in_.uv3 += Vector2{uv3_[0].dx, uv3_[1].dx};
+            in_.uv3 = at(start_.uv3, uv3_);
     }
 
     [[gnu::always_inline]] bool Shade(Color32& out) {
@@ -156,8 +162,8 @@ class ProgramPixels {
   private:
     const Program& program_;
     Plane col_[4], uv0_[2], uv2_[2], uv3_[2];
-    Varyings in_;
-    int x_ = 0;
+    Varyings start_, in_;
+    int x0_ = 0, x_ = 0;
 };
 
 }  // namespace raster_detail
