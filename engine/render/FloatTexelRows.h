@@ -79,14 +79,13 @@ class FloatTexelRows {
     [[gnu::target("avx2")]] void Convert(Row& row, int lo, int hi) const {
         float* out = row.values.data();
         const std::size_t s = static_cast<std::size_t>(stride());
-        const __m256 d255 = _mm256_set1_ps(255.0f);
         const __m256i byte = _mm256_set1_epi32(0xFF);
         int x = lo;
         for (; x + 8 <= hi; x += 8) {
             const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.texels + x));
             for (int c = 0; c < 4; ++c) {
                 const __m256i v = _mm256_and_si256(_mm256_srli_epi32(t, 8 * c), byte);
-                _mm256_storeu_ps(out + c * s + x, _mm256_div_ps(_mm256_cvtepi32_ps(v), d255));
+                _mm256_storeu_ps(out + c * s + x, pixel::ByteLanesToUnit(v));
             }
         }
         for (; x < hi; ++x) {

@@ -424,23 +424,14 @@ class ModulatePixels {
         const __m256 fy = _mm256_set1_ps(fy_[0]);
         const __m256i lastStart = _mm256_set1_epi32(w - 2), seven = _mm256_set1_epi32(7);
         const __m256i zeroI = _mm256_setzero_si256();
-        __m256 colour[4];
-        for (int c = 0; c < 4; ++c)
-            colour[c] = _mm256_set1_ps(flat_[c]);
-        // Times 1 is the value itself (a NaN stays NaN and rounds to 0 either way).
-        const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
-        // Alpha only: the colour channels are the flat colour's own (times 1), the same bytes at every pixel.
-        const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
+        const FlatLanes flat(flat_);
         // v stays: its step is 0.
         const int whole = count / 8 * 8;
-        int i = 0;
-        for (; i < whole; i += 8) {
+        for (int i = 0; i < whole; i += 8) {
             const __m256 uv = ULanes(i);
             const __m256 su =
                 _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uv, scale), offset), width), half);
-            const __m256 clamped = _mm256_min_ps(_mm256_max_ps(su, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
-            __m256i xi = _mm256_cvttps_epi32(clamped);
-            xi = _mm256_add_epi32(xi, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(xi), clamped, _CMP_GT_OQ)));
+            const __m256i xi = FloorLanes(su);
             const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
             const int x0 = _mm256_cvtsi256_si32(xi);
             const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
@@ -463,7 +454,7 @@ class ModulatePixels {
                 rows.Cover(a, x0, x0 + 64 < w ? x0 + 64 : w);
             if (x0 < b.lo || hi > b.hi)
                 rows.Cover(b, x0, x0 + 64 < w ? x0 + 64 : w);
-            __m256i bytes[4];
+            __m256 t[4];
 #pragma GCC unroll 4
             for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
                 const float* ra = a.values.data() + c * s + x0;
@@ -472,23 +463,53 @@ class ModulatePixels {
                 const __m256 c10 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra + 1), idx);
                 const __m256 c01 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb), idx);
                 const __m256 c11 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb + 1), idx);
-                const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), fx));
-                const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), fx));
-                const __m256 t = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), fy));
-                bytes[c] = pixel::ToByteLanes(white ? t : _mm256_mul_ps(colour[c], t));
+                t[c] = Corners(c00, c10, c01, c11, fx, fy);
             }
-            __m256i packed = _mm256_slli_epi32(bytes[3], 24);
-            if constexpr (Use == Modulation::Texel::AlphaOnly) {
-                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
-            } else {
-                packed = _mm256_or_si256(packed, _mm256_or_si256(bytes[0], _mm256_slli_epi32(bytes[1], 8)));
-                packed = _mm256_or_si256(packed, _mm256_slli_epi32(bytes[2], 16));
-            }
-            pixel::BlendAlpha8(px + i, packed);
+            pixel::BlendAlpha8(px + i, flat.Bytes(t));
         }
         Advance(whole);
         return whole;
     }
+#endif
+
+#if COLOURING_PIXELS_AVX2
+    // a + (b - a) × f lane by lane: one step of a bilinear blend, as Shade takes it.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Lerp(__m256 a, __m256 b, __m256 f) {
+        return _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), f));
+    }
+    // The bilinear blend of four corners (c10 right of c00, c01 below it) lane by lane, in Shade's order.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Corners(__m256 c00, __m256 c10, __m256 c01, __m256 c11,
+                                                                      __m256 fx, __m256 fy) {
+        return Lerp(Lerp(c00, c10, fx), Lerp(c01, c11, fx), fy);
+    }
+
+    // The flat colour in eight lanes, and eight filtered texels times it rounded and packed into pixels (only
+    // channel 3 of the texels is read for alpha only).
+    struct FlatLanes {
+        __m256 colour[4];
+        bool white;              // times 1 is the value itself (a NaN stays NaN and rounds to 0 either way)
+        std::uint32_t rgbBytes;  // alpha only: the colour's own rgb (times 1), the same bytes at every pixel
+
+        [[gnu::target("avx2")]] explicit FlatLanes(const F4& c) {
+            for (int k = 0; k < 4; ++k)
+                colour[k] = _mm256_set1_ps(c[k]);
+            white = c[0] == 1.0f && c[1] == 1.0f && c[2] == 1.0f && c[3] == 1.0f;
+            rgbBytes = pixel::Bits(pixel::ToBytes(c)) & 0x00FFFFFFu;
+        }
+        [[gnu::target("avx2"), gnu::always_inline]] __m256i Bytes(const __m256 (&t)[4]) const {
+            __m256i packed = _mm256_slli_epi32(Channel(t, 3), 24);
+            if constexpr (Use == Modulation::Texel::AlphaOnly) {
+                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
+            } else {
+                packed = _mm256_or_si256(packed, _mm256_or_si256(Channel(t, 0), _mm256_slli_epi32(Channel(t, 1), 8)));
+                packed = _mm256_or_si256(packed, _mm256_slli_epi32(Channel(t, 2), 16));
+            }
+            return packed;
+        }
+        [[gnu::target("avx2"), gnu::always_inline]] __m256i Channel(const __m256 (&t)[4], int c) const {
+            return pixel::ToByteLanes(white ? t[c] : _mm256_mul_ps(colour[c], t[c]));
+        }
+    };
 #endif
 
 #if COLOURING_PIXELS_AVX2
@@ -501,7 +522,7 @@ class ModulatePixels {
     // Channel c of eight texels as Expand finds it (b / 255).
     [[gnu::target("avx2"), gnu::always_inline]] static __m256 Channel(__m256i texels, int c) {
         const __m256i b = _mm256_and_si256(_mm256_srli_epi32(texels, 8 * c), _mm256_set1_epi32(0xFF));
-        return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
+        return pixel::ByteLanesToUnit(b);
     }
 
     // Flat bilinear runs whose texel rows change along the run (a turned or sheared picture, as a skeleton's
@@ -519,11 +540,7 @@ class ModulatePixels {
         const __m256 width = _mm256_set1_ps(width_), height = _mm256_set1_ps(height_), half = _mm256_set1_ps(0.5f);
         const __m256i lastX = _mm256_set1_epi32(w - 2), lastY = _mm256_set1_epi32(h - 2);
         const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256();
-        __m256 colour[4];
-        for (int c = 0; c < 4; ++c)
-            colour[c] = _mm256_set1_ps(flat_[c]);
-        const bool white = flat_[0] == 1.0f && flat_[1] == 1.0f && flat_[2] == 1.0f && flat_[3] == 1.0f;
-        const std::uint32_t rgbBytes = pixel::Bits(pixel::ToBytes(flat_)) & 0x00FFFFFFu;
+        const FlatLanes flat(flat_);
         const int whole = count / 8 * 8;
         for (int i = 0; i < whole; i += 8) {
             const __m256 k = StepLanes(i);
@@ -559,23 +576,11 @@ class ModulatePixels {
             const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at00, one), 4);
             const __m256i t01 = _mm256_i32gather_epi32(texels, at01, 4);
             const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at01, one), 4);
-            __m256i bytes[4];
+            __m256 t[4];
 #pragma GCC unroll 4
-            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
-                const __m256 c00 = Channel(t00, c), c10 = Channel(t10, c), c01 = Channel(t01, c), c11 = Channel(t11, c);
-                const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), fx));
-                const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), fx));
-                const __m256 t = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), fy));
-                bytes[c] = pixel::ToByteLanes(white ? t : _mm256_mul_ps(colour[c], t));
-            }
-            __m256i packed = _mm256_slli_epi32(bytes[3], 24);
-            if constexpr (Use == Modulation::Texel::AlphaOnly) {
-                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
-            } else {
-                packed = _mm256_or_si256(packed, _mm256_or_si256(bytes[0], _mm256_slli_epi32(bytes[1], 8)));
-                packed = _mm256_or_si256(packed, _mm256_slli_epi32(bytes[2], 16));
-            }
-            pixel::BlendAlpha8(px + i, packed);
+            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c)
+                t[c] = Corners(Channel(t00, c), Channel(t10, c), Channel(t01, c), Channel(t11, c), fx, fy);
+            pixel::BlendAlpha8(px + i, flat.Bytes(t));
         }
         Advance(whole);
         return whole;

@@ -1,11 +1,13 @@
 // The rasterizer's own kernels for colour × texel programs must draw exactly what the programs' Shade draws.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/Modulation.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -226,37 +228,75 @@ TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
         {-0.3f, -0.2f, 1.4f, 1.1f},          // over the edges
         {0.05f, 0.3f, 0.05f + 0.58f, 0.9f},  // close to one texel a pixel
     };
-    for (const Span& span : spans) {
-        Scene scene;
-        const Vector2 corners[4] = {{0, 0}, {0, 127}, {131, 127}, {131, 0}};
-        const Vector2 uvs[4] = {{span.u0, span.v0}, {span.u0, span.v1}, {span.u1, span.v1}, {span.u1, span.v0}};
-        for (int k = 0; k < 4; ++k) {
-            scene.positions.push_back({corners[k].x, corners[k].y, 0});
-            scene.screen.push_back(corners[k]);
-            scene.colours.push_back({1, 1, 1, 1});
-            scene.uv.push_back(uvs[k]);
+    // A texture one texel wide (no pair of columns to blend between) and one a single row high.
+    auto thin = std::make_shared<Texture2D>(1, 9);
+    auto flat = std::make_shared<Texture2D>(37, 1);
+    for (int y = 0; y < 9; ++y)
+        thin->SetPixel32(0, y, Color32(static_cast<std::uint8_t>(y * 30), 200, 40, static_cast<std::uint8_t>(y * 31)));
+    for (int x = 0; x < 37; ++x)
+        flat->SetPixel32(x, 0, Color32(90, static_cast<std::uint8_t>(x * 7), 10, static_cast<std::uint8_t>(x * 7)));
+    // The whole target, and a rectangle with fractional edges drawn through a clip that cuts its rows short
+    // (so runs stop before the last column and row, and start inside the rectangle).
+    struct Placement {
+        Vector2 from, to;
+        engine::PixelRect clip;
+    } placements[] = {{{0, 0}, {131, 127}, {0, 0, 131, 127}}, {{3.4f, 2.7f}, {128.6f, 120.2f}, {9, 5, 110, 100}}};
+    for (const Span& span : spans)
+        for (const auto& [from, to, clip] : placements) {
+            Scene scene;
+            const Vector2 corners[4] = {from, {from.x, to.y}, to, {to.x, from.y}};
+            const Vector2 uvs[4] = {{span.u0, span.v0}, {span.u0, span.v1}, {span.u1, span.v1}, {span.u1, span.v0}};
+            for (int k = 0; k < 4; ++k) {
+                scene.positions.push_back({corners[k].x, corners[k].y, 0});
+                scene.screen.push_back(corners[k]);
+                scene.colours.push_back({1, 1, 1, 1});
+                scene.uv.push_back(uvs[k]);
+            }
+            scene.indices = {0, 1, 2, 0, 2, 3};
+            for (Modulation::Texel texel : {Modulation::Texel::All, Modulation::Texel::AlphaOnly})
+                for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
+                    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+                        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+                            for (const auto& source : {texture, wide, thin, flat}) {
+                                source->SetFilterMode(filter);
+                                source->SetWrapMode(wrap);
+                                ShadeOnly reference;
+                                reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
+                                               TextureSampler::For(source.get())};
+                                const Described fast{reference};
+                                const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
+                                const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
+                                int differing = 0;
+                                for (size_t i = 0; i < expected.size(); ++i)
+                                    differing += expected[i] == actual[i] ? 0 : 1;
+                                EXPECT_EQ(differing, 0)
+                                    << "span " << (&span - spans) << " texel " << static_cast<int>(texel) << " tint "
+                                    << tint.g << " filter " << static_cast<int>(filter) << " wrap "
+                                    << static_cast<int>(wrap) << " texture " << source->width() << " edges " << from.x;
+                            }
         }
-        scene.indices = {0, 1, 2, 0, 2, 3};
-        for (Modulation::Texel texel : {Modulation::Texel::All, Modulation::Texel::AlphaOnly})
-            for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
-                for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
-                    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
-                        for (const auto& source : {texture, wide}) {
-                            source->SetFilterMode(filter);
-                            source->SetWrapMode(wrap);
-                            ShadeOnly reference;
-                            reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
-                                           TextureSampler::For(source.get())};
-                            const Described fast{reference};
-                            const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, {0, 0, 131, 127});
-                            const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, {0, 0, 131, 127});
-                            int differing = 0;
-                            for (size_t i = 0; i < expected.size(); ++i)
-                                differing += expected[i] == actual[i] ? 0 : 1;
-                            EXPECT_EQ(differing, 0)
-                                << "span " << (&span - spans) << " texel " << static_cast<int>(texel) << " tint "
-                                << tint.g << " filter " << static_cast<int>(filter) << " wrap "
-                                << static_cast<int>(wrap) << " texture " << source->width();
-                        }
+}
+
+#if COLOURING_PIXELS_AVX2
+namespace {
+// Bytes b .. b + 7 through the wide kernels' conversion.
+[[gnu::target("avx2")]] void UnitsOf(int b, float (&out)[8]) {
+    _mm256_storeu_ps(
+        out, engine::pixel::ByteLanesToUnit(_mm256_setr_epi32(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7)));
+}
+}  // namespace
+
+TEST(ModulatePixels, ByteLanesToUnitIsTheQuotient) {
+    // The wide kernels turn texel bytes into floats without dividing; every byte must give b / 255 to the bit.
+    if (!engine::pixel::HasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    for (int b = 0; b < 256; b += 8) {
+        float got[8];
+        UnitsOf(b, got);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]),
+                      std::bit_cast<std::uint32_t>(static_cast<float>(b + k) / 255.0f))
+                << "byte " << b + k;
     }
 }
+#endif
