@@ -2,6 +2,8 @@
 // nearest selectable in the direction (horizontally, vertically or both), or to explicit targets.
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ struct Navigation {
     Ref<Selectable> selectOnLeft;
     Ref<Selectable> selectOnRight;
     static Navigation defaultNavigation() { return {}; }
+    // Arrows leading to the given targets; a null target leaves the selection where it is.
+    static Navigation Explicit(Ref<Selectable> up, Ref<Selectable> down, Ref<Selectable> left, Ref<Selectable> right) {
+        return {Mode::Explicit, false, std::move(up), std::move(down), std::move(left), std::move(right)};
+    }
 };
 
 }  // namespace engine

@@ -284,21 +284,11 @@ void LevelComplete::JoinFocusRing() {
                 next = s;
         }
     // Up from Undo or Next reaches the board; the board leads down to Next and right to Undo.
-    auto link = [](engine::Selectable* control, engine::Selectable* up, engine::Selectable* down,
-                   engine::Selectable* left, engine::Selectable* right) {
-        if (!control)
-            return;
-        engine::Navigation nav;
-        nav.mode = engine::Navigation::Mode::Explicit;
-        nav.selectOnUp = up;
-        nav.selectOnDown = down;
-        nav.selectOnLeft = left;
-        nav.selectOnRight = right;
-        control->SetNavigation(nav);
-    };
-    link(board, board, next, board, undo);
-    link(undo, board, undo, board, next);
-    link(next, board, next, undo, next);
+    board->SetNavigation(engine::Navigation::Explicit(board, next, board, undo));
+    if (undo)
+        undo->SetNavigation(engine::Navigation::Explicit(board, undo, board, next));
+    if (next)
+        next->SetNavigation(engine::Navigation::Explicit(board, next, undo, next));
     objExplicitKeyboardNavigation = navigator;
     objExplicit_Selectable = Explicit_Selectable{board, gallery};
     navigator->lstOfDefaultSelectables.push_back(objExplicit_Selectable);

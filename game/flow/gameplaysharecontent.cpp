@@ -122,22 +122,10 @@ void gameplaysharecontent::JoinFocusRing() {
                 next = s;
         }
     engine::Selectable *edit = SelectableOf(Btn_Edit.get()), *print = SelectableOf(Btn_Print.get());
-    if (edit) {
-        engine::Navigation nav;
-        nav.mode = engine::Navigation::Mode::Explicit;
-        nav.selectOnUp = nav.selectOnDown = edit;
-        nav.selectOnLeft = print;
-        nav.selectOnRight = undo;
-        edit->SetNavigation(nav);
-    }
-    if (undo) {
-        engine::Navigation nav;
-        nav.mode = engine::Navigation::Mode::Explicit;
-        nav.selectOnUp = nav.selectOnDown = undo;
-        nav.selectOnLeft = edit;
-        nav.selectOnRight = next;
-        undo->SetNavigation(nav);
-    }
+    if (edit)
+        edit->SetNavigation(engine::Navigation::Explicit(edit, edit, print, undo));
+    if (undo)
+        undo->SetNavigation(engine::Navigation::Explicit(undo, undo, edit, next));
     for (engine::GameObject* button : {Btn_Delete.get(), Btn_Share.get(), Btn_Print.get(), Btn_Edit.get()})
         if (engine::Selectable* s = SelectableOf(button))
             navigator->lstOfExplicitSelectables.push_back({s, button});

@@ -70,14 +70,12 @@ void LocaleText_uGUI::OnLocaleChanged(const Locale& locale) {
         thisText->SetFont(locale.LanguageFont && !IsZumpoFriendstext ? locale.LanguageFont : defaultFont);
     if (txtID.empty())
         return;
-    applyingLocale_ = true;
-    LocalizationExtention::setTextWithID(thisText.get(), txtID);
-    applyingLocale_ = false;
+    LocalizationExtention::setTextWithIDQuietly(thisText.get(), txtID);
     ScheduleConversion(locale);
 }
 
 void LocaleText_uGUI::OnTextIDSet() {
-    if (applyingLocale_ || !isActiveAndEnabled())
+    if (!isActiveAndEnabled())
         return;
     if (LocaleManager* manager = LocaleManager::Existing(); manager && manager->currentLocale)
         ScheduleConversion(*manager->currentLocale);

@@ -58,5 +58,4 @@ class LocaleText_uGUI : public engine::Component {
     static bool StaysUnconvertedInHebrew(const std::string& code, const std::string& id);
 
     engine::Subscription localeChanged_;
-    bool applyingLocale_ = false;  // our own setTextWithID call: the conversion is scheduled by the caller
 };

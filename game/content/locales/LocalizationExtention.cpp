@@ -20,9 +20,30 @@ void Replace(std::string& text, const std::string& key, const std::string& value
         text.replace(at, key.size(), value);
 }
 
-void RecordId(engine::Text* element, const std::string& txtID) {
-    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>())
+// Returns the element's localised label, which now holds the id; null when it has none.
+LocaleText_uGUI* RecordId(engine::Text* element, const std::string& txtID) {
+    auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>();
+    if (localised)
         localised->txtID = txtID;
+    return localised;
+}
+
+// Shows the table text of `txtID` on `element` and records the id; returns the element's localised label when
+// the text was set, so that the caller can tell it.
+LocaleText_uGUI* ShowTextWithID(engine::Text* element, const std::string& txtID) {
+    std::string text = LocalizationExtention::GetTextFromID(txtID);
+    if (txtID == "txt_messagefromwendo1") {
+        LocaleManager* manager = LocaleManager::Existing();
+        const bool english = manager && manager->currentLocale && manager->currentLocale->languageLocale == "EN";
+        if (english && ShopController::Instance &&
+            engine::ToUpperAscii(ShopController::Instance->detectedCountryCode) == "IN")
+            text = LocalizationExtention::IndiaSignatureName;
+    }
+    if (!element || text.empty())
+        return nullptr;
+    LocaleText_uGUI* localised = RecordId(element, txtID);
+    element->SetText(text == "@" ? std::string() : text);
+    return localised;
 }
 
 }  // namespace
@@ -42,24 +63,13 @@ std::string LocalizationExtention::GetTextFromID(const std::string& txtID) {
 }
 
 void LocalizationExtention::setTextWithID(engine::Text* element, const std::string& txtID) {
-    std::string text = GetTextFromID(txtID);
-    if (txtID == "txt_messagefromwendo1") {
-        LocaleManager* manager = LocaleManager::Existing();
-        const bool english = manager && manager->currentLocale && manager->currentLocale->languageLocale == "EN";
-        if (english && ShopController::Instance &&
-            engine::ToUpperAscii(ShopController::Instance->detectedCountryCode) == "IN")
-            text = IndiaSignatureName;
-    }
-    if (!element)
-        return;
-    if (!text.empty())
-        RecordId(element, txtID);
-    if (text.empty())
-        return;
-    element->SetText(text == "@" ? std::string() : text);
     // A label already showing converts its new text now rather than at its next showing.
-    if (auto* localised = element->gameObject().GetComponent<LocaleText_uGUI>())
+    if (LocaleText_uGUI* localised = ShowTextWithID(element, txtID))
         localised->OnTextIDSet();
+}
+
+void LocalizationExtention::setTextWithIDQuietly(engine::Text* element, const std::string& txtID) {
+    ShowTextWithID(element, txtID);
 }
 
 void LocalizationExtention::setFormattedTextWithID(engine::Text* element, const std::string& txtID,

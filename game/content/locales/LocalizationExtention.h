@@ -20,6 +20,9 @@ class LocalizationExtention {
     // "" when the id is empty, there is no locale manager, its table is empty or the id is missing.
     static std::string GetTextFromID(const std::string& txtID);
     static void setTextWithID(engine::Text* element, const std::string& txtID);
+    // As setTextWithID without telling the element's LocaleText_uGUI, for that label's own language change, which
+    // schedules its conversion itself.
+    static void setTextWithIDQuietly(engine::Text* element, const std::string& txtID);
     // As setTextWithID with every `formation.Key` replaced by `formation.Value`; "@" is not special here. In a
     // right-to-left language the filled line is set in its display form (RtlText), line by line when the element
     // wraps.

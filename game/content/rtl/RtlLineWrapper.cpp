@@ -136,10 +136,14 @@ std::string RtlLineWrapper::WrapUrdu(const std::string& text, engine::Text& elem
     return result;
 }
 
-// Isolated letters are wider than joined ones, so measuring the plain text would break lines too early.
+// Isolated letters are wider than joined ones, so measuring the plain text would break lines too early. Spaces
+// break the joining, so a line is as wide as its words and the spaces between them, each measured once: a line
+// costs its length, not its square. (A line's leading spaces end up trailing once it is put right to left, and
+// trailing spaces are not counted.)
 std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const engine::Text& element,
                                                   engine::DigitStyle digits) {
     const std::u32string points = engine::DecodeUtf8(text);
+    const std::u32string_view view(points);
     const int count = static_cast<int>(points.size());
     const engine::RectTransform* rect = element.rectTransform();
     const bool wraps = element.horizontalOverflow() == engine::HorizontalWrapMode::Wrap;
@@ -151,9 +155,12 @@ std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const
         settings.fontSize = element.fontSizeUsedForBestFit();
     settings.resizeTextForBestFit = false;
     engine::TextGenerator measure;
-    auto width = [&](int begin, int end) {
-        const std::string line = engine::EncodeUtf8(std::u32string_view(points).substr(begin, end - begin));
-        return measure.GetPreferredWidth(engine::ArabicShaper::Shape(line, digits), settings);
+    // The width the spaces [spaceStart, wordStart) and the shaped word [wordStart, wordEnd) take on a line (leading
+    // spaces count).
+    auto width = [&](int spaceStart, int wordStart, int wordEnd) {
+        std::string piece = engine::EncodeUtf8(view.substr(spaceStart, wordStart - spaceStart));
+        piece += engine::ArabicShaper::Shape(engine::EncodeUtf8(view.substr(wordStart, wordEnd - wordStart)), digits);
+        return measure.GetPreferredWidth(piece, settings);
     };
 
     std::vector<int> starts;
@@ -162,11 +169,12 @@ std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const
         int end = paragraph;
         while (end < count && points[end] != U'\n')
             ++end;
-        int lineStart = paragraph;
-        starts.push_back(lineStart);
+        starts.push_back(paragraph);
         int i = paragraph;
         bool lineHasWord = false;
+        float lineWidth = 0;
         while (maxWidth > 0 && i < end) {
+            const int spaceStart = i;
             while (i < end && IsBreakSpace(points[i]))
                 ++i;
             const int wordStart = i;
@@ -174,11 +182,18 @@ std::vector<int> RtlLineWrapper::ShapedLineStarts(const std::string& text, const
                 ++i;
             if (wordStart == i)
                 break;
-            if (lineHasWord && width(lineStart, i) > maxWidth + 0.01f) {
-                lineStart = wordStart;
-                starts.push_back(lineStart);
+            if (!lineHasWord) {
+                lineWidth = width(wordStart, wordStart, i);
+                lineHasWord = true;
+                continue;
             }
-            lineHasWord = true;
+            const float wider = lineWidth + width(spaceStart, wordStart, i);
+            if (wider <= maxWidth + 0.01f) {
+                lineWidth = wider;
+            } else {
+                starts.push_back(wordStart);
+                lineWidth = width(wordStart, wordStart, i);
+            }
         }
         paragraph = end + 1;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/text/ArabicShaper.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/content/locales/LanguageCodes.h"
 #include "game/content/rtl/RtlLineWrapper.h"
@@ -17,10 +18,13 @@ std::string RtlText::Form(const std::string& text, const std::string& code, engi
     // Urdu lines are cut where the element breaks them, each shaped on its own.
     if (engine::EqualsIgnoreAsciiCase(code, "UR"))
         return RtlLineWrapper::WrapUrdu(text, element, 0);
-    // The element's own layout of the plain text says whether it shows lines at all; where they break follows the
-    // joined letters it will draw.
-    std::vector<int> starts = RtlLineWrapper::LayOutLines(text, element);
-    if (!starts.empty())
+    // Lines break where the joined letters the element will draw fill it. A label that shrinks its text to fit
+    // first lays the plain text out to choose its size, which the lines are measured at; a text of nothing but
+    // markup has no lines.
+    if (element.resizeTextForBestFit())
+        RtlLineWrapper::LayOutLines(text, element);
+    std::vector<int> starts;
+    if (!engine::RichText::Parse(text, element.supportRichText()).empty())
         starts = RtlLineWrapper::ShapedLineStarts(text, element, engine::DigitStyle::Latin);
     return engine::ArabicShaper::ShapeAndWrap(text, starts, engine::DigitStyle::Latin);
 }

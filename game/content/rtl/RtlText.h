@@ -21,7 +21,9 @@ class RtlText {
     // - "AR", "FA": shaped as one run, or shaped and cut into the element's lines;
     // - "UR": shaped as one run, or each of the element's lines shaped on its own (the Urdu wrapper);
     // - any other language: `text` itself.
-    // The line forms lay the element out with the plain text first (and leave it holding their result).
+    // The Hebrew and Urdu line forms lay the element out with the plain text first (and leave it holding their
+    // result); the Arabic and Persian ones measure the words, laying the plain text out only on an element that
+    // shrinks its text to fit.
     static std::string Form(const std::string& text, const std::string& code, engine::Text& element, RtlLines lines);
 
     // Sets the display form of `text` as the element's text.

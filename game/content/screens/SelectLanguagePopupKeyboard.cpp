@@ -10,20 +10,6 @@ engine::Selectable* SelectableOf(engine::GameObject* object) {
     return object ? object->GetComponent<engine::Selectable>() : nullptr;
 }
 
-void SetExplicit(engine::GameObject* object, engine::Selectable* up, engine::Selectable* down, engine::Selectable* left,
-                 engine::Selectable* right) {
-    engine::Selectable* selectable = SelectableOf(object);
-    if (!selectable)
-        return;
-    engine::Navigation navigation;
-    navigation.mode = engine::Navigation::Mode::Explicit;
-    navigation.selectOnUp = up;
-    navigation.selectOnDown = down;
-    navigation.selectOnLeft = left;
-    navigation.selectOnRight = right;
-    selectable->SetNavigation(navigation);
-}
-
 }  // namespace
 
 void SelectLanguagePopup::SetKeyboardNavigations() {
@@ -43,7 +29,8 @@ void SelectLanguagePopup::SetKeyboardNavigations() {
         engine::Selectable* down = n >= 6 && i < n - 1 ? sAt(std::min(i + kRowLength, n - 1)) : firstOther;
         engine::Selectable* left = i == 0 ? english : sAt(i - 1);
         engine::Selectable* right = i == n - 1 ? firstOther : sAt(i + 1);
-        SetExplicit(s[i], up, down, left, right);
+        if (engine::Selectable* item = sAt(i))
+            item->SetNavigation(engine::Navigation::Explicit(up, down, left, right));
     }
     engine::Selectable* aboveOthers = n > 0 ? lastSuggested : english;
     for (int j = 0; j < m; ++j) {
@@ -51,7 +38,8 @@ void SelectLanguagePopup::SetKeyboardNavigations() {
         engine::Selectable* down = j + kRowLength < m ? oAt(j + kRowLength) : continueButton;
         engine::Selectable* left = j == 0 ? aboveOthers : oAt(j - 1);
         engine::Selectable* right = j == m - 1 ? continueButton : oAt(j + 1);
-        SetExplicit(o[j], up, down, left, right);
+        if (engine::Selectable* item = oAt(j))
+            item->SetNavigation(engine::Navigation::Explicit(up, down, left, right));
     }
 
     for (engine::GameObject* item : s)
@@ -69,7 +57,8 @@ void SelectLanguagePopup::SetKeyboardNavigations() {
 }
 
 void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* button) {
-    if (!button)
+    engine::Selectable* self = SelectableOf(button);
+    if (!self)
         return;
     const std::vector<engine::GameObject*> s = Items(Content_Filtered, true);
     const std::vector<engine::GameObject*> o = Items(Content_All, true);
@@ -80,13 +69,13 @@ void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* but
     engine::Selectable* english = SelectableOf(btnEnglishLang.get());
     engine::Selectable* continueButton = SelectableOf(btnContinue.get());
     if (button == btn_close.get())
-        SetExplicit(button, continueButton, other, continueButton, other);
+        self->SetNavigation(engine::Navigation::Explicit(continueButton, other, continueButton, other));
     else if (button == btnOtherLang.get())
-        SetExplicit(button, close, SelectableOf(first), close, english);
+        self->SetNavigation(engine::Navigation::Explicit(close, SelectableOf(first), close, english));
     else if (button == btnEnglishLang.get())
-        SetExplicit(button, close, SelectableOf(first), other, SelectableOf(first));
+        self->SetNavigation(engine::Navigation::Explicit(close, SelectableOf(first), other, SelectableOf(first)));
     else if (button == btnContinue.get())
-        SetExplicit(button, SelectableOf(last), close, SelectableOf(last), close);
+        self->SetNavigation(engine::Navigation::Explicit(SelectableOf(last), close, SelectableOf(last), close));
 }
 
 void SelectLanguagePopup::AddIntoSelectableList(engine::GameObject* object, bool isDefault) {

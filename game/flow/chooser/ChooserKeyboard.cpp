@@ -18,13 +18,8 @@ void Point(engine::Selectable* from, engine::Selectable* up, engine::Selectable*
            engine::Selectable* right) {
     if (!from)
         return;
-    engine::Navigation navigation;
-    navigation.mode = engine::Navigation::Mode::Explicit;
-    navigation.selectOnUp = up ? up : from;
-    navigation.selectOnDown = down ? down : from;
-    navigation.selectOnLeft = left ? left : from;
-    navigation.selectOnRight = right ? right : from;
-    from->SetNavigation(std::move(navigation));
+    from->SetNavigation(
+        engine::Navigation::Explicit(up ? up : from, down ? down : from, left ? left : from, right ? right : from));
 }
 
 }  // namespace

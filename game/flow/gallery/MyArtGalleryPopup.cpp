@@ -273,36 +273,26 @@ void MyArtGalleryPopup::AddSelectableInListForNavigation() {
         engine::Ref<engine::Selectable> self = list[p].selectableObject;
         const bool last = p == count - 1, nextLast = p + 1 == count - 1;
         engine::Navigation nav;
-        nav.mode = engine::Navigation::Mode::Explicit;
         switch (p % 3) {
             case 0:
-                nav.selectOnUp = closeSelectable;
-                nav.selectOnDown = self;
-                nav.selectOnLeft = p == 0 ? self : at(p - 1);
-                nav.selectOnRight = last ? self : at(p + 1);
+                nav = engine::Navigation::Explicit(closeSelectable, self, p == 0 ? self : at(p - 1),
+                                                   last ? self : at(p + 1));
                 break;
             case 1:
-                nav.selectOnUp = closeSelectable;
-                nav.selectOnDown = last ? self : at(p + 1);
-                nav.selectOnLeft = at(p - 1);
-                nav.selectOnRight = last || nextLast ? self : at(p + 2);
+                nav = engine::Navigation::Explicit(closeSelectable, last ? self : at(p + 1), at(p - 1),
+                                                   last || nextLast ? self : at(p + 2));
                 break;
             default:
-                nav.selectOnUp = at(p - 1);
-                nav.selectOnDown = self;
-                nav.selectOnLeft = last || nextLast ? self : at(p - 2);
-                nav.selectOnRight = last ? self : at(p + 1);
+                nav = engine::Navigation::Explicit(at(p - 1), self, last || nextLast ? self : at(p - 2),
+                                                   last ? self : at(p + 1));
                 break;
         }
         if (engine::Selectable* s = self.get())
             s->SetNavigation(nav);
     }
     if (closeSelectable) {
-        engine::Navigation nav;
-        nav.mode = engine::Navigation::Mode::Explicit;
-        nav.selectOnUp = nav.selectOnLeft = nav.selectOnRight = closeSelectable;
-        nav.selectOnDown = at(0) ? at(0) : closeSelectable;
-        closeSelectable->SetNavigation(nav);
+        closeSelectable->SetNavigation(engine::Navigation::Explicit(closeSelectable, at(0) ? at(0) : closeSelectable,
+                                                                    closeSelectable, closeSelectable));
         list.push_back({closeSelectable, btnClose});
     }
     temp_ExplicitKeyboardNavigation = list;

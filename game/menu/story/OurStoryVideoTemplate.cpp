@@ -40,24 +40,12 @@ void KeyboardWays(OurStory_Video& screen, engine::GameObject& close, engine::Gam
         engine::Selectable* control = Control(middle[i]);
         if (!control)
             continue;
-        engine::Navigation way;
-        way.mode = engine::Navigation::Mode::Explicit;
-        way.selectOnUp = way.selectOnRight = closeKey;
-        way.selectOnLeft = shareKey;
-        way.selectOnDown = Control(middle[(i + 1) % kMiddle]);
-        control->SetNavigation(way);
+        control->SetNavigation(
+            engine::Navigation::Explicit(closeKey, Control(middle[(i + 1) % kMiddle]), shareKey, closeKey));
         navigator.lstOfExplicitSelectables.push_back({control, middle[i]});
     }
-    engine::Navigation fromClose;
-    fromClose.mode = engine::Navigation::Mode::Explicit;
-    fromClose.selectOnLeft = shareKey;
-    fromClose.selectOnDown = Control(middle[0]);
-    closeKey->SetNavigation(fromClose);
-    engine::Navigation fromShare;
-    fromShare.mode = engine::Navigation::Mode::Explicit;
-    fromShare.selectOnRight = fromShare.selectOnLeft = closeKey;
-    fromShare.selectOnDown = Control(middle[0]);
-    shareKey->SetNavigation(fromShare);
+    closeKey->SetNavigation(engine::Navigation::Explicit(nullptr, Control(middle[0]), shareKey, nullptr));
+    shareKey->SetNavigation(engine::Navigation::Explicit(nullptr, Control(middle[0]), closeKey, closeKey));
     navigator.lstOfExplicitSelectables.push_back({closeKey, &close});
     navigator.lstOfExplicitSelectables.push_back({shareKey, &share});
     // The first focus: what the middle shows, else close.

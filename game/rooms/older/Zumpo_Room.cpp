@@ -423,12 +423,8 @@ void Zumpo_Room::CloseControlNavigation(bool mainView) {
     engine::Button* close = btnClose.get();
     if (!close)
         return;
-    engine::Navigation navigation = close->navigation();
-    navigation.mode = engine::Navigation::Mode::Explicit;
-    navigation.selectOnUp = navigation.selectOnLeft = close;
     engine::Selectable* onward = mainView && btn_family ? btn_family.get() : close;
-    navigation.selectOnDown = navigation.selectOnRight = onward;
-    close->SetNavigation(navigation);
+    close->SetNavigation(engine::Navigation::Explicit(close, onward, close, onward));
     if (!ScreenPress::KeyboardMode())
         return;
     if (ExplicitKeyboardNavigation* keys = navigator.get()) {

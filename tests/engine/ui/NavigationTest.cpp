@@ -22,14 +22,8 @@ TEST(Navigation, ExplicitTargetsMoveTheSelection) {
     Button& a = MakeButton(scene, "A", {-200, 0});
     Button& b = MakeButton(scene, "B", {0, 0});
     Button& c = MakeButton(scene, "C", {200, 200});
-    Navigation nav;
-    nav.mode = Navigation::Mode::Explicit;
-    nav.selectOnRight = &c;  // explicit: skips B although B is nearer
-    a.SetNavigation(nav);
-    Navigation back;
-    back.mode = Navigation::Mode::Explicit;
-    back.selectOnLeft = &a;
-    c.SetNavigation(back);
+    a.SetNavigation(Navigation::Explicit(nullptr, nullptr, nullptr, &c));  // explicit: skips B although B is nearer
+    c.SetNavigation(Navigation::Explicit(nullptr, nullptr, &a, nullptr));
     scene.runtime().Frame();
 
     a.Select();

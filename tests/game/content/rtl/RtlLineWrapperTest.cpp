@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/rtl/AboutPageRtlLineWrapper.h"
 #include "game/content/rtl/RtlLineWrapper.h"
+#include "game/content/rtl/RtlText.h"
 #include "tests/engine/ui/UITestScene.h"
 
 namespace {
@@ -92,13 +93,14 @@ TEST(RtlLineWrapper, NoLinesGiveTheOneLineFormInsteadOfAnEmptyText) {
               engine::ArabicShaper::Shape("سلام 12", engine::DigitStyle::Urdu));
     EXPECT_FALSE(HasExtendedArabicDigits(RtlLineWrapper::UrduFromLines("سلام 12", {0}, 3)));
 
-    // A text of nothing but markup lays out in no lines: the element still gets a text.
+    // A text of nothing but markup lays out in no lines: the element still gets a text, in Arabic an empty one.
     uitest::UIScene scene;
     Text& text = Label(scene, {300, 100});
     EXPECT_EQ(RtlLineWrapper::WrapHebrew("<b></b>", text, 0), "<b></b>");
     EXPECT_EQ(text.lineCount(), 0);
     EXPECT_EQ(AboutPageRtlLineWrapper::WrapUrdu("<b></b>", &text, 3), "<b></b>");
     EXPECT_EQ(AboutPageRtlLineWrapper::Wrap("<b></b>", &text, 1), "<b></b>");
+    EXPECT_EQ(RtlText::Form("<b></b>", "AR", text, RtlLines::ElementLines), "") << "no lines to shape";
 }
 
 TEST(AboutPageRtlLineWrapper, HiddenElementsAreLaidOutAndLeftHidden) {

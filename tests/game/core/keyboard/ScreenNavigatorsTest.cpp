@@ -69,12 +69,8 @@ TEST(MainScreenNavigation, SearchesAtMostSevenSteps) {
             row.push_back(&KeyboardScene::AddButton(menu, "b" + std::to_string(i), {-500.0f + 60 * i, 0}));
             navigator.lstOfExplicitSelectables.push_back({row.back(), &row.back()->gameObject()});
         }
-        for (int i = 0; i + 1 < static_cast<int>(row.size()); ++i) {
-            engine::Navigation n;
-            n.mode = engine::Navigation::Mode::Explicit;
-            n.selectOnRight = row[i + 1];
-            row[i]->SetNavigation(n);
-        }
+        for (int i = 0; i + 1 < static_cast<int>(row.size()); ++i)
+            row[i]->SetNavigation(engine::Navigation::Explicit(nullptr, nullptr, nullptr, row[i + 1]));
         for (int i = 1; i <= inactive; ++i)
             row[i]->gameObject().SetActive(false);
         navigator.lstOfDefaultSelectables.push_back({row[0], &row[0]->gameObject()});
