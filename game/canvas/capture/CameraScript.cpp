@@ -90,8 +90,8 @@ bool CameraScript::SetUp() {
         engine::Log::Error(kLabel, "the object to capture has no size");
         return false;
     }
-    // The target never leaves the camera, and the last capture's write has landed (or the capture waits for it
-    // before drawing), so a target of the same size is drawn into again. The texture is handed out: only one
+    // The target is the camera's own (the writer only reads it until its write lands, and a capture waits for
+    // that before drawing), so a target of the same size is drawn into again. The texture is handed out: only one
     // that nobody else still holds is filled again, or a picture shown elsewhere would change.
     if (!rendertex || rendertex->width() != width || rendertex->height() != height)
         rendertex = engine::RenderTexture::Create(width, height, 0);
