@@ -19,6 +19,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/capture/CameraScript.h"
 #include "game/canvas/save/CompletionTest.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/ui/ScreenKit.h"
 
 using namespace engine;
@@ -45,6 +46,8 @@ struct BoardScene {
         }
         runtime->RunFor(0.5);
     }
+    // The writer is shared by the process: its pictures land before the next scene clears their folder.
+    ~BoardScene() { picturesave::PictureWriter::Shared().Drain(); }
 };
 
 void BM_PlainFrame(benchmark::State& state) {

@@ -98,10 +98,15 @@ Status Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std
     if (colors.size() < static_cast<size_t>(blockWidth) * blockHeight)
         return Status::Fail("too few colours");
     auto& data = mutablePixelData();
-    for (int row = 0; row < blockHeight; ++row)
-        for (int col = 0; col < blockWidth; ++col)
-            data[static_cast<size_t>(y + row) * width() + x + col] =
-                Fit(colors[static_cast<size_t>(row) * blockWidth + col]);
+    // Row by row as whole copies: a full-size read-back is one copy of the buffer, not a loop over its pixels.
+    for (int row = 0; row < blockHeight; ++row) {
+        const Color32* from = colors.data() + static_cast<size_t>(row) * blockWidth;
+        Color32* to = data.data() + static_cast<size_t>(y + row) * width() + x;
+        std::copy_n(from, blockWidth, to);
+        if (format_ == TextureFormat::RGB24)
+            for (int col = 0; col < blockWidth; ++col)
+                to[col].a = 255;
+    }
     return Status::Ok();
 }
 

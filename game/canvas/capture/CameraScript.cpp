@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
@@ -88,8 +90,14 @@ bool CameraScript::SetUp() {
         engine::Log::Error(kLabel, "the object to capture has no size");
         return false;
     }
-    rendertex = engine::RenderTexture::Create(width, height, 0);
-    dummyTexture = engine::Texture2D::Create(width, height);
+    // The target is the camera's own (the writer only reads it until its write lands, and a capture waits for
+    // that before drawing), so a target of the same size is drawn into again. The texture is handed out: only one
+    // that nobody else still holds is filled again, or a picture shown elsewhere would change.
+    if (!rendertex || rendertex->width() != width || rendertex->height() != height)
+        rendertex = engine::RenderTexture::Create(width, height, 0);
+    if (!dummyTexture || dummyTexture.use_count() > 1 || dummyTexture->width() != width ||
+        dummyTexture->height() != height)
+        dummyTexture = engine::Texture2D::Create(width, height);
     active_ = true;
     grab = true;
     SetEnabled(true);
@@ -112,7 +120,8 @@ std::shared_ptr<engine::Texture2D> CameraScript::CaptureFinalImageForColorRainMo
 }
 
 void CameraScript::LateUpdate() {
-    // The camera's render: the object as laid out this frame is drawn into the target, then read back.
+    // The camera's render: the object as laid out this frame is drawn into the target, then read back. Not while
+    // a write is pending: the writer is still reading the target.
     if (active_ && grab && !write_)
         Capture();
 }
@@ -153,7 +162,11 @@ void CameraScript::Capture() {
     } else {
         paths = {WorksheetPath()};
     }
-    write_ = picturesave::PictureWriter::Shared().SubmitCopies(std::move(paths), format, width, height, pixels);
+    // The writer reads the target's own pixels on its thread, with no copy here: the target is drawn into again
+    // only after this write has landed (see LateUpdate), and the writer keeps it alive until then.
+    std::shared_ptr<const std::vector<engine::Color32>> shared(rendertex, &pixels);
+    write_ =
+        picturesave::PictureWriter::Shared().SubmitCopies(std::move(paths), format, width, height, std::move(shared));
 }
 
 void CameraScript::Update() {

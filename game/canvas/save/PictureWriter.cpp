@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
@@ -32,7 +33,13 @@ std::shared_ptr<WriteTicket> PictureWriter::Submit(std::string path, int width, 
     auto ticket = std::make_shared<WriteTicket>();
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(path), {}, Format::Png, width, height, std::move(pixels), ticket});
+        queue_.push_back({std::move(path),
+                          {},
+                          Format::Png,
+                          width,
+                          height,
+                          std::make_shared<const std::vector<engine::Color32>>(std::move(pixels)),
+                          ticket});
     }
     wake_.notify_one();
     return ticket;
@@ -40,6 +47,13 @@ std::shared_ptr<WriteTicket> PictureWriter::Submit(std::string path, int width, 
 
 std::shared_ptr<WriteTicket> PictureWriter::SubmitCopies(std::vector<std::string> paths, Format format, int width,
                                                          int height, std::vector<engine::Color32> pixels) {
+    return SubmitCopies(std::move(paths), format, width, height,
+                        std::make_shared<const std::vector<engine::Color32>>(std::move(pixels)));
+}
+
+std::shared_ptr<WriteTicket> PictureWriter::SubmitCopies(std::vector<std::string> paths, Format format, int width,
+                                                         int height,
+                                                         std::shared_ptr<const std::vector<engine::Color32>> pixels) {
     auto ticket = std::make_shared<WriteTicket>();
     if (paths.empty()) {
         ticket->result = engine::Status::Fail("no path to write the picture to");
@@ -76,8 +90,14 @@ void PictureWriter::Drain() {
 }
 
 engine::Status PictureWriter::Write(const Job& job) {
-    auto bytes = job.format == Format::Jpeg ? engine::ImageCodec::EncodeJpeg(job.width, job.height, job.pixels.data())
-                                            : engine::ImageCodec::EncodePng(job.width, job.height, job.pixels.data());
+    // The encoders read width x height pixels: a picture of another size is refused rather than read past.
+    if (job.width <= 0 || job.height <= 0 || !job.pixels ||
+        job.pixels->size() != static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height))
+        return engine::Status::Fail("the picture's pixels do not match its size of " + std::to_string(job.width) +
+                                    " x " + std::to_string(job.height));
+    const engine::Color32* pixels = job.pixels->data();
+    auto bytes = job.format == Format::Jpeg ? engine::ImageCodec::EncodeJpeg(job.width, job.height, pixels)
+                                            : engine::ImageCodec::EncodePng(job.width, job.height, pixels);
     if (!bytes)
         return engine::Status::Fail("the picture did not encode: " + bytes.error());
     if (job.copies.empty())

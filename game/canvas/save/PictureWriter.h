@@ -40,6 +40,10 @@ class PictureWriter {
     // fails at the first path that cannot be written.
     std::shared_ptr<WriteTicket> SubmitCopies(std::vector<std::string> paths, Format format, int width, int height,
                                               std::vector<engine::Color32> pixels);
+    // The same with pixels shared instead of handed over, so that nothing is copied on the caller's thread. The
+    // writer reads them on its own thread: their owner must not change them until the ticket has finished.
+    std::shared_ptr<WriteTicket> SubmitCopies(std::vector<std::string> paths, Format format, int width, int height,
+                                              std::shared_ptr<const std::vector<engine::Color32>> pixels);
     // Returns once no write of `path` is queued or running.
     void WaitFor(const std::string& path);
     // Returns once every write handed in so far has finished.
@@ -51,7 +55,7 @@ class PictureWriter {
         std::vector<std::string> copies;  // further paths of the same bytes
         Format format = Format::Png;
         int width = 0, height = 0;
-        std::vector<engine::Color32> pixels;
+        std::shared_ptr<const std::vector<engine::Color32>> pixels;
         std::shared_ptr<WriteTicket> ticket;
     };
     void Run();
