@@ -195,6 +195,8 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
             return false;
         QuadBatchReplay::Record::Part part;
         part.begin = bytes.size();
+        part.xMin = d.xMin;
+        part.xMax = d.xMax;
         part.yMin = d.yMin;
         part.yMax = d.yMax;
         const Texture* texture = d.texture.get();
@@ -342,14 +344,14 @@ void QuadBatch::DrawAll() {
         return;
     QuadBatchReplay::Record record;
     const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
-    std::optional<PixelRect> rows;
+    std::optional<QuadBatchReplay::Areas> areas;
     if (comparable) {
-        const QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
         if (plan.copied) {
             target_.SamplesWritten();
             return;
         }
-        rows = plan.rows;
+        areas = std::move(plan.areas);
     } else if (replay_) {
         replay_->Forget();
     }
@@ -363,9 +365,7 @@ void QuadBatch::DrawAll() {
     raster.height = target_.height();
     raster.sampleCount = target_.antiAliasing();
     raster.viewport = {0, 0, static_cast<float>(target_.width()), static_cast<float>(target_.height())};
-    auto draw = [&](const Draw& d, const PixelRect& whole) {
-        // A partial redraw draws only the rows that changed.
-        const PixelRect clip = rows ? whole.Intersect(*rows) : whole;
+    auto drawIn = [&](const Draw& d, const PixelRect& clip) {
         if (clip.empty())
             return;
         MeshView part = mesh;
@@ -376,13 +376,28 @@ void QuadBatch::DrawAll() {
         t.stencil = d.stencil;
         d.shader->DrawScreen(part, screen_.data(), t, d.blend);
     };
+    auto draw = [&](const Draw& d, const PixelRect& whole) {
+        if (!areas)
+            return drawIn(d, whole);
+        // A partial redraw draws only the areas that changed (apart, so each pixel once).
+        for (const PixelRect& area : *areas)
+            drawIn(d, whole.Intersect(area));
+    };
 
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
     const std::vector<PixelRect> visible = VisibleClips();
     double samples = 0;
-    for (const PixelRect& v : visible)
-        samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
+    for (const PixelRect& v : visible) {
+        if (!areas) {
+            samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
+            continue;
+        }
+        for (const PixelRect& area : *areas) {
+            const PixelRect part = v.Intersect(area);
+            samples += static_cast<double>(part.width) * part.height * target_.antiAliasing();
+        }
+    }
     const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
     if (bands <= 1) {
         for (std::size_t i = 0; i < draws_.size(); ++i)
@@ -401,7 +416,7 @@ void QuadBatch::DrawAll() {
     }
     target_.SamplesWritten();
     if (comparable)
-        replay_->Keep(std::move(record), target_, rows);
+        replay_->Keep(std::move(record), target_, areas);
 }
 
 }  // namespace engine

@@ -86,7 +86,7 @@ TEST(FrameReplay, AFrameThatChangesEverywhereEachTimeStopsBeingKeptAndIsKeptAgai
 struct Change {
     std::string name;
     std::function<void(ReplayScene&)> apply;
-    bool partly;  // only the rows it touches are drawn again
+    bool partly;  // only the areas it touches are drawn again
 };
 
 class FrameReplayChange : public testing::TestWithParam<Change> {};
@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
                },
                true},
         Change{"Text", [](ReplayScene& s) { s.label->SetText("Hullo"); }, true},
+        // Changes apart, side by side and one above the other, are redrawn each in its own area.
+        Change{"MovedAndTextAcross",
+               [](ReplayScene& s) {
+                   s.box->rectTransform()->SetAnchoredPosition({-310, 5});
+                   s.label->SetText("Hullo");
+               },
+               true},
+        Change{"MovedAndLabelMovedUp",
+               [](ReplayScene& s) {
+                   s.box->SetColor({0.9f, 0.1f, 0.1f, 1});
+                   s.label->rectTransform()->SetAnchoredPosition({280, 220});
+               },
+               true},
         Change{"TexturePixel",
                [](ReplayScene& s) {
                    s.texture->SetPixel32(1, 1, Color32(0, 255, 0, 255));
