@@ -229,9 +229,12 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
 namespace {
 
 // Where on screen an upright quad (corners `a` and `c` opposite, textured from `uvA` to `uvC`) shows only the
-// texels of `opaque`, a texel in from its edges for the filter's reach and the rounding on the way.
+// texels of `opaque`, a texel in from its edges for the filter's reach and the rounding on the way. Where those
+// edges are the texture's own and it clamps, the filter reaches only the edge texels themselves.
 Rect OpaquePart(Vector2 a, Vector2 c, Vector2 uvA, Vector2 uvC, const Texture& texture, const PixelRect& opaque) {
-    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    const int tw = texture.width(), th = texture.height();
+    const float w = static_cast<float>(tw), h = static_cast<float>(th);
+    const bool clamps = texture.wrapMode() == TextureWrapMode::Clamp;
     // One axis: the screen span between p0 and p1 whose texture coordinate (t0 at p0, t1 at p1) lies within
     // lo..hi.
     const auto span = [](float p0, float p1, float t0, float t1, float lo, float hi) -> std::pair<float, float> {
@@ -243,10 +246,14 @@ Rect OpaquePart(Vector2 a, Vector2 c, Vector2 uvA, Vector2 uvC, const Texture& t
         const float s0 = p0 + (from - t0) / (t1 - t0) * (p1 - p0), s1 = p0 + (to - t0) / (t1 - t0) * (p1 - p0);
         return {std::min(s0, s1), std::max(s0, s1)};
     };
-    const auto [x0, x1] = span(a.x, c.x, uvA.x, uvC.x, (static_cast<float>(opaque.x) + 1) / w,
-                               (static_cast<float>(opaque.xMax()) - 1) / w);
-    const auto [y0, y1] = span(a.y, c.y, uvA.y, uvC.y, (static_cast<float>(opaque.y) + 1) / h,
-                               (static_cast<float>(opaque.yMax()) - 1) / h);
+    const auto low = [&](int first, float size) {
+        return clamps && first == 0 ? 0.0f : (static_cast<float>(first) + 1) / size;
+    };
+    const auto high = [&](int end, int last, float size) {
+        return clamps && end == last ? 1.0f : (static_cast<float>(end) - 1) / size;
+    };
+    const auto [x0, x1] = span(a.x, c.x, uvA.x, uvC.x, low(opaque.x, w), high(opaque.xMax(), tw, w));
+    const auto [y0, y1] = span(a.y, c.y, uvA.y, uvC.y, low(opaque.y, h), high(opaque.yMax(), th, h));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -305,7 +312,7 @@ std::optional<ScreenRectangle> AsRectangle(const std::uint32_t* t, const std::ve
 
 }  // namespace
 
-std::vector<PixelRect> QuadBatch::VisibleClips() const {
+std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows) const {
     std::vector<PixelRect> visible(draws_.size());
     OcclusionGrid grid(target_.width(), target_.height());
     for (std::size_t i = draws_.size(); i-- > 0;) {
@@ -336,19 +343,26 @@ std::vector<PixelRect> QuadBatch::VisibleClips() const {
                 grid.Hide(OpaquePart(r->low, r->high, r->uvLow, r->uvHigh, *d.texture, d.opaqueTexels), d.clip);
         }
     }
+    underneathShows = !grid.AllHidden();
     return visible;
 }
 
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
+    bool underneathShows = true;
+    const std::vector<PixelRect> visible = VisibleClips(underneathShows);
+    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
+    if (!underneathShows)
+        target_.DiscardPendingClear();
     QuadBatchReplay::Record record;
     const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
     std::optional<QuadBatchReplay::Areas> areas;
     if (comparable) {
-        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows);
         if (plan.copied) {
             target_.SamplesWritten();
+            replay_->Replayed(target_);
             return;
         }
         areas = std::move(plan.areas);
@@ -386,7 +400,6 @@ void QuadBatch::DrawAll() {
 
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
-    const std::vector<PixelRect> visible = VisibleClips();
     double samples = 0;
     for (const PixelRect& v : visible) {
         if (!areas) {

@@ -138,24 +138,37 @@ std::optional<QuadBatchReplay::Areas> QuadBatchReplay::ChangedAreas(const Record
     return areas;
 }
 
-QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target) {
+QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, bool underneathShows) {
+    // Nothing has written the target since the result was kept (its clear was dropped): it holds the result.
+    const bool holdsResult = kept_ && target.samplesRevision() == keptSamples_;
     Color32* samples = target.sampleData();
     const std::size_t count = SampleCount(target);
-    // The kept result holds only over the picture it was drawn on, at the same size.
+    // The kept result holds only over the picture it was drawn on, at the same size; when the draws hide all of
+    // that picture (the same draws outside the changed areas, and inside them all drawn again), over any.
+    const auto sameUnderneath = [&] {
+        if (!underneathShows && !underneathShowed_)
+            return true;
+        return underneathShowed_ && underneath_.size() == count &&
+               std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
+    };
     const bool usable = kept_ && target.width() == width_ && target.height() == height_ &&
                         target.antiAliasing() == samples_ && record.parts.size() == record_.parts.size() &&
-                        record.shared == record_.shared && after_.size() == count && underneath_.size() == count &&
-                        std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
+                        record.shared == record_.shared && after_.size() == count && sameUnderneath();
     if (!usable) {
         if (kept_)
             Missed();
         kept_ = false;
-        underneath_.assign(samples, samples + count);
+        underneathShowed_ = underneathShows;
+        if (underneathShows)
+            underneath_.assign(samples, samples + count);
+        else
+            underneath_.clear();
         return {};
     }
     std::optional<Areas> areas = ChangedAreas(record, target.width(), target.height());
     if (!areas) {
-        std::memcpy(samples, after_.data(), count * sizeof(Color32));
+        if (!holdsResult)
+            std::memcpy(samples, after_.data(), count * sizeof(Color32));
         misses_ = 0;
         nextRest_ = 1;
         ++replays_;
@@ -163,10 +176,11 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
     }
     // Outside the changed areas the kept result stands; inside them the target still holds the picture
     // underneath, which is the kept one.
-    ForEachRunOutside(*areas, target.width(), target.height(), target.antiAliasing(),
-                      [&](std::size_t first, std::size_t n) {
-                          std::memcpy(samples + first, after_.data() + first, n * sizeof(Color32));
-                      });
+    if (!holdsResult)
+        ForEachRunOutside(*areas, target.width(), target.height(), target.antiAliasing(),
+                          [&](std::size_t first, std::size_t n) {
+                              std::memcpy(samples + first, after_.data() + first, n * sizeof(Color32));
+                          });
     // Redrawing three quarters of the target or more saves less than keeping the pictures costs.
     long long redrawn = 0;
     for (const PixelRect& a : *areas)
@@ -198,7 +212,7 @@ bool QuadBatchReplay::Worthwhile() {
 void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::optional<Areas>& areas) {
     const Color32* samples = target.sampleData();
     const std::size_t count = SampleCount(target);
-    if (underneath_.size() != count) {
+    if (underneathShowed_ && underneath_.size() != count) {
         Forget();
         return;
     }
@@ -214,12 +228,18 @@ void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::opti
     height_ = target.height();
     samples_ = target.antiAliasing();
     kept_ = true;
+    keptSamples_ = target.samplesRevision();
+}
+
+void QuadBatchReplay::Replayed(const RenderTexture& target) {
+    keptSamples_ = target.samplesRevision();
 }
 
 void QuadBatchReplay::Forget() {
     kept_ = false;
     record_ = {};
     underneath_.clear();
+    underneathShowed_ = true;
 }
 
 }  // namespace engine

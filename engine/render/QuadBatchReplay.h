@@ -40,7 +40,9 @@ class QuadBatchReplay {
         bool copied = false;
         std::optional<Areas> areas;
     };
-    Plan Prepare(const Record& record, RenderTexture& target);
+    // `underneathShows` false: the record's draws paint over every pixel, so what the target holds does not
+    // matter (and is not compared).
+    Plan Prepare(const Record& record, RenderTexture& target, bool underneathShows);
     // False while a batch that changed nearly everywhere frame after frame (a scrolling or animated scene) is
     // drawn without being compared: keeping and comparing its pictures would only add to its cost. Each such
     // run of frames is twice as long as the last, until a comparison pays again.
@@ -48,6 +50,8 @@ class QuadBatchReplay {
     // Keeps `record` with the target's samples, just drawn as Prepare planned (only `areas` of them, when the
     // plan was to redraw those: elsewhere the kept result was copied in).
     void Keep(Record record, RenderTexture& target, const std::optional<Areas>& areas);
+    // After the batch marked the target written by a plan that copied the kept result in: it holds that result.
+    void Replayed(const RenderTexture& target);
     // Nothing is kept (a batch that cannot be compared).
     void Forget();
 
@@ -65,7 +69,10 @@ class QuadBatchReplay {
     static constexpr int kMissesBeforeResting = 3, kLongestRest = 16;
     int misses_ = 0, rest_ = 0, nextRest_ = 1;
     Record record_;
-    std::vector<Color32> underneath_, after_;  // the picture the kept result was drawn over, and the result
+    // The picture the kept result was drawn over (none when it hid all of it), and the result.
+    std::vector<Color32> underneath_, after_;
+    bool underneathShowed_ = true;
+    std::uint64_t keptSamples_ = 0;  // the target's samplesRevision() once the result was kept
     int width_ = 0, height_ = 0, samples_ = 0;
     bool kept_ = false;
     int replays_ = 0, partial_ = 0;
