@@ -23,6 +23,8 @@ class OcclusionGrid {
     PixelRect Visible(const PixelRect& box) const;
     // Hides the tiles that lie wholly inside `rect` (pixel coordinates, any fraction) and inside `clip`.
     void Hide(const Rect& rect, const PixelRect& clip);
+    // Every tile of the target hidden (nothing drawn before shows).
+    bool AllHidden() const { return Visible({0, 0, width_, height_}).empty(); }
 
   private:
     int width_, height_, columns_, rows_;

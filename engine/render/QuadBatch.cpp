@@ -195,6 +195,8 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
             return false;
         QuadBatchReplay::Record::Part part;
         part.begin = bytes.size();
+        part.xMin = d.xMin;
+        part.xMax = d.xMax;
         part.yMin = d.yMin;
         part.yMax = d.yMax;
         const Texture* texture = d.texture.get();
@@ -227,9 +229,12 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
 namespace {
 
 // Where on screen an upright quad (corners `a` and `c` opposite, textured from `uvA` to `uvC`) shows only the
-// texels of `opaque`, a texel in from its edges for the filter's reach and the rounding on the way.
+// texels of `opaque`, a texel in from its edges for the filter's reach and the rounding on the way. Where those
+// edges are the texture's own and it clamps, the filter reaches only the edge texels themselves.
 Rect OpaquePart(Vector2 a, Vector2 c, Vector2 uvA, Vector2 uvC, const Texture& texture, const PixelRect& opaque) {
-    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    const int tw = texture.width(), th = texture.height();
+    const float w = static_cast<float>(tw), h = static_cast<float>(th);
+    const bool clamps = texture.wrapMode() == TextureWrapMode::Clamp;
     // One axis: the screen span between p0 and p1 whose texture coordinate (t0 at p0, t1 at p1) lies within
     // lo..hi.
     const auto span = [](float p0, float p1, float t0, float t1, float lo, float hi) -> std::pair<float, float> {
@@ -241,10 +246,14 @@ Rect OpaquePart(Vector2 a, Vector2 c, Vector2 uvA, Vector2 uvC, const Texture& t
         const float s0 = p0 + (from - t0) / (t1 - t0) * (p1 - p0), s1 = p0 + (to - t0) / (t1 - t0) * (p1 - p0);
         return {std::min(s0, s1), std::max(s0, s1)};
     };
-    const auto [x0, x1] = span(a.x, c.x, uvA.x, uvC.x, (static_cast<float>(opaque.x) + 1) / w,
-                               (static_cast<float>(opaque.xMax()) - 1) / w);
-    const auto [y0, y1] = span(a.y, c.y, uvA.y, uvC.y, (static_cast<float>(opaque.y) + 1) / h,
-                               (static_cast<float>(opaque.yMax()) - 1) / h);
+    const auto low = [&](int first, float size) {
+        return clamps && first == 0 ? 0.0f : (static_cast<float>(first) + 1) / size;
+    };
+    const auto high = [&](int end, int last, float size) {
+        return clamps && end == last ? 1.0f : (static_cast<float>(end) - 1) / size;
+    };
+    const auto [x0, x1] = span(a.x, c.x, uvA.x, uvC.x, low(opaque.x, w), high(opaque.xMax(), tw, w));
+    const auto [y0, y1] = span(a.y, c.y, uvA.y, uvC.y, low(opaque.y, h), high(opaque.yMax(), th, h));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -303,7 +312,7 @@ std::optional<ScreenRectangle> AsRectangle(const std::uint32_t* t, const std::ve
 
 }  // namespace
 
-std::vector<PixelRect> QuadBatch::VisibleClips() const {
+std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows) const {
     std::vector<PixelRect> visible(draws_.size());
     OcclusionGrid grid(target_.width(), target_.height());
     for (std::size_t i = draws_.size(); i-- > 0;) {
@@ -334,22 +343,29 @@ std::vector<PixelRect> QuadBatch::VisibleClips() const {
                 grid.Hide(OpaquePart(r->low, r->high, r->uvLow, r->uvHigh, *d.texture, d.opaqueTexels), d.clip);
         }
     }
+    underneathShows = !grid.AllHidden();
     return visible;
 }
 
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
+    bool underneathShows = true;
+    const std::vector<PixelRect> visible = VisibleClips(underneathShows);
+    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
+    if (!underneathShows)
+        target_.DiscardPendingClear();
     QuadBatchReplay::Record record;
     const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
-    std::optional<PixelRect> rows;
+    std::optional<QuadBatchReplay::Areas> areas;
     if (comparable) {
-        const QuadBatchReplay::Plan plan = replay_->Prepare(record, target_);
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows);
         if (plan.copied) {
             target_.SamplesWritten();
+            replay_->Replayed(target_);
             return;
         }
-        rows = plan.rows;
+        areas = std::move(plan.areas);
     } else if (replay_) {
         replay_->Forget();
     }
@@ -363,9 +379,7 @@ void QuadBatch::DrawAll() {
     raster.height = target_.height();
     raster.sampleCount = target_.antiAliasing();
     raster.viewport = {0, 0, static_cast<float>(target_.width()), static_cast<float>(target_.height())};
-    auto draw = [&](const Draw& d, const PixelRect& whole) {
-        // A partial redraw draws only the rows that changed.
-        const PixelRect clip = rows ? whole.Intersect(*rows) : whole;
+    auto drawIn = [&](const Draw& d, const PixelRect& clip) {
         if (clip.empty())
             return;
         MeshView part = mesh;
@@ -376,13 +390,27 @@ void QuadBatch::DrawAll() {
         t.stencil = d.stencil;
         d.shader->DrawScreen(part, screen_.data(), t, d.blend);
     };
+    auto draw = [&](const Draw& d, const PixelRect& whole) {
+        if (!areas)
+            return drawIn(d, whole);
+        // A partial redraw draws only the areas that changed (apart, so each pixel once).
+        for (const PixelRect& area : *areas)
+            drawIn(d, whole.Intersect(area));
+    };
 
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
-    const std::vector<PixelRect> visible = VisibleClips();
     double samples = 0;
-    for (const PixelRect& v : visible)
-        samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
+    for (const PixelRect& v : visible) {
+        if (!areas) {
+            samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
+            continue;
+        }
+        for (const PixelRect& area : *areas) {
+            const PixelRect part = v.Intersect(area);
+            samples += static_cast<double>(part.width) * part.height * target_.antiAliasing();
+        }
+    }
     const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
     if (bands <= 1) {
         for (std::size_t i = 0; i < draws_.size(); ++i)
@@ -401,7 +429,7 @@ void QuadBatch::DrawAll() {
     }
     target_.SamplesWritten();
     if (comparable)
-        replay_->Keep(std::move(record), target_, rows);
+        replay_->Keep(std::move(record), target_, areas);
 }
 
 }  // namespace engine

@@ -17,70 +17,182 @@ bool SameBytes(const std::vector<std::byte>& a, std::size_t aBegin, std::size_t 
                std::size_t bBegin, std::size_t bEnd) {
     return aEnd - aBegin == bEnd - bBegin && std::memcmp(a.data() + aBegin, b.data() + bBegin, aEnd - aBegin) == 0;
 }
+
+// `area` joined to `areas`, which stay apart: overlapping ones become their bounding box, and past `most` the
+// two whose box grows least over them.
+void Join(QuadBatchReplay::Areas& areas, PixelRect area, std::size_t most) {
+    const auto box = [](const PixelRect& a, const PixelRect& b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return PixelRect{x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+    };
+    const auto size = [](const PixelRect& a) { return static_cast<long long>(a.width) * a.height; };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            if (!areas[i].Intersect(area).empty()) {
+                area = box(area, areas[i]);
+                areas.erase(areas.begin() + static_cast<long>(i));
+                joined = true;
+                break;
+            }
+    }
+    areas.push_back(area);
+    if (areas.size() <= most)
+        return;
+    std::size_t bestA = 0, bestB = 1;
+    long long bestGrowth = -1;
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t b = a + 1; b < areas.size(); ++b) {
+            const long long growth = size(box(areas[a], areas[b])) - size(areas[a]) - size(areas[b]);
+            if (bestGrowth < 0 || growth < bestGrowth) {
+                bestGrowth = growth;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    const PixelRect both = box(areas[bestA], areas[bestB]);
+    areas.erase(areas.begin() + static_cast<long>(bestB));
+    areas.erase(areas.begin() + static_cast<long>(bestA));
+    Join(areas, both, most);
+}
+
+// Calls `copy(first, count)` for the runs of samples of a `width` × `height` target (`perPixel` samples a
+// pixel) that lie outside every one of `areas` (apart, inside the target).
+template <typename Copy>
+void ForEachRunOutside(const QuadBatchReplay::Areas& areas, int width, int height, int perPixel, Copy copy) {
+    const std::size_t row = static_cast<std::size_t>(width) * perPixel;
+    std::vector<PixelRect> crossing;
+    for (int y = 0; y < height;) {
+        // The rows from y on that the same areas cross.
+        int next = height;
+        crossing.clear();
+        for (const PixelRect& a : areas) {
+            if (a.y <= y && y < a.yMax()) {
+                crossing.push_back(a);
+                next = std::min(next, a.yMax());
+            } else if (a.y > y) {
+                next = std::min(next, a.y);
+            }
+        }
+        if (crossing.empty()) {
+            copy(row * static_cast<std::size_t>(y), row * static_cast<std::size_t>(next - y));
+        } else {
+            std::sort(crossing.begin(), crossing.end(),
+                      [](const PixelRect& a, const PixelRect& b) { return a.x < b.x; });
+            for (int r = y; r < next; ++r) {
+                int x = 0;
+                for (const PixelRect& a : crossing) {
+                    if (a.x > x)
+                        copy(row * static_cast<std::size_t>(r) + static_cast<std::size_t>(x) * perPixel,
+                             static_cast<std::size_t>(a.x - x) * perPixel);
+                    x = std::max(x, a.xMax());
+                }
+                if (x < width)
+                    copy(row * static_cast<std::size_t>(r) + static_cast<std::size_t>(x) * perPixel,
+                         static_cast<std::size_t>(width - x) * perPixel);
+            }
+        }
+        y = next;
+    }
+}
+
+// Calls `copy(first, count)` for the runs of samples inside `areas`, a row of one area at a time.
+template <typename Copy>
+void ForEachRunInside(const QuadBatchReplay::Areas& areas, int width, int perPixel, Copy copy) {
+    const std::size_t row = static_cast<std::size_t>(width) * perPixel;
+    for (const PixelRect& a : areas)
+        for (int r = a.y; r < a.yMax(); ++r)
+            copy(row * static_cast<std::size_t>(r) + static_cast<std::size_t>(a.x) * perPixel,
+                 static_cast<std::size_t>(a.width) * perPixel);
+}
 }  // namespace
 
-std::optional<PixelRect> QuadBatchReplay::ChangedRows(const Record& record, int width, int height) const {
-    float y0 = 0, y1 = 0;
+std::optional<QuadBatchReplay::Areas> QuadBatchReplay::ChangedAreas(const Record& record, int width, int height) const {
+    Areas areas;
     bool any = false;
     for (std::size_t i = 0; i < record.parts.size(); ++i) {
         const Record::Part& now = record.parts[i];
         const Record::Part& was = record_.parts[i];
         if (SameBytes(record.bytes, now.begin, now.end, record_.bytes, was.begin, was.end))
             continue;
-        const float lo = std::min(now.yMin, was.yMin), hi = std::max(now.yMax, was.yMax);
-        if (!std::isfinite(lo) || !std::isfinite(hi))
-            return PixelRect{0, 0, width, height};
-        y0 = any ? std::min(y0, lo) : lo;
-        y1 = any ? std::max(y1, hi) : hi;
         any = true;
+        const float x0 = std::min(now.xMin, was.xMin), x1 = std::max(now.xMax, was.xMax);
+        const float y0 = std::min(now.yMin, was.yMin), y1 = std::max(now.yMax, was.yMax);
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+            return Areas{PixelRect{0, 0, width, height}};
+        // A pixel or two more than the vertices reach: samples of an edge's pixels lie within a pixel of it.
+        // Draws off the target change none of it.
+        const auto low = [](float v, int most) {
+            return std::clamp(static_cast<int>(std::floor(std::clamp(v, -1e6f, 1e6f))) - 2, 0, most);
+        };
+        const auto high = [](float v, int least, int most) {
+            return std::clamp(static_cast<int>(std::ceil(std::clamp(v, -1e6f, 1e6f))) + 2, least, most);
+        };
+        const int left = low(x0, width), bottom = low(y0, height);
+        const PixelRect area{left, bottom, high(x1, left, width) - left, high(y1, bottom, height) - bottom};
+        if (!area.empty())
+            Join(areas, area, kMostAreas);
     }
     if (!any)
         return std::nullopt;
-    // A row or two more than the vertices reach: samples of an edge's pixels lie within a pixel of it.
-    // Draws off the target change rows of none of it.
-    const int top = std::clamp(static_cast<int>(std::floor(std::clamp(y0, -1e6f, 1e6f))) - 2, 0, height);
-    const int bottom = std::clamp(static_cast<int>(std::ceil(std::clamp(y1, -1e6f, 1e6f))) + 2, top, height);
-    return PixelRect{0, top, width, bottom - top};
+    return areas;
 }
 
-QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target) {
+QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, bool underneathShows) {
+    // Nothing has written the target since the result was kept (its clear was dropped): it holds the result.
+    const bool holdsResult = kept_ && target.samplesRevision() == keptSamples_;
     Color32* samples = target.sampleData();
     const std::size_t count = SampleCount(target);
-    // The kept result holds only over the picture it was drawn on, at the same size.
+    // The kept result holds only over the picture it was drawn on, at the same size; when the draws hide all of
+    // that picture (the same draws outside the changed areas, and inside them all drawn again), over any.
+    const auto sameUnderneath = [&] {
+        if (!underneathShows && !underneathShowed_)
+            return true;
+        return underneathShowed_ && underneath_.size() == count &&
+               std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
+    };
     const bool usable = kept_ && target.width() == width_ && target.height() == height_ &&
                         target.antiAliasing() == samples_ && record.parts.size() == record_.parts.size() &&
-                        record.shared == record_.shared && after_.size() == count && underneath_.size() == count &&
-                        std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
+                        record.shared == record_.shared && after_.size() == count && sameUnderneath();
     if (!usable) {
         if (kept_)
             Missed();
         kept_ = false;
-        underneath_.assign(samples, samples + count);
+        underneathShowed_ = underneathShows;
+        if (underneathShows)
+            underneath_.assign(samples, samples + count);
+        else
+            underneath_.clear();
         return {};
     }
-    const std::optional<PixelRect> rows = ChangedRows(record, target.width(), target.height());
-    if (!rows) {
-        std::memcpy(samples, after_.data(), count * sizeof(Color32));
+    std::optional<Areas> areas = ChangedAreas(record, target.width(), target.height());
+    if (!areas) {
+        if (!holdsResult)
+            std::memcpy(samples, after_.data(), count * sizeof(Color32));
         misses_ = 0;
         nextRest_ = 1;
         ++replays_;
         return {true, std::nullopt};
     }
-    // Outside the changed rows the kept result stands; inside them the target still holds the picture
+    // Outside the changed areas the kept result stands; inside them the target still holds the picture
     // underneath, which is the kept one.
-    const std::size_t row = static_cast<std::size_t>(target.width()) * target.antiAliasing();
-    const std::size_t head = row * static_cast<std::size_t>(rows->y), tail = row * rows->yMax();
-    std::memcpy(samples, after_.data(), head * sizeof(Color32));
-    std::memcpy(samples + tail, after_.data() + tail, (count - tail) * sizeof(Color32));
-    // Redrawing three quarters of the rows or more saves less than keeping the pictures costs.
-    if (rows->height * 4 >= target.height() * 3) {
+    if (!holdsResult)
+        ForEachRunOutside(*areas, target.width(), target.height(), target.antiAliasing(),
+                          [&](std::size_t first, std::size_t n) {
+                              std::memcpy(samples + first, after_.data() + first, n * sizeof(Color32));
+                          });
+    // Redrawing three quarters of the target or more saves less than keeping the pictures costs.
+    long long redrawn = 0;
+    for (const PixelRect& a : *areas)
+        redrawn += static_cast<long long>(a.width) * a.height;
+    if (redrawn * 4 >= static_cast<long long>(target.width()) * target.height() * 3) {
         Missed();
     } else {
         misses_ = 0;
         nextRest_ = 1;
     }
     ++partial_;
-    return {false, rows};
+    return {false, std::move(areas)};
 }
 
 void QuadBatchReplay::Missed() {
@@ -97,18 +209,18 @@ bool QuadBatchReplay::Worthwhile() {
     return false;
 }
 
-void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::optional<PixelRect>& rows) {
+void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::optional<Areas>& areas) {
     const Color32* samples = target.sampleData();
     const std::size_t count = SampleCount(target);
-    if (underneath_.size() != count) {
+    if (underneathShowed_ && underneath_.size() != count) {
         Forget();
         return;
     }
     record_ = std::move(record);
-    if (rows && kept_ && after_.size() == count) {
-        const std::size_t row = static_cast<std::size_t>(target.width()) * target.antiAliasing();
-        const std::size_t head = row * static_cast<std::size_t>(rows->y), tail = row * rows->yMax();
-        std::memcpy(after_.data() + head, samples + head, (tail - head) * sizeof(Color32));
+    if (areas && kept_ && after_.size() == count) {
+        ForEachRunInside(*areas, target.width(), target.antiAliasing(), [&](std::size_t first, std::size_t n) {
+            std::memcpy(after_.data() + first, samples + first, n * sizeof(Color32));
+        });
     } else {
         after_.assign(samples, samples + count);
     }
@@ -116,12 +228,18 @@ void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::opti
     height_ = target.height();
     samples_ = target.antiAliasing();
     kept_ = true;
+    keptSamples_ = target.samplesRevision();
+}
+
+void QuadBatchReplay::Replayed(const RenderTexture& target) {
+    keptSamples_ = target.samplesRevision();
 }
 
 void QuadBatchReplay::Forget() {
     kept_ = false;
     record_ = {};
     underneath_.clear();
+    underneathShowed_ = true;
 }
 
 }  // namespace engine

@@ -92,22 +92,43 @@ void RenderTexture::Resize(int width, int height) {
         width = height = 0;
     ResizeStorage(width, height);
     resolveNeeded_ = false;
+    pendingClear_.reset();
     if (samples_ > 1)
         sampleBuffer_.assign(static_cast<size_t>(this->width()) * this->height() * samples_, Color32{});
 }
 
 void RenderTexture::Clear(Color32 color) {
-    pixel::FillWords(storage().data(), storage().size(), color);
+    if (!pendingClear_)
+        beforeClear_ = samplesRevision();
+    Touch();
     const size_t samples = static_cast<size_t>(width()) * height() * samples_;
-    if (samples_ > 1) {
-        if (sampleBuffer_.size() != samples)
-            sampleBuffer_.resize(samples);
-        pixel::FillWords(sampleBuffer_.data(), samples, color);
-    }
+    if (samples_ > 1 && sampleBuffer_.size() != samples)
+        sampleBuffer_.resize(samples);
+    pendingClear_ = color;
     resolveNeeded_ = false;
 }
 
+void RenderTexture::DiscardPendingClear() {
+    if (!pendingClear_)
+        return;
+    pendingClear_.reset();
+    Touch();
+    discardedAt_ = revision();
+}
+
+void RenderTexture::FillPendingClear() const {
+    if (!pendingClear_)
+        return;
+    const Color32 color = *pendingClear_;
+    pendingClear_.reset();
+    std::vector<Color32>& pixels = storage();
+    pixel::FillWords(pixels.data(), pixels.size(), color);
+    if (samples_ > 1)
+        pixel::FillWords(sampleBuffer_.data(), sampleBuffer_.size(), color);
+}
+
 Color32* RenderTexture::sampleData() {
+    FillPendingClear();
     Touch();
     if (samples_ == 1)
         return storage().data();
@@ -118,6 +139,7 @@ Color32* RenderTexture::sampleData() {
 }
 
 void RenderTexture::PixelsChanged() {
+    FillPendingClear();
     Touch();
     resolveNeeded_ = false;
     if (samples_ == 1)
@@ -131,6 +153,7 @@ void RenderTexture::PixelsChanged() {
 }
 
 void RenderTexture::PrepareForRead() const {
+    FillPendingClear();
     if (!resolveNeeded_)
         return;
     resolveNeeded_ = false;

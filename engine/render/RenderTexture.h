@@ -2,7 +2,9 @@
 // samples; reading (sampling it as a texture, read-back, copies) resolves them into the colour buffer first.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -37,8 +39,14 @@ class RenderTexture : public Texture {
     void SetAntiAliasing(int samples);
     // New size; contents become (0, 0, 0, 0).
     void Resize(int width, int height);
-    // Every sample becomes `color`.
+    // Every sample becomes `color`. The fill waits until the pixels are next used, so that a clear followed by
+    // another, or by drawing that covers every pixel, costs nothing.
     void Clear(Color32 color);
+    // Drops a clear not made yet: the caller is about to paint over every sample, so the old contents may stay.
+    void DiscardPendingClear();
+    // Names the samples as they are now: revision() unless the last change was a clear dropped unmade, which
+    // leaves them as they were before it (a batch that kept them then finds them still in place).
+    std::uint64_t samplesRevision() const { return revision() == discardedAt_ ? beforeClear_ : revision(); }
     // Kept for callers written for a GPU engine: contents stay as they are.
     void DiscardContents() {}
     bool Create() { return true; }
@@ -62,8 +70,13 @@ class RenderTexture : public Texture {
     int depth_;
     RenderTextureFormat format_;
     int samples_ = 1;
+    // Makes a pending clear.
+    void FillPendingClear() const;
+
     mutable bool resolveNeeded_ = false;
-    std::vector<Color32> sampleBuffer_;  // used when samples_ > 1
+    mutable std::optional<Color32> pendingClear_;
+    std::uint64_t beforeClear_ = 0, discardedAt_ = 0;  // see samplesRevision
+    mutable std::vector<Color32> sampleBuffer_;        // used when samples_ > 1
 };
 
 }  // namespace engine

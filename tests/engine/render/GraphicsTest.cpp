@@ -183,3 +183,27 @@ TEST(RenderTexture, ReadingResolvesEachPixelToTheRoundedMeanOfItsSamples) {
         }
     }
 }
+
+TEST(RenderTexture, AClearWaitsForTheNextUseAndADroppedOneLeavesTheSamplesAsTheyWere) {
+    for (int samples : {1, 4}) {
+        RenderTexture t(4, 2);
+        t.SetAntiAliasing(samples);
+        t.Clear({10, 20, 30, 255});
+        t.Clear({40, 50, 60, 255});  // the later clear wins
+        EXPECT_EQ(At(t, 3, 1), Color32(40, 50, 60, 255)) << samples << " samples";
+        t.sampleData()[0] = Color32(1, 2, 3, 255);
+        t.SamplesWritten();
+        const std::uint64_t drawn = t.samplesRevision();
+        t.Clear({200, 0, 0, 255});
+        EXPECT_NE(t.samplesRevision(), drawn);
+        t.DiscardPendingClear();
+        EXPECT_EQ(t.samplesRevision(), drawn) << "the samples are those drawn before the dropped clear";
+        EXPECT_EQ(At(t, 3, 1), Color32(40, 50, 60, 255)) << samples << " samples";
+        t.Clear({0, 200, 0, 255});
+        Color32* written = t.sampleData();  // a write makes the clear first
+        written[0] = Color32(9, 9, 9, 255);
+        t.SamplesWritten();
+        EXPECT_NE(t.samplesRevision(), drawn);
+        EXPECT_EQ(At(t, 3, 1), Color32(0, 200, 0, 255)) << samples << " samples";
+    }
+}

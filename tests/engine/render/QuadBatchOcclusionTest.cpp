@@ -142,6 +142,30 @@ TEST(QuadBatchOcclusion, APictureWithASoftEdgeHidesOnlyWhatItsOpaqueTexelsCover)
     EXPECT_EQ(Draw(steps, true, 1), Draw(steps, false, 1));
 }
 
+TEST(QuadBatchOcclusion, APictureOpaqueToItsOwnEdgesHidesToThemOnlyWhenItClamps) {
+    auto sprite = Picture(16, 16, {200, 10, 10, 200}, {0, 0, 0, 0});
+    for (const auto wrap : {engine::TextureWrapMode::Clamp, engine::TextureWrapMode::Repeat}) {
+        // Opaque but for its top row: the rows reach the texture's edges, the columns its bottom edge.
+        auto backdrop = Picture(40, 30, {10, 10, 200, 255}, {90, 90, 90, 100});
+        backdrop->SetWrapMode(wrap);
+        const std::vector<Step> steps = {
+            [&](QuadBatch& b) {
+                b.SetTexture(sprite);
+                b.AddRect({0, 0, 20, 6}, {1, 1, 1, 1});    // along the bottom edge
+                b.AddRect({90, 20, 6, 20}, {1, 1, 1, 1});  // along the right edge
+                b.AddRect({30, 58, 20, 6}, {1, 1, 1, 1});  // under the see-through top row
+            },
+            [&](QuadBatch& b) {
+                b.SetTexture(backdrop);
+                b.AddRect({0, 0, 96, 64}, {1, 1, 1, 1});
+            },
+        };
+        for (int samples : {1, 4})
+            EXPECT_EQ(Draw(steps, true, samples), Draw(steps, false, samples))
+                << samples << " samples, " << (wrap == engine::TextureWrapMode::Clamp ? "clamped" : "repeated");
+    }
+}
+
 TEST(QuadBatchOcclusion, ATextureThatChangedHidesNoLonger) {
     auto picture = Picture(8, 8, {10, 200, 10, 255}, {10, 200, 10, 255});
     picture->SetFilterMode(engine::FilterMode::Point);

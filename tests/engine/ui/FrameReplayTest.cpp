@@ -2,6 +2,7 @@
 // every kind of change that can alter a pixel draws the frame anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,10 +84,42 @@ TEST(FrameReplay, AFrameThatChangesEverywhereEachTimeStopsBeingKeptAndIsKeptAgai
     EXPECT_GT(s.ui().replayedFrames(), replays) << "a still frame was never copied again";
 }
 
+TEST(FrameReplay, BehindAnOpaqueBackdropTheTargetNeedNotBeClearedNorCompared) {
+    const auto addBackdrop = [](ReplayScene& s) {
+        Image& backdrop = s.scene.Box("Backdrop", {0, 0}, {4000, 4000}).AddComponent<Image>();
+        backdrop.SetColor({0.1f, 0.3f, 0.5f, 1});
+        backdrop.transform().SetSiblingIndex(0);
+    };
+    std::vector<Color32> moved;
+    {
+        ReplayScene s;
+        addBackdrop(s);
+        s.Frame();
+        const std::vector<Color32> first = s.Frame();
+        const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
+        EXPECT_TRUE(s.Frame() == first);
+        EXPECT_EQ(s.ui().replayedFrames(), replays + 1);
+        // Something else writes into the screen between frames: the kept picture is copied back over it.
+        auto& screen = *s.scene.runtime().Service<FrameCompositor>().framebuffer();
+        std::vector<Color32>& pixels = screen.mutablePixelData();
+        std::fill(pixels.begin(), pixels.begin() + static_cast<long>(pixels.size() / 2), Color32(255, 0, 255, 255));
+        screen.PixelsChanged();
+        EXPECT_TRUE(s.Frame() == first) << "a scribbled screen was taken for the kept picture";
+        // A change redraws its area over whatever the screen held.
+        s.box->rectTransform()->SetAnchoredPosition({-310, 5});
+        moved = s.Frame();
+        EXPECT_EQ(s.ui().partlyRedrawnFrames(), partly + 1);
+    }
+    ReplayScene scratch;
+    addBackdrop(scratch);
+    scratch.box->rectTransform()->SetAnchoredPosition({-310, 5});
+    EXPECT_TRUE(scratch.Frame() == moved) << "the redrawn frame differs from one drawn from scratch";
+}
+
 struct Change {
     std::string name;
     std::function<void(ReplayScene&)> apply;
-    bool partly;  // only the rows it touches are drawn again
+    bool partly;  // only the areas it touches are drawn again
 };
 
 class FrameReplayChange : public testing::TestWithParam<Change> {};
@@ -152,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
                },
                true},
         Change{"Text", [](ReplayScene& s) { s.label->SetText("Hullo"); }, true},
+        // Changes apart, side by side and one above the other, are redrawn each in its own area.
+        Change{"MovedAndTextAcross",
+               [](ReplayScene& s) {
+                   s.box->rectTransform()->SetAnchoredPosition({-310, 5});
+                   s.label->SetText("Hullo");
+               },
+               true},
+        Change{"MovedAndLabelMovedUp",
+               [](ReplayScene& s) {
+                   s.box->SetColor({0.9f, 0.1f, 0.1f, 1});
+                   s.label->rectTransform()->SetAnchoredPosition({280, 220});
+               },
+               true},
         Change{"TexturePixel",
                [](ReplayScene& s) {
                    s.texture->SetPixel32(1, 1, Color32(0, 255, 0, 255));
