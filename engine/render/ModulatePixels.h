@@ -519,6 +519,10 @@ class ModulatePixels {
         const __m256i i = _mm256_cvttps_epi32(clamped);
         return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
     }
+    // Each lane kept within 0..last.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i ClampLanes(__m256i v, __m256i last) {
+        return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), last);
+    }
     // Channel c of eight texels as Expand finds it (b / 255).
     [[gnu::target("avx2"), gnu::always_inline]] static __m256 Channel(__m256i texels, int c) {
         const __m256i b = _mm256_and_si256(_mm256_srli_epi32(texels, 8 * c), _mm256_set1_epi32(0xFF));
@@ -526,10 +530,9 @@ class ModulatePixels {
     }
 
     // Flat bilinear runs whose texel rows change along the run (a turned or sheared picture, as a skeleton's
-    // parts are), eight pixels at a time with AVX2: the coordinates stepped one by one as Step does, the four
-    // texels of each pixel gathered, and every float step Shade's, lane by lane, so the pixels are Shade's. A
-    // group that reaches past an edge of the texture (wrapped or clamped there) is shaded pixel by pixel.
-    // Returns how many pixels it did.
+    // parts are), eight pixels at a time with AVX2: the four texels of each pixel gathered, and every float step
+    // Shade's, lane by lane, so the pixels are Shade's. A group that reaches past an edge of a repeating texture
+    // is shaded pixel by pixel. Returns how many pixels it did.
     [[gnu::target("avx2")]] int RunBilinearTurnedEight(Color32* px, int count) {
         const int w = sampler_.width, h = sampler_.height;
         if (w < 2 || h < 2)
@@ -539,7 +542,9 @@ class ModulatePixels {
         const __m256 scaleV = _mm256_set1_ps(sampler_.scale.y), offsetV = _mm256_set1_ps(sampler_.offset.y);
         const __m256 width = _mm256_set1_ps(width_), height = _mm256_set1_ps(height_), half = _mm256_set1_ps(0.5f);
         const __m256i lastX = _mm256_set1_epi32(w - 2), lastY = _mm256_set1_epi32(h - 2);
+        const __m256i lastColumn = _mm256_set1_epi32(w - 1), lastRow = _mm256_set1_epi32(h - 1);
         const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256();
+        const bool repeats = sampler_.repeat;
         const FlatLanes flat(flat_);
         const int whole = count / 8 * 8;
         for (int i = 0; i < whole; i += 8) {
@@ -554,7 +559,9 @@ class ModulatePixels {
             const __m256i outside =
                 _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
                                 _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
-            if (!_mm256_testz_si256(outside, outside)) {
+            // Past a clamped texture's edges its edge texels stand for the ones beyond (as WrapX and WrapY have
+            // them), so the group stays eight wide; a repeating texture's wrap is found pixel by pixel.
+            if (repeats && !_mm256_testz_si256(outside, outside)) {
                 alignas(32) float u[8], v[8];
                 _mm256_store_ps(u, uLanes);
                 _mm256_store_ps(v, vLanes);
@@ -569,13 +576,14 @@ class ModulatePixels {
             }
             const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
             const __m256 fy = _mm256_sub_ps(sv, _mm256_cvtepi32_ps(yi));
-            const __m256i at00 = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
-            const __m256i at01 = _mm256_add_epi32(at00, rowStep);
             const __m256i one = _mm256_set1_epi32(1);
-            const __m256i t00 = _mm256_i32gather_epi32(texels, at00, 4);
-            const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at00, one), 4);
-            const __m256i t01 = _mm256_i32gather_epi32(texels, at01, 4);
-            const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(at01, one), 4);
+            const __m256i xa = ClampLanes(xi, lastColumn), xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
+            const __m256i rowA = _mm256_mullo_epi32(ClampLanes(yi, lastRow), rowStep);
+            const __m256i rowB = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(yi, one), lastRow), rowStep);
+            const __m256i t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+            const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+            const __m256i t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+            const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
             __m256 t[4];
 #pragma GCC unroll 4
             for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c)
