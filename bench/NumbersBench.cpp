@@ -1,6 +1,7 @@
 // Goal: a colour-by-numbers tap, its area's whole fill and the frame showing it, ≤ 1 ms (one core, 1280 × 800).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
@@ -138,11 +139,14 @@ struct NumberScene {
         InputController::Instance()->EnableInput();
     }
 
-    // A finger down and up on the area, as the touch handler passes it, then the frame that shows the fill.
-    void Tap(Vector2 world) {
+    // A finger down and up on the area, as the touch handler passes it, then the frame that shows the fill; adds
+    // the seconds of the input part to `inputSeconds`.
+    void Tap(Vector2 world, double& inputSeconds) {
+        const auto start = std::chrono::steady_clock::now();
         const Vector2 screen = input->Camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
         input->BeginLine(*canvas->LineConfig->settings, 0, world, screen, true);
         input->EndLine(0, world, false);
+        inputSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         runtime->Frame();
     }
 };
@@ -171,7 +175,9 @@ void BM_NumbersTap(benchmark::State& state) {
     const std::shared_ptr<RenderTexture> paint = scene.canvas->PaintTexture();
     scene.Prepare(1, {1, 2});
     const std::vector<Color32> blank = paint->pixelData();
-    scene.Tap(scene.SeedWorld(*scene.Record(1)));
+    double inputSeconds = 0;
+    scene.Tap(scene.SeedWorld(*scene.Record(1)), inputSeconds);
+    inputSeconds = 0;
     const int filled = ChangedPixels(blank, *paint);
     if (filled == 0) {
         state.SkipWithError("the tap did not fill its area");
@@ -190,8 +196,18 @@ void BM_NumbersTap(benchmark::State& state) {
             break;
         }
         state.ResumeTiming();
-        scene.Tap(at);
+        scene.Tap(at, inputSeconds);
     }
+    // A frame with no tap in it, for the fill's own share of the tapped frame.
+    scene.Prepare(1, {1, 2});
+    const auto idleStart = std::chrono::steady_clock::now();
+    for (int f = 0; f < 30; ++f)
+        scene.runtime->Frame();
+    state.counters["idle_frame_us"] =
+        1e6 * std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / 30;
+    // The input's share (match and fill queued); the rest of the time is the frame, the paint render included.
+    state.counters["input_us"] =
+        1e6 * inputSeconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_NumbersTap)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
