@@ -79,6 +79,9 @@ bool RenderSwatchWithPointMaterial::FilterBody(BrushContext& c) {
             continue;
         if (p.Has(ReadyToApply))
             MoveParticle(c, p, 60);
+        // A point no material node dressed (the number mode's fill point) takes the brush's own, like a tap fill.
+        if (!p.Material)
+            p.Material = MaterialCache::GetMaterial(c, NormalMaterial, RegionMaterial);
         DrawPoint(c, p, p.Material, camera, *pool);
     }
     return true;
