@@ -2,6 +2,8 @@
 // menu start from.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/FrameCompositor.h"
@@ -9,7 +11,10 @@
 
 namespace bench {
 
-inline void StartMainMenu(engine::Runtime& runtime) {
+// `helpsDone` names the first-visit helps to mark as seen; `settle` is how long the menu runs before it counts
+// as settled (the gate open, the logo in, every drawing cached).
+inline void StartMainMenu(engine::Runtime& runtime, std::initializer_list<const char*> helpsDone = {},
+                          double settle = 5.0) {
     runtime.Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     // No first-launch language check or onboarding over the menu.
     engine::PreferencesStore& preferences = runtime.preferences();
@@ -18,9 +23,11 @@ inline void StartMainMenu(engine::Runtime& runtime) {
     preferences.SetInt("AppLaunchCountForHelp", 3);
     preferences.SetInt("LanguageDetectionCompleted", 1);
     preferences.SetInt("SelectLanguagePopupShown", 1);
+    for (const char* help : helpsDone)
+        preferences.SetInt(help, 1);
     game::RegisterGameScenes(runtime.scenes());
     runtime.scenes().LoadScene(game::kMainSceneIndex);
-    runtime.RunFor(5.0);  // settled: the gate open, the logo in, every drawing cached
+    runtime.RunFor(settle);
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // Goal: a colour-by-numbers tap, its area's whole fill and the frame showing it, ≤ 1 ms (one core, 1280 × 800).
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -44,17 +46,7 @@ struct NumberScene {
         const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-numbers";
         std::filesystem::remove_all(folder);
         runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = folder});
-        runtime->Service<FrameCompositor>().SetScreenSize(1280, 800);
-        PreferencesStore& prefs = runtime->preferences();
-        for (const char* key :
-             {"IsSystemLanguageDetectFlowShow", "LanguageDetectionCompleted", "SelectLanguagePopupShown",
-              "ColorByNumberModeHelp", "IsModeHelpFinish", "IsObjectSizeHelpFinish"})
-            prefs.SetInt(key, 1);
-        prefs.SetInt("CurrentLaunchCountForInitalHelp", 2);
-        prefs.SetInt("AppLaunchCountForHelp", 3);
-        game::RegisterGameScenes(runtime->scenes());
-        runtime->scenes().LoadScene(game::kMainSceneIndex);
-        runtime->RunFor(4.0);
+        bench::StartMainMenu(*runtime, {"ColorByNumberModeHelp", "IsModeHelpFinish", "IsObjectSizeHelpFinish"}, 4.0);
         GameUIController* controller = GameUIController::Instance.get();
         controller->CurrentModeType = "ColorsByNumbers";
         controller->PictureNameList = {"31"};

@@ -3,6 +3,8 @@
 // (rendered, then cached; goal within one frame, 16.7 ms, the frame included).
 #include <benchmark/benchmark.h>
 
+#include "MenuStart.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,17 +37,7 @@ struct PanelScene {
         const auto folder = std::filesystem::temp_directory_path() / ("colouring-bench-" + name);
         std::filesystem::remove_all(folder);
         runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = folder});
-        runtime->Service<FrameCompositor>().SetScreenSize(1280, 800);
-        PreferencesStore& prefs = runtime->preferences();
-        for (const char* key :
-             {"IsSystemLanguageDetectFlowShow", "LanguageDetectionCompleted", "SelectLanguagePopupShown",
-              "FillColorModeHelp", "IsModeHelpFinish", "IsObjectSizeHelpFinish"})
-            prefs.SetInt(key, 1);
-        prefs.SetInt("CurrentLaunchCountForInitalHelp", 2);
-        prefs.SetInt("AppLaunchCountForHelp", 3);
-        game::RegisterGameScenes(runtime->scenes());
-        runtime->scenes().LoadScene(game::kMainSceneIndex);
-        runtime->RunFor(4.0);
+        bench::StartMainMenu(*runtime, {"FillColorModeHelp", "IsModeHelpFinish", "IsObjectSizeHelpFinish"}, 4.0);
         GameUIController* controller = GameUIController::Instance.get();
         controller->CurrentModeType = "FillColors";
         if (GameObject* menu = GameObject::Find("MainScreen"))
