@@ -57,6 +57,9 @@ std::vector<DevelopmentEntry> Entries() {
         {"btnNewPatterns", "New patterns", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern"); }},
         {"btnNewRows", "New rows", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern_New"); }},
         {"btnProfiles", "Child profiles", [](MainScreen&) { ScreenPress::Open("AddEditUser"); }},
+        // Nothing in the game opens the translation report yet.
+        {"btnReportTranslation", "Report translation",
+         [](MainScreen&) { ScreenPress::Open("ReportTranslationError"); }},
     };
 }
 
