@@ -21,28 +21,39 @@ engine::Vector2 HeadlessTarget::ToScreen(float x, float y) const {
     return {x, static_cast<float>(compositor.screenHeight()) - y};
 }
 
-engine::Status HeadlessTarget::PointerDown(int finger, float x, float y) {
-    if (finger < 0 || finger > kMaxFinger)
-        return engine::Status::Fail("no finger " + std::to_string(finger));
+void HeadlessTarget::Feed(int finger, engine::TouchPhase phase, float x, float y) {
     auto& input = runtime_.Service<engine::InputState>();
+    const engine::Vector2 at = ToScreen(x, y);
+    if (finger != kPenFinger) {
+        input.FeedTouch(finger, phase, at);
+        return;
+    }
+    // A pen tip touches the screen as the window reports it: a stylus touch of no radius and a pen sample.
+    input.FeedTouch(finger, phase, at, 0.0f, 1.0f, engine::TouchType::Stylus);
+    input.FeedPen(at, 1.0f, {}, phase != engine::TouchPhase::Ended);
+}
+
+engine::Status HeadlessTarget::PointerDown(int finger, float x, float y) {
+    if (finger < 0 || finger > kPenFinger)
+        return engine::Status::Fail("no finger " + std::to_string(finger));
     if (fingerDown_[finger])
-        input.FeedTouch(finger, engine::TouchPhase::Ended, ToScreen(x, y));
-    input.FeedTouch(finger, engine::TouchPhase::Began, ToScreen(x, y));
+        Feed(finger, engine::TouchPhase::Ended, x, y);
+    Feed(finger, engine::TouchPhase::Began, x, y);
     fingerDown_[finger] = true;
     return engine::Status::Ok();
 }
 
 engine::Status HeadlessTarget::PointerMove(int finger, float x, float y) {
-    if (finger < 0 || finger > kMaxFinger || !fingerDown_[finger])
+    if (finger < 0 || finger > kPenFinger || !fingerDown_[finger])
         return engine::Status::Fail("move of finger " + std::to_string(finger) + " without down");
-    runtime_.Service<engine::InputState>().FeedTouch(finger, engine::TouchPhase::Moved, ToScreen(x, y));
+    Feed(finger, engine::TouchPhase::Moved, x, y);
     return engine::Status::Ok();
 }
 
 engine::Status HeadlessTarget::PointerUp(int finger, float x, float y) {
-    if (finger < 0 || finger > kMaxFinger || !fingerDown_[finger])
+    if (finger < 0 || finger > kPenFinger || !fingerDown_[finger])
         return engine::Status::Fail("up of finger " + std::to_string(finger) + " without down");
-    runtime_.Service<engine::InputState>().FeedTouch(finger, engine::TouchPhase::Ended, ToScreen(x, y));
+    Feed(finger, engine::TouchPhase::Ended, x, y);
     fingerDown_[finger] = false;
     return engine::Status::Ok();
 }

@@ -11,6 +11,7 @@
 
 #include "app/Script.h"
 #include "engine/core/Math.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 class Runtime;
@@ -39,10 +40,12 @@ class HeadlessTarget : public ScriptTarget {
 
   private:
     engine::Status Key(const std::string& name, bool down);
+    // One touch step of `finger`; the pen's steps also feed the pen.
+    void Feed(int finger, engine::TouchPhase phase, float x, float y);
 
     engine::Runtime& runtime_;
     std::filesystem::path shotDir_;
-    std::array<bool, kMaxFinger + 1> fingerDown_{};
+    std::array<bool, kPenFinger + 1> fingerDown_{};
 };
 
 }  // namespace app

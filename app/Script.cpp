@@ -66,12 +66,16 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& source
                 return fail("tap needs X and Y");
             c.kind = ScriptCommand::Kind::Tap;
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            // "down X Y" moves finger 0; "down N X Y" finger N; "down NAME [FX FY]" finger 0 at an object.
+            // "down X Y" moves finger 0; "down N X Y" finger N; "down pen X Y" the pen; "down NAME [FX FY]"
+            // finger 0 at an object.
             std::vector<std::string> args;
             for (std::string word; words >> word;)
                 args.push_back(word);
             float number = 0;
-            if (!args.empty() && !ParseFloat(args[0], number)) {
+            if (args.size() == 3 && args[0] == "pen") {
+                c.finger = kPenFinger;
+                args.erase(args.begin());
+            } else if (!args.empty() && !ParseFloat(args[0], number)) {
                 c.atObject = true;
                 c.text = args[0];
                 args.erase(args.begin());

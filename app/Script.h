@@ -3,6 +3,7 @@
 //   wait N          let N frames pass
 //   tap X Y         press and release at window pixel (X, Y), origin top left
 //   down [N] X Y / move [N] X Y / up [N] X Y   steps of finger N (0 to 9; finger 0 without N)
+//   down pen X Y / move pen X Y / up pen X Y    steps of a pen's tip (the first announces a pen)
 //   down NAME [FX FY] / move ... / up ...       a step of finger 0 at the object NAME on the top screen, FX and FY
 //                   fractions of its width and height from its centre (else exit status 3)
 //   press NAME      tap the centre of the control NAME on the top screen (Parent/Child, NAME#k; else exit status 3)
@@ -29,14 +30,15 @@ struct ScriptCommand {
     Kind kind;
     int line = 0;
     int frames = 0;         // wait: the frames to let pass; wait-screen, wait-control: the most frames to wait
-    int finger = 0;         // the finger of a pointer step, 0 to kMaxFinger
+    int finger = 0;         // the finger of a pointer step, 0 to kMaxFinger, or kPenFinger
     float x = 0, y = 0;     // window pixels; for a step aimed at an object, fractions of its size from its centre
     std::string text;       // key name, typed text, shot name, screen name, control or object name
     bool atObject = false;  // a pointer step aimed at the object `text` rather than at window pixels
 };
 
-// Fingers a script can move: 0 to kMaxFinger.
+// Fingers a script can move: 0 to kMaxFinger, and the pen's tip as one more touch.
 inline constexpr int kMaxFinger = 9;
+inline constexpr int kPenFinger = kMaxFinger + 1;
 // The frames wait-screen and wait-control wait at most when the line does not say.
 inline constexpr int kDefaultScreenWaitFrames = 600;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/screen/GamePlayScreen.h"
+#include "game/canvas/stylus/StylusPopUpController.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/LoadingSceneLoadAssets.h"
 #include "game/content/PreferedLangugaeController.h"
@@ -177,6 +178,8 @@ void BuildMainScene() {
     engine::GameObject::Create("worksheetController").AddComponent<worksheetController>();
     // The language flow: counts launches and runs the first launch's language check.
     engine::GameObject::Create("PreferedLangugaeController").AddComponent<PreferedLangugaeController>();
+    // Watches for a pen, so the stroke modes show their pen hint once.
+    engine::GameObject::Create("StylusPopUpController").AddComponent<StylusPopUpController>();
 }
 
 void BuildStartupScene() {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/HeadlessTarget.h"
 #include "app/Script.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
@@ -89,4 +92,32 @@ TEST(HeadlessTarget, AScriptedPinchArrivesAsTwoTouches) {
     ASSERT_EQ(frames[2].size(), 2u);
     EXPECT_EQ(frames[2][0].phase, engine::TouchPhase::Ended);
     EXPECT_EQ(frames[2][1].phase, engine::TouchPhase::Ended);
+}
+
+// A script's pen steps arrive as the window sends a pen's: a stylus touch, and the pen announced on its first
+// sample, so the game's stylus hint can answer a scripted pen.
+TEST(HeadlessTarget, ScriptedPenStepsAnnounceAPenAndTouchAsAStylus) {
+    engine::Runtime runtime({.dataFolder = testsupport::FreshFolder()});
+    runtime.Service<engine::FrameCompositor>().SetScreenSize(400, 300);
+    app::HeadlessTarget target(runtime, {});
+    std::vector<engine::InputDeviceKind> announced;
+    engine::Subscription devices(*engine::InputSystem::onDeviceChange(),
+                                 [&](const engine::InputDeviceInfo& device, engine::InputDeviceChange change) {
+                                     if (change == engine::InputDeviceChange::Added)
+                                         announced.push_back(device.kind);
+                                 });
+    auto commands = app::ParseScript("down pen 100 150\nwait 1\nmove pen 120 150\nwait 1\nup pen 120 150\nwait 1\n");
+    ASSERT_TRUE(commands) << commands.error();
+    EXPECT_FALSE(app::ParseScript("down pen 100\n")) << "a pen step needs X and Y";
+    app::ScriptPlayer player(std::move(commands.value()), target);
+    std::vector<engine::Touch> first;
+    while (player.Step() == app::ScriptPlayer::Outcome::Running) {
+        runtime.Frame();
+        if (first.empty() && engine::Input::touchCount() > 0)
+            first.push_back(engine::Input::GetTouch(0));
+    }
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].type, engine::TouchType::Stylus);
+    EXPECT_EQ(first[0].position, (engine::Vector2{100, 150}));
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), engine::InputDeviceKind::Pen), 1);
 }

@@ -36,6 +36,9 @@ void StylusPopUpController::OnEnable() {
             *notices, [this](const engine::InputDeviceInfo& device, engine::InputDeviceChange change) {
                 DeviceInfoCalc(device, change);
             });
+    // A pen already in use was announced before this controller listened.
+    if (engine::Pen::current())
+        DeviceInfoCalc({engine::InputDeviceKind::Pen, "Pen"}, engine::InputDeviceChange::Added);
 }
 
 void StylusPopUpController::OnDisable() {
