@@ -163,16 +163,9 @@ inline bool HasAvx2() {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(lo, hi));
 }
 
-// b / 255 for eight bytes b in 32-bit lanes, exactly as the division rounds it, without dividing: b times the
-// float nearest 1/255 is one unit in the last place above the quotient just when the bit below b's highest set
-// bit is set (the top bit of the float's mantissa), except for 255, whose product is 1 as it should be.
+// b / 255 for eight bytes b in 32-bit lanes, rounded as the scalar division rounds it.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256 ByteLanesToUnit(__m256i b) {
-    const __m256 f = _mm256_cvtepi32_ps(b);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(_mm256_castps_si256(f), 22), _mm256_set1_epi32(1));
-    const __m256 product = _mm256_mul_ps(f, _mm256_set1_ps(1.0f / 255.0f));
-    const __m256 quotient = _mm256_castsi256_ps(_mm256_sub_epi32(_mm256_castps_si256(product), high));
-    return _mm256_blendv_ps(quotient, _mm256_set1_ps(1.0f),
-                            _mm256_castsi256_ps(_mm256_cmpeq_epi32(b, _mm256_set1_epi32(255))));
+    return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
 }
 
 // ToBytes4's rounding of eight floats of one channel to 0..255 in 32-bit lanes.

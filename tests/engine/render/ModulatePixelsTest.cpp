@@ -287,7 +287,7 @@ namespace {
 }  // namespace
 
 TEST(ModulatePixels, ByteLanesToUnitIsTheQuotient) {
-    // The wide kernels turn texel bytes into floats without dividing; every byte must give b / 255 to the bit.
+    // The wide kernels turn texel bytes into floats eight at a time; every byte must give b / 255 to the bit.
     if (!engine::pixel::HasAvx2())
         GTEST_SKIP() << "no AVX2";
     for (int b = 0; b < 256; b += 8) {
