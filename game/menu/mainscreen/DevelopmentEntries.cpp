@@ -74,7 +74,7 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
         return;
     // Down the left edge under the room button, clear of the mode cards, ending above the settings button: the
     // rows share a fixed height between them.
-    constexpr float kWidth = 210, kColumn = 360, kGap = 4, kTop = 140;
+    constexpr float kWidth = 210, kColumn = 400, kGap = 4, kTop = 140;
     const float rowHeight = kColumn / static_cast<float>(entries.size()) - kGap;
     engine::GameObject& column =
         engine::AddUIObject(safeArea, "DevelopmentEntries",
