@@ -12,6 +12,8 @@
 
 #include "MenuStart.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -56,6 +58,22 @@ void Shot(Runtime& runtime, const std::string& name) {
     if (!png.ok() || !WriteFileAtomic(std::filesystem::path(folder) / (name + ".png"), *png).ok())
         Log::Error("RewardsBench", "the shot", name, "was not written");
 }
+
+// The slowest timed frame, wall time, reported as the counter "slowest_ms": a one-off stall (a record written as a
+// reward is taken) shows there rather than thinned out in the mean.
+class SlowestFrame {
+  public:
+    void Start() { start_ = std::chrono::steady_clock::now(); }
+    void Stop() {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start_;
+        slowest_ = std::max(slowest_, took.count());
+    }
+    void Report(benchmark::State& state) const { state.counters["slowest_ms"] = slowest_; }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+    double slowest_ = 0;
+};
 
 // The main scene with the brush mode's gameplay screen up over a returning player's menu, as when a picture is
 // being coloured.
@@ -133,6 +151,7 @@ void RewardFrames(benchmark::State& state, const std::string& name, int counter,
     int frame = frames;
     GameObject* screen = nullptr;
     bool shot = false;
+    SlowestFrame slowest;
     for (auto _ : state) {
         if (frame == frames) {
             state.PauseTiming();
@@ -142,9 +161,11 @@ void RewardFrames(benchmark::State& state, const std::string& name, int counter,
             frame = 0;
             state.ResumeTiming();
         }
+        slowest.Start();
         if (during && screen)
             during(*screen, frame * kFrame);
         scene.runtime->Frame();
+        slowest.Stop();
         if (++frame == frames / 2 && !shot) {
             state.PauseTiming();
             Shot(*scene.runtime, name + (withMascot ? "-mascot" : ""));
@@ -152,6 +173,7 @@ void RewardFrames(benchmark::State& state, const std::string& name, int counter,
             state.ResumeTiming();
         }
     }
+    slowest.Report(state);
 }
 
 void BM_GoodJobFrame(benchmark::State& state) {
@@ -236,6 +258,7 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
     close();
     bool flying = false, shot = false;
     int shotIn = 0;
+    SlowestFrame slowest;
     for (auto _ : state) {
         if (!flying) {
             state.PauseTiming();
@@ -247,7 +270,9 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
             flying = true;
             state.ResumeTiming();
         }
+        slowest.Start();
         scene.runtime->Frame();
+        slowest.Stop();
         flying = flyer() != nullptr;
         if (flying && !shot && ++shotIn == 70) {
             state.PauseTiming();
@@ -256,6 +281,7 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    slowest.Report(state);
 }
 BENCHMARK(BM_LevelCompleteFlightFrame)->ArgName("mascot")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
