@@ -75,7 +75,7 @@ class SlowestFrame {
     double slowest_ = 0;
 };
 
-// The main scene with the brush mode's gameplay screen up over a returning player's menu, as when a picture is
+// The main scene with the tap mode's gameplay screen up over a returning player's menu, as when a picture is
 // being coloured.
 struct GameplayScene {
     std::unique_ptr<Runtime> runtime;
