@@ -97,6 +97,22 @@ TEST(ToolPanel, SwitchPlacesArrowAndKeepsRowOnSecondPress) {
     EXPECT_TRUE(run.panel->BrushSizeContent->activeSelf());
 }
 
+TEST(ToolPanel, OnlyTheChosenToolSparklesAndStandsLifted) {
+    PanelRun run("FillColors");
+    const char* walk[] = {tools::kGlitter, tools::kWater, tools::kCrayon, tools::kPattern, tools::kGlitter};
+    const char* all[] = {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern, tools::kSticker};
+    for (const char* chosen : walk) {
+        run.Switch(chosen);
+        for (const char* tool : all) {
+            engine::Transform& button = run.Tool(tool).transform();
+            engine::Transform* sparkle = button.Find("ParticleModeSelect");
+            const bool isChosen = std::string(tool) == chosen;
+            EXPECT_EQ(sparkle && sparkle->gameObject().activeSelf(), isChosen) << chosen << " chosen, " << tool;
+            EXPECT_NEAR(button.localScale().x, isChosen ? 1.2f : 1.0f, 1e-3) << chosen << " chosen, " << tool;
+        }
+    }
+}
+
 TEST(ToolPanel, TapModeNeverShowsBrushSizes) {
     PanelRun run("TapToFill");
     run.Switch(tools::kGlitter);
