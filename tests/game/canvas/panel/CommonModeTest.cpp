@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ArtService.h"
 #include "engine/ui/Image.h"
+#include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
 #include "game/canvas/panel/ColorNames.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
@@ -216,6 +217,10 @@ TEST(ToolPanel, BrushSizeSetsBrushAndScalesParticles) {
         EXPECT_FLOAT_EQ(GameUIController::BrushSize, size);
         EXPECT_FLOAT_EQ(crumbs->shape.scale.x, scale) << size;
         EXPECT_FLOAT_EQ(drops->shape.scale.y, scale) << size;
+        // The brushes a colour or tool press may choose next carry it too: their first dab is not stale.
+        for (const auto& b : {run.panel->brush, run.panel->InkBrush, run.panel->BrushWithoutRegion,
+                              run.Tool(tools::kGlitter).GetComponent<ChangeBrushOnClick>()->Brush})
+            EXPECT_FLOAT_EQ(b->BaseSize.x, size) << size;
         run.runtime->RunFor(1);
     }
     EXPECT_TRUE(GameUIController::BrushSizeReset);
