@@ -254,11 +254,19 @@ void CanvasController::BindPainter() {
     target.BrushOffset = BrushOffset;
     target.BrushLayerId = BrushLayerId;
     target.TempRenderLayerId = TempRenderLayerId;
+    SyncPainterState();
+}
+
+void CanvasController::SyncPainterState() {
+    if (!Painter)
+        return;
+    Pinselo::Tools::BrushCanvas& target = Painter->canvas();
     target.StickerSize = StickerSize;
     target.SelectedParticle = SelectedParticle;
+    target.BrushSize = GameUIController::BrushSize;
+    target.deviceIsChromeBook = GameUIController::deviceIsChromeBook;
     if (const GameUIController* controller = GameUIController::Instance.get()) {
         target.CurrentMode = controller->CurrentModeType;
-        target.BrushSize = GameUIController::BrushSize;
         target.UsingPen = controller->UsingPen;
         target.chormeBookhasPen = controller->chormeBookhasPen;
     }

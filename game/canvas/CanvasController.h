@@ -245,6 +245,10 @@ class CanvasController : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Copies what changes while the picture is open (the chosen sizes, the pen, the touch particle, the mode) into
+    // what the painter's strokes read: a stroke starts from the panel's current choices, not the load's.
+    void SyncPainterState();
+
   private:
     engine::Status WriteNumberProgress(bool isReset, const std::string& listText);
     // Makes or rebinds the painter for the paint, region map and canvas camera of the loaded picture, and copies

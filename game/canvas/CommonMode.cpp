@@ -343,6 +343,9 @@ void CommonMode::OnModeButtonClicked(GameObject* PressedButton) {
             CurrentSelectedMode = row;
         }
         const std::string row = CurrentRowName();
+        // Taken now: the row's default paint below points ModePreviousButton at the column's first tool, and the
+        // tool left behind would keep its sparkle and its lift.
+        const Ref<GameObject> leftTool = ModePreviousButton;
 
         auto* holder = PressedButton->GetComponent<ChangeBrushOnClick>();
         if (row != tools::kWater && AllowOutsideLines())
@@ -398,7 +401,7 @@ void CommonMode::OnModeButtonClicked(GameObject* PressedButton) {
                 current->SetActive(true);
         });
 
-        if (GameObject* previous = ModePreviousButton.get(); previous && previous != PressedButton) {
+        if (GameObject* previous = leftTool.get(); previous && previous != PressedButton) {
             tween::Scale(previous->transform(), 1, 0.2f);
             if (engine::Transform* old = previous->transform().Find("ParticleModeSelect"))
                 old->gameObject().SetActive(false);

@@ -192,6 +192,9 @@ class CommonMode : public engine::Component {
     engine::GameObject* FindParticleCopy(const engine::GameObject& particleTemplate) const;
     engine::GameObject& MakeParticleCopy(const engine::GameObject& particleTemplate);
     void SetBrush(const BrushPtr& chosen);
+    // Gives every brush a colour or tool press may choose the base size (s, s), so that the first dab of the
+    // next stroke has the chosen size whichever of them paints it.
+    void SizePaintBrushes(float s);
     void SetPaint(engine::Color colour, std::shared_ptr<engine::Texture> texture);
     void RecomputeInput(bool stickers);
     // The brush and paint of the current row's default again (what an undo while erasing brings back).

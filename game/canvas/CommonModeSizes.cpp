@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -159,6 +161,7 @@ void CommonMode::OnBrushSizeButtonUpdateClicked(GameObject* PressedButton) {
     if (Canvas && Canvas->LineConfig)
         if (auto& current = Canvas->LineConfig->settings->Brush)
             current->BaseSize = {static_cast<float>(*s), static_cast<float>(*s)};
+    SizePaintBrushes(static_cast<float>(*s));
     GameUIController::BrushSize = static_cast<float>(*s);
     GameUIController::BrushSizeReset = true;
     ChangeParticleSize(*s > 70 ? 1.4f : 1.0f);
@@ -204,15 +207,25 @@ void CommonMode::ChangeParticleSize(float v) {
     }
 }
 
+void CommonMode::SizePaintBrushes(float s) {
+    std::vector<BrushPtr> brushes{InkBrush, brush, BrushWithoutRegion};
+    if (GameObject* column = Top_ColorBox.get())
+        for (engine::Transform* tool : column->transform().children())
+            if (tool->gameObject().name() != tools::kSticker)
+                if (auto* holder = tool->gameObject().GetComponent<ChangeBrushOnClick>())
+                    brushes.push_back(holder->Brush);
+    for (const BrushPtr& b : brushes)
+        if (b)
+            b->BaseSize = {s, s};
+}
+
 void CommonMode::resetBrushSize() {
     if (!CommonModeSizesInPaintModes(*this))
         return;
     if (GameObject* marker = BrushSizePoint.get()) {
         if (GameObject* button = SizeButton(BrushSizeContent.get(), "50"))
             PlaceMarker(*marker, *button, {0, 0});
-        for (const BrushPtr& b : {InkBrush, brush, BrushWithoutRegion})
-            if (b)
-                b->BaseSize = {defaultSize, defaultSize};
+        SizePaintBrushes(defaultSize);
         GameUIController::BrushSize = defaultSize;
         GameUIController::BrushSizeReset = true;
         ChangeParticleSize(1);

@@ -184,6 +184,7 @@ void MyInputController::BeginLine(Config& config, int lineId, engine::Vector2 wo
     if (!hit || hit->name() != kSurfaceName)
         return;
 
+    canvas->SyncPainterState();
     CopyPaintForCancel();
     IsPatternMode = false;
     if (runningLines() == 0 && config.ModeType != "WaterWow" && config.ModeType != "ColorsByNumbers")

@@ -231,6 +231,27 @@ TEST_F(StrokeInput, ASecondFingerNeverDraws) {
     EXPECT_FALSE(input->ContextByLineId(2));
 }
 
+// The size buttons write the central brush size while the picture is open: the next stroke takes it up.
+TEST_F(StrokeInput, AStrokeTakesTheSizeChosenAfterTheLoad) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    const float loaded = GameUIController::BrushSize;
+    auto paintedBy = [&](float size, float dy) {
+        GameUIController::BrushSize = size;
+        const std::vector<engine::Color32> before = Paint();
+        Stroke(1, At(-400, dy), At(-260, dy));
+        const std::vector<engine::Color32> after = Paint();
+        size_t changed = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            changed += before[i].r != after[i].r || before[i].g != after[i].g || before[i].b != after[i].b;
+        return changed;
+    };
+    const size_t thin = paintedBy(30, 150);
+    const size_t thick = paintedBy(90, -150);
+    GameUIController::BrushSize = loaded;
+    ASSERT_GT(thin, 0u);
+    EXPECT_GT(thick, thin * 2) << "thin " << thin << ", thick " << thick;
+}
+
 TEST_F(StrokeInput, StartsOutsideTheViewportOrOffTheSurfaceAreRefused) {
     ASSERT_NO_FATAL_FAILURE(Load("TapToFill"));
     const Vector2 screens[] = {{1250, 400}, {1270, 10}, {5, 790}};  // the panel's strip, corners off the picture

@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ArtService.h"
 #include "engine/ui/Image.h"
+#include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
 #include "game/canvas/panel/ColorNames.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
@@ -95,6 +96,22 @@ TEST(ToolPanel, SwitchPlacesArrowAndKeepsRowOnSecondPress) {
     EXPECT_FLOAT_EQ(run.settings().Color.Color().r, paintBefore.r);
     EXPECT_EQ(run.panel->CurrentSelectedMode->name(), tools::kWater);
     EXPECT_TRUE(run.panel->BrushSizeContent->activeSelf());
+}
+
+TEST(ToolPanel, OnlyTheChosenToolSparklesAndStandsLifted) {
+    PanelRun run("FillColors");
+    const char* walk[] = {tools::kGlitter, tools::kWater, tools::kCrayon, tools::kPattern, tools::kGlitter};
+    const char* all[] = {tools::kCrayon, tools::kGlitter, tools::kWater, tools::kPattern, tools::kSticker};
+    for (const char* chosen : walk) {
+        run.Switch(chosen);
+        for (const char* tool : all) {
+            engine::Transform& button = run.Tool(tool).transform();
+            engine::Transform* sparkle = button.Find("ParticleModeSelect");
+            const bool isChosen = std::string(tool) == chosen;
+            EXPECT_EQ(sparkle && sparkle->gameObject().activeSelf(), isChosen) << chosen << " chosen, " << tool;
+            EXPECT_NEAR(button.localScale().x, isChosen ? 1.2f : 1.0f, 1e-3) << chosen << " chosen, " << tool;
+        }
+    }
 }
 
 TEST(ToolPanel, TapModeNeverShowsBrushSizes) {
@@ -200,6 +217,10 @@ TEST(ToolPanel, BrushSizeSetsBrushAndScalesParticles) {
         EXPECT_FLOAT_EQ(GameUIController::BrushSize, size);
         EXPECT_FLOAT_EQ(crumbs->shape.scale.x, scale) << size;
         EXPECT_FLOAT_EQ(drops->shape.scale.y, scale) << size;
+        // The brushes a colour or tool press may choose next carry it too: their first dab is not stale.
+        for (const auto& b : {run.panel->brush, run.panel->InkBrush, run.panel->BrushWithoutRegion,
+                              run.Tool(tools::kGlitter).GetComponent<ChangeBrushOnClick>()->Brush})
+            EXPECT_FLOAT_EQ(b->BaseSize.x, size) << size;
         run.runtime->RunFor(1);
     }
     EXPECT_TRUE(GameUIController::BrushSizeReset);
