@@ -17,8 +17,8 @@ SKY, GRASS = "#CDEBFF", "#BFE8C4"
 
 
 def line_art(areas, lines):
+    # Clear between the lines: the outline layer lies over the paint, and the water shows through it.
     d = Drawing(numbers.W, numbers.H)
-    d.add(f'<rect width="{numbers.W}" height="{numbers.H}" fill="#FFFFFF"/>')
     for path, *_ in areas:
         if path:
             d.outline(path, numbers.STROKE)

@@ -160,7 +160,7 @@ void ScreenCameraController::HandleTouch(const engine::Touch& touch, const std::
                 engine::GameObject* hand = HelpHand();
                 if (mode == "WaterWow" && hand) {
                     hand->SetActive(false);
-                    StartCoroutine(CallBeginLineAfterDelay(w, s));
+                    StartCoroutine(CallBeginLineAfterDelay(w, s, id));
                 } else if (mode == "WaterWow" || mode == "TapToFill" || mode == "ColorsByNumbers") {
                     engine::Log::Debug(kLabel, "[S_PEN_DEBUG] Calling BeginLine for mode:", mode, "Finger:", id,
                                        "Position:", s.x, s.y);
@@ -172,7 +172,7 @@ void ScreenCameraController::HandleTouch(const engine::Touch& touch, const std::
                 engine::GameObject* hand = HelpHand();
                 if (hand && hit) {
                     hand->SetActive(false);
-                    StartCoroutine(CallBeginLineAfterDelay(w, s));
+                    StartCoroutine(CallBeginLineAfterDelay(w, s, id));
                     BeginLineCalled = true;
                 } else if (mode == "GlowMode") {
                     BeginLine(config, id, w, s, true);
@@ -245,7 +245,7 @@ void ScreenCameraController::HandleMouse() {
             engine::GameObject* hand = HelpHand();
             if ((mode == "BlankSheet" || mode == "GlowMode" || mode == "WaterWow") && hand) {
                 hand->SetActive(false);
-                StartCoroutine(CallBeginLineAfterDelay(w, mouse));
+                StartCoroutine(CallBeginLineAfterDelay(w, mouse, std::nullopt));
             } else {
                 BeginLine(config, 0, w, mouse, true);
             }
@@ -262,10 +262,18 @@ void ScreenCameraController::HandleMouse() {
         EndLine(0, w, false);
 }
 
-engine::Routine ScreenCameraController::CallBeginLineAfterDelay(engine::Vector2 world, engine::Vector2 screen) {
+engine::Routine ScreenCameraController::CallBeginLineAfterDelay(engine::Vector2 world, engine::Vector2 screen,
+                                                                std::optional<int> finger) {
     co_await engine::WaitForSeconds(0.2f);
     if (CanvasController* canvas = Canvas.get())
         canvas->ClearCanvs();
-    if (Pinselo::Tools::LineConfig* config = Config())
-        BeginLine(*config, 0, world, screen, true);
+    Pinselo::Tools::LineConfig* config = Config();
+    if (!config)
+        co_return;
+    const int line = finger.value_or(0);
+    BeginLine(*config, line, world, screen, true);
+    // A finger already lifted has had its end: the stroke ends here too, or the next one would carry on from it.
+    const bool lifted = finger ? !IsTracked(*finger) : !engine::Input::GetMouseButton(0);
+    if (lifted)
+        EndLine(line, world, false);
 }

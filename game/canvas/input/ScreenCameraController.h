@@ -4,6 +4,7 @@
 // the camera fit at every picture load.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -48,7 +49,8 @@ class ScreenCameraController : public MyInputController {
     bool HandleTouches();
     void HandleTouch(const engine::Touch& touch, const std::string& mode);
     void HandleMouse();
-    engine::Routine CallBeginLineAfterDelay(engine::Vector2 world, engine::Vector2 screen);
+    // The stroke that dismisses the help hand begins a moment later; `finger` is the touch's, none for the mouse.
+    engine::Routine CallBeginLineAfterDelay(engine::Vector2 world, engine::Vector2 screen, std::optional<int> finger);
     bool IsTracked(int id) const;
     void Untrack(int id);
 

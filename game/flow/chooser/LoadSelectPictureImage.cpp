@@ -22,7 +22,16 @@ std::string LoadSelectPictureImage::SavedPicturePath() const {
     std::string file = name;
     if (file.size() < 4 || file.substr(file.size() - 4) != ".png")
         file += ".png";
-    return (std::filesystem::path(GameUIController::PersistentPath()) / DirName / file).string();
+    const std::filesystem::path root = GameUIController::PersistentPath();
+    std::filesystem::path path = root / DirName / file;
+    // A revealed water picture has moved to the folder of finished ones.
+    std::error_code error;
+    if (Mode == "WaterWow" && !std::filesystem::exists(path, error)) {
+        const std::filesystem::path finished = root / GameUIController::waterWowCompletedDirectoryname / file;
+        if (std::filesystem::exists(finished, error))
+            path = finished;
+    }
+    return path.string();
 }
 
 std::string LoadSelectPictureImage::PictureArtPath() const {

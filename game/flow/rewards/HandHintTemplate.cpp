@@ -1,8 +1,8 @@
 // The hand hint "Prefabs/GamePlayAnimation/Hand_ClickParent": the pointing hand "hand_click" whose state machine
 // taps on "draw paint help-taping", "ClickHint", "tap to fill help" and "fill by number", drags on "StickerDrag",
-// scribbles on "draw paint help-dawing" and circles on "blank_help_glow"; its picture is "hand-1", drawn on a
-// canvas of its own so that it shows over whatever it points into (a colour row draws its later swatches over
-// an ordinary child, and a masked window would clip it).
+// scribbles on "draw paint help-dawing" and "WaterWow_help" and circles on "blank_help_glow"; its picture is "hand-1",
+// drawn on a canvas of its own so that it shows over whatever it points into (a colour row draws its later swatches
+// over an ordinary child, and a masked window would clip it).
 #include <utility>
 
 #include "engine/animation/AnimationClip.h"
@@ -79,9 +79,9 @@ engine::GameObject& BuildHandHint(engine::Transform* parent) {
     states->AddState("Scribble", Scribble());
     states->AddState("Circle", Circle());
     const std::pair<const char*, const char*> moves[] = {
-        {"draw paint help-taping", "Tap"}, {"ClickHint", "Tap"},    {"tap to fill help", "Tap"},
-        {"fill by number", "Tap"},         {"StickerDrag", "Drag"}, {"draw paint help-dawing", "Scribble"},
-        {"blank_help_glow", "Circle"},
+        {"draw paint help-taping", "Tap"}, {"ClickHint", "Tap"},          {"tap to fill help", "Tap"},
+        {"fill by number", "Tap"},         {"StickerDrag", "Drag"},       {"draw paint help-dawing", "Scribble"},
+        {"blank_help_glow", "Circle"},     {"WaterWow_help", "Scribble"},
     };
     for (const auto& [trigger, state] : moves) {
         states->AddTrigger(trigger);

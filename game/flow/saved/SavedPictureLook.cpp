@@ -1,6 +1,7 @@
 #include "game/flow/saved/SavedPictureLook.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Texture2D.h"
 #include "game/canvas/pinselo/PictureSource.h"
@@ -13,6 +14,11 @@ std::string OutlineArtPath(const std::string& name, const std::string& mode) {
         return BundleImageHandler::ReturnBundleBasedOnNameImageName(name, mode)
                    ? BundleImageHandler::PackArtPath(name, mode)
                    : std::string();
+    if (mode == "WaterWow") {
+        // The water pictures keep their own art; a same-numbered painting picture is another picture.
+        const std::string water = "Texture/WaterWow/" + name;
+        return pinselo::IsPlainFileName(name) && engine::Resources::Exists(water + ".svg") ? water : std::string();
+    }
     auto path = pinselo::BuiltInPicturePath(name, mode);
     if (!path)
         return {};

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/ArtService.h"
 #include "engine/render/Texture2D.h"
 #include "game/flow/saved/SavedPictureLook.h"
 #include "support/TestRuntime.h"
@@ -50,6 +51,24 @@ TEST(SavedPictureLook, DrawsTheOutlineOverThePaintOnlyWhereTheCanvasHasOne) {
             EXPECT_EQ(lines, 0);
         }
     }
+}
+
+// A water card shows the water picture's own line art, never a painting picture that shares its name.
+TEST(SavedPictureLook, WaterCardsTakeTheWaterArt) {
+    testsupport::TestRuntime runtime;
+    EXPECT_EQ(savedpicture::OutlineArtPath("64", "WaterWow"), "Texture/WaterWow/64");
+    EXPECT_EQ(savedpicture::OutlineArtPath("Apple", "WaterWow"), "");
+    EXPECT_EQ(savedpicture::OutlineArtPath("../WaterWow/64", "WaterWow"), "");
+    EXPECT_NE(savedpicture::OutlineArtPath("Apple", "TapToFill"), "");
+}
+
+// The water line art lies over the paint: clear between its lines, or the water would never show.
+TEST(SavedPictureLook, WaterLineArtIsClearBetweenItsLines) {
+    testsupport::TestRuntime runtime;
+    auto rendered = runtime->Service<engine::ArtService>().Render("Texture/WaterWow/64", 890, 592);
+    ASSERT_TRUE(rendered) << rendered.error();
+    EXPECT_EQ((*rendered)->GetPixel32(3, 3).a, 0);
+    EXPECT_EQ((*rendered)->GetPixel32(445, 580).a, 0);
 }
 
 }  // namespace

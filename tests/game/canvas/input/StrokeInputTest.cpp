@@ -214,9 +214,34 @@ TEST_F(StrokeInput, AFirstTouchOverTheHelpHandStartsTheStrokeLaterOnAClearedShee
     Touch(1, TouchPhase::Began, At(0, 0));
     EXPECT_FALSE(hand.activeSelf());
     EXPECT_TRUE(input->BeginLineCalled);
-    EXPECT_FALSE(input->ContextByLineId(0));
-    ASSERT_TRUE(RunUntil([&] { return input->ContextByLineId(0) != nullptr; }, std::chrono::seconds(30)));
+    EXPECT_FALSE(input->ContextByLineId(1));
+    // The late stroke is the finger's own, so the finger's release ends it.
+    ASSERT_TRUE(RunUntil([&] { return input->ContextByLineId(1) != nullptr; }, std::chrono::seconds(30)));
     EXPECT_NE(Paint(), painted);
+    Touch(1, TouchPhase::Ended, At(0, 0));
+    EXPECT_FALSE(input->ContextByLineId(1));
+}
+
+// A quick tap lifts before the late stroke begins: that stroke ends at once, or the next stroke would carry on
+// from the tap.
+TEST_F(StrokeInput, ATapOverTheHelpHandLeavesNoStrokeRunning) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    engine::GameObject* gameplayCanvas = controller->GamePlayCanvas.get();
+    if (!gameplayCanvas) {
+        gameplayCanvas = &engine::GameObject::Create("GamePlayCanvas");
+        controller->GamePlayCanvas = gameplayCanvas;
+    }
+    engine::GameObject& hand = engine::GameObject::Create("Hand_ClickParent", &gameplayCanvas->transform());
+    Mode("WaterWow");
+    Touch(0, TouchPhase::Began, At(0, 0));
+    Touch(0, TouchPhase::Ended, At(0, 0));
+    EXPECT_FALSE(hand.activeSelf());
+    // A second of frames on the fixed step: the late stroke begins and ends within the one frame.
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime->Frame();
+        ASSERT_FALSE(input->ContextByLineId(0)) << "frame " << frame;
+    }
+    EXPECT_EQ(canvas->Painter->activeLines(), 0u);
 }
 
 TEST_F(StrokeInput, ASecondFingerNeverDraws) {

@@ -16,7 +16,7 @@ TEST(HandHint, EveryHintTriggerStartsAMove) {
         {"draw paint help-taping", "Tap"}, {"tap to fill help", "Tap"},
         {"fill by number", "Tap"},         {"ClickHint", "Tap"},
         {"StickerDrag", "Drag"},           {"draw paint help-dawing", "Scribble"},
-        {"blank_help_glow", "Circle"},
+        {"blank_help_glow", "Circle"},     {"WaterWow_help", "Scribble"},
     };
     for (const auto& [trigger, move] : hints) {
         engine::GameObject* root = engine::TemplateRegistry::Instantiate("Prefabs/GamePlayAnimation/Hand_ClickParent");
