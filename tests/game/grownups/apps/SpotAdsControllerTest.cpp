@@ -13,6 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/ArtService.h"
+#include "engine/ui/ArtPixels.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
@@ -225,6 +228,16 @@ TEST(SpotAds_Screen, ArrivingBannersFillEveryPageNotOnlyTheLastStarted) {
     EXPECT_TRUE(parents.transform().Find("btnDownload")->gameObject().activeSelf());
     EXPECT_FALSE(ShowsOffline(PageOf(*panel, "KidsAppPage")));
     EXPECT_FALSE(settings.isRequestedForDownloadBanner);
+    // The shown page's banners are drawn ahead on the workers, so that a first press draws none in its frame.
+    engine::ArtService& art = run.runtime->Service<engine::ArtService>();
+    for (int i = 0; i < 600 && art.prefetching(); ++i)
+        run.Frames(1);
+    for (const auto& app : AppPages::ParentApps()) {
+        auto* banner =
+            parents.transform().Find("BigBaneerPanel/" + app.key)->gameObject().GetComponent<engine::Image>();
+        const auto [w, h] = engine::ArtPixelSize(banner->GetPixelAdjustedRect().size(), engine::ArtScale(*banner));
+        EXPECT_TRUE(art.IsCached(banner->art(), w, h)) << app.key;
+    }
     AssetBundleManager::dictDownloadedBundles.erase(info->Name);
     AssetBundleManager::dictBannerPictures.clear();
 }
