@@ -182,6 +182,6 @@ void BM_BannerFirstShowStall(benchmark::State& state) {
     }
     state.counters["drawn_press_frame_ms"] = baseline * 1000;
 }
-BENCHMARK(BM_BannerFirstShowStall)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_BannerFirstShowStall)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);
 
 }  // namespace
