@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/assets/BundleArt.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ArtService.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ArtPixels.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
@@ -97,6 +100,7 @@ void SpotAds_Screen::SetBannerImages() {
     if (std::shared_ptr<const engine::Bundle> bundle =
             bundles->GetAssetBundle(AssetBundleManager::assetNameMoreAppsBanner))
         engine::BundleArt::Instance().Add(bundle);
+    std::vector<engine::ArtRequest> drawings;
     engine::Transform& t = area->transform();
     for (int i = 0; i < t.childCount(); ++i) {
         engine::GameObject& banner = t.GetChild(i)->gameObject();
@@ -111,7 +115,16 @@ void SpotAds_Screen::SetBannerImages() {
         else
             image->SetArt(engine::ToLowerAscii(name));
         image->SetColor(engine::Color::white());
+        if (!image->art().empty() && gameObject().activeInHierarchy()) {
+            const auto [w, h] = engine::ArtPixelSize(image->GetPixelAdjustedRect().size(), engine::ArtScale(*image));
+            if (w > 0 && h > 0)
+                drawings.push_back({image->art(), w, h});
+        }
     }
+    // A banner drawn when its app is first pressed would hold that frame up for several milliseconds: the
+    // workers draw them all ahead, while the page shows.
+    if (!drawings.empty())
+        engine::Runtime::Current().Service<engine::ArtService>().Prefetch(std::move(drawings));
 }
 
 void SpotAds_Screen::OnEnable() {

@@ -13,10 +13,15 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/ArtService.h"
+#include "engine/ui/ArtPixels.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/content/locales/LocaleManager.h"
+#include "game/content/rtl/RtlText.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -134,6 +139,45 @@ TEST(SpotAds_Screen, TheCaptionAndSelectionFollowThePressedApp) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BadgeForMoreAppParent", 1), 0);
 }
 
+// The play caption in display order: Arabic shaped with the press, Hebrew 0.1 s after it (its wrapper needs the
+// element laid out first).
+TEST(SpotAds_Screen, TheCaptionIsShapedForRightToLeftLanguages) {
+    struct Case {
+        const char* code;
+        bool later;
+    };
+    for (const Case c : {Case{"AR", false}, Case{"IW", true}}) {
+        SCOPED_TRACE(c.code);
+        engine::RuntimeOptions options;
+        options.device.installedApps = {"org.colouring.kids.bedtimetales"};
+        options.device.offline = true;
+        testsupport::MainSceneRun run(std::move(options));
+        LocaleManager::Instance()->ChangeLocale(c.code);
+        engine::GameObject* panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
+        ASSERT_NE(panel, nullptr);
+        run.runtime->RunFor(0.5);
+        Setting_Panel_New::Instance->HeaderButtonClick(Setting_Panel_New::Instance->ButtonParent.get());
+        run.runtime->RunFor(1.0);
+        engine::GameObject& page = panel->transform()
+                                       .Find("WindowContent/MainSelectionPanel/ParentContent/Pages/ParentAppsPage")
+                                       ->gameObject();
+        auto& screen = *page.GetComponent<SpotAds_Screen>();
+        engine::Text& caption = *page.transform().Find("btnDownload/Text")->gameObject().GetComponent<engine::Text>();
+        const std::string before = caption.text();
+        screen.onGameClick(&page.transform().Find("Scroll/BedtimeTales")->gameObject());
+        if (c.later) {
+            EXPECT_EQ(caption.text(), before);
+            run.runtime->RunFor(0.15);
+        }
+        const std::string result = caption.text();
+        // The Hebrew form leaves the element holding it, so it is taken only once the caption is read.
+        const std::string play = LocaleManager::Instance()->GetTextFromID(screen.PlayNowTxtID);
+        const std::string shown = RtlText::Form(play, c.code, caption, RtlLines::OneRun);
+        EXPECT_NE(shown, play) << "not put in display order";
+        EXPECT_EQ(result, shown);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -225,6 +269,16 @@ TEST(SpotAds_Screen, ArrivingBannersFillEveryPageNotOnlyTheLastStarted) {
     EXPECT_TRUE(parents.transform().Find("btnDownload")->gameObject().activeSelf());
     EXPECT_FALSE(ShowsOffline(PageOf(*panel, "KidsAppPage")));
     EXPECT_FALSE(settings.isRequestedForDownloadBanner);
+    // The shown page's banners are drawn ahead on the workers, so that a first press draws none in its frame.
+    engine::ArtService& art = run.runtime->Service<engine::ArtService>();
+    for (int i = 0; i < 600 && art.prefetching(); ++i)
+        run.Frames(1);
+    for (const auto& app : AppPages::ParentApps()) {
+        auto* banner =
+            parents.transform().Find("BigBaneerPanel/" + app.key)->gameObject().GetComponent<engine::Image>();
+        const auto [w, h] = engine::ArtPixelSize(banner->GetPixelAdjustedRect().size(), engine::ArtScale(*banner));
+        EXPECT_TRUE(art.IsCached(banner->art(), w, h)) << app.key;
+    }
     AssetBundleManager::dictDownloadedBundles.erase(info->Name);
     AssetBundleManager::dictBannerPictures.clear();
 }
