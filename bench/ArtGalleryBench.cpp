@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/ui/RawImage.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
@@ -193,7 +194,10 @@ void BM_GalleryCardStall(benchmark::State& state) {
         loader->ImageName = scene.pictures[next++ % kPictures].first;
         loader->TotalLength = kPictures;
         Ref<LoadImage> watched = loader;
+        // The card is drawn once with its placeholder before the read: a new card's first drawing is not the
+        // load's.
         card.SetActive(true);
+        scene.runtime->RunFrames(2);
         state.ResumeTiming();
         const double stall = bench::LongestLoadStep(
             *scene.runtime, [watched] { watched->LoadimageFromPath(); }, [watched] { return !watched; });
@@ -203,6 +207,10 @@ void BM_GalleryCardStall(benchmark::State& state) {
         }
         state.SetIterationTime(stall);
         state.PauseTiming();
+        if (next == 1)
+            if (Transform* shown = card.transform().Find("Bg/CompletedImage"))
+                if (auto* image = shown->gameObject().GetComponent<RawImage>())
+                    state.counters["redraw_ms"] = bench::RedrawMilliseconds(*scene.runtime, *image);
         Destroy(&card);
         scene.runtime->Frame();
         state.ResumeTiming();

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
 
 namespace bench {
 
@@ -28,6 +31,29 @@ inline double FrameMilliseconds(engine::Runtime& runtime, int frames = 31) {
     }
     std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
     return times[frames / 2];
+}
+
+// The frame that draws a card's shown picture anew, in milliseconds (median of `times`): the picture swapped for a
+// copy of itself, so that the frame redraws the card as the frame that first shows it does, without any load. What
+// that share of a load's longest step is the drawing's, not the load's. Negative when the image shows no picture.
+inline double RedrawMilliseconds(engine::Runtime& runtime, engine::RawImage& image, int times = 9) {
+    auto shown = std::dynamic_pointer_cast<engine::Texture2D>(image.texture());
+    if (!shown)
+        return -1;
+    std::vector<double> frames;
+    for (int i = 0; i < times; ++i) {
+        auto copy = engine::Texture2D::Create(shown->width(), shown->height());
+        if (!copy->SetPixels32(shown->pixelData()).ok())
+            return -1;
+        copy->Apply();
+        image.SetTexture(copy);
+        const auto t0 = std::chrono::steady_clock::now();
+        runtime.Frame();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        runtime.RunFrames(2);
+    }
+    std::nth_element(frames.begin(), frames.begin() + times / 2, frames.end());
+    return frames[times / 2];
 }
 
 // Runs `start`, then frames until `done`; the longest of those steps in seconds, or a negative figure when the card

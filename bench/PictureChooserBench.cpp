@@ -141,7 +141,7 @@ void BM_ChooserThumbnail452x302(benchmark::State& state) {
 BENCHMARK(BM_ChooserThumbnail452x302)->Unit(benchmark::kMillisecond);
 
 // A card of the chooser's own build whose picture was painted and saved: the longest main-thread step from the
-// card's activation (its load starts there) until it shows the PNG.
+// start of its loader until it shows the PNG.
 void BM_ChooserSavedCardStall(benchmark::State& state) {
     ChooserScene scene("chooser-saved-card");
     if (!scene.packs || !scene.SavePaintings()) {
@@ -172,15 +172,23 @@ void BM_ChooserSavedCardStall(benchmark::State& state) {
         loader->DirName = GameUIController::playedImageDirectoryname;
         loader->Mode = kMode;
         Ref<LoadSelectPictureImage> watched = loader;
+        // The card is drawn once with its spinner before its loader starts: a new card's first drawing is not
+        // the load's.
+        loader->SetEnabled(false);
+        card.SetActive(true);
+        scene.runtime->RunFrames(2);
         state.ResumeTiming();
         const double stall = bench::LongestLoadStep(
-            *scene.runtime, [&card] { card.SetActive(true); }, [watched] { return watched && watched->loaded(); });
+            *scene.runtime, [watched] { watched->SetEnabled(true); },
+            [watched] { return watched && watched->loaded(); });
         if (stall < 0) {
             state.SkipWithError("the saved picture never showed");
             return;
         }
         state.SetIterationTime(stall);
         state.PauseTiming();
+        if (next == 1 && watched->Img_Picture)
+            state.counters["redraw_ms"] = bench::RedrawMilliseconds(*scene.runtime, *watched->Img_Picture);
         Destroy(&card);
         scene.runtime->Frame();
         state.ResumeTiming();

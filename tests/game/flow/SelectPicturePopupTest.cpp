@@ -72,7 +72,8 @@ TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbna
     ASSERT_NE(first, nullptr);
     auto* loader = first->GetComponent<LoadSelectPictureImage>();
     ASSERT_NE(loader, nullptr);
-    EXPECT_TRUE(loader->loaded());
+    // The picture is rendered on the art service's workers, then shown.
+    EXPECT_TRUE(run.runtime.RunUntil([loader] { return loader->loaded(); }));
     EXPECT_FALSE(loader->Img_Picture->art().empty()) << "the picture itself, with no saved painting";
     if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
         app::HeadlessTarget target(*run.runtime, dir);
@@ -96,16 +97,19 @@ TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {
     engine::GameObject* card = run.Card(chooser, name);
     ASSERT_NE(card, nullptr);
     auto* loader = card->GetComponent<LoadSelectPictureImage>();
-    ASSERT_TRUE(loader && loader->loaded());
+    ASSERT_NE(loader, nullptr);
+    // The painting is read off the main thread.
+    ASSERT_TRUE(run.runtime.RunUntil([loader] { return loader->loaded(); }));
     auto texture = std::dynamic_pointer_cast<engine::Texture2D>(loader->Img_Picture->texture());
     ASSERT_NE(texture, nullptr) << "the saved painting, not the bare picture";
+    EXPECT_EQ(texture->width(), LoadSelectPictureImage::kThumbnailWidth) << "shrunk to the card";
     int paintPixels = 0, linePixels = 0;
     for (const engine::Color32& p : texture->pixelData()) {
         paintPixels += p.r == 40 && p.g == 200 && p.b == 90;
         linePixels += p.r < 80 && p.g < 80 && p.b < 90;
     }
-    EXPECT_GT(paintPixels, 890 * 592 / 2);
-    EXPECT_GT(linePixels, 1000) << "the picture's outline is drawn over the paint";
+    EXPECT_GT(paintPixels, texture->width() * texture->height() / 2);
+    EXPECT_GT(linePixels, 250) << "the picture's outline is drawn over the paint";
 }
 
 TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {
