@@ -77,6 +77,8 @@ engine::Routine LoadSelectPictureImage::ReadSaved(std::string path) {
         // The file holds the paint alone; the card shows it with its outline, as the canvas did.
         if (engine::Status lines = savedpicture::ShowAsOnCanvas(*texture, gameObject().name(), Mode); !lines)
             engine::Log::Error(kLabel, "the saved picture shows without its outline:", path, lines.error());
+        // The card is drawn anew with its picture in the next frame, not in the one that laid the lines.
+        co_await engine::NextFrame{};
     }
     reading_ = 0;
     if (engine::RawImage* image = Img_Picture.get(); image && texture) {
