@@ -203,4 +203,19 @@ TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
     EXPECT_NE(plus->transform().Find("Image/plusIcon"), nullptr) << "with its plus symbol";
 }
 
+TEST(SelectPicturePopupScreen, NewMarksRetireOnlyOnceTheFirstPackIsLoaded) {
+    ChooserRun run;
+    PlayerPrefs::SetInt("TapToFillAlertICon", 0);  // an update brought new pictures
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    ASSERT_TRUE(chooser.DownloadButton[0]->activeSelf()) << "pack 1 still to download";
+    chooser.gameObject().SetActive(false);  // the chooser goes
+    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 0) << "the new pictures of pack 1 were not seen yet";
+    chooser.gameObject().SetActive(true);
+    SelectPicturePopup::currentDownload = "1";
+    BundleImageHandler::OnDownloadImageBundle.Invoke(PackRequest(1, MyAssetBundleStatus::Downloaded));
+    ASSERT_FALSE(chooser.DownloadButton[0]->activeSelf());
+    chooser.gameObject().SetActive(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 1);
+}
+
 }  // namespace
