@@ -218,4 +218,20 @@ TEST(SelectPicturePopupScreen, NewMarksRetireOnlyOnceTheFirstPackIsLoaded) {
     EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 1);
 }
 
+TEST(SelectPicturePopupScreen, TheSeasonalGridEndsWithTheFirstPackWhileItIsToCome) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("EventBased", "TapToFillModeHelp", 0);
+    run.Frames(120);  // the first page is filled
+    ASSERT_EQ(run.top(), "SelectPicturePopup");
+    engine::Transform& grid = chooser.ScrollContent->transform();
+    ASSERT_GT(grid.childCount(), 0);
+    EXPECT_EQ(grid.GetChild(grid.childCount() - 1)->gameObject().name(), "DownloadBundleIcon_1");
+    for (const auto& pack : chooser.DownloadButton)
+        EXPECT_TRUE(pack->activeSelf()) << pack->name() << " is offered while not loaded";
+    for (engine::GameObject* card : chooser.Cards()) {
+        const int id = std::stoi(card->name());
+        EXPECT_TRUE((id >= 22 && id <= 39) || id == 42) << card->name() << " is no seasonal picture";
+    }
+}
+
 }  // namespace
