@@ -1,6 +1,7 @@
 // The art gallery at 1280 × 800 on one core, opened from the main menu's gallery button with 30 finished pictures
 // saved as the game saves them (the paint alone, beside the record of its mode). Goals: a whole frame during the
-// gallery's 2 s opening scroll ≤ 4 ms; the main-thread stall of one card loading its thumbnail ≤ 2 ms.
+// gallery's 2 s opening scroll ≤ 4 ms; the main-thread stall of one card loading its thumbnail ≤ 2 ms (its longest
+// main-thread step; the counter "redraw_ms" is the share of that which is the card's drawing anew).
 #include <benchmark/benchmark.h>
 
 #include "BenchShot.h"

@@ -1,7 +1,9 @@
 // The picture chooser at 1280 × 800 on one core, opened from the main menu's tap mode button as a child opens it,
-// with some of the pictures painted and saved before. Goals: a whole frame with 24 cards built (two pages, the grid
-// scrolled past the first) ≤ 4 ms; one 452 × 302 picture thumbnail rendered from its SVG, the work the art service's
-// workers do off the main thread, ≤ 8 ms; the main-thread stall of a card that shows a saved PNG ≤ 2 ms.
+// with the picture packs downloaded and some of the pictures painted and saved before. Goals: a whole frame with 24
+// cards built (two pages, the grid scrolled past the first) ≤ 4 ms; one 452 × 302 picture thumbnail rendered from its
+// SVG, the work the art service's workers do off the main thread, ≤ 8 ms; the main-thread stall of a card that shows a
+// saved PNG ≤ 2 ms (its longest main-thread step; the counter "redraw_ms" is the share of that which is the card's
+// drawing anew).
 #include <benchmark/benchmark.h>
 
 #include "BenchShot.h"
