@@ -363,7 +363,8 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
     for (const auto& pack : DownloadButton)
         if (engine::GameObject* button = pack.get())
             button->transform().SetAsLastSibling();
-    // The seasonal grid ends with pack 1's button; the other packs are not offered there.
+    // The seasonal grid ends with pack 1's button (the seasonal pictures come with it); the other packs are offered
+    // while not loaded.
     if (Seasonal()) {
         if (engine::GameObject* pack1 = DownloadButton[0].get()) {
             pack1->SetActive(!PackLoaded(1));

@@ -1,6 +1,8 @@
 // A chooser card's thumbnail loader: once the card scrolls into view it shows the child's saved painting of the
 // picture when there is one, else the picture itself drawn at the card's size; an unreadable source keeps the
-// template's picture, with a logged line.
+// template's picture, with a logged line. A saved painting is read and shrunk to the card on a worker thread, its
+// outline rendered on the art service's workers: the main thread only lays the lines over the paint. The picture
+// itself is rendered at the card's size on those workers too.
 #pragma once
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class RawImage;
@@ -24,12 +27,25 @@ class LoadSelectPictureImage : public engine::Component {
     std::string SavedPicturePath() const;
     // The built-in art path of the picture (no extension), empty when there is none.
     std::string PictureArtPath() const;
-    // Loads the thumbnail now (the card's name is the picture's); true when something was shown.
+    // The saved painting's thumbnail width: the painting halved, about the card's pixel width at 1280 x 800.
+    static constexpr int kThumbnailWidth = 445;
+
+    // Starts loading the thumbnail (the card's name is the picture's); true when something was shown at once. A
+    // saved painting, or a picture not rendered at the card's size yet, shows once it is ready (see loaded()).
     bool LoadNow();
     bool loaded() const { return loaded_; }
+    bool reading() const { return reading_ != 0 || rendering_; }
 
     void Start() override;
 
   private:
+    engine::Routine ReadSaved(std::string path);
+    // The picture itself (no saved painting, or one that cannot be read), rendered off the main thread first;
+    // then the spinner goes.
+    void ShowPicture();
+    void ShowArt(const std::string& art);
+    void HideSpinner();
     bool loaded_ = false;
+    engine::RoutineId reading_ = 0;  // the saved painting's read
+    bool rendering_ = false;         // the picture renders on the art service's workers
 };

@@ -170,9 +170,12 @@ engine::Routine LoadImage::Read(std::string path) {
                                      [outlineReady] { *outlineReady = true; });
         co_await outline;
     }
-    reading_ = 0;
-    if (texture)
+    if (texture) {
         savedpicture::ShowAsRecorded(*texture, ImageName, read.mode, kLabel);
+        // The card is drawn anew with its picture in the next frame, not in the one that laid the lines.
+        co_await engine::NextFrame{};
+    }
+    reading_ = 0;
     Show(std::move(texture));
 }
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/content/Bundle.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/ArtService.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
@@ -15,7 +20,9 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/flow/chooser/ChooserPaging.h"
 #include "game/flow/chooser/DownloadImageBundlePopUp.h"
+#include "game/flow/saved/SavedPictureLook.h"
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
 
@@ -109,6 +116,34 @@ TEST_F(PackRegistry, AnArrivalShowsThePicturesItHoldsAndIsRecordedOnce) {
     EXPECT_FALSE(BundleImageHandler::Instance->Record(4)->isDownloaded);
     EXPECT_EQ(raised,
               (std::vector<std::string>{"imagesbundle_1", "imagesbundle_1", "imagesbundle_2", "imagesbundle_3"}));
+}
+
+// The packs as built for the game, arriving one after another: after each, every picture a card is offered for in the
+// painting modes has art the art service can read (the thumbnail's and the canvas's source).
+TEST_F(PackRegistry, AfterEachRealPackEveryListedPictureHasItsArt) {
+    engine::ArtService& art = run.runtime->Service<engine::ArtService>();
+    for (int pack = 1; pack <= 4; ++pack) {
+        const std::string name = "imagesbundle_" + std::to_string(pack);
+        auto bundle = engine::Bundle::OpenFile(std::filesystem::path(COLOURING_BUNDLES) / name);
+        ASSERT_TRUE(bundle.ok()) << name;
+        auto info = std::make_shared<AssetInfo>(name);
+        info->myAsset = std::make_shared<const engine::Bundle>(std::move(bundle.value()));
+        info->Status = MyAssetBundleStatus::Downloaded;
+        AssetBundleManager::dictDownloadedBundles[name] = info;
+        AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(info);
+        const GameUIController& central = *GameUIController::Instance;
+        int offered = 0;
+        for (const auto& [list, mode] : {std::pair{&central.imageDataList, "TapToFill"},
+                                         std::pair{&central.colorByNumberImageDataList, "ColorsByNumbers"}})
+            for (const ImageData& record : chooser::CardRecords(*list, false, false)) {
+                ++offered;
+                const std::string path = savedpicture::OutlineArtPath(record.ImageName, mode);
+                EXPECT_FALSE(path.empty()) << mode << " " << record.ImageName << " after " << name;
+                if (!path.empty())
+                    EXPECT_TRUE(art.NaturalSize(path).ok()) << path << " after " << name;
+            }
+        EXPECT_GT(offered, 0);
+    }
 }
 
 TEST_F(PackRegistry, PacksDownloadedBeforeAreAskedForAgainAtStart) {

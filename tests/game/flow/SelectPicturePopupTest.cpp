@@ -72,7 +72,8 @@ TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbna
     ASSERT_NE(first, nullptr);
     auto* loader = first->GetComponent<LoadSelectPictureImage>();
     ASSERT_NE(loader, nullptr);
-    EXPECT_TRUE(loader->loaded());
+    // The picture is rendered on the art service's workers, then shown.
+    EXPECT_TRUE(run.runtime.RunUntil([loader] { return loader->loaded(); }));
     EXPECT_FALSE(loader->Img_Picture->art().empty()) << "the picture itself, with no saved painting";
     if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
         app::HeadlessTarget target(*run.runtime, dir);
@@ -96,16 +97,19 @@ TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {
     engine::GameObject* card = run.Card(chooser, name);
     ASSERT_NE(card, nullptr);
     auto* loader = card->GetComponent<LoadSelectPictureImage>();
-    ASSERT_TRUE(loader && loader->loaded());
+    ASSERT_NE(loader, nullptr);
+    // The painting is read off the main thread.
+    ASSERT_TRUE(run.runtime.RunUntil([loader] { return loader->loaded(); }));
     auto texture = std::dynamic_pointer_cast<engine::Texture2D>(loader->Img_Picture->texture());
     ASSERT_NE(texture, nullptr) << "the saved painting, not the bare picture";
+    EXPECT_EQ(texture->width(), LoadSelectPictureImage::kThumbnailWidth) << "shrunk to the card";
     int paintPixels = 0, linePixels = 0;
     for (const engine::Color32& p : texture->pixelData()) {
         paintPixels += p.r == 40 && p.g == 200 && p.b == 90;
         linePixels += p.r < 80 && p.g < 80 && p.b < 90;
     }
-    EXPECT_GT(paintPixels, 890 * 592 / 2);
-    EXPECT_GT(linePixels, 1000) << "the picture's outline is drawn over the paint";
+    EXPECT_GT(paintPixels, texture->width() * texture->height() / 2);
+    EXPECT_GT(linePixels, 250) << "the picture's outline is drawn over the paint";
 }
 
 TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {
@@ -197,6 +201,37 @@ TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
     engine::GameObject* plus = run.Card(chooser, "PlusObj");
     ASSERT_NE(plus, nullptr) << "the rebuilt grid has its plus card again";
     EXPECT_NE(plus->transform().Find("Image/plusIcon"), nullptr) << "with its plus symbol";
+}
+
+TEST(SelectPicturePopupScreen, NewMarksRetireOnlyOnceTheFirstPackIsLoaded) {
+    ChooserRun run;
+    PlayerPrefs::SetInt("TapToFillAlertICon", 0);  // an update brought new pictures
+    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    ASSERT_TRUE(chooser.DownloadButton[0]->activeSelf()) << "pack 1 still to download";
+    chooser.gameObject().SetActive(false);  // the chooser goes
+    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 0) << "the new pictures of pack 1 were not seen yet";
+    chooser.gameObject().SetActive(true);
+    SelectPicturePopup::currentDownload = "1";
+    BundleImageHandler::OnDownloadImageBundle.Invoke(PackRequest(1, MyAssetBundleStatus::Downloaded));
+    ASSERT_FALSE(chooser.DownloadButton[0]->activeSelf());
+    chooser.gameObject().SetActive(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 1);
+}
+
+TEST(SelectPicturePopupScreen, TheSeasonalGridEndsWithTheFirstPackWhileItIsToCome) {
+    ChooserRun run;
+    SelectPicturePopup& chooser = run.Open("EventBased", "TapToFillModeHelp", 0);
+    run.Frames(120);  // the first page is filled
+    ASSERT_EQ(run.top(), "SelectPicturePopup");
+    engine::Transform& grid = chooser.ScrollContent->transform();
+    ASSERT_GT(grid.childCount(), 0);
+    EXPECT_EQ(grid.GetChild(grid.childCount() - 1)->gameObject().name(), "DownloadBundleIcon_1");
+    for (const auto& pack : chooser.DownloadButton)
+        EXPECT_TRUE(pack->activeSelf()) << pack->name() << " is offered while not loaded";
+    for (engine::GameObject* card : chooser.Cards()) {
+        const int id = std::stoi(card->name());
+        EXPECT_TRUE((id >= 22 && id <= 39) || id == 42) << card->name() << " is no seasonal picture";
+    }
 }
 
 }  // namespace
