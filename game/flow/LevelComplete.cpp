@@ -23,6 +23,7 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/ArtGalleryButton.h"
+#include "game/flow/CloseRingEnds.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
 #include "game/flow/saved/SavedPictureLook.h"
@@ -270,19 +271,7 @@ void LevelComplete::JoinFocusRing() {
     engine::Selectable* board = gallery ? gallery->GetComponent<engine::Selectable>() : nullptr;
     if (!navigator || !board)
         return;
-    // The ring's Undo and Next: by their entry names, or as the gameplay screen's own buttons.
-    const GamePlayUI* gameplay = GamePlayUI::Instance.get();
-    const engine::GameObject* undoButton = gameplay ? gameplay->Undobutton.get() : nullptr;
-    const engine::GameObject* nextButton = gameplay ? gameplay->nextButtonTransform.get() : nullptr;
-    engine::Selectable *undo = nullptr, *next = nullptr;
-    for (const Explicit_Selectable& entry : navigator->lstOfExplicitSelectables)
-        if (engine::Selectable* s = entry.selectableObject.get()) {
-            const engine::GameObject& control = s->gameObject();
-            if (control.name() == "Undo" || &control == undoButton)
-                undo = s;
-            else if (control.name() == "NextButton" || &control == nextButton)
-                next = s;
-        }
+    const auto [undo, next] = FindCloseRingEnds(*navigator);
     // Up from Undo or Next reaches the board; the board leads down to Next and right to Undo.
     board->SetNavigation(engine::Navigation::Explicit(board, next, board, undo));
     if (undo)

@@ -17,6 +17,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
+#include "game/flow/CloseRingEnds.h"
 #include "game/flow/hold/HoldPress.h"
 #include "game/grownups/NativeShareController.h"
 
@@ -98,7 +99,8 @@ void gameplaysharecontent::OnEnable() {
         if (gameplaysharecontent* panel = self.get())
             panel->NewDisableContent();
     });
-    JoinFocusRing();
+    if (ScreenPress::KeyboardMode())
+        JoinFocusRing();
 }
 
 void gameplaysharecontent::OnDestroy() {
@@ -113,14 +115,7 @@ void gameplaysharecontent::JoinFocusRing() {
     objExplicitKeyboardNavigation = navigator;
     if (!navigator)
         return;
-    engine::Selectable *undo = nullptr, *next = nullptr;
-    for (const Explicit_Selectable& entry : navigator->lstOfExplicitSelectables)
-        if (engine::Selectable* s = entry.selectableObject.get()) {
-            if (s->gameObject().name() == "Undo")
-                undo = s;
-            else if (s->gameObject().name() == "NextButton")
-                next = s;
-        }
+    const auto [undo, next] = FindCloseRingEnds(*navigator);
     engine::Selectable *edit = SelectableOf(Btn_Edit.get()), *print = SelectableOf(Btn_Print.get());
     if (edit)
         edit->SetNavigation(engine::Navigation::Explicit(edit, edit, print, undo));

@@ -11,6 +11,7 @@
 #include "game/canvas/GamePlayBoardSeam.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace gameplayscreen {
@@ -142,6 +143,22 @@ GameObject& Layer(GameObject& screen, const char* name, const Placement& placeme
     return layer;
 }
 
+// The close panel's keyboard ring: Undo at the bottom left, the eraser above the board, Next at the bottom right,
+// the focus first on Next. Screens laid over the board link their own buttons in between.
+void FocusRing(GameObject& panel, engine::Button& undo, GameObject& eraser, engine::Button& next) {
+    auto& ring = panel.AddComponent<ExplicitKeyboardNavigation>();
+    engine::Selectable* eraserButton = eraser.GetComponent<engine::Selectable>();
+    undo.SetNavigation(engine::Navigation::Explicit(eraserButton, &undo, &undo, &next));
+    next.SetNavigation(engine::Navigation::Explicit(eraserButton, &next, &undo, &next));
+    ring.lstOfExplicitSelectables = {{&undo, &undo.gameObject()}, {&next, &next.gameObject()}};
+    if (eraserButton) {
+        eraserButton->SetNavigation(engine::Navigation::Explicit(eraserButton, &undo, &undo, &next));
+        ring.lstOfExplicitSelectables.push_back({eraserButton, &eraserButton->gameObject()});
+    }
+    ring.lstOfDefaultSelectables = {{&next, &next.gameObject()}};
+    ring.IsListLoaded = true;
+}
+
 }  // namespace
 
 GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
@@ -178,6 +195,7 @@ GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
     eraser.SetActive(false);
     undo.gameObject().SetActive(false);
     next.gameObject().SetActive(false);
+    FocusRing(panel, undo, eraser, next);
 
     gameplay.gameplayCloseTransform = &panel;
     gameplay.nextButtonTransform = &next.gameObject();

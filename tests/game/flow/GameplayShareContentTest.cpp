@@ -6,8 +6,10 @@
 
 #include "app/HeadlessTarget.h"
 #include "engine/core/TemplateRegistry.h"
+#include "game/canvas/GamePlayUI.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/gameplaysharecontent.h"
@@ -77,3 +79,32 @@ TEST(GameplayShareContent, APrintThroughTheGateKeepsThePanelAndAShareSlidesItAwa
 }
 
 }  // namespace
+
+// With a keyboard the panel's buttons join the close panel's ring, Edit between Print and Undo, and leave it when
+// the panel hides itself.
+TEST(GameplayShareContent, WithAKeyboardEditSitsBetweenPrintAndUndoUntilThePanelHides) {
+    PanelRun run;
+    run.screen("MainScreen").SetActive(false);  // as the stack does when the gameplay screen comes up
+    run.screen("GamePlay").SetActive(true);
+    GamePlayUI* gameplay = GamePlayUI::Instance.get();
+    ASSERT_NE(gameplay, nullptr);
+    gameplay->gameplayCloseTransform->SetActive(true);
+    auto* ring = gameplay->gameplayCloseTransform->GetComponent<ExplicitKeyboardNavigation>();
+    ASSERT_NE(ring, nullptr);
+    const std::size_t stops = ring->lstOfExplicitSelectables.size();
+    KeyboardNavigationController::isKeyBoardNavigation = true;
+    gameplaysharecontent& panel = run.Make();
+    run.Frames(2);
+    auto* edit = panel.Btn_Edit->GetComponent<engine::Selectable>();
+    auto* print = panel.Btn_Print->GetComponent<engine::Selectable>();
+    auto* undo = gameplay->Undobutton->GetComponent<engine::Selectable>();
+    ASSERT_TRUE(edit && print && undo);
+    EXPECT_EQ(ring->lstOfExplicitSelectables.size(), stops + 4) << "Delete, Share, Print and Edit";
+    EXPECT_EQ(edit->navigation().selectOnLeft.get(), print);
+    EXPECT_EQ(edit->navigation().selectOnRight.get(), undo);
+    EXPECT_EQ(undo->navigation().selectOnLeft.get(), edit);
+    run.runtime->RunFor(gameplaysharecontent::kAutoHide + 1.0);
+    KeyboardNavigationController::isKeyBoardNavigation = false;
+    EXPECT_FALSE(run.panel) << "the panel hid itself";
+    EXPECT_EQ(ring->lstOfExplicitSelectables.size(), stops) << "its buttons left the ring with it";
+}

@@ -126,18 +126,18 @@ TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
     engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
     engine::GameObject& close = *run.gameplay().gameplayCloseTransform;
     close.SetActive(true);
-    auto& ring = close.AddComponent<ExplicitKeyboardNavigation>();
+    ASSERT_NE(close.GetComponent<ExplicitKeyboardNavigation>(), nullptr) << "the close panel has its ring";
+    auto& ring = *close.GetComponent<ExplicitKeyboardNavigation>();
     auto* undo = run.gameplay().Undobutton->GetComponent<engine::Selectable>();
     auto* next = run.gameplay().nextButtonTransform->GetComponent<engine::Selectable>();
     ASSERT_TRUE(undo && next);
-    ring.lstOfExplicitSelectables = {{undo, &undo->gameObject()}, {next, &next->gameObject()}};
-    ring.lstOfDefaultSelectables = {{next, &next->gameObject()}};
+    const std::size_t stops = ring.lstOfExplicitSelectables.size(), firsts = ring.lstOfDefaultSelectables.size();
     engine::GameObject& board = *run.gameplay().ArtGalleryButton;
     auto* selectable = board.GetComponent<engine::Selectable>();
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
     run.runtime->RunFor(3.6);
-    ASSERT_EQ(ring.lstOfExplicitSelectables.size(), 3u);
+    ASSERT_EQ(ring.lstOfExplicitSelectables.size(), stops + 1);
     EXPECT_EQ(ring.lstOfExplicitSelectables.back().selectableObject.get(), selectable);
     EXPECT_EQ(ring.lstOfDefaultSelectables.back().selectableObject.get(), selectable);
     struct Row {
@@ -166,8 +166,8 @@ TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
     GamePlayUI::OnNextClickedEvent.Invoke();
     run.runtime->RunFor(1.7);
     KeyboardNavigationController::isKeyBoardNavigation = false;
-    EXPECT_EQ(ring.lstOfExplicitSelectables.size(), 2u) << "the board leaves the ring with the screen";
-    EXPECT_EQ(ring.lstOfDefaultSelectables.size(), 1u);
+    EXPECT_EQ(ring.lstOfExplicitSelectables.size(), stops) << "the board leaves the ring with the screen";
+    EXPECT_EQ(ring.lstOfDefaultSelectables.size(), firsts);
 }
 
 TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
