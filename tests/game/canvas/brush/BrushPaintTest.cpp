@@ -64,7 +64,10 @@ TEST_F(BrushCanvasTest, ATapFillsExactlyTheTappedRegion) {
         const char* tool;
         engine::Vector2 at;
     };
-    for (const Case& k : {Case{"Bucket", "WaterColorMode", {210, 10}}, Case{"Paint", "CrayonColorMode", {-200, 100}}}) {
+    // The disc inside the right half, the left half against three paint edges, the right half around the disc.
+    for (const Case& k :
+         {Case{"Bucket", "WaterColorMode", {210, 10}}, Case{"Bucket", "WaterColorMode", {-300, 200}},
+          Case{"Bucket", "WaterColorMode", {400, -250}}, Case{"Paint", "CrayonColorMode", {-200, 100}}}) {
         paint->Clear(kWhite);
         ASSERT_TRUE(painter->SelectBrush(k.brush));
         painter->lineConfig().SelectedMode = k.tool;
@@ -79,7 +82,7 @@ TEST_F(BrushCanvasTest, ATapFillsExactlyTheTappedRegion) {
                 const Color32 want = RegionAt(x, y) == origin ? expected : kWhite;
                 wrong += !(Pixel(x, y) == want);
             }
-        EXPECT_EQ(wrong, 0) << k.brush;
+        EXPECT_EQ(wrong, 0) << k.brush << " at " << k.at.x << "," << k.at.y;
     }
 }
 
