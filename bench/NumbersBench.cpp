@@ -74,9 +74,7 @@ struct NumberScene {
         }
         if (!canvas || !canvas->RegionTexture)
             return;
-        runtime->RunFor(4.5);
-        panel->StartCoroutine(panel->SetSketpenData());
-        runtime->RunFor(1.5);
+        runtime->RunFor(6.0);  // the panel's start sequence, its pen set-up included
         if (canvas->screenCameraController)
             input = canvas->screenCameraController->GetComponent<ScreenCameraController>();
     }
