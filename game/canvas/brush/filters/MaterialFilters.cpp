@@ -121,6 +121,11 @@ bool FloodFillFilter::FilterBody(BrushContext& c) {
         c.RemoveFirstBaseNodePointAndReturnToPull();
     if (!c.IsLastPointInLine || !c.Canvas)
         return false;
+    // A tap ends its line where it began it, both as the last point: an opaque, untextured fill already in the paint
+    // would only be drawn again over itself, to the same pixels.
+    const bool solid = c.LineConfig && !c.LineConfig->Texture && c.LineConfig->Color.Alpha() >= 1;
+    if (solid && std::any_of(c.Points.begin(), c.Points.end(), [](const Point& p) { return p.Has(CopiedToCanvas); }))
+        return false;
     Point& fill = BrushContext::AppendPooled(c.Points);
     const BrushCanvas& canvas = *c.Canvas;
     fill.Position = canvas.position2();

@@ -148,3 +148,16 @@ TEST_F(BrushCanvasTest, StickersStampTheirImageAtTheStickerSizeAndGlowAddsLight)
     EXPECT_EQ(lit.a, 255);
     EXPECT_EQ(Pixel(kW / 2 - 100, kH / 2 + 80), (Color32{0, 0, 0, 255}));  // beyond the glow's reach
 }
+
+// A number tap begins and ends its line as the last point: a solid fill is queued once, not once for each end.
+TEST_F(BrushCanvasTest, ATapLineQueuesItsSolidFillOnce) {
+    Mode("ColorsByNumbers");
+    ASSERT_TRUE(painter->SelectBrush("Bucket"));
+    painter->SetColor({0.2f, 0.6f, 0.4f, 1});
+    painter->BeginStroke(0, {-300, 200}, true);
+    painter->EndStroke(0, {-290, 190});
+    EXPECT_EQ(engine::Graphics::queuedDrawCount(), 1u);
+    painter->Render();
+    EXPECT_EQ(Pixel(10, 10), Color32::From({0.2f, 0.6f, 0.4f, 1}));
+    EXPECT_EQ(Pixel(800, 10), kWhite);
+}
