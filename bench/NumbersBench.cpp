@@ -1,4 +1,5 @@
 // Goal: a colour-by-numbers tap, its area's whole fill and the frame showing it, ≤ 1 ms (one core, 1280 × 800).
+// BM_NumbersPlainFrame is the same frame without the tap, for the tap's own share.
 #include <benchmark/benchmark.h>
 
 #include "MenuStart.h"
@@ -73,9 +74,7 @@ struct NumberScene {
         }
         if (!canvas || !canvas->RegionTexture)
             return;
-        runtime->RunFor(4.5);
-        panel->StartCoroutine(panel->SetSketpenData());
-        runtime->RunFor(1.5);
+        runtime->RunFor(6.0);  // the panel's start sequence, its pen set-up included
         if (canvas->screenCameraController)
             input = canvas->screenCameraController->GetComponent<ScreenCameraController>();
     }
@@ -202,5 +201,23 @@ void BM_NumbersTap(benchmark::State& state) {
         1e6 * inputSeconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_NumbersTap)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The same scene and preparation as BM_NumbersTap with a frame and no tap: the tap's own cost is the difference.
+void BM_NumbersPlainFrame(benchmark::State& state) {
+    NumberScene scene;
+    if (!scene.ready() || !scene.Pen(1) || !scene.Record(1) || !scene.Record(2)) {
+        state.SkipWithError("the number picture or its pens did not load");
+        return;
+    }
+    const int numbers[] = {1, 2};
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Prepare(numbers[i++ % 2], {1, 2});
+        state.ResumeTiming();
+        scene.runtime->Frame();
+    }
+}
+BENCHMARK(BM_NumbersPlainFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

@@ -187,6 +187,7 @@ engine::Routine CommonMode::StartSequence() {
     if (controller && controller->IsFromSelectPictureScreen) {
         co_await EnablePinselo(0);
         slide(0.5f);
+        StartCoroutine(SetSketpenData());
         if (Canvas && Canvas->LineConfig)
             Canvas->LineConfig->settings->IsAnyHelpPending = IshelpPendig;
         SetPatternDefaultColor(17);
@@ -196,6 +197,7 @@ engine::Routine CommonMode::StartSequence() {
         if (controller && controller->PinseloCanvas)
             Canvas = controller->PinseloCanvas;
         slide(3.2f);
+        StartCoroutine(SetSketpenData());
         if (Canvas && Canvas->LineConfig)
             Canvas->LineConfig->settings->IsAnyHelpPending = IshelpPendig;
         SetPatternDefaultColor(17);

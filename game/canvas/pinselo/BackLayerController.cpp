@@ -36,9 +36,10 @@ void BackLayerController::Build() {
         RenderTexture->SetFilterMode(engine::FilterMode::Point);
     }
     renderer->SetMesh(pinselo::CanvasPlane(owner->Width, owner->Height));
-    const bool opaque = owner->DefaultBGColor.a >= 1;
-    std::shared_ptr<engine::Material> material =
-        engine::Material::Create(opaque ? "Unlit/Texture" : "Unlit/Transparent");
+    // Blended even over an opaque background: an opaque texel blends to itself, and the blended point-sampled draw
+    // has the rasterizer's eight-pixel path, which the replacing one lacks (the plane is redrawn every frame, at
+    // about a quarter of the cost).
+    std::shared_ptr<engine::Material> material = engine::Material::Create("Unlit/Transparent");
     if (!material) {
         engine::Log::Error("BackLayerController", "the layer shader is missing; the paint is not shown");
         return;

@@ -1,5 +1,6 @@
 // The canvas's back layer ("BackLayer"): a plane of the picture's size showing the paint render texture, into which
-// the canvas camera draws the brush swatches. Opaque on an opaque background colour, blended otherwise.
+// the canvas camera draws the brush swatches. Always drawn blended (an opaque paint shows exactly as it would
+// replaced).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,8 @@
 #include "game/canvas/brush/filters/MaterialFilters.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/canvas/brush/Brush.h"
 
 namespace Pinselo::Tools::Filters::MaterialFilter {
@@ -118,11 +121,30 @@ bool FloodFillFilter::FilterBody(BrushContext& c) {
         c.RemoveFirstBaseNodePointAndReturnToPull();
     if (!c.IsLastPointInLine || !c.Canvas)
         return false;
+    // A tap ends its line where it began it, both as the last point: an opaque, untextured fill already in the paint
+    // would only be drawn again over itself, to the same pixels.
+    const bool solid = c.LineConfig && !c.LineConfig->Texture && c.LineConfig->Color.Alpha() >= 1;
+    if (solid && std::any_of(c.Points.begin(), c.Points.end(), [](const Point& p) { return p.Has(CopiedToCanvas); }))
+        return false;
     Point& fill = BrushContext::AppendPooled(c.Points);
-    fill.Position = c.Canvas->position2();
+    const BrushCanvas& canvas = *c.Canvas;
+    fill.Position = canvas.position2();
     fill.Status = ReadyToApply;
-    fill.Size = {c.Canvas->Width, c.Canvas->Height};
+    fill.Size = {canvas.Width, canvas.Height};
     fill.Scale = 1;
+    if (canvas.RegionTexture)
+        if (const std::optional<TexelBox> area = areas_.AreaAt(*canvas.RegionTexture, c.FirstPointUVPosition)) {
+            // The box in canvas units (the map may be of another size than the paint), widened by a pixel so
+            // that rounding never drops an edge pixel, and kept on the canvas the whole quad covered.
+            const float sx = canvas.Width / static_cast<float>(canvas.RegionTexture->width());
+            const float sy = canvas.Height / static_cast<float>(canvas.RegionTexture->height());
+            const float left = std::max(0.0f, std::floor(static_cast<float>(area->x0) * sx) - 1);
+            const float right = std::min(canvas.Width, std::ceil(static_cast<float>(area->x1) * sx) + 1);
+            const float bottom = std::max(0.0f, std::floor(static_cast<float>(area->y0) * sy) - 1);
+            const float top = std::min(canvas.Height, std::ceil(static_cast<float>(area->y1) * sy) + 1);
+            fill.Position += engine::Vector2{(left + right - canvas.Width) / 2, (bottom + top - canvas.Height) / 2};
+            fill.Size = {right - left, top - bottom};
+        }
     if (c.LineConfig)
         fill.PointColor.CopyFrom(c.LineConfig->Color);
     return true;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/canvas/brush/RegionBoxes.h"
 #include "game/canvas/brush/filters/Filter.h"
 
 namespace Pinselo::Tools::Filters::MaterialFilter {
@@ -58,10 +59,15 @@ class BindMainTexToLineConfig : public PointTypeFilter {
 
 namespace Pinselo::Tools::Filters {
 
-// Tap fill: drops the input points and, when the stroke ends, adds one point of the canvas's size.
+// Tap fill: drops the input points and, when the stroke ends, adds one point covering the area under the stroke
+// origin (the box of its region, a pixel to spare on each side) or, without a region map, the whole canvas. The
+// region shader fills only the origin's area, so a smaller quad changes no pixel and costs as much as the area.
 class FloodFillFilter : public FilterWithNextNode {
   public:
     bool FilterBody(BrushContext& c) override;
+
+  private:
+    RegionBoxes areas_;
 };
 
 // Runs Yes when the canvas's background colour is exactly opaque, else No.

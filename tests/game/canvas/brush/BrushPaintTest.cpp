@@ -64,7 +64,10 @@ TEST_F(BrushCanvasTest, ATapFillsExactlyTheTappedRegion) {
         const char* tool;
         engine::Vector2 at;
     };
-    for (const Case& k : {Case{"Bucket", "WaterColorMode", {210, 10}}, Case{"Paint", "CrayonColorMode", {-200, 100}}}) {
+    // The disc inside the right half, the left half against three paint edges, the right half around the disc.
+    for (const Case& k :
+         {Case{"Bucket", "WaterColorMode", {210, 10}}, Case{"Bucket", "WaterColorMode", {-300, 200}},
+          Case{"Bucket", "WaterColorMode", {400, -250}}, Case{"Paint", "CrayonColorMode", {-200, 100}}}) {
         paint->Clear(kWhite);
         ASSERT_TRUE(painter->SelectBrush(k.brush));
         painter->lineConfig().SelectedMode = k.tool;
@@ -79,7 +82,7 @@ TEST_F(BrushCanvasTest, ATapFillsExactlyTheTappedRegion) {
                 const Color32 want = RegionAt(x, y) == origin ? expected : kWhite;
                 wrong += !(Pixel(x, y) == want);
             }
-        EXPECT_EQ(wrong, 0) << k.brush;
+        EXPECT_EQ(wrong, 0) << k.brush << " at " << k.at.x << "," << k.at.y;
     }
 }
 
@@ -144,4 +147,17 @@ TEST_F(BrushCanvasTest, StickersStampTheirImageAtTheStickerSizeAndGlowAddsLight)
     EXPECT_GT(lit.r, 200);
     EXPECT_EQ(lit.a, 255);
     EXPECT_EQ(Pixel(kW / 2 - 100, kH / 2 + 80), (Color32{0, 0, 0, 255}));  // beyond the glow's reach
+}
+
+// A number tap begins and ends its line as the last point: a solid fill is queued once, not once for each end.
+TEST_F(BrushCanvasTest, ATapLineQueuesItsSolidFillOnce) {
+    Mode("ColorsByNumbers");
+    ASSERT_TRUE(painter->SelectBrush("Bucket"));
+    painter->SetColor({0.2f, 0.6f, 0.4f, 1});
+    painter->BeginStroke(0, {-300, 200}, true);
+    painter->EndStroke(0, {-290, 190});
+    EXPECT_EQ(engine::Graphics::queuedDrawCount(), 1u);
+    painter->Render();
+    EXPECT_EQ(Pixel(10, 10), Color32::From({0.2f, 0.6f, 0.4f, 1}));
+    EXPECT_EQ(Pixel(800, 10), kWhite);
 }

@@ -57,9 +57,7 @@ class NumberRun : public testsupport::MainSceneRun {
                 return canvas && (canvas->RegionTexture || canvas->OutlineResult == ImportResult::Failed);
             },
             std::chrono::seconds(120));
-        runtime->RunFor(4.5);
-        panel->StartCoroutine(panel->SetSketpenData());
-        runtime->RunFor(1.5);
+        runtime->RunFor(6.0);  // the panel's start sequence, which sets the pens up
     }
 
     engine::GameObject* Label(int layer) {
