@@ -4,6 +4,7 @@
 
 #include "engine/ui/Navigation.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/keyboard/ReturnFocusOnClose.h"
 
 namespace keyboardlist {
 
@@ -50,6 +51,8 @@ ExplicitKeyboardNavigation& Column(engine::GameObject& screen, const std::vector
     for (engine::GameObject* control : controls)
         Add(navigator, control, false);
     navigator->IsListLoaded = true;
+    if (!screen.GetComponent<ReturnFocusOnClose>())
+        screen.AddComponent<ReturnFocusOnClose>();
     return *navigator;
 }
 

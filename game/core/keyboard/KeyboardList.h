@@ -16,7 +16,8 @@ void Add(ExplicitKeyboardNavigation* navigator, engine::GameObject* control, boo
 // A small card's controls as one column, top to bottom: Up and Left (Shift+Tab) go to the one above, Down and
 // Right (Tab) to the one below, round at both ends, hidden ones skipped. `defaults` take the first focus in
 // order of preference (the first active one wins). Adds the navigator to `screen` when missing and marks its
-// list loaded, so the focus comes shortly after the screen starts.
+// list loaded, so the focus comes shortly after the screen starts; when the screen closes, the one below takes
+// its focus back.
 ExplicitKeyboardNavigation& Column(engine::GameObject& screen, const std::vector<engine::GameObject*>& controls,
                                    const std::vector<engine::GameObject*>& defaults);
 

@@ -71,3 +71,22 @@ TEST(KeyboardList, ReturnPressesTheFocusedButton) {
 }
 
 }  // namespace
+
+TEST(KeyboardList, ClosingTheCardGivesTheFocusBackToTheScreenBelow) {
+    KeyboardScene scene;
+    engine::GameObject& list = scene.Screen("List");
+    engine::GameObject* first = &KeyboardScene::AddButton(list, "first", {-200, 0}).gameObject();
+    engine::GameObject* second = &KeyboardScene::AddButton(list, "second", {200, 0}).gameObject();
+    keyboardlist::Column(list, {first, second}, {first});
+    scene.runtime->RunFor(0.7);
+    scene.Press(KeyCode::RightArrow);
+    ASSERT_EQ(scene.selected(), second);
+
+    Card card = MakeCard(scene, false);
+    scene.runtime->RunFor(0.7);
+    ASSERT_EQ(scene.selected(), card.wait);
+    engine::Destroy(scene.stack().PopScreeen());
+    scene.Frames(2);
+    EXPECT_EQ(scene.selected(), second) << "the control last reached below has the focus again";
+    EXPECT_EQ(scene.highlighted(), second);
+}
