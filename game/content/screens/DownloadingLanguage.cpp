@@ -11,6 +11,7 @@
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/LanguageText.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 
 using engine::PlayerPrefs;
@@ -86,6 +87,10 @@ void DownloadingLanguage::ChangeDownloadingText() {
 void DownloadingLanguage::EnableCloseButton() {
     if (btn_close)
         btn_close->SetActive(true);
+    // The close button is the popup's only control: in keyboard mode it takes the focus as it shows.
+    if (ScreenPress::KeyboardMode())
+        if (auto* navigator = GetComponent<ExplicitKeyboardNavigation>())
+            navigator->SelectFirstSelectable();
     if (FirstLaunchDetection())
         ScreenPress::Open(kSlowPopup);
 }

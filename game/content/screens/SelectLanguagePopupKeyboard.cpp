@@ -1,8 +1,10 @@
-// The language chooser in keyboard mode: explicit neighbours for the items (rows of five) and the four buttons,
-// all registered with the screen's focus navigator.
+// The language chooser in keyboard mode: explicit neighbours for the items (rows of five) and the buttons, all
+// registered with the screen's focus navigator. The feedback button sits beside Continue; while it is hidden the
+// moves towards it pass on to its own neighbours.
 #include "engine/ui/Selectable.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/KeyboardList.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ void SelectLanguagePopup::SetKeyboardNavigations() {
         AddIntoSelectableList(item, false);
     for (engine::GameObject* item : o)
         AddIntoSelectableList(item, false);
-    for (engine::GameObject* button : {btn_close.get(), btnOtherLang.get(), btnEnglishLang.get(), btnContinue.get()}) {
+    for (engine::GameObject* button :
+         {btn_close.get(), btnOtherLang.get(), btnEnglishLang.get(), btnContinue.get(), Feedbackbtn.get()}) {
         SetButtonNavigationsDirections(button);
         AddIntoSelectableList(button, button == btnContinue.get());
     }
@@ -68,6 +71,7 @@ void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* but
     engine::Selectable* other = SelectableOf(btnOtherLang.get());
     engine::Selectable* english = SelectableOf(btnEnglishLang.get());
     engine::Selectable* continueButton = SelectableOf(btnContinue.get());
+    engine::Selectable* feedback = SelectableOf(Feedbackbtn.get());
     if (button == btn_close.get())
         self->SetNavigation(engine::Navigation::Explicit(continueButton, other, continueButton, other));
     else if (button == btnOtherLang.get())
@@ -75,18 +79,12 @@ void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* but
     else if (button == btnEnglishLang.get())
         self->SetNavigation(engine::Navigation::Explicit(close, SelectableOf(first), other, SelectableOf(first)));
     else if (button == btnContinue.get())
-        self->SetNavigation(engine::Navigation::Explicit(SelectableOf(last), close, SelectableOf(last), close));
+        self->SetNavigation(engine::Navigation::Explicit(SelectableOf(last), close, feedback, close));
+    else if (button == Feedbackbtn.get())
+        self->SetNavigation(
+            engine::Navigation::Explicit(SelectableOf(last), close, SelectableOf(last), continueButton));
 }
 
 void SelectLanguagePopup::AddIntoSelectableList(engine::GameObject* object, bool isDefault) {
-    auto* navigator = GetComponent<ExplicitKeyboardNavigation>();
-    engine::Selectable* selectable = SelectableOf(object);
-    if (!navigator || !selectable)
-        return;
-    Explicit_Selectable entry;
-    entry.selectableObject = selectable;
-    entry.HighLightParent = object;
-    navigator->lstOfExplicitSelectables.push_back(entry);
-    if (isDefault)
-        navigator->lstOfDefaultSelectables.push_back(entry);
+    keyboardlist::Add(GetComponent<ExplicitKeyboardNavigation>(), object, isDefault);
 }

@@ -3,6 +3,8 @@
 //                               and a close button
 //   "ThanksPopup"               a thank-you line and a close button
 //   "ReportTranslationError"    the report form: a title, the input, Send and a close button
+// In keyboard mode each card's controls form one column from the close button down; the focus starts on the input
+// (Send waits for text) or, on the thanks, on the close button.
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
@@ -11,6 +13,7 @@
 #include "game/content/screens/ThanksPopup.h"
 #include "game/content/screens/TranslationfeedbackPopup.h"
 #include "game/content/screens/templates/SafeAreaLayer.h"
+#include "game/core/keyboard/KeyboardList.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -71,6 +74,7 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     });
     Bind(send, popup, &TranslationfeedbackPopup::OnSendBtnClick);
     Bind(close, popup, &TranslationfeedbackPopup::OnCloseBtnClick);
+    keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()}, {&input.gameObject()});
     return root;
 }
 
@@ -82,7 +86,9 @@ engine::GameObject& BuildThanksPopup(engine::Transform* parent) {
     card.AddComponent<FitCardToScreen>();
     Label(card, "Heart", "♥", 80, Placement::Top(24, {140, 100}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Thanks", "txt_ThankYou", 38, Placement::Centre({500, 70}, {0, -50}));
-    Bind(CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56})), popup, &ThanksPopup::OnCloseBtnClick);
+    engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
+    Bind(close, popup, &ThanksPopup::OnCloseBtnClick);
+    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
     return root;
 }
 
@@ -100,6 +106,7 @@ engine::GameObject& BuildReportTranslationError(engine::Transform* parent) {
     form.NextBtn = &send;
     Bind(send, form, &ReportTranslationerror::OnSendButtonPressed);
     Bind(close, form, &ReportTranslationerror::OnCloseButtonPressed);
+    keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()}, {&input.gameObject()});
     return root;
 }
 

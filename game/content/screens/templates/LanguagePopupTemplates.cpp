@@ -4,6 +4,8 @@
 //                                      that also continues in English, shown in place of Wait)
 //   "SelectpreferredLanguage"          the title and two buttons: the device's language and English
 //   "NoInternetConnectionErrorPopup"   the no-internet message and a close button
+// In keyboard mode each card's buttons form one column from the close button down, the focus starting on the main
+// action (Wait, the device's language, the close button).
 #include "engine/core/TemplateRegistry.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/FitCardToScreen.h"
@@ -11,6 +13,7 @@
 #include "game/content/screens/SelectpreferredLanguage.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
 #include "game/content/screens/templates/SafeAreaLayer.h"
+#include "game/core/keyboard/KeyboardList.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -31,6 +34,7 @@ engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
     Bind(close, popup, &DownloadingLanguage::OnClosebuttonClicked);
     popup.btn_close = &close.gameObject();
     popup.btn_close->SetActive(false);
+    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});  // focused when it shows
     return root;
 }
 
@@ -51,6 +55,9 @@ engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* par
     popup.btnWait = &wait.gameObject();
     popup.btnSkip = &skip.gameObject();
     popup.btnClose = &close.gameObject();
+    // Wait is hidden when the popup comes back; its close button then takes the first focus.
+    keyboardlist::Column(root, {&close.gameObject(), &wait.gameObject(), &skip.gameObject()},
+                         {&wait.gameObject(), &close.gameObject(), &skip.gameObject()});
     return root;
 }
 
@@ -68,6 +75,7 @@ engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
     Bind(english, screen, &SelectpreferredLanguage::onEnglishLanguageClick);
     screen.btnOtherLanguage = &other.gameObject();
     screen.btnEnglishLanguage = &english.gameObject();
+    keyboardlist::Column(root, {&other.gameObject(), &english.gameObject()}, {&other.gameObject()});
     return root;
 }
 
@@ -81,6 +89,7 @@ engine::GameObject& BuildNoInternetConnectionErrorPopup(engine::Transform* paren
     LocalisedLabel(card, "txt_Message", "txt_ConnectionError", 32, Placement::Centre({540, 100}, {0, -40}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
     Bind(close, popup, &NoInternetConnectionErrorPopup::OnClose);
+    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
     return root;
 }
 

@@ -253,8 +253,9 @@ TEST_F(LanguageChooser, KeyboardNeighboursRunInRowsOfFive) {
           {"btn_close", {"btnContinue", "btnOtherLang", "btnContinue", "btnOtherLang"}},
           {"btnOtherLang", {"btn_close", "EN", "btn_close", "btnEnglishLang"}},
           {"btnEnglishLang", {"btn_close", "EN", "btnOtherLang", "EN"}},
-          {"btnContinue", {"ES", "btn_close", "ES", "btn_close"}}},
-         12},
+          {"btnContinue", {"ES", "btn_close", "Feedbackbtn", "btn_close"}},
+          {"Feedbackbtn", {"ES", "btn_close", "ES", "btnContinue"}}},
+         13},
         // Nothing suggested: eight others in two rows under the English button.
         {"",
          {{"EN", {"btnEnglishLang", "IW", "btnEnglishLang", "DE"}},
@@ -263,17 +264,19 @@ TEST_F(LanguageChooser, KeyboardNeighboursRunInRowsOfFive) {
           {"AR", {"btnEnglishLang", "btnContinue", "ES", "IW"}},
           {"IW", {"EN", "btnContinue", "AR", "HI"}},
           {"ZHsi", {"FR", "btnContinue", "HI", "btnContinue"}},
-          {"btnContinue", {"ZHsi", "btn_close", "ZHsi", "btn_close"}}},
-         12},
+          {"btnContinue", {"ZHsi", "btn_close", "Feedbackbtn", "btn_close"}},
+          {"Feedbackbtn", {"ZHsi", "btn_close", "ZHsi", "btnContinue"}}},
+         13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
         SelectLanguagePopup& list = Open(c.country);
         list.SetKeyboardNavigations();
+        list.SetKeyboardNavigations();  // run again each time the chooser is enabled: nothing is listed twice
         for (const auto& [name, links] : c.expected) {
             engine::GameObject* control = Item(list, name);
-            for (engine::GameObject* button :
-                 {list.btn_close.get(), list.btnOtherLang.get(), list.btnEnglishLang.get(), list.btnContinue.get()})
+            for (engine::GameObject* button : {list.btn_close.get(), list.btnOtherLang.get(), list.btnEnglishLang.get(),
+                                               list.btnContinue.get(), list.Feedbackbtn.get()})
                 if (button->name() == name)
                     control = button;
             ASSERT_NE(control, nullptr) << name;

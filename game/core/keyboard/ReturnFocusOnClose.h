@@ -1,0 +1,10 @@
+// On a popup in keyboard mode: when it closes, the screen now on top takes the focus back (the control the child
+// last reached there), so the keys go on working without first pressing an arrow to find the highlight.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class ReturnFocusOnClose : public engine::Component {
+  public:
+    void OnDisable() override;
+};
