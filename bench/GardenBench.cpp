@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ArtService.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -50,8 +51,14 @@ void BM_GardenFrame(benchmark::State& state) {
         state.SkipWithError("no Zumpo or no Tiko");
         return;
     }
+    UISystem& ui = UISystem::Ensure();
+    const int replayed = ui.replayedFrames(), partly = ui.partlyRedrawnFrames();
     for (auto _ : state)
         runtime->Frame();
+    // The share of frames the overlay canvases redrew only where something moved, or copied whole.
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["partly_redrawn"] = benchmark::Counter((ui.partlyRedrawnFrames() - partly) / frames);
+    state.counters["replayed"] = benchmark::Counter((ui.replayedFrames() - replayed) / frames);
 }
 BENCHMARK(BM_GardenFrame)->Unit(benchmark::kMillisecond);
 

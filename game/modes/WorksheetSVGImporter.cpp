@@ -56,24 +56,29 @@ engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
             engine::Log::Error(kLabel, "the fill record of", nameOfSVG, "is unreadable, the page starts empty");
         }
     }
+    return BuildPage(engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + "_1.svg"),
+                     engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + ".svg"));
+}
+
+engine::Status WorksheetSVGImporter::BuildPage(const std::optional<std::string>& coded,
+                                               const std::optional<std::string>& outline) {
     const SaveWorksheetInfo record = page.objSaveWorksheetInfo;
-    std::optional<std::string> coded = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + "_1.svg");
     engine::Status status = engine::Status::Ok();
     if (!coded) {
-        engine::Log::Error(kLabel, "Failed to load resource.", nameOfSVG);
+        engine::Log::Error(kLabel, "Failed to load resource.", pageName);
         status = engine::Status::Fail("Failed to load resource.");
-    } else if (auto shapes = ReadWorksheetShapes(*coded, nameOfSVG + "_1")) {
+    } else if (auto shapes = ReadWorksheetShapes(*coded, pageName + "_1")) {
         page.BuildParts(*shapes);
     } else {
-        engine::Log::Error(kLabel, "the parts of", nameOfSVG, "could not be read:", shapes.error());
+        engine::Log::Error(kLabel, "the parts of", pageName, "could not be read:", shapes.error());
         status = engine::Status::Fail(shapes.error());
     }
     page.objSaveWorksheetInfo = record;
-    if (std::optional<std::string> outline = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + ".svg")) {
-        if (auto shapes = ReadWorksheetShapes(*outline, nameOfSVG))
+    if (outline) {
+        if (auto shapes = ReadWorksheetShapes(*outline, pageName))
             page.SetOutline(*shapes);
         else
-            engine::Log::Warning(kLabel, "the outline of", nameOfSVG, "could not be read:", shapes.error());
+            engine::Log::Warning(kLabel, "the outline of", pageName, "could not be read:", shapes.error());
     }
     RestoreFills();
     loaded_ = true;

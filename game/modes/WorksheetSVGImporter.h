@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,9 @@ class WorksheetSVGImporter : public engine::Component {
     // Reads the record and builds the page from "ZumpoWorksheetSVG/<name>_1.svg" and "<name>.svg". A name that is
     // not a plain file name, or a missing colour-coded picture, is logged and leaves the page without parts.
     engine::Status LoadSVG(const std::string& nameOfSVG);
+    // The same from the two pictures' text (none: missing), over the page and fill record in `page` now: the
+    // parts, the outline, the recorded fills replayed, the view redrawn once.
+    engine::Status BuildPage(const std::optional<std::string>& coded, const std::optional<std::string>& outline);
     bool loaded() const { return loaded_; }
 
     // The unzoomed view.
