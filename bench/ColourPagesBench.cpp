@@ -21,6 +21,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/modes/WorksheetSVGImporter.h"
+#include "game/modes/worksheet/PageSaves.h"
 
 using namespace engine;
 
@@ -222,6 +223,9 @@ void BM_SaveStall(benchmark::State& state) {
             state.SkipWithError(saved.error().c_str());
             return;
         }
+        state.PauseTiming();
+        colorpages::FinishSaves();  // the worker's share, not the main thread's
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_SaveStall)->Unit(benchmark::kMillisecond);

@@ -42,9 +42,11 @@ class WorksheetSVGImporter : public engine::Component {
     // The unzoomed view.
     void ResetCam();
     bool IsLevelCompleted() const { return page.IsLevelCompleted(); }
-    // Writes the page's picture and its completion state, and returns the picture.
+    // Keeps the page's completion state and returns its picture (the view's texture); the picture's file is written
+    // atomically on the saves' worker (see PageSaves).
     std::shared_ptr<engine::Texture2D> captureFinalImage();
-    // Writes the fill record, encrypted, in one atomic write.
+    // The fill record, encrypted here, written in one atomic write on the saves' worker. Fails, logged, when the
+    // record cannot be made ready; a failed write is logged by the worker.
     engine::Status WriteFilledDataToXML();
 
     // A tap's fill; shows the page again when something was filled.
