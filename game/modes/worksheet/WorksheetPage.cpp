@@ -29,13 +29,15 @@ bool ApplyOverlay::Matches(engine::Color c) const {
 
 namespace {
 // The ink of the outline over a painted texel.
-engine::Color32 UnderInk(engine::Color32 paint, engine::Color32 ink) {
-    if (ink.a == 0)
-        return paint;
+engine::Color32 Inked(engine::Color32 paint, engine::Color32 ink) {
     auto mix = [&](std::uint8_t under, std::uint8_t over) {
         return static_cast<std::uint8_t>((under * (255 - ink.a) + over * ink.a + 127) / 255);
     };
     return {mix(paint.r, ink.r), mix(paint.g, ink.g), mix(paint.b, ink.b), 255};
+}
+// Most texels have no ink: they stay as painted without the mix.
+inline engine::Color32 UnderInk(engine::Color32 paint, engine::Color32 ink) {
+    return ink.a == 0 ? paint : Inked(paint, ink);
 }
 }  // namespace
 
@@ -120,6 +122,23 @@ bool WorksheetPage::IsLevelCompleted() const {
     return std::all_of(overlayList.begin(), overlayList.end(), [](const ApplyOverlay& o) { return o.isFilled; });
 }
 
+namespace {
+// One row of a part's bounds: the texels `owner` owns take `valueAt(column)`, in the painted and (when `shown` is
+// given) the shown page, the outline's ink over it.
+template <class ValueAt>
+inline void PaintRow(int width, std::int16_t owner, const std::int16_t* owners, engine::Color32* paint,
+                     engine::Color32* shown, const engine::Color32* ink, ValueAt valueAt) {
+    for (int i = 0; i < width; ++i) {
+        if (owners[i] != owner)
+            continue;
+        const engine::Color32 value = valueAt(i);
+        paint[i] = value;
+        if (shown)
+            shown[i] = ink ? UnderInk(value, ink[i]) : value;
+    }
+}
+}  // namespace
+
 void WorksheetPage::Paint(size_t index, FillType type, const PatternGrid* pattern, engine::Color colour) {
     const engine::PixelRect& r = overlayList[index].bounds;
     const engine::Color32 flat = engine::Color32::From({colour.r, colour.g, colour.b, 1});
@@ -130,20 +149,17 @@ void WorksheetPage::Paint(size_t index, FillType type, const PatternGrid* patter
     const auto owner = static_cast<std::int16_t>(index);
     const bool inked = outline_.size() == owners_.size();
     const bool showing = !shownStale_ && shown_.size() == owners_.size();
-    int patternY = 0;
-    for (int y = r.y; y < r.yMax(); ++y, patternY = patternY + 1 == tileH ? 0 : patternY + 1) {
-        const engine::Color32* patternRow =
-            textured ? &pattern->opaque[static_cast<size_t>(patternY) * pattern->width] : nullptr;
-        int patternX = 0;
-        for (int x = r.x; x < r.xMax(); ++x, patternX = patternX + 1 == tileW ? 0 : patternX + 1) {
-            const size_t at = Index(x, y);
-            if (owners_[at] != owner)
-                continue;
-            const engine::Color32 value = textured ? patternRow[patternX] : flat;
-            paint_[at] = value;
-            if (showing)
-                shown_[at] = inked ? UnderInk(value, outline_[at]) : value;
+    for (int y = r.y; y < r.yMax(); ++y) {
+        const size_t at = Index(r.x, y);
+        engine::Color32* shown = showing ? &shown_[at] : nullptr;
+        const engine::Color32* ink = inked ? &outline_[at] : nullptr;
+        if (!textured) {
+            PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [flat](int) { return flat; });
+            continue;
         }
+        // Patterns repeat from the part's lower-left corner.
+        const engine::Color32* row = &pattern->opaque[static_cast<size_t>((y - r.y) % tileH) * pattern->width];
+        PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [row, tileW](int i) { return row[i % tileW]; });
     }
 }
 
