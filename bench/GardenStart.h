@@ -1,4 +1,4 @@
-// The garden as a child reaches it, for the garden benchmarks: its packed bundle, the room hub it opens from, and
+// The garden as a child reaches it, for the garden and room benchmarks: packed bundles, screens made from them, and
 // the garden screen pushed over a settled main menu with its entrance run to the end.
 #pragma once
 
