@@ -1,17 +1,20 @@
 // The garden screen at 1280 × 800 on one core, from its packed bundle with both characters and every toy.
 // Goals: a garden frame with both characters animating (idle and strolling after the entrance) <= 4 ms; opening the
-// garden <= 150 ms of main-thread time, from the hub's garden press until the garden's first full frame.
+// garden <= 150 ms of main-thread time, from the hub's garden press until the garden's first full frame (with the
+// template's own share beside it, no bound).
 #include <benchmark/benchmark.h>
 
 #include "GardenStart.h"
 
 #include <ctime>
 
+#include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ArtService.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -120,5 +123,26 @@ void BM_OpenGardenFromHub(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_OpenGardenFromHub)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The template alone, its share of the opening: "Screen-5" made from the packed bundle on the game's canvas and
+// destroyed again.
+void BM_BuildGardenTemplate(benchmark::State& state) {
+    auto runtime = bench::StartGardenRuntime("garden-template");
+    auto garden = bench::PackedBundle("zumpogarden");
+    GameUIController* central = GameUIController::Instance.get();
+    if (!garden || !central || !central->UICanvas) {
+        state.SkipWithError("no garden bundle or no canvas");
+        return;
+    }
+    for (auto _ : state) {
+        auto made = BundleTemplateRegistry::Instance().Instantiate(garden, "Screen-5", &central->UICanvas->transform());
+        if (!made) {
+            state.SkipWithError(made.error().c_str());
+            return;
+        }
+        DestroyImmediate(made.value());
+    }
+}
+BENCHMARK(BM_BuildGardenTemplate)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
