@@ -166,6 +166,8 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
     std::shared_ptr<engine::Texture2D> picture = viewTexture_;
     const std::string file = colorpages::PageFile(pageName, ".png");
     colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    if (!file.empty() && !saves)
+        engine::Log::Error(kLabel, "the picture of", pageName, "was not saved: no runtime to save with");
     if (!file.empty() && saves) {
         const std::filesystem::path path = std::filesystem::path(GameUIController::PersistentPath()) / file;
         // Encoded and written on the saves' worker: the close does not wait on it.
