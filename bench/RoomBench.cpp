@@ -3,7 +3,7 @@
 // cached; and a frame of the older room's family view.
 #include <benchmark/benchmark.h>
 
-#include "MenuStart.h"
+#include "GardenStart.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,13 +28,7 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<const Bundle> RoomBundle() {
-    auto bundle = Bundle::OpenFile(std::filesystem::path(COLOURING_BUNDLES) / "zumporoomrewamp");
-    return bundle ? std::make_shared<const Bundle>(std::move(*bundle)) : nullptr;
-}
-
-Transform* UICanvas() {
-    GameUIController* central = GameUIController::Instance.get();
-    return central && central->UICanvas ? &central->UICanvas->transform() : nullptr;
+    return bench::PackedBundle("zumporoomrewamp");
 }
 
 enum class Room { Zumpo, Family, FriendsDance };
@@ -45,15 +39,11 @@ void RoomFrame(benchmark::State& state, Room room) {
     std::filesystem::remove_all(folder);
     Runtime runtime({.dataFolder = folder});
     bench::StartMainMenu(runtime);
-    auto bundle = RoomBundle();
-    auto made = bundle ? BundleTemplateRegistry::Instance().Instantiate(bundle, "ZumpoRoomRewamp", UICanvas())
-                       : Result<GameObject*>::Fail("no room bundle");
+    auto made = bench::PushBundleScreen(RoomBundle(), "ZumpoRoomRewamp", "ZumpoRoomRewamp");
     if (!made) {
         state.SkipWithError(made.error().c_str());
         return;
     }
-    made.value()->SetName("ZumpoRoomRewamp");
-    StackManager::Instance->PushScreen(made.value());
     runtime.RunFor(3.0);
     if (room == Room::Family) {
         ZumpoRoomAnimations::Instance->OnClickOfFamilyButton(nullptr);

@@ -27,6 +27,7 @@
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
 #include "game/flow/saved/SavedPictureLook.h"
+#include "game/modes/worksheet/PageSaves.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ engine::Routine LevelComplete::PlayClip() {
 std::shared_ptr<engine::Texture2D> LevelComplete::GetSpriteFromPersistantPath(const std::string& imgName) const {
     const std::filesystem::path folder = engine::Application::persistentDataPath() / DirName;
     const std::filesystem::path file = folder / (imgName + ".png");
+    colorpages::FinishSaves();  // a colour page's picture may still be on its way to the disk
     std::error_code error;
     if (imgName.empty() || !std::filesystem::is_directory(folder, error) || !std::filesystem::exists(file, error))
         return nullptr;

@@ -8,10 +8,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ArtService.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
+#include "game/modes/worksheet/PageSaves.h"
 
 namespace {
 constexpr const char* kLabel = "WorksheetSVGImporter";
@@ -42,6 +44,7 @@ engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
         return engine::Status::Fail("not a page name: " + nameOfSVG);
     }
     pageName = nameOfSVG;
+    colorpages::FinishSaves();  // a save of this page may still be on its way to the disk
     using game::XMLParser;
     if (XMLParser::fileExists(currentImageXMLPath, XMLParser::FileLocation::PersistantResource)) {
         // A record that does not decrypt or parse is moved aside by the store; the page then starts empty.
@@ -56,24 +59,29 @@ engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
             engine::Log::Error(kLabel, "the fill record of", nameOfSVG, "is unreadable, the page starts empty");
         }
     }
+    return BuildPage(engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + "_1.svg"),
+                     engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + ".svg"));
+}
+
+engine::Status WorksheetSVGImporter::BuildPage(const std::optional<std::string>& coded,
+                                               const std::optional<std::string>& outline) {
     const SaveWorksheetInfo record = page.objSaveWorksheetInfo;
-    std::optional<std::string> coded = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + "_1.svg");
     engine::Status status = engine::Status::Ok();
     if (!coded) {
-        engine::Log::Error(kLabel, "Failed to load resource.", nameOfSVG);
+        engine::Log::Error(kLabel, "Failed to load resource.", pageName);
         status = engine::Status::Fail("Failed to load resource.");
-    } else if (auto shapes = ReadWorksheetShapes(*coded, nameOfSVG + "_1")) {
+    } else if (auto shapes = ReadWorksheetShapes(*coded, pageName + "_1")) {
         page.BuildParts(*shapes);
     } else {
-        engine::Log::Error(kLabel, "the parts of", nameOfSVG, "could not be read:", shapes.error());
+        engine::Log::Error(kLabel, "the parts of", pageName, "could not be read:", shapes.error());
         status = engine::Status::Fail(shapes.error());
     }
     page.objSaveWorksheetInfo = record;
-    if (std::optional<std::string> outline = engine::Resources::LoadText("ZumpoWorksheetSVG/" + nameOfSVG + ".svg")) {
-        if (auto shapes = ReadWorksheetShapes(*outline, nameOfSVG))
+    if (outline) {
+        if (auto shapes = ReadWorksheetShapes(*outline, pageName))
             page.SetOutline(*shapes);
         else
-            engine::Log::Warning(kLabel, "the outline of", nameOfSVG, "could not be read:", shapes.error());
+            engine::Log::Warning(kLabel, "the outline of", pageName, "could not be read:", shapes.error());
     }
     RestoreFills();
     loaded_ = true;
@@ -138,7 +146,7 @@ void WorksheetSVGImporter::Refresh() {
         viewTexture_ = std::make_shared<engine::Texture2D>(WorksheetPage::kWidth, WorksheetPage::kHeight);
         viewTexture_->SetFilterMode(engine::FilterMode::Bilinear);
     }
-    if (engine::Status set = viewTexture_->SetPixels32(page.Compose()); !set.ok())
+    if (engine::Status set = viewTexture_->SetPixels32(page.Shown()); !set.ok())
         engine::Log::Error(kLabel, "the page could not be drawn:", set.error());
     viewTexture_->Apply(false);
     if (engine::RawImage* view = Image.get())
@@ -152,21 +160,25 @@ void WorksheetSVGImporter::ApplyCamera() {
 }
 
 std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
-    auto picture = std::make_shared<engine::Texture2D>(WorksheetPage::kWidth, WorksheetPage::kHeight);
-    if (engine::Status set = picture->SetPixels32(page.Compose()); !set.ok())
-        engine::Log::Error(kLabel, "the page could not be captured:", set.error());
-    picture->Apply(false);
+    std::vector<engine::Color32> pixels = page.Shown();
+    if (!viewTexture_)
+        Refresh();
+    std::shared_ptr<engine::Texture2D> picture = viewTexture_;
     const std::string file = colorpages::PageFile(pageName, ".png");
-    if (file.empty())
-        return picture;
-    const std::filesystem::path path = std::filesystem::path(GameUIController::PersistentPath()) / file;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (auto png = picture->EncodeToPNG()) {
-        if (engine::Status written = engine::WriteFileAtomic(path, *png); !written.ok())
-            engine::Log::Error(kLabel, "the picture of", pageName, "was not saved:", written.error());
-    } else {
-        engine::Log::Error(kLabel, "the picture of", pageName, "could not be encoded:", png.error());
+    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    if (!file.empty() && !saves)
+        engine::Log::Error(kLabel, "the picture of", pageName, "was not saved: no runtime to save with");
+    if (!file.empty() && saves) {
+        const std::filesystem::path path = std::filesystem::path(GameUIController::PersistentPath()) / file;
+        // Encoded and written on the saves' worker: the close does not wait on it.
+        saves->Save("the picture of " + pageName, [path, pixels = std::move(pixels)]() -> engine::Status {
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            auto png = engine::ImageCodec::EncodePng(WorksheetPage::kWidth, WorksheetPage::kHeight, pixels.data());
+            if (!png)
+                return engine::Status::Fail("it could not be encoded: " + png.error());
+            return engine::WriteFileAtomic(path, *png);
+        });
     }
     if (GameUIController* controller = GameUIController::Instance.get()) {
         std::string finished;
@@ -186,8 +198,17 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
 engine::Status WorksheetSVGImporter::WriteFilledDataToXML() {
     if (currentImageXMLPath.empty())
         return engine::Status::Fail("no page is open");
-    engine::Status saved = game::XMLParser::SaveXML(page.objSaveWorksheetInfo.ToXml(), currentImageXMLPath, true);
-    if (!saved.ok())
-        engine::Log::Error(kLabel, "the fill record of", pageName, "was not saved:", saved.error());
-    return saved;
+    std::error_code ec;
+    std::filesystem::create_directories(
+        std::filesystem::path(GameUIController::PersistentPath()) / colorpages::kDirectory, ec);
+    auto prepared = game::XMLParser::PrepareSave(page.objSaveWorksheetInfo.ToXml(), currentImageXMLPath, true);
+    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    if (!prepared || !saves) {
+        const std::string why = prepared ? "no runtime to save with" : prepared.error();
+        engine::Log::Error(kLabel, "the fill record of", pageName, "was not saved:", why);
+        return engine::Status::Fail(why);
+    }
+    saves->Save("the fill record of " + pageName,
+                [prepared = std::move(*prepared)] { return engine::WriteFileAtomic(prepared.file, prepared.text); });
+    return engine::Status::Ok();
 }

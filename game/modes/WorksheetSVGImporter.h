@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,14 +34,19 @@ class WorksheetSVGImporter : public engine::Component {
     // Reads the record and builds the page from "ZumpoWorksheetSVG/<name>_1.svg" and "<name>.svg". A name that is
     // not a plain file name, or a missing colour-coded picture, is logged and leaves the page without parts.
     engine::Status LoadSVG(const std::string& nameOfSVG);
+    // The same from the two pictures' text (none: missing), over the page and fill record in `page` now: the
+    // parts, the outline, the recorded fills replayed, the view redrawn once.
+    engine::Status BuildPage(const std::optional<std::string>& coded, const std::optional<std::string>& outline);
     bool loaded() const { return loaded_; }
 
     // The unzoomed view.
     void ResetCam();
     bool IsLevelCompleted() const { return page.IsLevelCompleted(); }
-    // Writes the page's picture and its completion state, and returns the picture.
+    // Keeps the page's completion state and returns its picture (the view's texture); the picture's file is written
+    // atomically on the saves' worker (see PageSaves).
     std::shared_ptr<engine::Texture2D> captureFinalImage();
-    // Writes the fill record, encrypted, in one atomic write.
+    // The fill record, encrypted here, written in one atomic write on the saves' worker. Fails, logged, when the
+    // record cannot be made ready; a failed write is logged by the worker.
     engine::Status WriteFilledDataToXML();
 
     // A tap's fill; shows the page again when something was filled.

@@ -133,14 +133,30 @@ bool XMLParser::FileExistsInDirectory(const std::string& fileName, const std::st
     return fs::is_regular_file(folder / fileName, ec);
 }
 
-engine::Status XMLParser::SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt) {
+engine::Result<XMLParser::PreparedSave> XMLParser::PrepareSave(const engine::XmlDocument& xDoc,
+                                                               const std::string& fileName, bool doEncrypt) {
+    using Out = engine::Result<PreparedSave>;
     auto file = StoredPath(fileName, kNoDirectory);
     if (!file)
-        return Logged(engine::Status::Fail(file.error()), fileName);
+        return Out::Fail(file.error());
     std::error_code ec;
     if (file->has_parent_path() && !fs::is_directory(file->parent_path(), ec))
-        return Logged(engine::Status::Fail("its folder does not exist"), fileName);
-    return Logged(Write(xDoc, *file, doEncrypt), fileName);
+        return Out::Fail("its folder does not exist");
+    std::string text = xDoc.ToText();
+    if (doEncrypt) {
+        auto encrypted = DataEncryptor::TryEncrypt(text);
+        if (!encrypted)
+            return Out::Fail(encrypted.error());
+        text = std::move(encrypted.value());
+    }
+    return PreparedSave{*file, std::move(text)};
+}
+
+engine::Status XMLParser::SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt) {
+    auto prepared = PrepareSave(xDoc, fileName, doEncrypt);
+    if (!prepared)
+        return Logged(engine::Status::Fail(prepared.error()), fileName);
+    return Logged(engine::WriteFileAtomic(prepared->file, prepared->text), fileName);
 }
 
 engine::Status XMLParser::SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,

@@ -2,6 +2,7 @@
 // documents, encrypted, into the data folder.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,14 @@ class XMLParser {
     // Writes the whole document into the data folder atomically, replacing the file. A refused path, a missing
     // folder, an unusable document key or a failed write is logged and returned; the old file then stays.
     static engine::Status SaveXML(const engine::XmlDocument& xDoc, const std::string& fileName, bool doEncrypt);
+    // What SaveXML writes, made ready without writing it (for a write off the main thread): the file and its
+    // text. A refused path, a missing folder or an unusable document key fails, and nothing is logged.
+    struct PreparedSave {
+        std::filesystem::path file;
+        std::string text;
+    };
+    static engine::Result<PreparedSave> PrepareSave(const engine::XmlDocument& xDoc, const std::string& fileName,
+                                                    bool doEncrypt);
     // As SaveXML, into the encrypted sub-folder named after `directoryName` (created when missing).
     static engine::Status SaveXMLToPath(const engine::XmlDocument& xDoc, const std::string& fileName,
                                         const std::string& directoryName, bool doEncrypt);

@@ -10,6 +10,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/modes/worksheet/PageSaves.h"
 
 std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
     const std::string& name = gameObject().name();
@@ -22,6 +23,7 @@ bool LoadColorPagesImage::LoadimageFromPath() {
     if (loaded_)
         return true;
     const std::string saved = IsImgExistInPersistantPath();
+    colorpages::FinishSaves();  // the page just closed may still be writing its picture
     std::error_code ec;
     if (!saved.empty() && std::filesystem::exists(saved, ec)) {
         if (auto bytes = engine::ReadFileBytes(saved)) {

@@ -15,6 +15,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/saved/GalleryRecord.h"
 #include "game/flow/saved/SavedPictureLook.h"
+#include "game/modes/worksheet/PageSaves.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,7 @@ float LoadImage::BecameVisible() {
 std::string LoadImage::PicturePath(const std::string& dirName, const std::string& imgName) {
     if (!pinselo::IsPlainFileName(dirName) || !pinselo::IsPlainFileName(imgName))
         return {};
+    colorpages::FinishSaves();  // a colour page's picture may still be on its way to the disk
     return (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
 }
 

@@ -12,6 +12,11 @@ PatternGrid PatternGrid::GetColor2DimArray(std::vector<engine::Color> oneDimArra
     grid.height = height;
     oneDimArray.resize(static_cast<size_t>(width) * height);
     grid.texels = std::move(oneDimArray);
+    grid.opaque.reserve(grid.texels.size());
+    for (engine::Color t : grid.texels) {
+        t.a = 1;
+        grid.opaque.push_back(engine::Color32::From(t));
+    }
     return grid;
 }
 
@@ -22,7 +27,22 @@ bool ApplyOverlay::Matches(engine::Color c) const {
     return d < 1e-10;
 }
 
+namespace {
+// The ink of the outline over a painted texel.
+engine::Color32 Inked(engine::Color32 paint, engine::Color32 ink) {
+    auto mix = [&](std::uint8_t under, std::uint8_t over) {
+        return static_cast<std::uint8_t>((under * (255 - ink.a) + over * ink.a + 127) / 255);
+    };
+    return {mix(paint.r, ink.r), mix(paint.g, ink.g), mix(paint.b, ink.b), 255};
+}
+// Most texels have no ink: they stay as painted without the mix.
+inline engine::Color32 UnderInk(engine::Color32 paint, engine::Color32 ink) {
+    return ink.a == 0 ? paint : Inked(paint, ink);
+}
+}  // namespace
+
 void WorksheetPage::BuildParts(const std::vector<WorksheetShape>& shapes) {
+    shownStale_ = true;
     overlayList.clear();
     owners_ = RasterOwners(shapes, kWidth, kHeight);
     paint_.assign(static_cast<size_t>(kWidth) * kHeight, engine::Color32(255, 255, 255, 255));
@@ -51,6 +71,7 @@ void WorksheetPage::BuildParts(const std::vector<WorksheetShape>& shapes) {
 
 void WorksheetPage::SetOutline(const std::vector<WorksheetShape>& shapes) {
     outline_ = RasterColours(shapes, kWidth, kHeight);
+    shownStale_ = true;
 }
 
 engine::Color WorksheetPage::HitColour(int x, int y) const {
@@ -101,25 +122,45 @@ bool WorksheetPage::IsLevelCompleted() const {
     return std::all_of(overlayList.begin(), overlayList.end(), [](const ApplyOverlay& o) { return o.isFilled; });
 }
 
+namespace {
+// One row of a part's bounds: the texels `owner` owns take `valueAt(column)`, in the painted and (when `shown` is
+// given) the shown page, the outline's ink over it.
+template <class ValueAt>
+inline void PaintRow(int width, std::int16_t owner, const std::int16_t* owners, engine::Color32* paint,
+                     engine::Color32* shown, const engine::Color32* ink, ValueAt valueAt) {
+    for (int i = 0; i < width; ++i) {
+        if (owners[i] != owner)
+            continue;
+        const engine::Color32 value = valueAt(i);
+        paint[i] = value;
+        if (shown)
+            shown[i] = ink ? UnderInk(value, ink[i]) : value;
+    }
+}
+}  // namespace
+
 void WorksheetPage::Paint(size_t index, FillType type, const PatternGrid* pattern, engine::Color colour) {
     const engine::PixelRect& r = overlayList[index].bounds;
     const engine::Color32 flat = engine::Color32::From({colour.r, colour.g, colour.b, 1});
-    const bool textured = IsTextured(type) && pattern && pattern->width > 0;
+    const bool textured = IsTextured(type) && pattern && pattern->width > 0 &&
+                          pattern->opaque.size() == static_cast<size_t>(pattern->width) * pattern->height;
     const int tileW = textured ? std::min(kPatternTile, pattern->width) : 1;
     const int tileH = textured ? std::min(kPatternTile, pattern->height) : 1;
-    for (int y = r.y; y < r.yMax(); ++y)
-        for (int x = r.x; x < r.xMax(); ++x) {
-            const size_t at = Index(x, y);
-            if (owners_[at] != static_cast<std::int16_t>(index))
-                continue;
-            if (!textured) {
-                paint_[at] = flat;
-                continue;
-            }
-            engine::Color t = pattern->At((x - r.x) % tileW, (y - r.y) % tileH);
-            t.a = 1;
-            paint_[at] = engine::Color32::From(t);
+    const auto owner = static_cast<std::int16_t>(index);
+    const bool inked = outline_.size() == owners_.size();
+    const bool showing = !shownStale_ && shown_.size() == owners_.size();
+    for (int y = r.y; y < r.yMax(); ++y) {
+        const size_t at = Index(r.x, y);
+        engine::Color32* shown = showing ? &shown_[at] : nullptr;
+        const engine::Color32* ink = inked ? &outline_[at] : nullptr;
+        if (!textured) {
+            PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [flat](int) { return flat; });
+            continue;
         }
+        // Patterns repeat from the part's lower-left corner.
+        const engine::Color32* row = &pattern->opaque[static_cast<size_t>((y - r.y) % tileH) * pattern->width];
+        PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [row, tileW](int i) { return row[i % tileW]; });
+    }
 }
 
 void WorksheetPage::SaveCurrentPartData(const ApplyOverlay& part, FillType type, engine::Color newColour,
@@ -135,20 +176,15 @@ void WorksheetPage::SaveCurrentPartData(const ApplyOverlay& part, FillType type,
         entry.filledTextureName = patternName;
 }
 
-std::vector<engine::Color32> WorksheetPage::Compose() const {
-    std::vector<engine::Color32> out = paint_;
-    if (out.empty())
-        out.assign(static_cast<size_t>(kWidth) * kHeight, engine::Color32(255, 255, 255, 255));
-    if (outline_.size() != out.size())
-        return out;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const engine::Color32 ink = outline_[i];
-        if (ink.a == 0)
-            continue;
-        auto mix = [&](std::uint8_t under, std::uint8_t over) {
-            return static_cast<std::uint8_t>((under * (255 - ink.a) + over * ink.a + 127) / 255);
-        };
-        out[i] = {mix(out[i].r, ink.r), mix(out[i].g, ink.g), mix(out[i].b, ink.b), 255};
-    }
-    return out;
+const std::vector<engine::Color32>& WorksheetPage::Shown() const {
+    if (!shownStale_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight)
+        return shown_;
+    shown_ = paint_;
+    if (shown_.empty())
+        shown_.assign(static_cast<size_t>(kWidth) * kHeight, engine::Color32(255, 255, 255, 255));
+    if (outline_.size() == shown_.size())
+        for (size_t i = 0; i < shown_.size(); ++i)
+            shown_[i] = UnderInk(shown_[i], outline_[i]);
+    shownStale_ = false;
+    return shown_;
 }

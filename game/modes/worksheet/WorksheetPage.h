@@ -17,7 +17,8 @@
 // A pattern grid: element [x][y] is texel (x, y) of the texture, rows from the bottom.
 struct PatternGrid {
     int width = 0, height = 0;
-    std::vector<engine::Color> texels;  // y * width + x
+    std::vector<engine::Color> texels;    // y * width + x
+    std::vector<engine::Color32> opaque;  // the same texels made opaque, as fills paint them
     const engine::Color& At(int x, int y) const { return texels[static_cast<size_t>(y) * width + x]; }
     // The grid of a texture's texel array (bottom row first).
     static PatternGrid GetColor2DimArray(std::vector<engine::Color> oneDimArray, int width, int height);
@@ -60,8 +61,9 @@ class WorksheetPage {
     bool IsLevelCompleted() const;
     int totalCount() const { return static_cast<int>(overlayList.size()); }
     const std::vector<ApplyOverlay>& overlays() const { return overlayList; }
-    // The page as shown: the painted parts on white, the outline over them (bottom row first).
-    std::vector<engine::Color32> Compose() const;
+    // The page as shown: the painted parts on white, the outline over them (bottom row first). Kept up to date
+    // by each fill, so that a fill redraws only the texels it paints.
+    const std::vector<engine::Color32>& Shown() const;
     // The painted colour of a texel (white where no part lies).
     engine::Color32 PaintAt(int x, int y) const { return paint_[Index(x, y)]; }
 
@@ -77,4 +79,6 @@ class WorksheetPage {
     std::vector<std::int16_t> owners_;
     std::vector<engine::Color32> paint_;
     std::vector<engine::Color32> outline_;
+    mutable std::vector<engine::Color32> shown_;
+    mutable bool shownStale_ = true;  // the parts or the outline changed since shown_ was composed
 };

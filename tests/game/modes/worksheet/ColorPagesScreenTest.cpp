@@ -16,6 +16,7 @@
 #include "game/modes/ZumpoWorkSheetMode.h"
 #include "game/modes/colorpages/ColorPagesClose.h"
 #include "game/modes/colorpages/ColorPagesPopUp.h"
+#include "game/modes/worksheet/PageSaves.h"
 #include "support/MainSceneRun.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(ColorPagesScreen, PanelEraserTapAndTheSaveOnTheSecondBack) {
     ASSERT_TRUE(
         run.runtime.RunUntil([&] { return run.stack().GetPeekScreenName() == "MainScreen"; }, std::chrono::seconds(20)))
         << run.stack().GetPeekScreenName();
+    colorpages::FinishSaves();
     EXPECT_TRUE(fs::exists(PageFile("page_1.png")));
     auto record = engine::ReadFileText(PageFile("page_1.xml"));
     ASSERT_TRUE(record.has_value());

@@ -131,6 +131,34 @@ TEST(WorksheetPage, PatternsRepeatFromEachPartsLowerLeftCorner) {
     }
 }
 
+// The shown page is kept up to date fill by fill; it must stay what composing it afresh gives.
+TEST(WorksheetPage, ShownPageAfterFillsEqualsAFreshComposition) {
+    WorksheetPage page = MakePage();
+    auto outline = ReadWorksheetShapes(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="890" height="592"><g fill="none" stroke="#101010"
+        stroke-width="6"><rect x="100" y="100" width="100" height="100"/><circle cx="700" cy="200" r="80"/>
+        <rect x="40" y="400" width="400" height="120"/></g></svg>)",
+        "test outline");
+    ASSERT_TRUE(outline.ok()) << outline.error();
+    page.SetOutline(*outline);
+    (void)page.Shown();  // composed before the fills, so they update it in place
+    std::vector<engine::Color> texels(30 * 30, Rgb(200, 100, 50));
+    const PatternGrid grid = PatternGrid::GetColor2DimArray(texels, 30, 30);
+    page.OnFillColorEvent(page.HitColour(150, Row(150)), FillType::_color, nullptr, Rgb(250, 0, 0), "");
+    page.OnFillColorEvent(page.HitColour(200, Row(450)), FillType::_TextureCrayon, &grid, Rgb(0, 0, 0), "Blue");
+    page.OnFillColorEvent(page.HitColour(700, Row(200)), FillType::Automatic, nullptr, Rgb(0, 0, 0), "");
+    page.OnFillColorEvent(page.HitColour(150, Row(150)), FillType::Eraser, nullptr, Rgb(0, 0, 0), "");
+    const std::vector<engine::Color32> kept = page.Shown();
+    page.SetOutline(*outline);  // the same ink: the next look composes everything again
+    const std::vector<engine::Color32>& fresh = page.Shown();
+    ASSERT_EQ(kept.size(), fresh.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        differing += kept[i] != fresh[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(page.PaintAt(200, Row(450)), engine::Color32(200, 100, 50, 255));
+}
+
 TEST(WorksheetRecord, ErasedPartComesBackWhiteAndUnfilled) {
     WorksheetPage page = MakePage();
     const engine::Color circle = page.HitColour(700, Row(200));
