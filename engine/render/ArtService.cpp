@@ -171,12 +171,20 @@ std::shared_ptr<Sprite> ArtService::SpriteFor(std::string_view path, int widthPx
 }
 
 Result<Vector2> ArtService::NaturalSize(std::string_view path) {
+    const std::string key(path);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto found = naturalSizes_.find(key); found != naturalSizes_.end())
+            return found->second;
+    }
     auto text = LoadText(path);
     if (!text)
-        return Refuse(Key{std::string(path), 0, 0}, text.error());
+        return Refuse(Key{key, 0, 0}, text.error());
     auto size = SvgRasterizer::NaturalSize(*text);
     if (!size)
-        return Refuse(Key{std::string(path), 0, 0}, size.error());
+        return Refuse(Key{key, 0, 0}, size.error());
+    std::lock_guard lock(mutex_);
+    naturalSizes_.emplace(key, *size);
     return size;
 }
 
@@ -320,6 +328,7 @@ void ArtService::ClearCache() {
     lru_.clear();
     index_.clear();
     failures_.clear();
+    naturalSizes_.clear();
     bytes_ = 0;
 }
 

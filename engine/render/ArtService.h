@@ -48,7 +48,8 @@ class ArtService {
     // The same as a sprite; on failure one logged error and an empty (fully transparent) sprite, never null.
     std::shared_ptr<Sprite> SpriteFor(std::string_view path, int widthPx, int heightPx, float pixelsPerUnit = 100,
                                       Vector4 borderPx = {});
-    // The drawing's own size in its user units (from viewBox or width/height), for aspect-correct layout.
+    // The drawing's own size in its user units (from viewBox or width/height), for aspect-correct layout; kept
+    // for the path until the cache is cleared.
     Result<Vector2> NaturalSize(std::string_view path);
     // Renders SVG text given directly (tests, bundles). Not cached.
     Result<std::shared_ptr<Texture2D>> RenderText(std::string_view svgText, int widthPx, int heightPx);
@@ -105,6 +106,7 @@ class ArtService {
     std::list<Entry> lru_;      // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     std::unordered_map<Key, std::string, KeyHash> failures_;
+    std::unordered_map<std::string, Vector2> naturalSizes_;  // layout asks for the same art's size again and again
     std::size_t budget_ = 64u << 20;
     std::size_t bytes_ = 0;
     long long renders_ = 0;
