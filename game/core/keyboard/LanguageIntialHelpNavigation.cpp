@@ -54,8 +54,10 @@ void LanguageIntialHelpNavigation::fillData() {
     }
     selectables.clear();
     std::vector<engine::Selectable*> visited;
+    // Only this screen's own controls: the automatic navigation must not find the menu's buttons behind it.
     for (engine::Selectable* s : known)
-        if (s->isActiveAndEnabled() && s->gameObject().activeInHierarchy() && !Excluded(s->gameObject().name())) {
+        if (s->isActiveAndEnabled() && s->gameObject().activeInHierarchy() && s->transform().IsChildOf(transform()) &&
+            !Excluded(s->gameObject().name())) {
             selectables.emplace_back(s);
             visited.push_back(s);
         }

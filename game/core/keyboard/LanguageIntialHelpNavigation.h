@@ -1,7 +1,7 @@
 // The navigator of the first-launch language help screen: it narrows the toolkit's automatic navigation to the
-// screen's own active controls (leaving out a fixed list of names) and lets the toolkit move the focus, one step
-// per 0.5 s while an arrow is held; the highlight follows the toolkit's selection. The full list of selectables is
-// put back when the navigator is disabled.
+// screen's own active controls (those under it, leaving out a fixed list of names) and lets the toolkit move the focus,
+// one step per 0.5 s while an arrow is held; the highlight follows the toolkit's selection. The full list of
+// selectables is put back when the navigator is disabled.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ class LanguageIntialHelpNavigation : public engine::Component {
     // Controls never visited here: the corner buttons and helpers of the menu under the screen, and scrollbars.
     static constexpr std::array<std::string_view, 12> kExcluded = {
         "MoreAppButton",      "WhyItsFreeBtn",        "btn_Language", "buttonSettings",
-        "btn_showCase",       "ArtGalleryButton",     "BtnZumpoRoom", "Blocker",
+        "btnShowCase",        "ArtGalleryButton",     "BtnZumpoRoom", "Blocker",
         "Scrollbar Vertical", "Scrollbar Horizontal", "HintImage",    "Img-BlackHelp",
     };
 
