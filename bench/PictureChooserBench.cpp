@@ -3,7 +3,7 @@
 // cards built (two pages, the grid scrolled past the first) ≤ 4 ms; one 452 × 302 picture thumbnail rendered from its
 // SVG, the work the art service's workers do off the main thread, ≤ 8 ms; the main-thread stall of a card that shows a
 // saved PNG ≤ 2 ms (its longest main-thread step; the counter "redraw_ms" is the share of that which is the card's
-// drawing anew).
+// drawing anew). Also the thumbnail cache's worker step: a render kept on disk, and the next run's read of it.
 #include <benchmark/benchmark.h>
 
 #include "BenchShot.h"
@@ -29,6 +29,7 @@
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/ChooserPaging.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/flow/chooser/ThumbnailCache.h"
 #include "game/flow/saved/SavedPictureLook.h"
 #include "game/menu/MainScreen.h"
 
@@ -141,6 +142,52 @@ void BM_ChooserThumbnail452x302(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(arts.size());
 }
 BENCHMARK(BM_ChooserThumbnail452x302)->Unit(benchmark::kMillisecond);
+
+// The thumbnail cache's worker step for a card, at 452 x 302: the first run's render with its PNG written to
+// "Cache/Thumbnails" (Arg 0), and the next run's read of that copy (Arg 1).
+void BM_ChooserThumbnailCached452x302(benchmark::State& state) {
+    ChooserScene scene(state.range(0) == 0 ? "chooser-thumbnail-write" : "chooser-thumbnail-read");
+    std::vector<std::string> texts;
+    ArtService& service = scene.runtime->Service<ArtService>();
+    for (const std::string& name : scene.pictures)
+        if (std::string art = savedpicture::OutlineArtPath(name, kMode); !art.empty())
+            if (auto text = service.SourceText(art))
+                texts.push_back(std::move(*text));
+    if (!scene.packs || texts.empty()) {
+        state.SkipWithError("no picture art");
+        return;
+    }
+    const auto folder = std::filesystem::temp_directory_path() / "colouring-bench-thumbnail-cache";
+    ThumbnailCache cache(folder);
+    std::vector<ThumbnailCache::Key> keys;
+    for (const std::string& text : texts) {
+        keys.push_back(ThumbnailCache::MakeKey("picture", text, 452, 302));
+        if (state.range(0) == 1 && !ThumbnailCache::ReadOrRender(*cache.disk(), keys.back(), text)) {
+            state.SkipWithError("the copy was not made");
+            return;
+        }
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const size_t i = next++ % texts.size();
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            std::error_code ec;
+            std::filesystem::remove(cache.FileFor(keys[i]), ec);
+            state.ResumeTiming();
+        }
+        auto made = ThumbnailCache::ReadOrRender(*cache.disk(), keys[i], texts[i]);
+        if (!made) {
+            state.SkipWithError(made.error().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(made.value());
+    }
+    state.counters["renders"] = static_cast<double>(cache.renderCount());
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_ChooserThumbnailCached452x302)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A card of the chooser's own build whose picture was painted and saved: the longest main-thread step from the
 // start of its loader until it shows the PNG.

@@ -8,6 +8,7 @@
 # Check a picture with: colouring --outline data/SVGOtherMode/194.svg --out O.png --regions R.png
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -18,11 +19,75 @@ W, H = 890, 592
 STROKE = 5
 
 
+def path_bounds(d):
+    """The box of a path of absolute M, L, H, V, C, Q, A and Z commands, as the paths here are written. An arc between
+    the ends of a horizontal diameter (a half ellipse) counts its whole ellipse; other arcs (rounded corners) lie
+    within their ends' box."""
+    tokens = re.findall(r"[MLHVCQAZ]|-?\d+(?:\.\d+)?", d)
+    xs, ys = [], []
+    x = y = 0.0
+    i, command = 0, None
+    while i < len(tokens):
+        if tokens[i].isalpha():
+            command = tokens[i]
+            i += 1
+            if command == "Z":
+                continue
+        values = lambda n: [float(v) for v in tokens[i:i + n]]  # noqa: E731
+        if command in "ML":
+            x, y = values(2)
+            i += 2
+        elif command == "H":
+            x = values(1)[0]
+            i += 1
+        elif command == "V":
+            y = values(1)[0]
+            i += 1
+        elif command == "Q":
+            cx, cy, ex, ey = values(4)
+            i += 4
+            for a, c, b, out in ((x, cx, ex, xs), (y, cy, ey, ys)):
+                denominator = a - 2 * c + b
+                if denominator:
+                    t = (a - c) / denominator
+                    if 0 < t < 1:
+                        out.append((1 - t) ** 2 * a + 2 * (1 - t) * t * c + t * t * b)
+            x, y = ex, ey
+        elif command == "C":
+            c1x, c1y, c2x, c2y, ex, ey = values(6)
+            i += 6
+            for step in range(1, 400):  # sampled finely enough for a box to a tenth of a pixel
+                t = step / 400
+                u = 1 - t
+                xs.append(u ** 3 * x + 3 * u * u * t * c1x + 3 * u * t * t * c2x + t ** 3 * ex)
+                ys.append(u ** 3 * y + 3 * u * u * t * c1y + 3 * u * t * t * c2y + t ** 3 * ey)
+            x, y = ex, ey
+        elif command == "A":
+            rx, ry, _, _, _, ex, ey = values(7)
+            i += 7
+            if abs(ey - y) < 0.01 and abs(abs(ex - x) - 2 * rx) < 0.01:
+                mx = (x + ex) / 2
+                xs += [mx - rx, mx + rx]
+                ys += [y - ry, y + ry]
+            x, y = ex, ey
+        xs.append(x)
+        ys.append(y)
+    return min(xs), min(ys), max(xs), max(ys)
+
+
 def line_art(*paths, width=STROKE):
+    pairs = [p if isinstance(p, tuple) else (p, width) for p in paths]
     body = "\n".join(
         f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{w}" stroke-linecap="round" '
         f'stroke-linejoin="round"/>'
-        for d, w in ((p if isinstance(p, tuple) else (p, width)) for p in paths))
+        for d, w in pairs)
+    # The canvas centres a picture by its drawing's bounds; the cards and the outline over a saved painting show the
+    # frame as drawn. Centring the drawing in the frame makes all three agree.
+    boxes = [path_bounds(d) for d, _ in pairs]
+    dx = W / 2 - (min(b[0] for b in boxes) + max(b[2] for b in boxes)) / 2
+    dy = H / 2 - (min(b[1] for b in boxes) + max(b[3] for b in boxes)) / 2
+    if abs(dx) >= 0.05 or abs(dy) >= 0.05:
+        body = f'  <g transform="translate({dx:.1f},{dy:.1f})">\n{body}\n  </g>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
             f'{body}\n</svg>\n')
 

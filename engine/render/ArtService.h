@@ -51,6 +51,9 @@ class ArtService {
     // The drawing's own size in its user units (from viewBox or width/height), for aspect-correct layout; kept
     // for the path until the cache is cleared.
     Result<Vector2> NaturalSize(std::string_view path);
+    // The SVG text the art at `path` is rendered from (its sources first, then the built-in resources), for callers
+    // that keep renders of their own. Main thread, as the sources are.
+    Result<std::string> SourceText(std::string_view path) const { return LoadText(path); }
     // Renders SVG text given directly (tests, bundles). Not cached.
     Result<std::shared_ptr<Texture2D>> RenderText(std::string_view svgText, int widthPx, int heightPx);
     // Extra places art is looked up before the built-in resources (a content bundle's assets):

@@ -14,6 +14,7 @@
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/chooser/ThumbnailCache.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
@@ -109,27 +110,55 @@ void LoadSelectPictureImage::ShowPicture() {
         HideSpinner();
         return;
     }
-    // The picture is rendered at the card's pixel size on the art service's workers; the card takes it from the
-    // cache once it is in, so the main thread never waits for librsvg.
     auto [width, height] = engine::ArtPixelSize(image->GetPixelAdjustedRect().size(), engine::ArtScale(*image));
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (!runtime || width <= 0 || height <= 0 || runtime->Service<engine::ArtService>().IsCached(art, width, height)) {
-        ShowArt(art);
+    if (!runtime || width <= 0 || height <= 0) {
+        HideSpinner();
         return;
     }
-    rendering_ = true;
-    engine::Ref<LoadSelectPictureImage> self = this;
-    runtime->Service<engine::ArtService>().Prefetch({{art, width, height}}, [self, art] {
-        if (LoadSelectPictureImage* loader = self.get()) {
-            loader->rendering_ = false;
-            loader->ShowArt(art);
-        }
-    });
+    // The text is read here: the art service's sources (the packs' assets) answer on the main thread only.
+    auto text = runtime->Service<engine::ArtService>().SourceText(art);
+    if (!text) {
+        engine::Log::Error(kLabel, "the card keeps its template picture, its art is missing:", art, text.error());
+        loaded_ = true;
+        HideSpinner();
+        return;
+    }
+    ThumbnailCache& cache = runtime->Service<ThumbnailCache>();
+    if (auto kept = cache.Find(ThumbnailCache::MakeKey(art, *text, width, height))) {
+        ShowThumbnail(std::move(kept));
+        return;
+    }
+    rendering_ = StartCoroutine(MakeThumbnail(std::move(*text), width, height, art));
+    if (rendering_ == 0)
+        HideSpinner();
 }
 
-void LoadSelectPictureImage::ShowArt(const std::string& art) {
+engine::Routine LoadSelectPictureImage::MakeThumbnail(std::string svgText, int width, int height, std::string art) {
+    ThumbnailCache::Key key = ThumbnailCache::MakeKey(art, svgText, width, height);
+    // The task holds the disk side it works on and joins its thread when this routine ends with the card.
+    std::shared_ptr<ThumbnailCache::Disk> disk = engine::Runtime::Current().Service<ThumbnailCache>().disk();
+    engine::BackgroundTask<engine::Result<std::shared_ptr<engine::Texture2D>>> task(
+        "chooser picture",
+        [disk, key, text = std::move(svgText)] { return ThumbnailCache::ReadOrRender(*disk, key, text); });
+    auto made = co_await task;
+    rendering_ = 0;
+    if (!made || !made->ok()) {
+        // An unrenderable picture keeps the template's.
+        engine::Log::Error(kLabel, "the card keeps its template picture:", art,
+                           made ? made->error() : "the render failed");
+        loaded_ = true;
+        HideSpinner();
+        co_return;
+    }
+    if (engine::Runtime* runtime = engine::Runtime::TryCurrent())
+        runtime->Service<ThumbnailCache>().Insert(key, made->value());
+    ShowThumbnail(made->value());
+}
+
+void LoadSelectPictureImage::ShowThumbnail(std::shared_ptr<engine::Texture2D> texture) {
     if (engine::RawImage* image = Img_Picture.get()) {
-        image->SetArt(art);
+        image->SetTexture(std::move(texture));
         loaded_ = true;
     }
     HideSpinner();

@@ -2,9 +2,11 @@
 // picture when there is one, else the picture itself drawn at the card's size; an unreadable source keeps the
 // template's picture, with a logged line. A saved painting is read and shrunk to the card on a worker thread, its
 // outline rendered on the art service's workers: the main thread only lays the lines over the paint. The picture
-// itself is rendered at the card's size on those workers too.
+// itself comes from the thumbnail cache: from memory, else read from its disk copy or rendered at the card's size on
+// a worker thread.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,7 +16,8 @@
 
 namespace engine {
 class RawImage;
-}
+class Texture2D;
+}  // namespace engine
 
 class LoadSelectPictureImage : public engine::Component {
   public:
@@ -34,18 +37,19 @@ class LoadSelectPictureImage : public engine::Component {
     // saved painting, or a picture not rendered at the card's size yet, shows once it is ready (see loaded()).
     bool LoadNow();
     bool loaded() const { return loaded_; }
-    bool reading() const { return reading_ != 0 || rendering_; }
+    bool reading() const { return reading_ != 0 || rendering_ != 0; }
 
     void Start() override;
 
   private:
     engine::Routine ReadSaved(std::string path);
-    // The picture itself (no saved painting, or one that cannot be read), rendered off the main thread first;
-    // then the spinner goes.
+    // The picture itself (no saved painting, or one that cannot be read), made off the main thread unless the
+    // cache holds it; then the spinner goes.
     void ShowPicture();
-    void ShowArt(const std::string& art);
+    engine::Routine MakeThumbnail(std::string svgText, int width, int height, std::string art);
+    void ShowThumbnail(std::shared_ptr<engine::Texture2D> texture);
     void HideSpinner();
     bool loaded_ = false;
-    engine::RoutineId reading_ = 0;  // the saved painting's read
-    bool rendering_ = false;         // the picture renders on the art service's workers
+    engine::RoutineId reading_ = 0;    // the saved painting's read
+    engine::RoutineId rendering_ = 0;  // the picture's disk read or render
 };

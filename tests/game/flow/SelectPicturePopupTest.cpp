@@ -19,7 +19,9 @@
 #include "game/core/input/InputController.h"
 #include "game/flow/BundleImageHandler.h"
 #include "game/flow/SelectPicturePopup.h"
+#include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
+#include "game/flow/chooser/ThumbnailCache.h"
 #include "game/menu/MainScreen.h"
 #include "support/MainSceneRun.h"
 
@@ -29,6 +31,7 @@ using engine::PlayerPrefs;
 
 class ChooserRun : public testsupport::MainSceneRun {
   public:
+    using testsupport::MainSceneRun::MainSceneRun;
     GameUIController& central() { return *GameUIController::Instance; }
     std::string top() { return stack().GetPeekScreenName(); }
     // Opens the chooser of `mode` from its menu button (the mode's first visit is over) and waits for its first
@@ -72,13 +75,68 @@ TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbna
     ASSERT_NE(first, nullptr);
     auto* loader = first->GetComponent<LoadSelectPictureImage>();
     ASSERT_NE(loader, nullptr);
-    // The picture is rendered on the art service's workers, then shown.
+    // The picture is rendered off the main thread at the card's size, then shown.
     EXPECT_TRUE(run.runtime.RunUntil([loader] { return loader->loaded(); }));
-    EXPECT_FALSE(loader->Img_Picture->art().empty()) << "the picture itself, with no saved painting";
+    ASSERT_NE(loader->Img_Picture->texture(), nullptr) << "the picture itself, with no saved painting";
+    EXPECT_EQ(loader->Img_Picture->texture()->name(), loader->PictureArtPath());
     if (const char* dir = std::getenv("COLOURING_SHOT_DIR")) {
         app::HeadlessTarget target(*run.runtime, dir);
         EXPECT_TRUE(target.Shot("chooser-pictures"));
     }
+}
+
+// The cards' pictures are rendered once: kept in memory until memory is released, and on disk for the next run.
+TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThemFromDisk) {
+    engine::RuntimeOptions options;
+    options.dataFolder = testsupport::FreshFolder();
+    // The cards in view have their pictures and none is still being made (the others wait to come into view).
+    auto firstPageLoaded = [](SelectPicturePopup& chooser) {
+        return [&chooser] {
+            const std::vector<engine::GameObject*> cards = chooser.Cards();
+            if (cards.empty() || !cards.front()->GetComponent<LoadSelectPictureImage>()->loaded())
+                return false;
+            for (engine::GameObject* card : cards)
+                if (auto* loader = card->GetComponent<LoadSelectPictureImage>(); loader && loader->reading())
+                    return false;
+            return true;
+        };
+    };
+    long long rendered = 0;
+    {
+        ChooserRun run(options);
+        SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+        ASSERT_TRUE(run.runtime.RunUntil(firstPageLoaded(chooser)));
+        ThumbnailCache& cache = run.runtime->Service<ThumbnailCache>();
+        rendered = cache.renderCount();
+        EXPECT_GT(rendered, 0);
+        EXPECT_EQ(cache.diskReadCount(), 0);
+        EXPECT_GT(cache.cachedBytes(), 0u);
+        EXPECT_FALSE(engine::ListDirectory(cache.disk()->folder(), engine::ListKind::Files).empty());
+        // Another card of a picture already shown takes it from memory at once.
+        auto* shown = chooser.Cards().front()->GetComponent<LoadSelectPictureImage>();
+        engine::GameObject& again = chooser::BuildCard(chooser.gameObject(), chooser, false);
+        again.SetName(chooser.Cards().front()->name());
+        auto* loader = again.GetComponent<LoadSelectPictureImage>();
+        loader->SetEnabled(false);
+        loader->DirName = shown->DirName;
+        loader->Mode = shown->Mode;
+        again.SetActive(true);
+        run.Frames(1);
+        EXPECT_TRUE(loader->LoadNow()) << "a memory hit";
+        EXPECT_EQ(loader->Img_Picture->texture(), shown->Img_Picture->texture());
+        EXPECT_EQ(cache.renderCount(), rendered);
+        run.stack().ReleaseAllMemeory();
+        EXPECT_EQ(cache.cachedBytes(), 0u) << "released with the other caches";
+    }
+    ChooserRun next(options);
+    SelectPicturePopup& chooser = next.Open("TapToFill", "TapToFillModeHelp", 12);
+    ASSERT_TRUE(next.runtime.RunUntil(firstPageLoaded(chooser)));
+    ThumbnailCache& cache = next.runtime->Service<ThumbnailCache>();
+    EXPECT_EQ(cache.renderCount(), 0) << "the first page comes from the disk copies";
+    EXPECT_EQ(cache.diskReadCount(), rendered);
+    for (engine::GameObject* card : chooser.Cards())
+        if (auto* loader = card->GetComponent<LoadSelectPictureImage>(); loader && loader->loaded())
+            EXPECT_NE(loader->Img_Picture->texture(), nullptr) << card->name();
 }
 
 TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {

@@ -1,0 +1,96 @@
+// The chooser cards' picture thumbnails: kept in memory for the run under a bound, and on disk as PNGs under the data
+// folder's "Cache/Thumbnails" so that the next run reads them instead of rendering. A thumbnail is keyed by its source,
+// the content hash of its SVG text and its pixel size: a changed SVG hashes anew and is rendered anew. Files are named
+// from the hash and the size only. The memory is emptied with the other caches on a release of unused memory.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Result.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+class Runtime;
+}
+
+class ThumbnailCache {
+  public:
+    struct Key {
+        std::string source;  // the art path the card shows
+        std::uint64_t hash = 0;
+        int width = 0, height = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    // The runtime's single instance (a runtime service), over the data folder's "Cache/Thumbnails".
+    explicit ThumbnailCache(engine::Runtime& runtime);
+    explicit ThumbnailCache(std::filesystem::path folder);
+    ~ThumbnailCache();
+    ThumbnailCache(const ThumbnailCache&) = delete;
+    ThumbnailCache& operator=(const ThumbnailCache&) = delete;
+
+    // FNV-1a over the SVG text: stable across runs and builds, as the disk copies need.
+    static std::uint64_t ContentHash(std::string_view text);
+    static Key MakeKey(std::string source, std::string_view svgText, int width, int height);
+
+    // Main thread. The thumbnail in memory (now the most recently used), or null.
+    std::shared_ptr<engine::Texture2D> Find(const Key& key);
+    void Insert(const Key& key, std::shared_ptr<engine::Texture2D> texture);
+    // Empties the memory; gives how many thumbnails went.
+    std::size_t Clear();
+    std::size_t cachedBytes() const { return bytes_; }
+    std::size_t memoryBudget() const { return budget_; }
+    void SetMemoryBudget(std::size_t bytes);
+
+    // Any thread: the thumbnail read from its disk copy, else rendered from `svgText` and written there atomically.
+    // A copy that does not decode to the key's size is logged, removed and made anew. Fails (with the reason) only
+    // when the SVG cannot be rendered. The work runs on what a shared disk side owns, so a worker never outlives it.
+    class Disk;
+    std::shared_ptr<Disk> disk() const { return disk_; }
+    static engine::Result<std::shared_ptr<engine::Texture2D>> ReadOrRender(Disk& disk, const Key& key,
+                                                                           std::string_view svgText);
+    // The disk copy of a key: "<hash>-<width>x<height>.png" in the folder.
+    std::filesystem::path FileFor(const Key& key) const;
+    // Counted on the disk side, for tests and profiling.
+    long long renderCount() const;
+    long long diskReadCount() const;
+
+  private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<engine::Texture2D> texture;
+        std::size_t bytes = 0;
+    };
+    void EvictToBudget();
+
+    std::shared_ptr<Disk> disk_;
+    std::list<Entry> lru_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    std::size_t budget_ = 48u << 20;  // two screens of the largest cards
+    std::size_t bytes_ = 0;
+    int releaseHook_ = 0;
+};
+
+class ThumbnailCache::Disk {
+  public:
+    explicit Disk(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path FileFor(const Key& key) const;
+
+  private:
+    friend class ThumbnailCache;
+    const std::filesystem::path folder_;
+    std::atomic<long long> renders_{0};
+    std::atomic<long long> reads_{0};
+};
