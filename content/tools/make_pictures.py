@@ -315,7 +315,13 @@ def main():
     write("ColorByNumber/Airballoon 1.svg", air_balloon())
     write("SVGOtherMode/White.svg", sheet("#FFFFFF"))
     write("SVGOtherMode/black.svg", sheet("#000000"))
-    write("Csv/OtherMode.csv", ",".join(ids) + "\n")
+    # The list also names the picture packs' pictures, which this script does not draw: keep them after its own.
+    listed = os.path.join(ROOT, "data", "Csv", "OtherMode.csv")
+    kept = []
+    if os.path.exists(listed):
+        with open(listed, encoding="utf-8") as f:
+            kept = [i for i in f.read().strip().split(",") if i and i not in ids]
+    write("Csv/OtherMode.csv", ",".join(ids + kept) + "\n")
 
 
 if __name__ == "__main__":
