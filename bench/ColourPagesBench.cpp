@@ -20,8 +20,8 @@
 #include "engine/render/RasterWorkers.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/colorpages/PageSaves.h"
 #include "game/modes/WorksheetSVGImporter.h"
-#include "game/modes/worksheet/PageSaves.h"
 
 using namespace engine;
 

@@ -26,8 +26,8 @@
 #include "game/flow/CloseRingEnds.h"
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
+#include "game/flow/colorpages/PageSaves.h"
 #include "game/flow/saved/SavedPictureLook.h"
-#include "game/modes/worksheet/PageSaves.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
-#include "game/modes/worksheet/PageSaves.h"
+#include "game/flow/colorpages/PageSaves.h"
 
 namespace {
 constexpr const char* kLabel = "WorksheetSVGImporter";

@@ -10,7 +10,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/modes/worksheet/PageSaves.h"
+#include "game/flow/colorpages/PageSaves.h"
 
 std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
     const std::string& name = gameObject().name();

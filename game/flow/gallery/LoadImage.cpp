@@ -13,9 +13,9 @@
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/flow/colorpages/PageSaves.h"
 #include "game/flow/saved/GalleryRecord.h"
 #include "game/flow/saved/SavedPictureLook.h"
-#include "game/modes/worksheet/PageSaves.h"
 
 namespace fs = std::filesystem;
 

@@ -11,12 +11,12 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/flow/colorpages/PageSaves.h"
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/ZumpoWorkSheetInput.h"
 #include "game/modes/ZumpoWorkSheetMode.h"
 #include "game/modes/colorpages/ColorPagesClose.h"
 #include "game/modes/colorpages/ColorPagesPopUp.h"
-#include "game/modes/worksheet/PageSaves.h"
 #include "support/MainSceneRun.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/modes/worksheet/PageSaves.h"
+#include "game/flow/colorpages/PageSaves.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
-#include "game/modes/worksheet/PageSaves.h"
+#include "game/flow/colorpages/PageSaves.h"
 
 namespace {
 
