@@ -173,14 +173,7 @@ void BM_GalleryCardStall(benchmark::State& state) {
     }
     bench::RunUntil(*scene.runtime, [] { return !GalleryScene::Scrolling(); });
     scene.runtime->RunFor(3.0);
-    // The measured cards stand alone on the canvas, the gallery and the menu hidden, so that a frame holds little
-    // but the card.
-    GameObject& shelf = GameObject::CreateUI("BenchCards", &GameUIController::Instance->UICanvas->transform());
-    popup->gameObject().SetActive(false);
-    if (MainScreen* menu = MainScreen::Instance.get())
-        menu->gameObject().SetActive(false);
-    scene.runtime->RunFor(0.5);
-    state.counters["idle_frame_ms"] = bench::FrameMilliseconds(*scene.runtime);
+    GameObject& shelf = bench::CardShelf(state, *scene.runtime, popup->gameObject());
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,9 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/menu/MainScreen.h"
 
 namespace bench {
 
@@ -31,6 +36,19 @@ inline double FrameMilliseconds(engine::Runtime& runtime, int frames = 31) {
     }
     std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
     return times[frames / 2];
+}
+
+// A shelf for the measured cards, alone on the UI canvas: `screen` and the main menu hidden, so that a frame holds
+// little but the card. It settles for half a second and gives the idle frame as the counter "idle_frame_ms".
+inline engine::GameObject& CardShelf(benchmark::State& state, engine::Runtime& runtime, engine::GameObject& screen) {
+    engine::GameObject& shelf =
+        engine::GameObject::CreateUI("BenchCards", &GameUIController::Instance->UICanvas->transform());
+    screen.SetActive(false);
+    if (MainScreen* menu = MainScreen::Instance.get())
+        menu->gameObject().SetActive(false);
+    runtime.RunFor(0.5);
+    state.counters["idle_frame_ms"] = FrameMilliseconds(runtime);
+    return shelf;
 }
 
 // The frame that draws a card's shown picture anew, in milliseconds (median of `times`): the picture swapped for a

@@ -203,15 +203,7 @@ void BM_ChooserSavedCardStall(benchmark::State& state) {
         return;
     }
     scene.runtime->RunFor(2.0);
-    // The measured cards stand alone on the canvas, the chooser and the menu hidden, so that a frame holds little
-    // but the card.
-    GameUIController* central = GameUIController::Instance.get();
-    GameObject& shelf = GameObject::CreateUI("BenchCards", &central->UICanvas->transform());
-    chooser->gameObject().SetActive(false);
-    if (MainScreen* menu = MainScreen::Instance.get())
-        menu->gameObject().SetActive(false);
-    scene.runtime->RunFor(0.5);
-    state.counters["idle_frame_ms"] = bench::FrameMilliseconds(*scene.runtime);
+    GameObject& shelf = bench::CardShelf(state, *scene.runtime, chooser->gameObject());
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kMaxPrefetchThreads = 4;
 
-std::size_t BytesOf(const Texture2D& texture) {
-    return static_cast<std::size_t>(texture.width()) * texture.height() * sizeof(Color32);
-}
-
 bool EndsWithSvg(std::string_view path) {
     if (path.size() < 4)
         return false;
@@ -86,35 +82,12 @@ Result<std::string> ArtService::LoadText(std::string_view path) const {
 
 std::shared_ptr<Texture2D> ArtService::FindCached(const Key& key) {
     std::lock_guard lock(mutex_);
-    auto it = index_.find(key);
-    if (it == index_.end())
-        return nullptr;
-    lru_.splice(lru_.begin(), lru_, it->second);
-    return it->second->texture;
+    return cache_.Find(key);
 }
 
 void ArtService::Insert(const Key& key, std::shared_ptr<Texture2D> texture) {
     std::lock_guard lock(mutex_);
-    std::size_t bytes = BytesOf(*texture);
-    if (bytes > budget_)
-        return;  // larger than the whole cache: handed out, never kept
-    if (auto it = index_.find(key); it != index_.end()) {
-        bytes_ -= it->second->bytes;
-        lru_.erase(it->second);
-        index_.erase(it);
-    }
-    lru_.push_front(Entry{key, std::move(texture), bytes});
-    index_[key] = lru_.begin();
-    bytes_ += bytes;
-    EvictToBudget();
-}
-
-void ArtService::EvictToBudget() {
-    while (bytes_ > budget_ && !lru_.empty()) {
-        bytes_ -= lru_.back().bytes;
-        index_.erase(lru_.back().key);
-        lru_.pop_back();
-    }
+    cache_.Insert(key, std::move(texture));  // one larger than the whole cache is handed out, never kept
 }
 
 Status ArtService::Refuse(const Key& key, const std::string& error) {
@@ -304,18 +277,17 @@ void ArtService::InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr
 
 bool ArtService::IsCached(std::string_view path, int widthPx, int heightPx) const {
     std::lock_guard lock(mutex_);
-    return index_.count(Key{std::string(path), widthPx, heightPx}) > 0;
+    return cache_.Contains(Key{std::string(path), widthPx, heightPx});
 }
 
 void ArtService::SetMemoryBudget(std::size_t bytes) {
     std::lock_guard lock(mutex_);
-    budget_ = bytes;
-    EvictToBudget();
+    cache_.SetBudget(bytes);
 }
 
 std::size_t ArtService::cachedBytes() const {
     std::lock_guard lock(mutex_);
-    return bytes_;
+    return cache_.bytes();
 }
 
 long long ArtService::renderCount() const {
@@ -325,11 +297,9 @@ long long ArtService::renderCount() const {
 
 void ArtService::ClearCache() {
     std::lock_guard lock(mutex_);
-    lru_.clear();
-    index_.clear();
+    cache_.Clear();
     failures_.clear();
     naturalSizes_.clear();
-    bytes_ = 0;
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/core/Result.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureLru.h"
 
 namespace engine {
 
@@ -72,7 +73,7 @@ class ArtService {
     // True when the art at that size is in the cache (no render needed).
     bool IsCached(std::string_view path, int widthPx, int heightPx) const;
     // The cache's memory bound in bytes (4 per pixel); the least recently used art goes first.
-    std::size_t memoryBudget() const { return budget_; }
+    std::size_t memoryBudget() const { return cache_.budget(); }
     void SetMemoryBudget(std::size_t bytes);
     std::size_t cachedBytes() const;
     // Renders done by this service (cache misses that reached librsvg), for tests and profiling.
@@ -88,11 +89,6 @@ class ArtService {
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        Key key;
-        std::shared_ptr<Texture2D> texture;
-        std::size_t bytes = 0;
-    };
     struct Batch;
 
     // The SVG text of a path from the sources, then the built-in resources.
@@ -102,16 +98,12 @@ class ArtService {
     // Logs the error the first time for its key and remembers it; a key of size 0 × 0 stands for the path.
     Status Refuse(const Key& key, const std::string& error);
     void InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr<Texture2D>> rendered);
-    void EvictToBudget();
 
     Runtime& runtime_;
     mutable std::mutex mutex_;  // guards the cache, the failures and the counters
-    std::list<Entry> lru_;      // most recently used first
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    TextureLru<Key, KeyHash> cache_{64u << 20};
     std::unordered_map<Key, std::string, KeyHash> failures_;
     std::unordered_map<std::string, Vector2> naturalSizes_;  // layout asks for the same art's size again and again
-    std::size_t budget_ = 64u << 20;
-    std::size_t bytes_ = 0;
     long long renders_ = 0;
     std::map<int, std::function<std::optional<std::string>(std::string_view)>> sources_;
     int nextSource_ = 1;

@@ -13,10 +13,6 @@
 namespace {
 constexpr const char* kLabel = "ThumbnailCache";
 
-std::size_t BytesOf(const engine::Texture2D& texture) {
-    return static_cast<std::size_t>(texture.width()) * texture.height() * sizeof(engine::Color32);
-}
-
 // The disk copy as a texture, or the reason it cannot stand for the key.
 engine::Result<std::shared_ptr<engine::Texture2D>> ReadCopy(const std::vector<std::uint8_t>& bytes,
                                                             const ThumbnailCache::Key& key) {
@@ -75,49 +71,19 @@ std::size_t ThumbnailCache::KeyHash::operator()(const Key& key) const {
 }
 
 std::shared_ptr<engine::Texture2D> ThumbnailCache::Find(const Key& key) {
-    auto it = index_.find(key);
-    if (it == index_.end())
-        return nullptr;
-    lru_.splice(lru_.begin(), lru_, it->second);
-    return it->second->texture;
+    return memory_.Find(key);
 }
 
 void ThumbnailCache::Insert(const Key& key, std::shared_ptr<engine::Texture2D> texture) {
-    if (!texture)
-        return;
-    const std::size_t bytes = BytesOf(*texture);
-    if (bytes > budget_)
-        return;  // larger than the whole bound: shown, never kept
-    if (auto it = index_.find(key); it != index_.end()) {
-        bytes_ -= it->second->bytes;
-        lru_.erase(it->second);
-        index_.erase(it);
-    }
-    lru_.push_front(Entry{key, std::move(texture), bytes});
-    index_[key] = lru_.begin();
-    bytes_ += bytes;
-    EvictToBudget();
+    memory_.Insert(key, std::move(texture));  // one larger than the whole bound is shown, never kept
 }
 
 std::size_t ThumbnailCache::Clear() {
-    const std::size_t count = lru_.size();
-    lru_.clear();
-    index_.clear();
-    bytes_ = 0;
-    return count;
+    return memory_.Clear();
 }
 
 void ThumbnailCache::SetMemoryBudget(std::size_t bytes) {
-    budget_ = bytes;
-    EvictToBudget();
-}
-
-void ThumbnailCache::EvictToBudget() {
-    while (bytes_ > budget_ && !lru_.empty()) {
-        bytes_ -= lru_.back().bytes;
-        index_.erase(lru_.back().key);
-        lru_.pop_back();
-    }
+    memory_.SetBudget(bytes);
 }
 
 std::filesystem::path ThumbnailCache::FileFor(const Key& key) const {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureLru.h"
 
 namespace engine {
 class Runtime;
@@ -46,8 +47,8 @@ class ThumbnailCache {
     void Insert(const Key& key, std::shared_ptr<engine::Texture2D> texture);
     // Empties the memory; gives how many thumbnails went.
     std::size_t Clear();
-    std::size_t cachedBytes() const { return bytes_; }
-    std::size_t memoryBudget() const { return budget_; }
+    std::size_t cachedBytes() const { return memory_.bytes(); }
+    std::size_t memoryBudget() const { return memory_.budget(); }
     void SetMemoryBudget(std::size_t bytes);
 
     // Any thread: the thumbnail read from its disk copy, else rendered from `svgText` and written there atomically.
@@ -67,18 +68,9 @@ class ThumbnailCache {
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    struct Entry {
-        Key key;
-        std::shared_ptr<engine::Texture2D> texture;
-        std::size_t bytes = 0;
-    };
-    void EvictToBudget();
 
     std::shared_ptr<Disk> disk_;
-    std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
-    std::size_t budget_ = 48u << 20;  // two screens of the largest cards
-    std::size_t bytes_ = 0;
+    engine::TextureLru<Key, KeyHash> memory_{48u << 20};  // two screens of the largest cards
     int releaseHook_ = 0;
 };
 

@@ -134,9 +134,11 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
     ThumbnailCache& cache = next.runtime->Service<ThumbnailCache>();
     EXPECT_EQ(cache.renderCount(), 0) << "the first page comes from the disk copies";
     EXPECT_EQ(cache.diskReadCount(), rendered);
-    for (engine::GameObject* card : chooser.Cards())
-        if (auto* loader = card->GetComponent<LoadSelectPictureImage>(); loader && loader->loaded())
+    for (engine::GameObject* card : chooser.Cards()) {
+        if (auto* loader = card->GetComponent<LoadSelectPictureImage>(); loader && loader->loaded()) {
             EXPECT_NE(loader->Img_Picture->texture(), nullptr) << card->name();
+        }
+    }
 }
 
 TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {

@@ -102,8 +102,9 @@ TEST(ThumbnailCache, MemoryIsBoundedOldestUnusedFirstAndEmptiedOnRelease) {
     for (int i = 0; i < 3; ++i) {
         keys.push_back(ThumbnailCache::MakeKey("Art/Pictures/" + std::to_string(i), kSvg, 40, 30));
         cache.Insert(keys.back(), engine::Texture2D::Create(40, 30));
-        if (i == 1)
+        if (i == 1) {
             EXPECT_NE(cache.Find(keys[0]), nullptr);  // the first is now the more recently used
+        }
     }
     EXPECT_NE(cache.Find(keys[0]), nullptr);
     EXPECT_EQ(cache.Find(keys[1]), nullptr) << "the least recently used went";
