@@ -73,6 +73,21 @@ struct ChooserScene {
         return bench::SavePaintings(GameUIController::playedImageDirectoryname, saved);
     }
 
+    // The saved paintings written, then the chooser opened over them; none, with the benchmark skipped, when
+    // either fails.
+    SelectPicturePopup* OpenOverSavedPaintings(benchmark::State& state) {
+        if (!packs || !SavePaintings()) {
+            state.SkipWithError("the saved paintings were not written");
+            return nullptr;
+        }
+        SelectPicturePopup* chooser = OpenChooser();
+        if (!chooser || !chooser->ScrollContent) {
+            state.SkipWithError("the chooser did not open with its first page");
+            return nullptr;
+        }
+        return chooser;
+    }
+
     // Presses the tap mode's button on the menu and waits for the chooser's first page.
     SelectPicturePopup* OpenChooser() {
         MainScreen* menu = MainScreen::Instance.get();
@@ -90,15 +105,9 @@ struct ChooserScene {
 
 void BM_ChooserFrame24Cards(benchmark::State& state) {
     ChooserScene scene("chooser-frame");
-    if (!scene.packs || !scene.SavePaintings()) {
-        state.SkipWithError("the saved paintings were not written");
+    SelectPicturePopup* chooser = scene.OpenOverSavedPaintings(state);
+    if (!chooser)
         return;
-    }
-    SelectPicturePopup* chooser = scene.OpenChooser();
-    if (!chooser || !chooser->ScrollContent) {
-        state.SkipWithError("the chooser did not open with its first page");
-        return;
-    }
     // The child drags the grid past the first page's threshold: the scroll observer builds the second page.
     RectTransform* grid = chooser->ScrollContent->rectTransform();
     grid->SetAnchoredPosition({grid->anchoredPosition().x, 120});
@@ -193,15 +202,9 @@ BENCHMARK(BM_ChooserThumbnailCached452x302)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // start of its loader until it shows the PNG.
 void BM_ChooserSavedCardStall(benchmark::State& state) {
     ChooserScene scene("chooser-saved-card");
-    if (!scene.packs || !scene.SavePaintings()) {
-        state.SkipWithError("the saved paintings were not written");
+    SelectPicturePopup* chooser = scene.OpenOverSavedPaintings(state);
+    if (!chooser)
         return;
-    }
-    SelectPicturePopup* chooser = scene.OpenChooser();
-    if (!chooser || !chooser->ScrollContent) {
-        state.SkipWithError("the chooser did not open with its first page");
-        return;
-    }
     scene.runtime->RunFor(2.0);
     GameObject& shelf = bench::CardShelf(state, *scene.runtime, chooser->gameObject());
     int next = 0;
