@@ -176,13 +176,16 @@ Result<std::shared_ptr<Texture2D>> ArtService::RenderText(std::string_view svgTe
 int ArtService::AddSource(std::function<std::optional<std::string>(std::string_view path)> load) {
     int id = nextSource_++;
     sources_[id] = std::move(load);
+    ++sourceRevision_;
     ClearCache();
     return id;
 }
 
 void ArtService::RemoveSource(int id) {
-    if (sources_.erase(id))
+    if (sources_.erase(id)) {
+        ++sourceRevision_;
         ClearCache();
+    }
 }
 
 void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()> done) {

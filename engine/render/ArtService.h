@@ -62,6 +62,8 @@ class ArtService {
     // a source empties the cache, since the same path may now mean other art.
     int AddSource(std::function<std::optional<std::string>(std::string_view path)> load);
     void RemoveSource(int id);
+    // Changes whenever a source comes or goes: what a path's text was under one revision it still is.
+    int sourceRevision() const { return sourceRevision_; }
 
     // Renders the requests that are not cached yet on worker threads and puts them in the cache from the main
     // thread's queue; `done` runs on the main thread once every one is in (or failed). The SVG text is read
@@ -107,6 +109,7 @@ class ArtService {
     long long renders_ = 0;
     std::map<int, std::function<std::optional<std::string>(std::string_view)>> sources_;
     int nextSource_ = 1;
+    int sourceRevision_ = 0;
     std::list<std::unique_ptr<Batch>> batches_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted installs check it before touching this
 };

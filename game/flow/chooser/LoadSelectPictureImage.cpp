@@ -116,26 +116,34 @@ void LoadSelectPictureImage::ShowPicture() {
         HideSpinner();
         return;
     }
+    engine::ArtService& artService = runtime->Service<engine::ArtService>();
+    ThumbnailCache& cache = runtime->Service<ThumbnailCache>();
+    const int revision = artService.sourceRevision();
+    if (auto hash = cache.KnownHash(art, revision))
+        if (auto kept = cache.Find(ThumbnailCache::Key{art, *hash, width, height})) {
+            ShowThumbnail(std::move(kept));
+            return;
+        }
     // The text is read here: the art service's sources (the packs' assets) answer on the main thread only.
-    auto text = runtime->Service<engine::ArtService>().SourceText(art);
+    auto text = artService.SourceText(art);
     if (!text) {
         engine::Log::Error(kLabel, "the card keeps its template picture, its art is missing:", art, text.error());
         loaded_ = true;
         HideSpinner();
         return;
     }
-    ThumbnailCache& cache = runtime->Service<ThumbnailCache>();
-    if (auto kept = cache.Find(ThumbnailCache::MakeKey(art, *text, width, height))) {
+    ThumbnailCache::Key key = ThumbnailCache::MakeKey(art, *text, width, height);
+    cache.RememberHash(art, revision, key.hash);
+    if (auto kept = cache.Find(key)) {
         ShowThumbnail(std::move(kept));
         return;
     }
-    rendering_ = StartCoroutine(MakeThumbnail(std::move(*text), width, height, art));
+    rendering_ = StartCoroutine(MakeThumbnail(std::move(key), std::move(*text)));
     if (rendering_ == 0)
         HideSpinner();
 }
 
-engine::Routine LoadSelectPictureImage::MakeThumbnail(std::string svgText, int width, int height, std::string art) {
-    ThumbnailCache::Key key = ThumbnailCache::MakeKey(art, svgText, width, height);
+engine::Routine LoadSelectPictureImage::MakeThumbnail(ThumbnailCache::Key key, std::string svgText) {
     // The task holds the disk side it works on and joins its thread when this routine ends with the card.
     std::shared_ptr<ThumbnailCache::Disk> disk = engine::Runtime::Current().Service<ThumbnailCache>().disk();
     engine::BackgroundTask<engine::Result<std::shared_ptr<engine::Texture2D>>> task(
@@ -145,7 +153,7 @@ engine::Routine LoadSelectPictureImage::MakeThumbnail(std::string svgText, int w
     rendering_ = 0;
     if (!made || !made->ok()) {
         // An unrenderable picture keeps the template's.
-        engine::Log::Error(kLabel, "the card keeps its template picture:", art,
+        engine::Log::Error(kLabel, "the card keeps its template picture:", key.source,
                            made ? made->error() : "the render failed");
         loaded_ = true;
         HideSpinner();

@@ -78,6 +78,17 @@ void ThumbnailCache::Insert(const Key& key, std::shared_ptr<engine::Texture2D> t
     memory_.Insert(key, std::move(texture));  // one larger than the whole bound is shown, never kept
 }
 
+std::optional<std::uint64_t> ThumbnailCache::KnownHash(const std::string& source, int sourceRevision) const {
+    auto it = knownHashes_.find(source);
+    if (it == knownHashes_.end() || it->second.sourceRevision != sourceRevision)
+        return std::nullopt;
+    return it->second.hash;
+}
+
+void ThumbnailCache::RememberHash(const std::string& source, int sourceRevision, std::uint64_t hash) {
+    knownHashes_[source] = KnownHashEntry{sourceRevision, hash};
+}
+
 std::size_t ThumbnailCache::Clear() {
     return memory_.Clear();
 }

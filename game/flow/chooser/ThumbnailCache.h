@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,11 @@ class ThumbnailCache {
     static std::uint64_t ContentHash(std::string_view text);
     static Key MakeKey(std::string source, std::string_view svgText, int width, int height);
 
+    // Main thread. The content hash last taken of a source's text under the art service's source revision, so a card
+    // shown again finds its thumbnail without reading and hashing the SVG once more.
+    std::optional<std::uint64_t> KnownHash(const std::string& source, int sourceRevision) const;
+    void RememberHash(const std::string& source, int sourceRevision, std::uint64_t hash);
+
     // Main thread. The thumbnail in memory (now the most recently used), or null.
     std::shared_ptr<engine::Texture2D> Find(const Key& key);
     void Insert(const Key& key, std::shared_ptr<engine::Texture2D> texture);
@@ -69,7 +75,13 @@ class ThumbnailCache {
         std::size_t operator()(const Key& key) const;
     };
 
+    struct KnownHashEntry {
+        int sourceRevision = 0;
+        std::uint64_t hash = 0;
+    };
+
     std::shared_ptr<Disk> disk_;
+    std::unordered_map<std::string, KnownHashEntry> knownHashes_;
     engine::TextureLru<Key, KeyHash> memory_{48u << 20};  // two screens of the largest cards
     int releaseHook_ = 0;
 };

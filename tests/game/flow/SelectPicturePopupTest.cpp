@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessTarget.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/ArtService.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -104,6 +106,12 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
     long long rendered = 0;
     {
         ChooserRun run(options);
+        // Counts the SVG texts read: a source asked first that answers none.
+        int textsRead = 0;
+        run.runtime->Service<engine::ArtService>().AddSource([&textsRead](std::string_view) {
+            ++textsRead;
+            return std::optional<std::string>();
+        });
         SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
         ASSERT_TRUE(run.runtime.RunUntil(firstPageLoaded(chooser)));
         ThumbnailCache& cache = run.runtime->Service<ThumbnailCache>();
@@ -122,7 +130,10 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
         loader->Mode = shown->Mode;
         again.SetActive(true);
         run.Frames(1);
+        const int readBefore = textsRead;
+        EXPECT_GT(readBefore, 0) << "the first cards read their texts";
         EXPECT_TRUE(loader->LoadNow()) << "a memory hit";
+        EXPECT_EQ(textsRead, readBefore) << "a memory hit reads and hashes no SVG text";
         EXPECT_EQ(loader->Img_Picture->texture(), shown->Img_Picture->texture());
         EXPECT_EQ(cache.renderCount(), rendered);
         run.stack().ReleaseAllMemeory();
