@@ -1,7 +1,9 @@
 #include "game/flow/chooser/ThumbnailCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/UnusedAssets.h"
@@ -37,6 +39,40 @@ std::filesystem::path ThumbnailCache::Disk::FileFor(const Key& key) const {
     std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(key.hash), key.width,
                   key.height);
     return folder_ / name;
+}
+
+void ThumbnailCache::Disk::Prune(const std::filesystem::path& kept) {
+    struct Copy {
+        std::filesystem::file_time_type used;
+        std::filesystem::path path;
+        std::uintmax_t bytes = 0;
+    };
+    std::lock_guard lock(pruning_);
+    std::vector<Copy> copies;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError) || entry.path().extension() != ".png")
+            continue;
+        Copy copy{entry.last_write_time(entryError), entry.path(), entry.file_size(entryError)};
+        if (entryError)
+            continue;
+        total += copy.bytes;
+        copies.push_back(std::move(copy));
+    }
+    if (total <= budget_)
+        return;
+    std::sort(copies.begin(), copies.end(),
+              [](const Copy& a, const Copy& b) { return a.used != b.used ? a.used < b.used : a.path < b.path; });
+    for (const Copy& copy : copies) {
+        if (total <= budget_)
+            break;
+        if (copy.path == kept)
+            continue;
+        if (std::filesystem::remove(copy.path, ec))
+            total -= copy.bytes;
+    }
 }
 
 ThumbnailCache::ThumbnailCache(engine::Runtime& runtime)
@@ -118,6 +154,7 @@ engine::Result<std::shared_ptr<engine::Texture2D>> ThumbnailCache::ReadOrRender(
                           : engine::Result<std::shared_ptr<engine::Texture2D>>(engine::Status::Fail("unreadable"));
         if (copy) {
             ++disk.reads_;
+            std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // used
             (*copy)->SetName(key.source);
             return copy;
         }
@@ -134,5 +171,7 @@ engine::Result<std::shared_ptr<engine::Texture2D>> ThumbnailCache::ReadOrRender(
         engine::Log::Error(kLabel, "cannot encode the thumbnail of", key.source, png.error());
     else if (engine::Status written = engine::WriteFileAtomic(file, png.value()); !written)
         engine::Log::Error(kLabel, "cannot keep the thumbnail of", key.source, "on disk:", written.error());
+    else
+        disk.Prune(file);
     return rendered;
 }

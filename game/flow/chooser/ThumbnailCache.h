@@ -1,5 +1,7 @@
 // The chooser cards' picture thumbnails: kept in memory for the run under a bound, and on disk as PNGs under the data
-// folder's "Cache/Thumbnails" so that the next run reads them instead of rendering. A thumbnail is keyed by its source,
+// folder's "Cache/Thumbnails" so that the next run reads them instead of rendering. The folder is kept under a bound:
+// a write that takes it over removes the copies used longest ago (a read marks a copy used), so the copies of art
+// that changed do not pile up. A thumbnail is keyed by its source,
 // the content hash of its SVG text and its pixel size: a changed SVG hashes anew and is rendered anew. Files are named
 // from the hash and the size only. The memory is emptied with the other caches on a release of unused memory.
 #pragma once
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,10 +94,17 @@ class ThumbnailCache::Disk {
     explicit Disk(std::filesystem::path folder) : folder_(std::move(folder)) {}
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path FileFor(const Key& key) const;
+    // The folder's bound in bytes; set before any worker writes.
+    void SetBudget(std::uintmax_t bytes) { budget_ = bytes; }
 
   private:
     friend class ThumbnailCache;
+    // Removes the least recently used copies, never `kept`, until the folder fits its bound.
+    void Prune(const std::filesystem::path& kept);
+
     const std::filesystem::path folder_;
+    std::uintmax_t budget_ = 32u << 20;
+    std::mutex pruning_;
     std::atomic<long long> renders_{0};
     std::atomic<long long> reads_{0};
 };

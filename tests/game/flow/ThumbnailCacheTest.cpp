@@ -2,6 +2,7 @@
 // a changed SVG rendered anew, a bad disk copy logged, removed and made anew, and the memory bound.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,33 @@ TEST(ThumbnailCache, MemoryHitThenTheNextRunReadsTheDiskCopyAndAChangedPictureRe
     // The copy is named from the hash and the size alone.
     EXPECT_EQ(next.FileFor(changed).parent_path(), folder);
     EXPECT_EQ(next.FileFor(changed).filename().string().find("Art"), std::string::npos);
+}
+
+// Copies of art that changed would otherwise pile up: a write over the bound removes the copies used longest ago.
+TEST(ThumbnailCache, TheDiskCopiesStayUnderTheirBoundLeastRecentlyUsedFirst) {
+    const auto folder = testsupport::FreshFolder() / "Cache" / "Thumbnails";
+    ThumbnailCache cache(folder);
+    const ThumbnailCache::Key first = ThumbnailCache::MakeKey("Art/Pictures/1", kSvg, 40, 30);
+    const ThumbnailCache::Key second = ThumbnailCache::MakeKey("Art/Pictures/2", kChangedSvg, 40, 30);
+    // The same drawing in other text: another copy of the first's size.
+    std::string thirdSvg = kSvg;
+    thirdSvg.replace(thirdSvg.find("stroke-width=\"3\""), 16, "stroke-width=\"3.0\"");
+    const ThumbnailCache::Key third = ThumbnailCache::MakeKey("Art/Pictures/3", thirdSvg, 40, 30);
+    ASSERT_NE(Made(cache, first, kSvg), nullptr);
+    ASSERT_NE(Made(cache, second, kChangedSvg), nullptr);
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    std::filesystem::last_write_time(cache.FileFor(first), longAgo);
+    std::filesystem::last_write_time(cache.FileFor(second), longAgo + std::chrono::hours(1));
+    // Reading the first copy marks it used: the second is now the one used longest ago.
+    ASSERT_NE(Made(cache, first, kSvg), nullptr);
+    EXPECT_EQ(cache.diskReadCount(), 1);
+    const auto bytes = [&](const ThumbnailCache::Key& key) { return std::filesystem::file_size(cache.FileFor(key)); };
+    cache.disk()->SetBudget(2 * bytes(first) + bytes(second) - 1);
+    ASSERT_NE(Made(cache, third, thirdSvg.c_str()), nullptr);
+    EXPECT_EQ(bytes(third), bytes(first));
+    EXPECT_TRUE(std::filesystem::exists(cache.FileFor(third))) << "the copy just written stays";
+    EXPECT_TRUE(std::filesystem::exists(cache.FileFor(first)));
+    EXPECT_FALSE(std::filesystem::exists(cache.FileFor(second)));
 }
 
 TEST(ThumbnailCache, ABadDiskCopyIsLoggedRemovedAndMadeAnew) {
