@@ -126,6 +126,14 @@ void AssetBundleManager::OnDisable() {
     finished_.reset();
 }
 
+void AssetBundleManager::OnDestroy() {
+    if (Instance && Instance.get() != this)
+        return;
+    dictDownloadedBundles.clear();
+    currentLangBundle.reset();
+    dictBannerPictures.clear();
+}
+
 // --- Requests -----------------------------------------------------------------------------------------------------
 
 void AssetBundleManager::QueueRequest(const std::string& name) {

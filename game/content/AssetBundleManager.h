@@ -24,7 +24,8 @@ class AssetBundleManager : public engine::Component {
   public:
     static inline engine::Ref<AssetBundleManager> Instance;
 
-    // Every loaded bundle's request by name; written only by the download queue, never emptied during a run.
+    // Every loaded bundle's request by name; written only by the download queue, never emptied during a run (it is
+    // emptied when the run's manager goes).
     static inline std::map<std::string, std::shared_ptr<AssetInfo>> dictDownloadedBundles;
     // The bundle the voice and motivational clips are loaded from.
     static inline std::shared_ptr<const engine::Bundle> currentLangBundle;
@@ -94,6 +95,8 @@ class AssetBundleManager : public engine::Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The run's bundles go with the manager that loaded them: a later run in the same process starts with none.
+    void OnDestroy() override;
 
   private:
     // Hands a request of this name, with nothing else set, to the download queue.
