@@ -9,7 +9,7 @@ class SceneManager;
 
 namespace game {
 
-// Registers the builders of both scenes with the scene manager.
+// Defines the game's sorting layers and registers the builders of both scenes with the scene manager.
 void RegisterGameScenes(engine::SceneManager& scenes);
 
 }  // namespace game
