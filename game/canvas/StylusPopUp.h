@@ -33,4 +33,8 @@ class StylusPopUp : public engine::Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The help hand draws on the layer above every screen: it waits hidden while the hint is up.
+    engine::Ref<engine::GameObject> hiddenHand_;
 };

@@ -75,10 +75,17 @@ void StylusPopUp::OnEnable() {
     }
     GameUIController* controller = GameUIController::Instance.get();
     ApplyLayout(GameUIController::CurrentLanguageCode(), controller ? controller->CurrentModeType : std::string());
+    if (engine::GameObject* hand = controller ? controller->HelpHand() : nullptr; hand && hand->activeSelf()) {
+        hand->SetActive(false);
+        hiddenHand_ = hand;
+    }
 }
 
 void StylusPopUp::OnDisable() {
     PopUpClosed.Invoke(true);
+    if (engine::GameObject* hand = hiddenHand_.get())
+        hand->SetActive(true);
+    hiddenHand_ = nullptr;
 }
 
 void StylusPopUp::close(engine::GameObject* /*_transform*/) {
