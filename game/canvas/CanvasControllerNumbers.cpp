@@ -145,9 +145,13 @@ void CanvasController::FadeInOfNumbers() {
 }
 
 void CanvasController::DestoryNumObjOnNextClick() {
+    // Taken off the layer at once: the next picture's labels are made by name, and one left there until the end
+    // of the frame would stand for an area of it.
     if (engine::GameObject* parent = MyObj.get())
-        for (engine::GameObject* label : numberlabels::Labels(*parent))
+        for (engine::GameObject* label : numberlabels::Labels(*parent)) {
+            label->transform().SetParent(nullptr, false);
             engine::Destroy(label);
+        }
 }
 
 void CanvasController::AddNumberInXml() {

@@ -249,6 +249,7 @@ void CommonMode::OnDisable() {
     if (CanvasController* canvas = Canvas.get()) {
         canvas->regionDataList.clear();
         canvas->MyjsonFileDataList.clear();
+        canvas->DestoryNumObjOnNextClick();
         if (canvas->LineConfig)
             canvas->LineConfig->settings->Scale = 1;
         if (GameObject* particle = canvas->SelectedParticle.get()) {

@@ -45,6 +45,11 @@ class NumberRun : public testsupport::MainSceneRun {
             engine::PlayerPrefs::SetInt(key, 1);
         controller = GameUIController::Instance.get();
         controller->CurrentModeType = "ColorsByNumbers";
+        Open(picture);
+    }
+
+    // A panel of the mode for `picture`, as a chooser's card opens it; waits for the picture and the pens.
+    void Open(const std::string& picture) {
         controller->PictureNameList = {picture};
         controller->SelectedPictureId = 0;
         controller->IsFromSelectPictureScreen = true;
@@ -54,7 +59,8 @@ class NumberRun : public testsupport::MainSceneRun {
         runtime.RunUntil(
             [&] {
                 canvas = controller->PinseloCanvas.get();
-                return canvas && (canvas->RegionTexture || canvas->OutlineResult == ImportResult::Failed);
+                return canvas && canvas->SelectedImageName == picture &&
+                       (canvas->RegionTexture || canvas->OutlineResult == ImportResult::Failed);
             },
             std::chrono::seconds(120));
         runtime->RunFor(6.0);  // the panel's start sequence, which sets the pens up
@@ -130,6 +136,28 @@ TEST(NumberMode, LabelsRecordsAndPens) {
     }
     EXPECT_EQ(run.panel->gridLayoutGroup->cellSize().y, 60);
     EXPECT_EQ(run.panel->ContentObj->transform().GetChild(1)->gameObject().name(), "7");
+}
+
+// The canvas stays for the run: the labels of a picture left go with its panel, or they would stand for the next
+// picture's areas of the same index and keep them from labels, records and pens.
+TEST(NumberMode, TheNextPictureGetsLabelsAndPensOfItsOwn) {
+    NumberRun run("Ball 1");
+    ASSERT_EQ(run.canvas->MyjsonFileDataList.size(), 3u);
+    engine::Destroy(&run.panel->gameObject());
+    run.runtime->RunFor(0.1);
+    run.Open("33");
+    ASSERT_TRUE(run.canvas->RegionTexture) << run.canvas->OutlineFailure;
+    std::set<int> numbers;
+    for (const JsonFileData& record : run.canvas->MyjsonFileDataList) {
+        numbers.insert(record.DisplayNumber);
+        engine::GameObject* label = run.Label(record.SequenceNumber);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(numberlabels::NumberShown(*label), record.DisplayNumber);
+    }
+    EXPECT_EQ(run.canvas->MyjsonFileDataList.size(), 7u);
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    for (int k : {1, 10, 2, 6, 3, 7})
+        EXPECT_NE(run.Pen(k), nullptr) << k;
 }
 
 TEST(NumberMode, FillWrongRetireAndRecord) {
