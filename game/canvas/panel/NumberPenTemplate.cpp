@@ -25,8 +25,11 @@ using engine::Placement;
 using engine::Vector2;
 
 constexpr float kBodyWidth = 230, kBodyHeight = 600;
-constexpr Vector2 kCell{150, 40};
-constexpr float kSpacing = 3;
+// The column grows its cells and gaps for every pen a picture leaves out; from these it stays clear of the Next
+// button in the corner below, on short wide screens too, for up to the six numbers a picture has.
+constexpr Vector2 kCell{150, 30};
+constexpr float kSpacing = 0;
+constexpr float kBodyRaise = 20;
 
 std::shared_ptr<Pinselo::Tools::Brush> LoadBrush(const char* name) {
     auto loaded = Pinselo::Tools::BrushLoader::Load(name);
@@ -60,7 +63,7 @@ GameObject& BuildNumberMode(engine::Transform* parent) {
     panel.ColorByNumber = AttentionAnimation();
 
     GameObject& content = engine::AddUIObject(
-        root, "Content", Placement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {400, 0}, {kBodyWidth, kBodyHeight}});
+        root, "Content", Placement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {400, kBodyRaise}, {kBodyWidth, kBodyHeight}});
     screenkit::Art(content, "Art/Gameplay/Panel/Body", {40, 40, 40, 40}, true);
     panel.Content = &content;
     GameObject& column = engine::AddUIObject(content, "Content", Placement::Stretch(10, 10, 20, 20));
