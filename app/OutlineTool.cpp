@@ -105,9 +105,6 @@ int RunOutlineTool(const AppOptions& options) {
         // Nothing is shown: a screen of one pixel keeps each frame's compose from clearing a full-sized one.
         runtime.Service<engine::FrameCompositor>().SetScreenSize(1, 1);
 
-        engine::GameObject& controllerObject = engine::GameObject::Create("GameUIController");
-        auto& controller = controllerObject.AddComponent<GameUIController>();
-        controller.CurrentModeType = options.outlineMode;
         PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
         engine::GameObject& canvasObject = engine::GameObject::Create("Pinselo");
