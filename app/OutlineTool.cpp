@@ -76,7 +76,9 @@ engine::Status WritePng(const engine::Texture2D& texture, const fs::path& file) 
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
     }
-    return engine::WriteFileAtomic(file, *png);
+    // Atomic but not synced: the files are made again by running the tool again, and waiting for the disk took
+    // longer than everything else of writing them.
+    return engine::WriteFileAtomicUnsynced(file, *png);
 }
 
 // Encodes and writes the files at once, each on a thread of its own; says on stderr why any failed.
