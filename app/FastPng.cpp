@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -33,7 +35,9 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
 // A band of PNG rows: each row its filter byte (none) and its samples, deflated as raw deflate that ends on a
 // byte boundary (sync flush) unless it is the last band (finish). Adler-32 of the uncompressed rows beside it.
 struct Band {
-    std::vector<std::uint8_t> deflated;
+    // Room for the worst case, left uninitialised: only the few bytes written are ever touched.
+    std::unique_ptr<std::uint8_t[]> buffer;
+    std::span<const std::uint8_t> deflated;
     uLong adler = 1;
     size_t rawSize = 0;
     std::string error;
@@ -51,9 +55,10 @@ void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int
         return;
     }
     band.rawSize = rowBytes * static_cast<size_t>(endRow - firstRow);
-    band.deflated.resize(deflateBound(&stream, static_cast<uLong>(band.rawSize)) + 16);
-    stream.next_out = band.deflated.data();
-    stream.avail_out = static_cast<uInt>(band.deflated.size());
+    const size_t room = deflateBound(&stream, static_cast<uLong>(band.rawSize)) + 16;
+    band.buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    stream.next_out = band.buffer.get();
+    stream.avail_out = static_cast<uInt>(room);
 
     std::vector<std::uint8_t> row(rowBytes);
     row[0] = 0;  // filter: none
@@ -80,7 +85,7 @@ void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int
             break;
         }
     }
-    band.deflated.resize(band.deflated.size() - stream.avail_out);
+    band.deflated = std::span<const std::uint8_t>(band.buffer.get(), room - stream.avail_out);
     deflateEnd(&stream);
 }
 

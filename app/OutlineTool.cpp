@@ -16,7 +16,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/FrameCompositor.h"
 #include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
 #include "game/core/controller/GameUIController.h"
@@ -126,8 +125,7 @@ int RunOutlineTool(const AppOptions& options) {
         runtimeOptions.dataFolder = dataFolder;
         runtimeOptions.device = options.device;
         engine::Runtime runtime(runtimeOptions);
-        // Nothing is shown: a screen of one pixel keeps each frame's compose from clearing a full-sized one.
-        runtime.Service<engine::FrameCompositor>().SetScreenSize(1, 1);
+        // Nothing is shown: no screen is made, so no frame composes or clears one.
 
         PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
