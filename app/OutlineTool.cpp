@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "app/FastPng.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/FrameCompositor.h"
 #include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
 #include "game/core/controller/GameUIController.h"
@@ -65,14 +67,35 @@ std::vector<JsonFileData> ReadLayoutSeeds(const fs::path& picture, std::string& 
 }
 
 engine::Status WritePng(const engine::Texture2D& texture, const fs::path& file) {
-    auto png = texture.EncodeToPNG();
+    // Four bands of rows side by side: with the other file's four, each band is a few milliseconds.
+    auto png = EncodePngFast(texture, 4);
     if (!png)
         return engine::Status::Fail(png.error());
     if (!file.parent_path().empty()) {
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
     }
-    return engine::WriteFileAtomic(file, *png);
+    // Atomic but not synced: the files are made again by running the tool again, and waiting for the disk took
+    // longer than everything else of writing them.
+    return engine::WriteFileAtomicUnsynced(file, *png);
+}
+
+// Encodes and writes the files at once, each on a thread of its own; says on stderr why any failed.
+bool WritePngs(const std::vector<std::pair<const engine::Texture2D*, fs::path>>& files) {
+    std::vector<engine::Status> written(files.size(), engine::Status::Ok());
+    {
+        std::vector<std::jthread> writers;
+        for (size_t i = 0; i < files.size(); ++i)
+            writers.emplace_back([&, i] { written[i] = WritePng(*files[i].first, files[i].second); });
+    }  // the writers have ended here
+    bool allWritten = true;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (written[i].ok())
+            continue;
+        std::fprintf(stderr, "colouring: %s: %s\n", files[i].second.string().c_str(), written[i].error().c_str());
+        allWritten = false;
+    }
+    return allWritten;
 }
 
 double Milliseconds(double seconds) {
@@ -102,12 +125,8 @@ int RunOutlineTool(const AppOptions& options) {
         runtimeOptions.dataFolder = dataFolder;
         runtimeOptions.device = options.device;
         engine::Runtime runtime(runtimeOptions);
-        // Nothing is shown: a screen of one pixel keeps each frame's compose from clearing a full-sized one.
-        runtime.Service<engine::FrameCompositor>().SetScreenSize(1, 1);
+        // Nothing is shown: no screen is made, so no frame composes or clears one.
 
-        engine::GameObject& controllerObject = engine::GameObject::Create("GameUIController");
-        auto& controller = controllerObject.AddComponent<GameUIController>();
-        controller.CurrentModeType = options.outlineMode;
         PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
         engine::GameObject& canvasObject = engine::GameObject::Create("Pinselo");
@@ -138,19 +157,11 @@ int RunOutlineTool(const AppOptions& options) {
                 canvas.OutlineFailure.empty() ? std::string("the picture gave no outline") : canvas.OutlineFailure;
             std::fprintf(stderr, "colouring: %s: %s\n", picture.string().c_str(), why.c_str());
         } else {
-            status = 0;
-            if (engine::Status written = WritePng(*canvas.OutlineTexture, options.outlineOut); !written.ok()) {
-                std::fprintf(stderr, "colouring: %s: %s\n", options.outlineOut.string().c_str(),
-                             written.error().c_str());
-                status = 1;
-            }
-            if (!options.regionsOut.empty()) {
-                if (engine::Status written = WritePng(*canvas.RegionTexture, options.regionsOut); !written.ok()) {
-                    std::fprintf(stderr, "colouring: %s: %s\n", options.regionsOut.string().c_str(),
-                                 written.error().c_str());
-                    status = 1;
-                }
-            }
+            std::vector<std::pair<const engine::Texture2D*, fs::path>> files = {
+                {canvas.OutlineTexture.get(), options.outlineOut}};
+            if (!options.regionsOut.empty())
+                files.emplace_back(canvas.RegionTexture.get(), options.regionsOut);
+            status = WritePngs(files) ? 0 : 1;
             const auto& times = canvas.stageTimes;
             std::printf("%s: %d regions (%s)\n", picture.filename().string().c_str(), canvas.PaintRegionCount,
                         options.outlineMode.c_str());

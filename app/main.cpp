@@ -1,5 +1,6 @@
 // Entry point: the desktop window, the headless runner and the picture tool.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ int main(int argc, char** argv) {
     // A second start with a link hands it to the game already running and ends.
     if (!options->openUrl.empty() && app::HandLinkToRunningGame(options->dataDir, options->openUrl))
         return 0;
-    if (!options->outlinePicture.empty())
-        return app::RunOutlineTool(*options);
+    if (!options->outlinePicture.empty()) {
+        const int status = app::RunOutlineTool(*options);
+        // Its files are written and its report printed: unwinding the libraries and statics only adds time.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     if (options->headless)
         return app::RunHeadless(*options);
     return app::RunWindow(*options);

@@ -3,10 +3,11 @@
 # `colouring --outline` (import, build, outline, region map, two PNG files written) and `rsvg-convert` to one PNG,
 # each run RUNS times side by side, best wall-clock time of each printed with their ratio, and the start-up alone
 # (`colouring --help`: loading the program and its libraries) as the floor of the first.
-#   bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg] [RUNS]
-# Without a picture the 300-shape page of the benchmarks is written to a temporary folder and used.
+#   bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg|all] [RUNS]
+# Without a picture the 300-shape page of the benchmarks is written to a temporary folder and used; "all" runs that
+# page and every sample picture in tests/fixtures/vector/, one line each.
 set -euo pipefail
-build=${1:?usage: bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg] [RUNS]}
+build=${1:?usage: bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg|all] [RUNS]}
 picture=${2:-}
 runs=${3:-10}
 colouring="$build/app/colouring"
@@ -16,9 +17,8 @@ command -v rsvg-convert >/dev/null || { echo "rsvg-convert is not installed (lib
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if [[ -z "$picture" ]]; then
-  picture="$work/page300.svg"
-  python3 - "$picture" <<'PY'
+page="$work/page300.svg"
+python3 - "$page" <<'PY'
 import math, random, sys
 random.seed(7)
 out = ["<svg xmlns='http://www.w3.org/2000/svg' width='890' height='592'><g fill='none' stroke='#000' stroke-width='3'>"]
@@ -34,7 +34,7 @@ for i in range(150):
 out.append("</g></svg>")
 open(sys.argv[1], "w").write("".join(out))
 PY
-fi
+[[ -n "$picture" ]] || picture=$page
 
 best() {  # best wall-clock milliseconds of RUNS runs of the command
   local best_ms=""
@@ -49,6 +49,21 @@ best() {  # best wall-clock milliseconds of RUNS runs of the command
   echo "$best_ms"
 }
 
+ratio() { python3 -c "import sys; print(f'{int(sys.argv[1]) / max(int(sys.argv[2]), 1):.2f}')" "$1" "$2"; }
+
+if [[ "$picture" == all ]]; then
+  startup=$(best "$colouring" --help)
+  echo "colouring --help: ${startup} ms (best of $runs: start-up alone); goal: ratio at most 0.50"
+  printf '%-28s %12s %14s %6s\n' picture "--outline ms" "rsvg-convert ms" ratio
+  fixtures=$(dirname "$0")/../tests/fixtures/vector
+  for each in "$page" "$fixtures"/*.svg; do
+    ours=$(best "$colouring" --outline "$each" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
+    theirs=$(best rsvg-convert -o "$work/rsvg.png" "$each")
+    printf '%-28s %12s %14s %6s\n' "$(basename "$each")" "$ours" "$theirs" "$(ratio "$ours" "$theirs")"
+  done
+  exit 0
+fi
+
 ours=$(best "$colouring" --outline "$picture" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
 theirs=$(best rsvg-convert -o "$work/rsvg.png" "$picture")
 startup=$(best "$colouring" --help)
@@ -56,4 +71,4 @@ echo "picture:            $picture"
 echo "colouring --outline ${ours} ms (best of $runs)"
 echo "rsvg-convert        ${theirs} ms (best of $runs)"
 echo "colouring --help    ${startup} ms (best of $runs: start-up alone)"
-python3 -c "import sys; o, t = int(sys.argv[1]), int(sys.argv[2]); print(f'ratio               {o / max(t, 1):.2f} (goal: at most 0.50)')" "$ours" "$theirs"
+echo "ratio               $(ratio "$ours" "$theirs") (goal: at most 0.50)"

@@ -65,7 +65,7 @@ fs::path TemporarySibling(const fs::path& file) {
     return file.parent_path() / name.str();
 }
 
-Status WriteAll(const fs::path& file, const char* data, size_t size) {
+Status WriteAll(const fs::path& file, const char* data, size_t size, bool sync = true) {
     std::error_code ec;
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ec);
@@ -96,7 +96,7 @@ Status WriteAll(const fs::path& file, const char* data, size_t size) {
         fs::remove(temp, ec);
         return Status::Fail("atomic write: injected failure after a partial write of " + file.string());
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((sync && ::fsync(fd) != 0) || ::close(fd) != 0) {
         Status failure = Status::Fail(ErrnoText("atomic write: cannot flush", temp));
         fs::remove(temp, ec);
         return failure;
@@ -111,7 +111,7 @@ Status WriteAll(const fs::path& file, const char* data, size_t size) {
         return failure;
     }
     // Make the rename itself durable.
-    if (file.has_parent_path()) {
+    if (sync && file.has_parent_path()) {
         int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
@@ -147,6 +147,10 @@ Status WriteFileAtomic(const fs::path& file, std::string_view contents) {
 
 Status WriteFileAtomic(const fs::path& file, const std::vector<std::uint8_t>& contents) {
     return WriteAll(file, reinterpret_cast<const char*>(contents.data()), contents.size());
+}
+
+Status WriteFileAtomicUnsynced(const fs::path& file, const std::vector<std::uint8_t>& contents) {
+    return WriteAll(file, reinterpret_cast<const char*>(contents.data()), contents.size(), false);
 }
 
 void InjectAtomicWriteFault(AtomicWriteFault fault) {

@@ -23,6 +23,9 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& file);
 // On failure the previous file is left as it was. Creates missing parent folders.
 Status WriteFileAtomic(const fs::path& file, std::string_view contents);
 Status WriteFileAtomic(const fs::path& file, const std::vector<std::uint8_t>& contents);
+// The same without waiting for the disk (no fsync): readers still see the old file or the whole new one, but a power
+// cut may lose the new one. For files a command makes again on request, such as the picture tool's outputs.
+Status WriteFileAtomicUnsynced(const fs::path& file, const std::vector<std::uint8_t>& contents);
 
 // Where an atomic write can be made to fail, for tests.
 enum class AtomicWriteFault { None, OnOpen, AfterPartialWrite, OnRename };

@@ -46,31 +46,60 @@ bool GraphicalElement::AddTransformAttribute(std::string_view name, std::string_
     return localTransformAttributes.AddAttribute(name, value);
 }
 
+namespace {
+
+// Curves are flattened to the flatness limit as drawn, not in the shape's own units: a shape scaled up by its
+// transform (or by the picture's viewBox) gets proportionally finer facets.
+ImportSettings FlatnessAsDrawn(const ImportSettings& settings, const Matrix& transform) {
+    const double determinant = transform(0, 0) * transform(1, 1) - transform(0, 1) * transform(1, 0);
+    const double scale = std::sqrt(std::abs(determinant));
+    ImportSettings adjusted = settings;
+    if (scale > 1e-6 && std::isfinite(scale))
+        adjusted.minSubdivisionDistanceDelta = static_cast<float>(settings.minSubdivisionDistanceDelta / scale);
+    return adjusted;
+}
+
+}  // namespace
+
 bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSettings& settings,
                                    std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                                    std::vector<engine::Color>& colours) {
+    ShapeMesh mesh;
+    if (PrepareDrawing(cascade, settings, mesh))
+        DrawPrepared(mesh);
+    AppendDrawing(mesh, vertices, triangles, colours);
+    return mesh.drawn;
+}
+
+bool GraphicalElement::PrepareDrawing(const CascadeContext& cascade, const ImportSettings& settings, ShapeMesh& mesh) {
     SVGDocument::WalkScope scope(*this);
     cascadeContext = cascade.GatherElement(*this);
     const GraphicalAttributes& shown = cascadeContext.graphicalAttributes;
     if (!shown.visible.value_or(true) || !shown.displayed.value_or(true))
-        return true;  // hidden: nothing drawn
+        return false;  // hidden: nothing drawn, and that is no failure
     cascadeContext.BuildClipStencil();
     // A shape drawn again through a use keeps nothing of its earlier drawing.
     fillTree.reset();
     openStrokeTree.reset();
     closedStrokeTree.reset();
     fillTriangulatedSuccess = closedStrokeTriangulatedSuccess = openStrokeTriangulatedSuccess = false;
+    clipSuccess = BuildCountour(FlatnessAsDrawn(settings, cascadeContext.transformAttributes.combinedTransform()));
+    mesh.drawn = clipSuccess;
+    return clipSuccess;
+}
 
-    clipSuccess = ClipShape(cascadeContext, settings);
+void GraphicalElement::DrawPrepared(ShapeMesh& mesh) {
+    mesh.drawn = false;
+    clipSuccess = ClipContours(cascadeContext);
     if (!clipSuccess)
-        return false;
+        return;
     if (cascadeContext.clipStencil) {
         for (std::unique_ptr<ClipperLib::PolyTree>* tree : {&fillTree, &closedStrokeTree, &openStrokeTree}) {
             if (!*tree)
                 continue;
             auto clipped = NewTree();
             if (!TriangulationUtility::ClipStencil(**tree, *cascadeContext.clipStencil, *clipped))
-                return false;
+                return;
             *tree = std::move(clipped);
         }
     }
@@ -93,48 +122,44 @@ bool GraphicalElement::Triangulate(const CascadeContext& cascade, const ImportSe
         openStrokeTree.reset();
     }
 
-    const size_t firstIndex = triangles.size();
     if (HasNodes(fillTree)) {
-        fillTriangulatedSuccess =
-            TriangulationUtility::TriangulatePolyTree(*fillTree, fillColor, vertices, triangles, colours);
+        fillTriangulatedSuccess = TriangulationUtility::TriangulatePolyTree(*fillTree, fillColor, mesh.vertices,
+                                                                            mesh.triangles, mesh.colours);
         if (!fillTriangulatedSuccess)
-            return false;
+            return;
     }
     if (HasNodes(closedStrokeTree)) {
-        closedStrokeTriangulatedSuccess =
-            TriangulationUtility::TriangulatePolyTree(*closedStrokeTree, strokeColor, vertices, triangles, colours);
+        closedStrokeTriangulatedSuccess = TriangulationUtility::TriangulatePolyTree(
+            *closedStrokeTree, strokeColor, mesh.vertices, mesh.triangles, mesh.colours);
         if (!closedStrokeTriangulatedSuccess)
-            return false;
+            return;
     }
     if (HasNodes(openStrokeTree)) {
-        openStrokeTriangulatedSuccess =
-            TriangulationUtility::TriangulatePolyTree(*openStrokeTree, strokeColor, vertices, triangles, colours);
+        openStrokeTriangulatedSuccess = TriangulationUtility::TriangulatePolyTree(
+            *openStrokeTree, strokeColor, mesh.vertices, mesh.triangles, mesh.colours);
         if (!openStrokeTriangulatedSuccess)
-            return false;
+            return;
     }
-    if (ownerDocument && triangles.size() > firstIndex)
+    mesh.drawn = mesh.complete = true;
+}
+
+void GraphicalElement::AppendDrawing(const ShapeMesh& mesh, std::vector<engine::Vector3>& vertices,
+                                     std::vector<int>& triangles, std::vector<engine::Color>& colours) const {
+    const int offset = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    colours.insert(colours.end(), mesh.colours.begin(), mesh.colours.end());
+    for (const int index : mesh.triangles)
+        triangles.push_back(offset + index);
+    if (mesh.complete && ownerDocument && !mesh.triangles.empty())
         ownerDocument->shapeTriangleEnds.push_back(triangles.size());
-    return true;
 }
-
-namespace {
-
-// Curves are flattened to the flatness limit as drawn, not in the shape's own units: a shape scaled up by its
-// transform (or by the picture's viewBox) gets proportionally finer facets.
-ImportSettings FlatnessAsDrawn(const ImportSettings& settings, const Matrix& transform) {
-    const double determinant = transform(0, 0) * transform(1, 1) - transform(0, 1) * transform(1, 0);
-    const double scale = std::sqrt(std::abs(determinant));
-    ImportSettings adjusted = settings;
-    if (scale > 1e-6 && std::isfinite(scale))
-        adjusted.minSubdivisionDistanceDelta = static_cast<float>(settings.minSubdivisionDistanceDelta / scale);
-    return adjusted;
-}
-
-}  // namespace
 
 bool GraphicalElement::ClipShape(const CascadeContext& context, const ImportSettings& settings) {
-    if (!BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())))
-        return false;
+    return BuildCountour(FlatnessAsDrawn(settings, context.transformAttributes.combinedTransform())) &&
+           ClipContours(context);
+}
+
+bool GraphicalElement::ClipContours(const CascadeContext& context) {
     const GraphicalAttributes& a = context.graphicalAttributes;
     const ClipperLib::PolyFillType fillRule = a.fillRule.value_or(ClipperLib::pftNonZero);
     fillClipSuccess = strokeClipSuccess = true;

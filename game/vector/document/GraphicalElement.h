@@ -61,8 +61,28 @@ class GraphicalElement : public SVGElement, public SVGStylable, public SVGTransf
                      std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                      std::vector<engine::Color>& colours) override;
 
+    // One drawing of the shape apart from the picture's lists (indices from its own first vertex), so that the
+    // shapes of a group can be drawn side by side and joined in picture order.
+    struct ShapeMesh {
+        std::vector<engine::Vector3> vertices;
+        std::vector<int> triangles;
+        std::vector<engine::Color> colours;
+        bool drawn = true;      // what Triangulate answers
+        bool complete = false;  // every step succeeded: the shape's end goes into the document's list
+    };
+    // Triangulate in three steps. The walk's step, in picture order: cascade, visibility, clip area, outlines;
+    // false when nothing more is to be done (hidden, or the outlines failed: see `mesh.drawn`).
+    bool PrepareDrawing(const CascadeContext& cascade, const ImportSettings& settings, ShapeMesh& mesh);
+    // The polygon steps of a prepared shape; they touch only this shape and `mesh`.
+    void DrawPrepared(ShapeMesh& mesh);
+    // Adds the drawing to the picture's lists (what a failed step left too, as drawing in place would).
+    void AppendDrawing(const ShapeMesh& mesh, std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
+                       std::vector<engine::Color>& colours) const;
+
     // The fill and outline trees of the shape in `context`, transformed by its combined transform.
     bool ClipShape(const CascadeContext& context, const ImportSettings& settings);
+    // ClipShape after BuildCountour.
+    bool ClipContours(const CascadeContext& context);
     // The shape as a clip area (filled with its clip rule) in `context`, into stencilTree.
     bool BuildStencil(const CascadeContext& context, const ImportSettings& settings);
     // contourPaths from BuildShape, with their polygon-unit paths.

@@ -4,8 +4,14 @@
 #include "game/vector/attributes/CascadeContext.h"
 #include "game/vector/document/SVGDocument.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include "engine/render/RasterWorkers.h"
 #include "game/vector/attributes/ImportUtilities.h"
 #include "game/vector/document/GraphicalElement.h"
 #include "game/vector/document/GroupElement.h"
@@ -52,14 +58,79 @@ void SVGElement::ClipToViewport(CascadeContext& combined, const engine::Rect& vi
     combined.clipStencil = std::move(area);
 }
 
+namespace {
+
+// Runs of plain shapes at least this long have their polygon steps done side by side, this many at a time.
+constexpr size_t kShapesSideBySide = 8;
+constexpr size_t kShapesPerRun = 64;
+
+GraphicalElement* PlainShape(const std::unique_ptr<SVGElement>& element) {
+    return dynamic_cast<GraphicalElement*>(element.get());
+}
+
+// Draws `shapes` as one after another would: prepared in picture order (the walk's checks, the outlines), their
+// polygon steps spread over threads, joined in picture order. A step's exception is raised where drawing them one
+// by one would have raised it. False once the mesh is too big to keep.
+bool DrawShapesSideBySide(const std::vector<GraphicalElement*>& shapes, const CascadeContext& combined,
+                          const ImportSettings& settings, std::vector<engine::Vector3>& vertices,
+                          std::vector<int>& triangles, std::vector<engine::Color>& colours) {
+    std::vector<GraphicalElement::ShapeMesh> meshes(shapes.size());
+    std::vector<char> prepared(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i)
+        prepared[i] = shapes[i]->PrepareDrawing(combined, settings, meshes[i]);
+
+    std::vector<std::exception_ptr> failures(shapes.size());
+    std::atomic<size_t> next{0};
+    auto draw = [&] {
+        for (size_t i; (i = next++) < shapes.size();) {
+            if (!prepared[i])
+                continue;
+            try {
+                shapes[i]->DrawPrepared(meshes[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const int threads = std::clamp(engine::RasterWorkers::threadCount(), 1, 4);
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(draw);
+        draw();
+    }  // the helpers have ended here
+
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (i > 0 && SVGDocument::VertexCapPassed(vertices.size()))
+            return false;
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        shapes[i]->AppendDrawing(meshes[i], vertices, triangles, colours);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SVGElement::TriangulateChildren(const CascadeContext& combined, const ImportSettings& settings,
                                      std::vector<engine::Vector3>& vertices, std::vector<int>& triangles,
                                      std::vector<engine::Color>& colours) {
-    for (const auto& child : children) {
+    std::vector<GraphicalElement*> run;
+    for (size_t i = 0; i < children.size();) {
         // Repeated use references multiply the work; nothing more is needed once the mesh is too big to keep.
         if (SVGDocument::VertexCapPassed(vertices.size()))
             return false;
-        child->Triangulate(combined, settings, vertices, triangles, colours);
+        run.clear();
+        for (size_t j = i; j < children.size() && run.size() < kShapesPerRun && PlainShape(children[j]); ++j)
+            run.push_back(PlainShape(children[j]));
+        if (run.size() >= kShapesSideBySide && engine::RasterWorkers::threadCount() > 1) {
+            if (!DrawShapesSideBySide(run, combined, settings, vertices, triangles, colours))
+                return false;
+            i += run.size();
+            continue;
+        }
+        children[i]->Triangulate(combined, settings, vertices, triangles, colours);
+        ++i;
     }
     return !SVGDocument::VertexCapPassed(vertices.size());
 }

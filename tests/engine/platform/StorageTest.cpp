@@ -84,6 +84,21 @@ TEST(AtomicWrite, FailureAtAnyStageLeavesTheOldFile) {
     EXPECT_EQ(engine::ListDirectory(file.parent_path()).size(), 1u);  // no temporary files left behind
 }
 
+TEST(AtomicWrite, TheUnsyncedWriteIsAsAtomic) {
+    auto file = testsupport::FreshFolder() / "outline.png";
+    auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    ASSERT_TRUE(engine::WriteFileAtomicUnsynced(file, bytes("old")));
+    for (auto fault : {engine::AtomicWriteFault::OnOpen, engine::AtomicWriteFault::AfterPartialWrite,
+                       engine::AtomicWriteFault::OnRename}) {
+        engine::InjectAtomicWriteFault(fault);
+        EXPECT_FALSE(engine::WriteFileAtomicUnsynced(file, bytes("new contents")));
+        EXPECT_EQ(engine::ReadFileText(file), "old");
+    }
+    EXPECT_TRUE(engine::WriteFileAtomicUnsynced(file, bytes("new")));
+    EXPECT_EQ(engine::ReadFileText(file), "new");
+    EXPECT_EQ(engine::ListDirectory(file.parent_path()).size(), 1u);
+}
+
 TEST(Directories, ListingIsSortedByName) {
     auto folder = testsupport::FreshFolder();
     for (const char* name : {"b.png", "a.png", "C.png"})

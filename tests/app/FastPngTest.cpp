@@ -1,0 +1,54 @@
+// The picture tool's fast PNG files hold exactly the texture's pixels, top row first, whatever the bands.
+#include "app/FastPng.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/render/ImageCodec.h"
+
+namespace {
+
+std::shared_ptr<engine::Texture2D> Patterned(int width, int height, engine::TextureFormat format) {
+    auto texture = std::make_shared<engine::Texture2D>(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto v = static_cast<std::uint8_t>((x * 7 + y * 13) & 0xFF);
+            // Flat runs with lines through them, as outlines and region maps have.
+            texture->SetPixel32(x, y,
+                                (x + y) % 9 == 0 ? engine::Color32(0, 0, 0, 255)
+                                                 : engine::Color32(v, static_cast<std::uint8_t>(y), 40,
+                                                                   static_cast<std::uint8_t>(x % 3 ? 0 : 200)));
+        }
+    texture->Apply(false);
+    return texture;
+}
+
+TEST(FastPng, DecodesToTheTexturesPixelsForEveryBandCount) {
+    struct Case {
+        int width, height, bands;
+        engine::TextureFormat format;
+    };
+    for (const Case c :
+         {Case{1, 1, 4, engine::TextureFormat::RGBA32}, Case{7, 3, 8, engine::TextureFormat::RGBA32},
+          Case{890, 592, 4, engine::TextureFormat::RGBA32}, Case{33, 17, 1, engine::TextureFormat::RGBA32},
+          Case{33, 17, 2, engine::TextureFormat::RGB24}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " in " << c.bands << " bands");
+        const auto texture = Patterned(c.width, c.height, c.format);
+        auto png = app::EncodePngFast(*texture, c.bands);
+        ASSERT_TRUE(png.ok()) << png.error();
+        auto decoded = engine::ImageCodec::Decode(*png);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded->width, c.width);
+        EXPECT_EQ(decoded->height, c.height);
+        EXPECT_EQ(decoded->hasAlpha, c.format != engine::TextureFormat::RGB24);
+        EXPECT_TRUE(decoded->pixels == texture->pixelData());
+    }
+}
+
+TEST(FastPng, AnEmptyTextureIsRefused) {
+    const engine::Texture2D empty(0, 0);
+    EXPECT_FALSE(app::EncodePngFast(empty, 4).ok());
+}
+
+}  // namespace
