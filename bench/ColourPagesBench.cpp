@@ -1,7 +1,8 @@
 // The colour-page screen "ZumpoWorkSheetModule" at 1280 × 800 on one core, opened as the chooser opens it, its page
 // built through the screen's own importer. Goals: building a page of 50, 150 and 300 parts (figures, no bound); a
-// page-sized part's fill <= 1 ms (the tap's fill and the view redrawn); restoring 100 textured parts, each
-// texture rendered once and the page drawn once, within one frame; a save's main-thread stall <= 2 ms.
+// page-sized part's fill <= 1 ms (the tap's fill and the view redrawn; the page's first fill reported apart);
+// restoring 100 textured parts, each texture rendered once and the page drawn once, within one frame; a save's
+// main-thread stall <= 2 ms.
 #include <benchmark/benchmark.h>
 
 #include "MenuStart.h"
@@ -134,6 +135,14 @@ void PageSizedFill(benchmark::State& state, FillType type) {
         state.SkipWithError("no crayon texture");
         return;
     }
+    // The page's first fill, timed apart: nothing it needs may be left to it by the page's build.
+    const auto firstStart = std::chrono::steady_clock::now();
+    if (importer.Fill(code, type, IsTextured(type) ? crayon : nullptr, Color{0.5f, 0.5f, 0.5f, 1}, "Blue-pet") != 1) {
+        state.SkipWithError("the tap filled nothing");
+        return;
+    }
+    state.counters["first_fill_ms"] = benchmark::Counter(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count());
     int flip = 0;
     for (auto _ : state) {
         const Color colour = ++flip % 2 ? Color{0.9f, 0.2f, 0.2f, 1} : Color{0.2f, 0.4f, 0.9f, 1};

@@ -110,7 +110,12 @@ void SaveStickerOnPostRenderer::OnPostRender(engine::Camera& camera) {
                 engine::Log::Error(kLabel, "the revealed picture was not copied:", copied.error());
     }
     const std::vector<engine::Color32>& pixels = target->pixelData();
-    colorArray.assign(pixels.begin(), pixels.end());
+    const bool inUse = colorArrayReader_ && !colorArrayReader_->finished.load(std::memory_order_acquire);
+    if (!colorArray || inUse)
+        colorArray = std::make_shared<std::vector<engine::Color32>>(pixels.begin(), pixels.end());
+    else
+        colorArray->assign(pixels.begin(), pixels.end());
+    colorArrayReader_.reset();
     width_ = target->width();
     height_ = target->height();
     controller->SaveDataOfImages = false;
@@ -122,17 +127,20 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
     CanvasController* canvas = Canvas();
     if (!controller || !canvas)
         return;
+    if (!colorArray)
+        colorArray = std::make_shared<std::vector<engine::Color32>>();
+    const std::vector<engine::Color32>& captured = *colorArray;
     controller->Islevelcompleted = false;
-    engine::Log::Info(kLabel, colorArray.size(), "==width==", width_, "==", height_);
+    engine::Log::Info(kLabel, captured.size(), "==width==", width_, "==", height_);
     SlideMascotOut();
     const std::string mode = controller->CurrentModeType;
     const std::string name = canvas->SelectedImageName;
     GamePlayUI* screen = GamePlayUI::Instance.get();
     DoSaveImage = false;
     if (mode == "GlowMode") {
-        DoSaveImage = picturesave::IsDrawingKept(colorArray, kBlack);
+        DoSaveImage = picturesave::IsDrawingKept(captured, kBlack);
     } else if (mode == "BlankSheet") {
-        DoSaveImage = picturesave::IsDrawingKept(colorArray, kWhite);
+        DoSaveImage = picturesave::IsDrawingKept(captured, kWhite);
     } else if (screen && screen->IsNextClicked) {
         bool finished = false;
         if (!IsWaterWow) {
@@ -140,7 +148,7 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
             if (canvas->OutlineTexture && canvas->OutlineTexture->width() == width_ &&
                 canvas->OutlineTexture->height() == height_)
                 outline = canvas->OutlineTexture->pixelData();
-            finished = picturesave::IsPictureFinished(colorArray, outline, canvas->RegionMaxAlpha);
+            finished = picturesave::IsPictureFinished(captured, outline, canvas->RegionMaxAlpha);
         } else {
             finished = canvas->IswaterWowModeimageCompleted;
         }
@@ -171,7 +179,11 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
         }
     } else {
         engine::Log::Info(kLabel, "Saved At:" + SaveFilePath);
-        lastWrite = picturesave::PictureWriter::Shared().Submit(SaveFilePath, width_, height_, colorArray);
+        // The writer reads the capture on its thread: it is not copied here, and not refilled until the write ends.
+        lastWrite = picturesave::PictureWriter::Shared().SubmitCopies(
+            {SaveFilePath}, picturesave::PictureWriter::Format::Png, width_, height_,
+            std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
+        colorArrayReader_ = lastWrite;
         pending_.push_back(
             {lastWrite, SaveFilePath, mode, name, IsOtherMode, IsWaterWow, finished, DoSaveImage, saveSerial_});
     }

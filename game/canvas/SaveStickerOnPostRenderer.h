@@ -60,7 +60,10 @@ class SaveStickerOnPostRenderer : public engine::Component, public engine::Camer
     };
     void BookLandedWrites();
 
-    std::vector<engine::Color32> colorArray;  // the captured paint, reused between saves
+    // The captured paint, shared with the picture writer without a copy; refilled in place once the writer is done
+    // with it, else a fresh buffer takes the next capture.
+    std::shared_ptr<std::vector<engine::Color32>> colorArray;
+    std::shared_ptr<picturesave::WriteTicket> colorArrayReader_;  // the write still reading colorArray, if any
     int width_ = 0, height_ = 0;
     std::string savingName_;             // the picture the bookkeeping is for
     unsigned saveSerial_ = 0;            // one more for every save

@@ -83,6 +83,7 @@ engine::Status WorksheetSVGImporter::BuildPage(const std::optional<std::string>&
         else
             engine::Log::Warning(kLabel, "the outline of", pageName, "could not be read:", shapes.error());
     }
+    page.PrepareFills();
     RestoreFills();
     loaded_ = true;
     Refresh();
@@ -120,7 +121,7 @@ const PatternGrid* WorksheetSVGImporter::PatternFor(const std::string& resourceP
                                                                       WorksheetPage::kPatternTile);
         if (rendered)
             grid =
-                PatternGrid::GetColor2DimArray((*rendered)->GetPixels(), (*rendered)->width(), (*rendered)->height());
+                PatternGrid::GetColor2DimArray((*rendered)->GetPixels32(), (*rendered)->width(), (*rendered)->height());
         else
             engine::Log::Error(kLabel, "no texture", resourcePath, rendered.error());
     }

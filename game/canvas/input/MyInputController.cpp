@@ -125,7 +125,9 @@ void MyInputController::CopyPaintForCancel() {
         return;
     beginLineTexture = Pinselo::Utils::TextureUtil::UpdateRenderTextureSize(
         beginLineTexture, std::trunc(canvas->RenderTextureSize.x), std::trunc(canvas->RenderTextureSize.y));
-    if (engine::Status copied = engine::Graphics::CopyTexture(*paint, *beginLineTexture); !copied)
+    engine::Status copied = engine::Graphics::CopyTexture(*paint, *beginLineTexture);
+    hasCancelCopy_ = copied.ok();
+    if (!copied)
         engine::Log::Error("MyInputController", "the paint could not be kept for a cancel:", copied.error());
 }
 
@@ -134,7 +136,7 @@ void MyInputController::DisCardStroke() {
     const engine::Camera* camera =
         canvas->CanvasCameraController ? canvas->CanvasCameraController->Camera.get() : nullptr;
     const std::shared_ptr<engine::RenderTexture> paint = camera ? camera->targetTexture() : canvas->PaintTexture();
-    if (!paint || !beginLineTexture)
+    if (!paint || !beginLineTexture || !hasCancelCopy_)
         return;
     // Swatches of the cancelled stroke still queued for this frame go in first, so the copy covers them too.
     if (canvas->Painter)
@@ -185,7 +187,10 @@ void MyInputController::BeginLine(Config& config, int lineId, engine::Vector2 wo
         return;
 
     canvas->SyncPainterState();
-    CopyPaintForCancel();
+    // A number tap is booked (its label cleared) as it lands, so a cancel keeps its fill: nothing to restore.
+    hasCancelCopy_ = false;
+    if (config.ModeType != "ColorsByNumbers")
+        CopyPaintForCancel();
     IsPatternMode = false;
     if (runningLines() == 0 && config.ModeType != "WaterWow" && config.ModeType != "ColorsByNumbers")
         StoreStateBeforeSnapshot();

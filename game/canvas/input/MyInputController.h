@@ -40,6 +40,7 @@ class MyInputController : public engine::Component {
     int FilledRegionCount = 0;   // tap fills since the last praise
     // The paint as it was when the current stroke began; one target, resized only with the paint.
     std::shared_ptr<engine::RenderTexture> beginLineTexture;
+    bool hasCancelCopy_ = false;  // beginLineTexture holds the paint from before the line now drawing
     bool lineTerminated = false;
     std::shared_ptr<Pinselo::Canvas1::SnapshotCommand> snapCommand;
     bool finalSnapshotInProgress = false;

@@ -4,19 +4,24 @@
 
 #include "game/modes/worksheet/WorksheetRaster.h"
 
-PatternGrid PatternGrid::GetColor2DimArray(std::vector<engine::Color> oneDimArray, int width, int height) {
+PatternGrid PatternGrid::GetColor2DimArray(const std::vector<engine::Color>& oneDimArray, int width, int height) {
+    std::vector<engine::Color32> bytes;
+    bytes.reserve(oneDimArray.size());
+    for (const engine::Color& t : oneDimArray)
+        bytes.push_back(engine::Color32::From(t));
+    return GetColor2DimArray(std::move(bytes), width, height);
+}
+
+PatternGrid PatternGrid::GetColor2DimArray(std::vector<engine::Color32> oneDimArray, int width, int height) {
     PatternGrid grid;
     if (width <= 0 || height <= 0 || oneDimArray.size() < static_cast<size_t>(width) * height)
         return grid;
     grid.width = width;
     grid.height = height;
     oneDimArray.resize(static_cast<size_t>(width) * height);
-    grid.texels = std::move(oneDimArray);
-    grid.opaque.reserve(grid.texels.size());
-    for (engine::Color t : grid.texels) {
-        t.a = 1;
-        grid.opaque.push_back(engine::Color32::From(t));
-    }
+    for (engine::Color32& t : oneDimArray)
+        t.a = 255;
+    grid.opaque = std::move(oneDimArray);
     return grid;
 }
 
@@ -43,6 +48,7 @@ inline engine::Color32 UnderInk(engine::Color32 paint, engine::Color32 ink) {
 
 void WorksheetPage::BuildParts(const std::vector<WorksheetShape>& shapes) {
     shownStale_ = true;
+    spans_.clear();
     overlayList.clear();
     owners_ = RasterOwners(shapes, kWidth, kHeight);
     paint_.assign(static_cast<size_t>(kWidth) * kHeight, engine::Color32(255, 255, 255, 255));
@@ -72,6 +78,7 @@ void WorksheetPage::BuildParts(const std::vector<WorksheetShape>& shapes) {
 void WorksheetPage::SetOutline(const std::vector<WorksheetShape>& shapes) {
     outline_ = RasterColours(shapes, kWidth, kHeight);
     shownStale_ = true;
+    spans_.clear();
 }
 
 engine::Color WorksheetPage::HitColour(int x, int y) const {
@@ -122,22 +129,28 @@ bool WorksheetPage::IsLevelCompleted() const {
     return std::all_of(overlayList.begin(), overlayList.end(), [](const ApplyOverlay& o) { return o.isFilled; });
 }
 
-namespace {
-// One row of a part's bounds: the texels `owner` owns take `valueAt(column)`, in the painted and (when `shown` is
-// given) the shown page, the outline's ink over it.
-template <class ValueAt>
-inline void PaintRow(int width, std::int16_t owner, const std::int16_t* owners, engine::Color32* paint,
-                     engine::Color32* shown, const engine::Color32* ink, ValueAt valueAt) {
-    for (int i = 0; i < width; ++i) {
-        if (owners[i] != owner)
-            continue;
-        const engine::Color32 value = valueAt(i);
-        paint[i] = value;
-        if (shown)
-            shown[i] = ink ? UnderInk(value, ink[i]) : value;
+void WorksheetPage::PrepareFills() {
+    if (spans_.size() != overlayList.size()) {
+        // One pass over the page for every part: a fill then writes whole runs instead of testing each texel.
+        spans_.assign(overlayList.size(), {});
+        const bool inked = outline_.size() == owners_.size();
+        for (int y = 0; y < kHeight; ++y) {
+            const size_t row = Index(0, y);
+            for (int x = 0; x < kWidth;) {
+                const std::int16_t owner = owners_[row + x];
+                const bool ink = inked && outline_[row + x].a != 0;
+                int end = x + 1;
+                while (end < kWidth && owners_[row + end] == owner && (inked && outline_[row + end].a != 0) == ink &&
+                       end - x < 0xFFFF)
+                    ++end;
+                if (owner >= 0)
+                    spans_[static_cast<size_t>(owner)].push_back(
+                        {static_cast<std::uint32_t>(row + x), static_cast<std::uint16_t>(end - x), ink});
+                x = end;
+            }
+        }
     }
 }
-}  // namespace
 
 void WorksheetPage::Paint(size_t index, FillType type, const PatternGrid* pattern, engine::Color colour) {
     const engine::PixelRect& r = overlayList[index].bounds;
@@ -146,20 +159,34 @@ void WorksheetPage::Paint(size_t index, FillType type, const PatternGrid* patter
                           pattern->opaque.size() == static_cast<size_t>(pattern->width) * pattern->height;
     const int tileW = textured ? std::min(kPatternTile, pattern->width) : 1;
     const int tileH = textured ? std::min(kPatternTile, pattern->height) : 1;
-    const auto owner = static_cast<std::int16_t>(index);
-    const bool inked = outline_.size() == owners_.size();
     const bool showing = !shownStale_ && shown_.size() == owners_.size();
-    for (int y = r.y; y < r.yMax(); ++y) {
-        const size_t at = Index(r.x, y);
-        engine::Color32* shown = showing ? &shown_[at] : nullptr;
-        const engine::Color32* ink = inked ? &outline_[at] : nullptr;
+    // Runs are copied from a row of the colour: a fill of four-byte texels would store them one by one.
+    std::vector<engine::Color32> flatRow(textured ? 0 : kWidth, flat);
+    PrepareFills();
+    for (const Span& span : spans_[index]) {
+        engine::Color32* paint = &paint_[span.at];
         if (!textured) {
-            PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [flat](int) { return flat; });
+            std::copy_n(flatRow.data(), span.length, paint);
+        } else {
+            // Patterns repeat from the part's lower-left corner.
+            const int x = static_cast<int>(span.at % kWidth), y = static_cast<int>(span.at / kWidth);
+            const engine::Color32* row = &pattern->opaque[static_cast<size_t>((y - r.y) % tileH) * pattern->width];
+            for (int done = 0, column = (x - r.x) % tileW; done < span.length; column = 0) {
+                const int n = std::min(span.length - done, tileW - column);
+                std::copy_n(row + column, n, paint + done);
+                done += n;
+            }
+        }
+        if (!showing)
+            continue;
+        engine::Color32* shown = &shown_[span.at];
+        if (!span.inked) {
+            std::copy_n(paint, span.length, shown);
             continue;
         }
-        // Patterns repeat from the part's lower-left corner.
-        const engine::Color32* row = &pattern->opaque[static_cast<size_t>((y - r.y) % tileH) * pattern->width];
-        PaintRow(r.width, owner, &owners_[at], &paint_[at], shown, ink, [row, tileW](int i) { return row[i % tileW]; });
+        const engine::Color32* ink = &outline_[span.at];
+        for (int i = 0; i < span.length; ++i)
+            shown[i] = Inked(paint[i], ink[i]);
     }
 }
 

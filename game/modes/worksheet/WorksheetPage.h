@@ -14,14 +14,15 @@
 #include "game/modes/worksheet/WorksheetRecord.h"
 #include "game/modes/worksheet/WorksheetShapes.h"
 
-// A pattern grid: element [x][y] is texel (x, y) of the texture, rows from the bottom.
+// A pattern grid: element [x][y] is texel (x, y) of the texture, rows from the bottom, made opaque as fills
+// paint it.
 struct PatternGrid {
     int width = 0, height = 0;
-    std::vector<engine::Color> texels;    // y * width + x
-    std::vector<engine::Color32> opaque;  // the same texels made opaque, as fills paint them
-    const engine::Color& At(int x, int y) const { return texels[static_cast<size_t>(y) * width + x]; }
-    // The grid of a texture's texel array (bottom row first).
-    static PatternGrid GetColor2DimArray(std::vector<engine::Color> oneDimArray, int width, int height);
+    std::vector<engine::Color32> opaque;  // y * width + x
+    engine::Color32 At(int x, int y) const { return opaque[static_cast<size_t>(y) * width + x]; }
+    // The grid of a texture's texel array (bottom row first); empty when the array is smaller than the size.
+    static PatternGrid GetColor2DimArray(const std::vector<engine::Color>& oneDimArray, int width, int height);
+    static PatternGrid GetColor2DimArray(std::vector<engine::Color32> oneDimArray, int width, int height);
 };
 
 // One fillable part.
@@ -57,6 +58,10 @@ class WorksheetPage {
     // Paints one part as its record entry says (the restore); false when the entry cannot be replayed.
     bool Replay(size_t part, const PartsInfo& entry, const PatternGrid* pattern);
 
+    // Works out the runs of texels each part's fill writes (done by the first fill otherwise), so that opening
+    // the page pays for it rather than the first tap.
+    void PrepareFills();
+
     // Every part filled; a page without parts is never complete.
     bool IsLevelCompleted() const;
     int totalCount() const { return static_cast<int>(overlayList.size()); }
@@ -70,6 +75,13 @@ class WorksheetPage {
     SaveWorksheetInfo objSaveWorksheetInfo;
 
   private:
+    // A run of one row's texels owned by one part, all under ink or all clear of it.
+    struct Span {
+        std::uint32_t at;  // Index of the first texel
+        std::uint16_t length;
+        bool inked;
+    };
+
     static size_t Index(int x, int y) { return static_cast<size_t>(y) * kWidth + x; }
     void Paint(size_t part, FillType type, const PatternGrid* pattern, engine::Color colour);
     void SaveCurrentPartData(const ApplyOverlay& part, FillType type, engine::Color newColour,
@@ -80,5 +92,6 @@ class WorksheetPage {
     std::vector<engine::Color32> paint_;
     std::vector<engine::Color32> outline_;
     mutable std::vector<engine::Color32> shown_;
-    mutable bool shownStale_ = true;  // the parts or the outline changed since shown_ was composed
+    mutable bool shownStale_ = true;        // the parts or the outline changed since shown_ was composed
+    std::vector<std::vector<Span>> spans_;  // by part; empty until a fill needs them
 };

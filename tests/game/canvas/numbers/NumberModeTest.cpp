@@ -201,46 +201,50 @@ TEST(NumberMode, FillWrongRetireAndRecord) {
 }
 
 // A tap through the stroke input on an area of the chosen number fills the whole area in the paint and fades its
-// label; the fill point must reach the paint although no material node dresses it in this mode.
+// label; the fill point must reach the paint although no material node dresses it in this mode. The tap lands as
+// the finger goes down, its label cleared at once, so a touch the system then cancels keeps the fill.
 TEST(NumberMode, TapOnTheChosenNumberFillsItsArea) {
-    NumberRun run("31");
-    ASSERT_TRUE(run.canvas->RegionTexture);
-    run.Press(1);
-    ASSERT_EQ(run.canvas->SelectedNumber, 1);
-    const JsonFileData* record = nullptr;
-    for (const JsonFileData& r : run.canvas->MyjsonFileDataList)
-        if (r.DisplayNumber == 1)
-            record = &r;
-    ASSERT_NE(record, nullptr);
-    auto* input = run.canvas->screenCameraController->GetComponent<ScreenCameraController>();
-    ASSERT_NE(input, nullptr);
-    const std::shared_ptr<engine::RenderTexture> paint = run.canvas->PaintTexture();
-    const std::vector<engine::Color32> before = paint->pixelData();
-    const engine::Vector3 centre = run.canvas->transform().position();
-    const engine::Vector2 world{record->MyPos.x + 0.5f - run.canvas->Width / 2 + centre.x,
-                                record->MyPos.y + 0.5f - run.canvas->Height / 2 + centre.y};
-    const engine::Vector2 screen = input->Camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
-    InputController::Instance()->EnableInput();
-    input->BeginLine(*run.canvas->LineConfig->settings, 0, world, screen, true);
-    input->EndLine(0, world, false);
-    run.runtime->RunFor(1.0);
-    // Every pixel of the area changed, and nothing outside it.
-    const std::vector<engine::Color32>& after = paint->pixelData();
-    ASSERT_EQ(after.size(), before.size());
-    int inside = 0, changedInside = 0, changedOutside = 0;
-    const int width = paint->width();
-    for (size_t i = 0; i < after.size(); ++i) {
-        const bool area = run.canvas->RegionTexture->GetPixel32(static_cast<int>(i) % width,
-                                                                static_cast<int>(i) / width) == record->MyColor;
-        const bool changed = after[i] != before[i];
-        inside += area;
-        changedInside += area && changed;
-        changedOutside += !area && changed;
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "lifted");
+        NumberRun run("31");
+        ASSERT_TRUE(run.canvas->RegionTexture);
+        run.Press(1);
+        ASSERT_EQ(run.canvas->SelectedNumber, 1);
+        const JsonFileData* record = nullptr;
+        for (const JsonFileData& r : run.canvas->MyjsonFileDataList)
+            if (r.DisplayNumber == 1)
+                record = &r;
+        ASSERT_NE(record, nullptr);
+        auto* input = run.canvas->screenCameraController->GetComponent<ScreenCameraController>();
+        ASSERT_NE(input, nullptr);
+        const std::shared_ptr<engine::RenderTexture> paint = run.canvas->PaintTexture();
+        const std::vector<engine::Color32> before = paint->pixelData();
+        const engine::Vector3 centre = run.canvas->transform().position();
+        const engine::Vector2 world{record->MyPos.x + 0.5f - run.canvas->Width / 2 + centre.x,
+                                    record->MyPos.y + 0.5f - run.canvas->Height / 2 + centre.y};
+        const engine::Vector2 screen = input->Camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
+        InputController::Instance()->EnableInput();
+        input->BeginLine(*run.canvas->LineConfig->settings, 0, world, screen, true);
+        input->EndLine(0, world, cancelled);
+        run.runtime->RunFor(1.0);
+        // Every pixel of the area changed, and nothing outside it.
+        const std::vector<engine::Color32>& after = paint->pixelData();
+        ASSERT_EQ(after.size(), before.size());
+        int inside = 0, changedInside = 0, changedOutside = 0;
+        const int width = paint->width();
+        for (size_t i = 0; i < after.size(); ++i) {
+            const bool area = run.canvas->RegionTexture->GetPixel32(static_cast<int>(i) % width,
+                                                                    static_cast<int>(i) / width) == record->MyColor;
+            const bool changed = after[i] != before[i];
+            inside += area;
+            changedInside += area && changed;
+            changedOutside += !area && changed;
+        }
+        EXPECT_GT(inside, 1000);
+        EXPECT_EQ(changedInside, inside);
+        EXPECT_EQ(changedOutside, 0);
+        EXPECT_EQ(numberlabels::Alpha(*run.Label(record->SequenceNumber)), 0);
     }
-    EXPECT_GT(inside, 1000);
-    EXPECT_EQ(changedInside, inside);
-    EXPECT_EQ(changedOutside, 0);
-    EXPECT_EQ(numberlabels::Alpha(*run.Label(record->SequenceNumber)), 0);
 }
 
 TEST(NumberMode, WrongNumberOnlyHintsOnAnUntouchedArea) {

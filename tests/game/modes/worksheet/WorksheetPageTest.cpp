@@ -94,6 +94,55 @@ TEST(WorksheetPage, PartsOfOneCodeColourFillTogetherAndAreRecordedApart) {
     EXPECT_EQ(page.objSaveWorksheetInfo.lstPartsInfo.size(), 2u);
 }
 
+// A part reaching the frame's edge texels, around a hole owned by another part: a fill takes every texel of its
+// own (the first and last row and column included), flat or patterned, and not one of the hole's.
+TEST(WorksheetPage, FillReachesTheEdgeTexelsAndNothingOutsideItsPart) {
+    auto shapes = ReadWorksheetShapes(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="890" height="592" viewBox="0 0 890 592">
+        <rect x="0" y="0" width="890" height="592" fill="#102030"/>
+        <rect x="200" y="150" width="300" height="200" fill="#405060"/></svg>)",
+        "edge page");
+    ASSERT_TRUE(shapes.ok()) << shapes.error();
+    std::vector<engine::Color> texels;
+    for (int i = 0; i < 200 * 200; ++i)
+        texels.push_back(Rgb(i % 200, i / 200, 90));
+    const PatternGrid grid = PatternGrid::GetColor2DimArray(texels, 200, 200);
+    for (const FillType type : {FillType::_color, FillType::_TexturePattern}) {
+        WorksheetPage page;
+        page.BuildParts(*shapes);
+        ASSERT_EQ(page.totalCount(), 2);
+        const engine::PixelRect frame{0, 0, WorksheetPage::kWidth, WorksheetPage::kHeight};
+        EXPECT_EQ(page.overlays()[0].bounds, frame);
+        ASSERT_EQ(page.OnFillColorEvent(page.HitColour(0, 0), type, &grid, Rgb(250, 10, 10), "Dots-1"), 1);
+        // The texel each part should show: the fill (its pattern from the part's corner) or untouched white.
+        auto expected = [&](int x, int y) {
+            if (!page.overlays()[0].Matches(page.HitColour(x, y)))
+                return engine::Color32(255, 255, 255, 255);
+            return type == FillType::_color ? engine::Color32(250, 10, 10, 255)
+                                            : grid.At(x % WorksheetPage::kPatternTile, y % WorksheetPage::kPatternTile);
+        };
+        int wrong = 0, edges = 0, hole = 0;
+        for (int y = 0; y < WorksheetPage::kHeight; ++y)
+            for (int x = 0; x < WorksheetPage::kWidth; ++x) {
+                const bool edge = x == 0 || y == 0 || x == WorksheetPage::kWidth - 1 || y == WorksheetPage::kHeight - 1;
+                const bool inHole = page.overlays()[1].Matches(page.HitColour(x, y));
+                wrong += page.PaintAt(x, y) != expected(x, y);
+                edges += edge && page.PaintAt(x, y) == expected(x, y) && !inHole;
+                hole += inHole && page.PaintAt(x, y) == engine::Color32(255, 255, 255, 255);
+            }
+        EXPECT_EQ(wrong, 0) << static_cast<int>(type);
+        EXPECT_EQ(edges, 2 * WorksheetPage::kWidth + 2 * WorksheetPage::kHeight - 4) << static_cast<int>(type);
+        EXPECT_EQ(hole, 300 * 200) << static_cast<int>(type);
+        EXPECT_EQ(page.Shown(), [&] {
+            std::vector<engine::Color32> painted;
+            for (int y = 0; y < WorksheetPage::kHeight; ++y)
+                for (int x = 0; x < WorksheetPage::kWidth; ++x)
+                    painted.push_back(page.PaintAt(x, y));
+            return painted;
+        }());
+    }
+}
+
 TEST(WorksheetPage, CompleteOnlyWhenEveryPartIsFilled) {
     WorksheetPage empty;
     EXPECT_FALSE(empty.IsLevelCompleted());  // a page without parts is never complete
@@ -126,7 +175,7 @@ TEST(WorksheetPage, PatternsRepeatFromEachPartsLowerLeftCorner) {
         ASSERT_GT(corner.width, WorksheetPage::kPatternTile);
         const int y = corner.y + 5;
         EXPECT_EQ(page.PaintAt(corner.x + 3, y), page.PaintAt(corner.x + 3 + c.period, y)) << c.size;
-        EXPECT_EQ(page.PaintAt(corner.x, y), engine::Color32::From(grid.At(0, 5))) << c.size;
+        EXPECT_EQ(page.PaintAt(corner.x, y), grid.At(0, 5)) << c.size;
         EXPECT_EQ(page.objSaveWorksheetInfo.Find("part_2")->filledTextureName, "Dots-1");
     }
 }
