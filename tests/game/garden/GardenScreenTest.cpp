@@ -147,6 +147,21 @@ TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
     EXPECT_EQ(zumpo->CurrentStatus(), Status::TummyDragActivity) << "the status is the pick-up's, not the horse's";
 }
 
+// Picked up again while the horse grows back: the horse's late order change leaves the held character on top.
+TEST_F(GardenScreen, ACharacterPickedUpAsTheHorseGrowsBackStaysOnTop) {
+    ASSERT_NE(horse->thisActivitiesCanvasSortingOrder + 2, 25) << "the horse's late order must differ from the drag's";
+    horse->EnterState(*tiko);
+    ASSERT_TRUE(runtime.RunUntil([&] {
+        runtime->RunFor(1.0 / 60);
+        return tiko->CurrentStatus() == Status::Idle;
+    }));
+    tiko->OnPointerDown("Tummy", {5, 5});
+    tiko->OnBeginDrag({5, 5});
+    runtime->RunFor(0.5);
+    EXPECT_EQ(tiko->CanvasOrder(), 25) << "held, not sent behind by the horse";
+    EXPECT_TRUE(horse->prop->activeSelf());
+}
+
 TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {
     auto* tummy = zumpo->Tummy->GetComponent<engine::Graphic>();
     zumpo->SetRayCastStatus(false);
