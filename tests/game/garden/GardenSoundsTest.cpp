@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BallonActivity.h"
 #include "game/garden/HorseActivity.h"
@@ -240,6 +241,30 @@ TEST_F(GardenSounds, AToyThatEndsStopsItsOwnLoopsOnlyAndTheBackgroundPlaysOn) {
     runtime->RunFor(1.5);
     EXPECT_EQ(Looping(zumpoSource), "") << "a ride ended within its engine's delay leaves no engine running";
     EXPECT_EQ(Looping(tikoSource), "horse_Loop");
+}
+
+// The child's switches: sound off leaves the garden silent, the background track needs music on.
+TEST_F(GardenSounds, TheSoundAndMusicSwitchesAreHeeded) {
+    auto& object = engine::GameObject::Create("AudioManager");
+    auto& audio = object.AddComponent<AudioManager>();
+    AudioManager::Instance = &audio;
+    auto* zumpoSource = zumpo->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(zumpoSource);
+    const struct { bool sound, music; } rows[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "sound " << row.sound << " music " << row.music);
+        audio.SoundStatus = row.sound;
+        audio.MusicStatus = row.music;
+        zumpoSource->Stop();
+        bank->StopBgAudioloop();
+        bank->SetSpicificAudio("Zumpo_Jump", 0, CharacterName::Zumpo);
+        bank->StartBackgroundAudioClip();
+        runtime->RunFor(0.05);
+        EXPECT_EQ(zumpoSource->isPlaying(), row.sound);
+        ASSERT_TRUE(bank->BgAudioSource);
+        EXPECT_EQ(bank->BgAudioSource->isPlaying(), row.music);
+    }
+    AudioManager::Instance = nullptr;
 }
 
 }  // namespace
