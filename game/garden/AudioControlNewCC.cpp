@@ -1,5 +1,7 @@
 #include "game/garden/AudioControlNewCC.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
@@ -214,15 +216,17 @@ engine::AudioSource* AudioControlNewCC::SourceFor(CharacterName character) const
     return tikoAudioSource.get();
 }
 
-void AudioControlNewCC::PlayOn(engine::AudioSource* source, const std::string& clipName, float delay, bool loop) {
+void AudioControlNewCC::PlayOn(engine::AudioSource* source, const std::string& clipName, float delay, bool loop,
+                               CharacterName owner) {
     playedLog.push_back(clipName);
     if (!SoundOn())
         return;
     engine::Ref<engine::AudioSource> target = source;
     engine::Ref<AudioControlNewCC> self = this;
-    auto play = [self, target, clipName, loop] {
+    const int stops = loopStops_[owner];
+    auto play = [self, target, clipName, loop, owner, stops] {
         AudioControlNewCC* bank = self.get();
-        if (!bank)
+        if (!bank || (loop && bank->loopStops_[owner] != stops))
             return;
         auto& cached = bank->cache_[clipName];
         if (!cached)
@@ -240,14 +244,27 @@ void AudioControlNewCC::PlayOn(engine::AudioSource* source, const std::string& c
             return;
         }
         if (loop) {
-            s->SetClip(cached);
-            s->SetLoop(true);
-            s->Play();
+            bank->StartLoop(*s, cached, owner);
         } else {
             s->PlayOneShot(cached);
         }
     };
     engine::tween::DelayedCall(delay, play);
+}
+
+void AudioControlNewCC::StartLoop(engine::AudioSource& source, std::shared_ptr<const engine::AudioClip> clip,
+                                  CharacterName owner) {
+    std::erase_if(loops_, [](const LoopOwner& l) { return !l.source || !l.source->loop() || !l.source->isPlaying(); });
+    auto it = std::find_if(loops_.begin(), loops_.end(), [&](const LoopOwner& l) { return l.source.get() == &source; });
+    if (it != loops_.end() && it->owner != owner) {
+        engine::Log::Debug(kLabel, "a loop for another character plays on", source.gameObject().name(), "; kept");
+        return;
+    }
+    if (it == loops_.end())
+        loops_.push_back({&source, owner});
+    source.SetClip(std::move(clip));
+    source.SetLoop(true);
+    source.Play();
 }
 
 void AudioControlNewCC::SetSpicificAudio(const std::string& key, float delay, CharacterName character) {
@@ -265,7 +282,7 @@ void AudioControlNewCC::SetSpicificAudio(const std::string& key, float delay, Ch
     const float wait = rule.delay < 0 ? delay : rule.delay;
     const bool zumpoIn = ZumpoDragControl::IsZumpoInScreen, tikoIn = TikoDragControl::isTikoInScreen;
     auto on = [&](engine::AudioSource* source) {
-        PlayOn(source, rule.clip, wait, rule.loop);
+        PlayOn(source, rule.clip, wait, rule.loop, character);
         if (!rule.then.empty())
             PlayOn(source, rule.then, wait + 2.0f, false);
     };
@@ -315,16 +332,22 @@ void AudioControlNewCC::SetRandomAudioFromList(const std::string& key, float, Ch
 }
 
 void AudioControlNewCC::StopCharacterLoop(CharacterName character) {
-    if (engine::AudioSource* source = SourceFor(character)) {
-        source->SetLoop(false);
-        source->Stop();
-    }
+    ++loopStops_[character];
+    std::erase_if(loops_, [&](const LoopOwner& l) {
+        if (l.owner != character)
+            return !l.source;
+        if (engine::AudioSource* source = l.source.get()) {
+            source->SetLoop(false);
+            source->SetClip(nullptr);  // ends the loop, not the one-shots playing over it
+        }
+        return true;
+    });
 }
 
 void AudioControlNewCC::StartBackgroundAudioClip() {
     if (!MusicOn())
         return;
-    engine::AudioSource* bg = BgAudioSource.get();
+    engine::AudioSource* bg = BgSource();
     auto clip = LoadAudioFromAssetBundle("Zumpo_Garden_BG_MUSIC");
     if (!bg || !clip)
         return;
@@ -334,12 +357,19 @@ void AudioControlNewCC::StartBackgroundAudioClip() {
 }
 
 void AudioControlNewCC::StopContentBackgroundMusic() {
-    if (engine::AudioSource* bg = BgAudioSource.get(); bg && bg->isPlaying())
+    if (engine::AudioSource* bg = BgSource(); bg && bg->isPlaying())
         bg->Stop();
 }
 
+engine::AudioSource* AudioControlNewCC::BgSource() {
+    if (!BgAudioSource)
+        if (engine::GameObject* bg = bgAudioObject.get())
+            BgAudioSource = bg->GetComponent<engine::AudioSource>();
+    return BgAudioSource.get();
+}
+
 void AudioControlNewCC::StopBgAudioloop() {
-    if (engine::AudioSource* bg = BgAudioSource.get()) {
+    if (engine::AudioSource* bg = BgSource()) {
         bg->SetLoop(false);
         bg->Stop();
     }

@@ -17,6 +17,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class Bundle;
+class GameObject;
 }  // namespace engine
 
 namespace garden {
@@ -69,6 +70,9 @@ class AudioControlNewCC : public engine::Component {
     static inline engine::Ref<AudioControlNewCC> Instance;
 
     engine::Ref<engine::AudioSource> audioSource, zumpoAudioSource, tikoAudioSource, BgAudioSource;
+    // The background track's object; its source is taken from it once the screen is built (its components may
+    // come after the bank's in the template).
+    engine::Ref<engine::GameObject> bgAudioObject;
     std::shared_ptr<const engine::Bundle> modeBundle;
     std::vector<std::string> MusicToyClips{"music_toy_1", "music_toy_2", "music_toy_3", "music_toy_4"};
 
@@ -79,7 +83,8 @@ class AudioControlNewCC : public engine::Component {
 
     void SetSpicificAudio(const std::string& Clipname, float Delay, CharacterName characterName);
     void SetRandomAudioFromList(const std::string& Clipname, float Delay, CharacterName characterName);
-    // Ends the loop on one character's source only, so one toy's end leaves the other's loop playing.
+    // Ends the loops started for one character (its toy's), wherever they play, and any still waiting for their
+    // delay; another toy's loops, the one-shots and the background track play on.
     void StopCharacterLoop(CharacterName character);
     void StartBackgroundAudioClip();
     void StopContentBackgroundMusic();
@@ -99,10 +104,22 @@ class AudioControlNewCC : public engine::Component {
 
   private:
     std::map<std::string, std::shared_ptr<const engine::AudioClip>> cache_;
+    // Whose loop each source plays (the character whose toy started it).
+    struct LoopOwner {
+        engine::Ref<engine::AudioSource> source;
+        CharacterName owner;
+    };
+    std::vector<LoopOwner> loops_;
+    // Raised at each stop of a character's loops, so that a loop still in its delay does not start after it.
+    std::map<CharacterName, int> loopStops_;
     // Missing clips and unknown keys already logged: each is reported once a visit, not at every play.
     std::set<std::string> reported_;
     engine::AudioSource* SourceFor(CharacterName character) const;
-    void PlayOn(engine::AudioSource* source, const std::string& clip, float delay, bool loop);
+    engine::AudioSource* BgSource();
+    // A loop is `owner`'s: it does not take over a source that loops for another character.
+    void PlayOn(engine::AudioSource* source, const std::string& clip, float delay, bool loop,
+                CharacterName owner = CharacterName::None);
+    void StartLoop(engine::AudioSource& source, std::shared_ptr<const engine::AudioClip> clip, CharacterName owner);
     static bool SoundOn();
     static bool MusicOn();
 };

@@ -725,11 +725,11 @@ void CharacterDragControl::HighLightingtheObject(engine::GameObject* object, boo
 void CharacterDragControl::SetSpeciFicAnimation(engine::GameObject& onDropItem) {
     HighLightingtheObject(&onDropItem, true);
     engine::Log::Debug(kLabel, "On Drop Item", onDropItem.name());
-    if (dragActivity)
-        dragActivity->ExitState();
     CharcterTriggerStatus.Invoke(CharacterEventArgs{this, true});
     auto* activity = dynamic_cast<IGardenActivities*>(onDropItem.GetComponent<GardenStateInfo>());
     if (activity && activity->IsactivityFree()) {
+        if (dragActivity)
+            dragActivity->ExitState();
         activity->EnterState(*this);
         (void)activity->GetUIElementSize(onDropItem.rectTransform());
         if (BackGroundMoving* mover = BackGroundMoving::Instance.get(); mover && onDropItem.name() != "Car")
@@ -738,6 +738,7 @@ void CharacterDragControl::SetSpeciFicAnimation(engine::GameObject& onDropItem) 
                     *rect, engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect->position()).x <
                                engine::Screen::width() / 2.0f);
     } else if (dragActivity) {
+        // The hanging is still on: its release ends it (status Idle, hit areas back).
         dragActivity->SetRealeaseAnimation();
     }
     SetCharacterEndDragStatus.Invoke();

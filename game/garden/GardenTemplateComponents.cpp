@@ -125,10 +125,7 @@ void RegisterGardenTemplateComponents(engine::BundleTemplateRegistry& registry) 
     registry.RegisterComponent("AudioControlNewCC",
                                Make<AudioControlNewCC>([](TemplateFields& f, const TemplateContext& c) {
                                    auto bg = Object(f, c, "bgSource");
-                                   return [bg](AudioControlNewCC& bank, GameObject&) {
-                                       if (GameObject* object = bg.get())
-                                           bank.BgAudioSource = object->GetComponent<engine::AudioSource>();
-                                   };
+                                   return [bg](AudioControlNewCC& bank, GameObject&) { bank.bgAudioObject = bg; };
                                }));
     registry.RegisterComponent("HorseActivity", Make<HorseActivity>([](TemplateFields& f, const TemplateContext& c) {
                                    auto horse = Object(f, c, "horse");

@@ -134,7 +134,7 @@ void CarActivity::CarActivityFun() {
     BackGroundMoving::EnableDisbaleScrollHandle(false);
     move_ = StartCoroutine(MoveContent());
     AudioControlNewCC::Play("Car_Start");
-    AudioControlNewCC::Play("Car_Engine_loop", CharacterName::Zumpo, 1.5f);
+    AudioControlNewCC::Play("Car_Engine_loop", character->characterName(), 1.5f);  // the driver's loop
     character->SetCurrentStatus(Status::CarActivity);
 }
 

@@ -1,15 +1,18 @@
 // The garden screen built from its packed bundle: the entrance and its greeting, the rocking horse for both
-// characters and a pick-up in the middle of a ride, a walk's turn and stop, and flags of an earlier visit.
+// characters and a pick-up in the middle of a ride, a walk's turn and stop, and what an earlier visit left behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "GardenFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/screens/StackManager.h"
+#include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/HorseActivity.h"
@@ -63,6 +66,45 @@ TEST_F(GardenArrival, ZumpoRunsInAndTikoAnswersOnlyAfterHisGreeting) {
     EXPECT_EQ(zumpo->transform().parent()->gameObject().name(), "Content");
 }
 
+// A garden left in the middle of things (Zumpo riding with his loop on, Tiko held, the scrolling off), then made
+// again: the new one starts from nothing of the old.
+TEST_F(GardenArrival, ANewGardenKeepsNothingOfOneLeftMidRide) {
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Enter();
+    ASSERT_FALSE(HasFatalFailure());
+    Content("Horse")->GetComponent<HorseActivity>()->EnterState(*zumpo);
+    tiko->OnPointerDown("Tummy", {5, 5});
+    tiko->OnBeginDrag({5, 5});
+    runtime->RunFor(0.5);
+    ASSERT_TRUE(ZumpoDragControl::isZumpoPerformingActivity);
+    ASSERT_FALSE(zumpo->IsCharacterCanDrag());
+    ASSERT_FALSE(BackGroundMoving::scrollHandler->horizontal());
+    engine::Destroy(root->transform().parent() ? &root->transform().parent()->gameObject() : root);
+    runtime->RunFor(0.1);
+
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(ZumpoDragControl::isZumpoPerformingActivity);
+    EXPECT_FALSE(TikoDragControl::isTikoPerformingActivity);
+    EXPECT_FALSE(ZumpoDragControl::IsZumpoInScreen) << "recomputed from this garden's own frames";
+    EXPECT_FALSE(TikoDragControl::isTikoInScreen);
+    ASSERT_TRUE(AudioControlNewCC::Instance);
+    EXPECT_EQ(&AudioControlNewCC::Instance->gameObject(), root) << "the new garden's bank plays its sounds";
+    EXPECT_TRUE(BackGroundMoving::scrollHandler->horizontal());
+    Enter();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ZumpoDragControl::Instance.get(), zumpo);
+    EXPECT_EQ(TikoDragControl::Instance.get(), tiko);
+    EXPECT_TRUE(zumpo->IsCharacterCanDrag() && tiko->IsCharacterCanDrag());
+    EXPECT_FALSE(zumpo->IsCharacterDragging() || tiko->IsCharacterDragging());
+    EXPECT_TRUE(Content("Horse")->GetComponent<HorseActivity>()->IsactivityFree());
+    for (CharacterDragControl* c : {zumpo, tiko}) {
+        auto* source = c->gameObject().GetComponent<engine::AudioSource>();
+        EXPECT_FALSE(source && source->loop()) << c->gameObject().name() << " starts with no loop";
+    }
+}
+
 TEST_F(GardenScreen, TheHorseCarriesEitherCharacterAndHandsItBack) {
     const engine::Vector2 at = horse->gameObject().rectTransform()->anchoredPosition();
     const int base = horse->thisActivitiesCanvasSortingOrder;
@@ -103,6 +145,21 @@ TEST_F(GardenScreen, APickUpMidRideFreesTheHorse) {
     EXPECT_TRUE(horse->prop->activeSelf()) << "the horse reappears";
     runtime->RunFor(3);
     EXPECT_EQ(zumpo->CurrentStatus(), Status::TummyDragActivity) << "the status is the pick-up's, not the horse's";
+}
+
+// Picked up again while the horse grows back: the horse's late order change leaves the held character on top.
+TEST_F(GardenScreen, ACharacterPickedUpAsTheHorseGrowsBackStaysOnTop) {
+    ASSERT_NE(horse->thisActivitiesCanvasSortingOrder + 2, 25) << "the horse's late order must differ from the drag's";
+    horse->EnterState(*tiko);
+    ASSERT_TRUE(runtime.RunUntil([&] {
+        runtime->RunFor(1.0 / 60);
+        return tiko->CurrentStatus() == Status::Idle;
+    }));
+    tiko->OnPointerDown("Tummy", {5, 5});
+    tiko->OnBeginDrag({5, 5});
+    runtime->RunFor(0.5);
+    EXPECT_EQ(tiko->CanvasOrder(), 25) << "held, not sent behind by the horse";
+    EXPECT_TRUE(horse->prop->activeSelf());
 }
 
 TEST_F(GardenScreen, ATapThatNeverBecameADragGivesThePickUpAreasBack) {

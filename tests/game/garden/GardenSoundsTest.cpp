@@ -1,6 +1,7 @@
 // The garden's sounds against its bundle: every name a toy or ride asks the sound bank for is a key or list of the
 // bank, and every clip the bank can play is in the garden bundle, short and mono; the balloon stand is heard as
-// the character looks up, pins the first balloon and cheers; a missing clip or unknown key is logged once.
+// the character looks up, pins the first balloon and cheers; a missing clip or unknown key is logged once; a toy
+// that ends stops its own loops only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +10,16 @@
 
 #include "GardenFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BallonActivity.h"
+#include "game/garden/HorseActivity.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
+#include "game/garden/toys/CarActivity.h"
 #include "support/BundleFactory.h"
 
 using namespace garden;
@@ -188,6 +193,78 @@ TEST_F(GardenSounds, AMissingClipOrUnknownKeyIsLoggedOnceAndNothingElseHappens) 
     EXPECT_EQ(count("Audio clip is null", "\"Blink\""), 1) << "once, naming the clip";
     EXPECT_EQ(count("default|", "\"Blink \""), 1);
     EXPECT_EQ(Played("Blink"), 3) << "each request still goes to the bank";
+}
+
+// The loop a source plays, "" when none.
+std::string Looping(const engine::AudioSource* source) {
+    return source && source->loop() && source->isPlaying() && source->clip() ? source->clip()->name() : "";
+}
+
+TEST_F(GardenSounds, AToyThatEndsStopsItsOwnLoopsOnlyAndTheBackgroundPlaysOn) {
+    auto* zumpoSource = zumpo->gameObject().GetComponent<engine::AudioSource>();
+    auto* tikoSource = tiko->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(zumpoSource);
+    ASSERT_TRUE(tikoSource);
+    bank->StartBackgroundAudioClip();
+    ASSERT_TRUE(bank->BgAudioSource) << "the garden's background track has its source";
+    auto* horse = Content("Horse")->GetComponent<HorseActivity>();
+    auto* car = Content("Car")->GetComponent<CarActivity>();
+    ASSERT_TRUE(horse && car);
+    // Tiko rides the horse while Zumpo drives; the engine, asked for both sources, leaves Tiko's horse loop be.
+    horse->EnterState(*tiko);
+    ZumpoDragControl::IsZumpoInScreen = TikoDragControl::isTikoInScreen = true;
+    car->EnterState(*zumpo);
+    ASSERT_TRUE(RunUntil([&] { return Looping(zumpoSource) == "Car_Engine_loop"; }));
+    EXPECT_EQ(Looping(tikoSource), "horse_Loop");
+    ASSERT_TRUE(RunUntil([&] { return tiko->CurrentStatus() == Status::Idle; }));
+    ASSERT_EQ(zumpo->CurrentStatus(), Status::CarActivity) << "the ride outlasts the horse";
+    EXPECT_EQ(Looping(tikoSource), "") << "the horse's end stops its loop";
+    EXPECT_EQ(Looping(zumpoSource), "Car_Engine_loop") << "and leaves the car's";
+    ASSERT_TRUE(RunUntil([&] { return zumpo->CurrentStatus() == Status::Idle; }));
+    EXPECT_EQ(Looping(zumpoSource), "");
+    EXPECT_EQ(Looping(bank->BgAudioSource.get()), "Zumpo_Garden_BG_MUSIC") << "the garden's own loop plays on";
+
+    // The engine on both sources for Zumpo's ride: its end stops both; a stop inside the delay stops it early.
+    ZumpoDragControl::IsZumpoInScreen = TikoDragControl::isTikoInScreen = true;
+    bank->SetSpicificAudio("Car_Engine_loop", 0, CharacterName::Zumpo);
+    bank->SetSpicificAudio("horse_Loop", 0.5f, CharacterName::Tiko);
+    runtime->RunFor(0.1);
+    EXPECT_EQ(Looping(tikoSource), "Car_Engine_loop");
+    AudioControlNewCC::StopAudioloop(CharacterName::Zumpo);
+    EXPECT_EQ(Looping(zumpoSource), "");
+    EXPECT_EQ(Looping(tikoSource), "") << "the ride's loop stops on every source it plays on";
+    runtime->RunFor(0.6);
+    EXPECT_EQ(Looping(tikoSource), "horse_Loop") << "Zumpo's stop leaves Tiko's waiting loop";
+    bank->SetSpicificAudio("Car_Engine_loop", 1.5f, CharacterName::Zumpo);
+    runtime->RunFor(0.5);
+    AudioControlNewCC::StopAudioloop(CharacterName::Zumpo);
+    runtime->RunFor(1.5);
+    EXPECT_EQ(Looping(zumpoSource), "") << "a ride ended within its engine's delay leaves no engine running";
+    EXPECT_EQ(Looping(tikoSource), "horse_Loop");
+}
+
+// The child's switches: sound off leaves the garden silent, the background track needs music on.
+TEST_F(GardenSounds, TheSoundAndMusicSwitchesAreHeeded) {
+    auto& object = engine::GameObject::Create("AudioManager");
+    auto& audio = object.AddComponent<AudioManager>();
+    AudioManager::Instance = &audio;
+    auto* zumpoSource = zumpo->gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(zumpoSource);
+    const struct { bool sound, music; } rows[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "sound " << row.sound << " music " << row.music);
+        audio.SoundStatus = row.sound;
+        audio.MusicStatus = row.music;
+        zumpoSource->Stop();
+        bank->StopBgAudioloop();
+        bank->SetSpicificAudio("Zumpo_Jump", 0, CharacterName::Zumpo);
+        bank->StartBackgroundAudioClip();
+        runtime->RunFor(0.05);
+        EXPECT_EQ(zumpoSource->isPlaying(), row.sound);
+        ASSERT_TRUE(bank->BgAudioSource);
+        EXPECT_EQ(bank->BgAudioSource->isPlaying(), row.music);
+    }
+    AudioManager::Instance = nullptr;
 }
 
 }  // namespace
