@@ -377,10 +377,19 @@ void Setting_Panel_New::FillKeyboardList() {
             controls.push_back(header);
     if (engine::Transform* close = transform().Find("WindowContent/btn_Close"))
         controls.push_back(&close->gameObject());
-    // Hidden controls stay listed (a speech row's pause button shows while it plays); the keys pass over them.
+    // A control that comes and goes with its row's state stays listed (a speech row's pause button shows while
+    // it plays), and the keys pass over it while hidden; one inside a hidden part of the page is left out.
+    auto partShown = [content](const engine::GameObject& control) {
+        for (engine::Transform* t = control.transform().parent(); t && &t->gameObject() != content; t = t->parent()) {
+            const std::string& name = t->gameObject().name();
+            if (!t->gameObject().activeSelf() && name != "Normal" && name != "PlayMode")
+                return false;
+        }
+        return true;
+    };
     if (content)
         for (engine::Selectable* control : content->GetComponentsInChildren<engine::Selectable>(true))
-            if (control->interactable())
+            if (control->interactable() && partShown(control->gameObject()))
                 controls.push_back(&control->gameObject());
     engine::GameObject* header = currentActiveScreen == ScreenList::Settings     ? ButtonSetting.get()
                                  : currentActiveScreen == ScreenList::Worksheets ? ButttonWorksheet.get()

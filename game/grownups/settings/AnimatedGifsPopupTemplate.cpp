@@ -19,7 +19,7 @@ using settingkit::Mirror;
 
 engine::GameObject& LinkTile(engine::GameObject& card, AnimatedGifsPopupScript& popup, const std::string& name,
                              const std::string& art, const std::string& txtID, const std::string& authored, float x) {
-    engine::GameObject& tile = engine::AddUIObject(card, name, Placement::Centre({260, 210}, {x, -50}));
+    engine::GameObject& tile = engine::AddUIObject(card, name, Placement::Centre({260, 210}, {x, -36}));
     engine::Image& face = Art(tile, art::kTile, art::kTileBorder, true);
     face.SetColor(kCloud);
     auto& button = tile.AddComponent<engine::Button>();
@@ -35,7 +35,7 @@ engine::GameObject& LinkTile(engine::GameObject& card, AnimatedGifsPopupScript& 
 engine::GameObject& BuildAnimatedGifsPopup(engine::Transform* parent) {
     const Mirror m;
     engine::GameObject* cardObject = nullptr;
-    engine::GameObject& root = Popup(parent, AnimatedGifsPopupScript::kScreenName, {700, 470}, cardObject);
+    engine::GameObject& root = Popup(parent, AnimatedGifsPopupScript::kScreenName, {700, 420}, cardObject);
     engine::GameObject& card = *cardObject;
     auto& popup = root.AddComponent<AnimatedGifsPopupScript>();
     engine::Text& title =

@@ -25,9 +25,9 @@ using settingkit::Icon;
 using settingkit::Mirror;
 
 // The page is 1016 x 464: a 727-wide left part (the founder's card and the carousel over the quick-facts strip)
-// and the 270-wide button column.
-constexpr float kLeftWidth = QuickFactsSteps::kCardWidth, kColumnWidth = 270;
-constexpr float kLeftCentre = -508 + kLeftWidth / 2, kColumnCentre = 508 - kColumnWidth / 2;
+// and the 262-wide button column.
+constexpr float kLeftWidth = QuickFactsSteps::kCardWidth, kColumnWidth = 262;
+constexpr float kLeftCentre = -508 + kLeftWidth / 2, kColumnCentre = 508 - 8 - kColumnWidth / 2;
 constexpr float kTopHeight = 330, kFactsHeight = 120;
 constexpr float kTopCentre = 232 - kTopHeight / 2, kFactsCentre = -232 + kFactsHeight / 2;
 constexpr float kCarouselWidth = CarouselPaging::kPageWidth;
@@ -92,16 +92,17 @@ void SpeechRow(engine::GameObject& list, Setting_Home& home, int n, const Mirror
             if (Setting_Home* h = self.get())
                 h->onSpeechPlayButtonClicked();
         });
-    engine::GameObject& bar = engine::AddUIObject(play, "progressBarContainer", Placement::Stretch(50, 0, 8, 5));
+    engine::GameObject& bar = engine::AddUIObject(play, "progressBarContainer", Placement::Stretch(50, 6, 8, 0));
     Label(bar, "CurrentTimeTxt", "00:00", 16, Placement::Centre({58, 30}, {m.X(-132), 0}),
           engine::TextAnchor::MiddleCenter, kMuted);
     Label(bar, "totalTimeTxt", "- 00:00", 16, Placement::Centre({70, 30}, {m.X(136), 0}),
           engine::TextAnchor::MiddleCenter, kMuted);
-    engine::GameObject& track = engine::AddUIObject(bar, "Slider", Placement::Centre({180, 14}, {m.X(2), 0}));
-    Art(track, art::kProgressTrack, {7, 7, 7, 7});
+    // A thin bar: plain colour reads better than the kit's outlined track at this height.
+    engine::GameObject& track = engine::AddUIObject(bar, "Slider", Placement::Centre({180, 8}, {m.X(2), 0}));
+    Fill(track, {0.80f, 0.85f, 0.90f, 1});
     engine::GameObject& fillArea = engine::AddUIObject(track, "Fill Area", Placement::Stretch());
     engine::GameObject& fill = engine::AddUIObject(fillArea, "Fill", Placement::Stretch());
-    Art(fill, art::kProgressFill, {7, 7, 7, 7});
+    Fill(fill, kGrass);
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetDirection(m.rtl ? engine::Slider::Direction::RightToLeft : engine::Slider::Direction::LeftToRight);
     slider.SetFillRect(fill.rectTransform());
@@ -163,9 +164,9 @@ engine::GameObject& CarouselPage(engine::GameObject& strip, const std::string& n
 
 engine::Button& PageButton(engine::GameObject& page, const std::string& name, const std::string& icon,
                            const std::string& txtID, const std::string& authored, float y, Look look, const Mirror& m) {
-    engine::Button& button = TextButton(page, name, Placement::Top(y, {232, 70}), authored, txtID, look);
-    Icon(button.gameObject(), "Icon", icon, Placement::Centre({44, 44}, {m.X(-86), 3}));
-    FitCaption(button, 20, m.X(24));
+    engine::Button& button = TextButton(page, name, Placement::Top(y, {248, 70}), authored, txtID, look);
+    Icon(button.gameObject(), "Icon", icon, Placement::Centre({42, 42}, {m.X(-96), 3}));
+    FitCaption(button, 18, m.X(22));
     return button;
 }
 

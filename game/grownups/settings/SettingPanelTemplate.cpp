@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/rtl/ArabicLanguageController.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
@@ -234,6 +235,9 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     engine::GameObject& root = Popup(parent, Setting_Panel_New::kScreenName, kCard, cardObject);
     engine::GameObject& card = *cardObject;
     card.rectTransform()->SetAnchoredPosition({0, -36});
+    // Short wide screens shrink the card with its header tabs, which stand 78 units above it; the card stays
+    // centred, so they count at both edges.
+    card.AddComponent<FitCardToScreen>().overhang = {0, 2 * 78};
     // The panel hides the menu and lies on a calm deep-sea backdrop of its own, like the gate before it.
     root.GetComponent<engine::Image>()->SetColor(kBackdrop);
     auto& panel = root.AddComponent<Setting_Panel_New>();

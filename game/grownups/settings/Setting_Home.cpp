@@ -82,6 +82,9 @@ void Setting_Home::OnEnable() {
     locale_ = engine::Subscription(LocaleManager::OnLocaleChangedEvent, [this](const Locale&) {
         LayoutButtons();
         ShowSpeechVariant();
+        // The rows offered changed: the keyboard's column follows.
+        if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get())
+            panel->FillKeyboardList();
     });
     if (StackManager* stack = StackManager::Instance.get())
         stack->MainScreenButtonsAnimtionOnDisable();
