@@ -39,11 +39,11 @@ engine::GameObject& BuildAnimatedGifsPopup(engine::Transform* parent) {
     engine::GameObject& card = *cardObject;
     auto& popup = root.AddComponent<AnimatedGifsPopupScript>();
     engine::Text& title =
-        LocalisedLabel(card, "txt_Header", "txt_home_animated", "Animated pictures", 34, Placement::Top(20, {560, 56}));
+        LocalisedLabel(card, "txt_Header", "txt_home_animated", "Animated pictures", 34, Placement::Top(34, {560, 56}));
     title.SetFontStyle(engine::FontStyle::Bold);
     Fit(title, 34, 16);
     Fit(LocalisedLabel(card, "txt_Hint", "txt_gifs_hint", "Our friends in motion, to send in your chats.", 21,
-                       Placement::Top(80, {600, 40})),
+                       Placement::Top(92, {600, 40})),
         21, 12)
         .SetColor(kMuted);
     engine::GameObject& pictures = LinkTile(card, popup, "Giphy", "Art/Settings/GifLinkPictures", "txt_gifs_pictures",
