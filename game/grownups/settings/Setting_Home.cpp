@@ -124,15 +124,15 @@ void Setting_Home::LayoutButtons() {
     const bool rate = users && users->IsRateUsFlowEnable();
     const bool story = GameUIController::IsOurstoryVideoEnable();
     const bool share = !users || users->IsNativeShareEnable();
-    const bool feedback = GameUIController::CurrentLanguageCode() != "EN";
     if (rateButton)
         rateButton->SetActive(rate);
     if (storyButton)
         storyButton->SetActive(story);
     if (shareButton)
         shareButton->SetActive(share);
+    // Translation feedback stays offered in English too: English texts get reported like any other.
     if (feedbackButton)
-        feedbackButton->SetActive(feedback);
+        feedbackButton->SetActive(true);
     engine::GameObject* column = buttonColumn.get();
     if (!column)
         return;

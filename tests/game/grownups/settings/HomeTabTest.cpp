@@ -228,7 +228,7 @@ TEST(HomeTab, HidingTheTabMidDownloadUnlocksTheSpeechRows) {
 }
 
 // The panel's keyboard column holds the headers, the close cross and the shown tab's controls, the translation
-// feedback button among them where it is offered; the other tab's controls wait for their tab.
+// feedback button among them; the other tab's controls wait for their tab.
 TEST(HomeTab, TheKeyboardColumnReachesTheFeedbackButtonAndFollowsTheTab) {
     engine::RuntimeOptions german;
     german.device.language = "German";
