@@ -34,7 +34,7 @@ constexpr float kCarouselWidth = CarouselPaging::kPageWidth;
 constexpr float kCardWidth = kLeftWidth - kCarouselWidth - 11;
 constexpr float kSpeechRow = 48, kSpeechGap = 6;
 // The column starts below the close cross on the card's corner.
-constexpr float kColumnTop = 44, kColumnButton = 62;
+constexpr float kColumnTop = 44, kColumnBottom = 12, kColumnButton = 62;
 constexpr int kSpeechRows = 4;
 
 const engine::Color kFollowPage{1.0f, 0.94f, 0.86f, 1};
@@ -120,10 +120,12 @@ void FounderCard(engine::GameObject& page, Setting_Home& home, const Mirror& m) 
                                            Placement::Centre({300, 40}, {m.X(44), 124}), m.Start());
     heading.SetFontStyle(engine::FontStyle::Bold);
     Fit(heading, 26, 14);
-    Fit(LocalisedLabel(card, "txt_signature", "txt_founder_signature", "Mira, who started the studio", 19,
-                       Placement::Centre({300, 30}, {m.X(44), 92}), m.Start()),
-        19, 11)
-        .SetColor(kMuted);
+    engine::Text& signature =
+        Fit(LocalisedLabel(card, "txt_signature", "txt_founder_signature", "Mira, who started the studio", 19,
+                           Placement::Centre({300, 30}, {m.X(44), 92}), m.Start()),
+            19, 11);
+    signature.SetColor(kMuted);
+    home.signature = &signature;
 
     // The message heard: four rows, one clip each.
     engine::GameObject& list = engine::AddUIObject(
@@ -279,8 +281,10 @@ engine::Button& ColumnButton(engine::GameObject& column, const std::string& name
 }
 
 void ButtonColumn(engine::GameObject& page, Setting_Home& home, const Mirror& m) {
-    engine::GameObject& column = engine::AddUIObject(
-        page, "Buttons", Placement::Centre({kColumnWidth, 464 - kColumnTop}, {m.X(kColumnCentre), -kColumnTop / 2}));
+    engine::GameObject& column =
+        engine::AddUIObject(page, "Buttons",
+                            Placement::Centre({kColumnWidth, 464 - kColumnTop - kColumnBottom},
+                                              {m.X(kColumnCentre), (kColumnBottom - kColumnTop) / 2}));
     home.buttonColumn = &column;
     engine::Button& rate = ColumnButton(column, "btn_RateUs", "Art/Settings/RowRate", "txt_settings_rate",
                                         "Rate the game", Look::Primary, m);

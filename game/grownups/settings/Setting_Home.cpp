@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
@@ -18,6 +19,7 @@
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
+#include "game/grownups/review/NativeReview_Manager.h"
 #include "game/grownups/settings/HomeCarousel.h"
 #include "game/grownups/settings/SettingLinks.h"
 
@@ -82,6 +84,7 @@ void Setting_Home::OnEnable() {
     locale_ = engine::Subscription(LocaleManager::OnLocaleChangedEvent, [this](const Locale&) {
         LayoutButtons();
         ShowSpeechVariant();
+        ApplySignature();
         // The rows offered changed: the keyboard's column follows.
         if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get())
             panel->FillKeyboardList();
@@ -90,6 +93,7 @@ void Setting_Home::OnEnable() {
         stack->MainScreenButtonsAnimtionOnDisable();
     LayoutButtons();
     ShowSpeechVariant();
+    ApplySignature();
     if (HomeCarousel* pages = carousel.get()) {
         const ShopController* shop = ShopController::Instance.get();
         pages->Reset(ShopController::IsValidCountryForShop && shop && shop->CurrentAppLaunchForShop > 1);
@@ -152,6 +156,18 @@ void Setting_Home::LayoutButtons() {
         rect->SetAnchoredPosition({rect->anchoredPosition().x, -y});
         y += rect->sizeDelta().y + gap;
     }
+}
+
+void Setting_Home::ApplySignature() {
+    engine::Text* text = signature.get();
+    if (!text)
+        return;
+    auto* localised = text->gameObject().GetComponent<LocaleText_uGUI>();
+    const bool fixed = GameUIController::CurrentLanguageCode() == "EN" && NativeReview_Manager::CountryCode() == "IN";
+    if (localised)
+        localised->SetEnabled(!fixed);
+    if (fixed)
+        text->SetText(SettingLinks::SecondSignatureName);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------------------------
