@@ -69,7 +69,8 @@ void HomeCarousel::SlideTo(float seconds, float lock) {
 void HomeCarousel::ShowDots() {
     for (size_t i = 0; i < dots.size(); ++i)
         if (engine::Image* dot = dots[i].get())
-            dot->SetArt(static_cast<int>(i) + 1 == paging_.page ? dotOn : dotOff, {});
+            if (const std::string& art = static_cast<int>(i) + 1 == paging_.page ? dotOn : dotOff; dot->art() != art)
+                dot->SetArt(art, {});  // a new art drops the cached picture
 }
 
 void HomeCarousel::Swipe(int direction) {

@@ -89,7 +89,9 @@ void QuickFactsScrollManager::StartAnimation(bool bySwipe) {
 void QuickFactsScrollManager::ShowDots() {
     for (size_t i = 0; i < dots.size(); ++i)
         if (engine::Image* dot = dots[i].get())
-            dot->SetArt(static_cast<int>(i) == steps_.circleEnableCount ? dotOn : dotOff, {});
+            if (const std::string& art = static_cast<int>(i) == steps_.circleEnableCount ? dotOn : dotOff;
+                dot->art() != art)
+                dot->SetArt(art, {});  // a new art drops the cached picture
 }
 
 void QuickFactsScrollManager::OnBeginDrag(engine::PointerEventData& eventData) {
