@@ -259,3 +259,48 @@ TEST(HomeTab, TheKeyboardColumnReachesTheFeedbackButtonAndFollowsTheTab) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Playing(const Setting_Home& home, int n) {
+    return home.speechRows[n]->transform().Find("PlayMode")->gameObject().activeSelf();
+}
+
+// The first tap fetches the speech and then plays its row; a second row closes the first; a tap on the playing
+// row pauses it; a clip left to play closes its row near its end.
+TEST(HomeTab, SpeechRowsPlayOneAtATimePauseAndCloseAtTheirEnd) {
+    engine::RuntimeOptions online;
+    online.device.network = "wifi";
+    HomeRun run(online);
+    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    run.OpenPanel();
+    Setting_Home& home = *Setting_Home::Instance;
+    ASSERT_TRUE(home.speechList->activeSelf()) << "English on an English device hears the speech";
+    run.Click(&home.speechRows[0]->transform().Find("Normal/btn_Play")->gameObject());
+    for (int i = 0; i < 100 && home.CurrentPlayClip != 0; ++i)
+        run.Settle(0.1);
+    ASSERT_EQ(home.CurrentPlayClip, 0) << "the speech arrives and the tapped row plays";
+    EXPECT_FALSE(home.isAnySpeechDownloading);
+    EXPECT_TRUE(Playing(home, 0));
+
+    run.Settle(0.6);
+    run.Click(&home.speechRows[1]->transform().Find("Normal/btn_Play")->gameObject());
+    EXPECT_EQ(home.CurrentPlayClip, 1);
+    EXPECT_FALSE(Playing(home, 0));
+    EXPECT_TRUE(Playing(home, 1));
+
+    run.Settle(0.6);
+    run.Click(&home.speechRows[1]->transform().Find("PlayMode/btn_Pause")->gameObject());
+    EXPECT_TRUE(home.speechRows[1]->transform().Find("PlayMode/btn_Play")->gameObject().activeSelf());
+    const float pausedAt = home.playedTime;
+    run.Settle(1.0);
+    EXPECT_FLOAT_EQ(home.playedTime, pausedAt) << "paused, the times stand still";
+
+    run.Click(&home.speechRows[1]->transform().Find("PlayMode/btn_Play")->gameObject());
+    for (int i = 0; i < 150 && home.CurrentPlayClip == 1; ++i)
+        run.Settle(0.1);
+    EXPECT_EQ(home.CurrentPlayClip, -1) << "the clip played to its end";
+    EXPECT_FALSE(Playing(home, 1));
+}
+
+}  // namespace
