@@ -150,6 +150,15 @@ void FounderCard(engine::GameObject& page, Setting_Home& home, const Mirror& m) 
     if (auto* localised = message.gameObject().GetComponent<LocaleText_uGUI>())
         localised->iswrappingfixrequired = true;
     Fit(message, 20, 12);
+    home.message = &message;
+    // The languages with a short message read this line instead of the message and its signature.
+    engine::Text& forParents = LocalisedLabel(reading, "txt_for_parents", "txt_founder_for_parents",
+                                              "For parents: a calm place to colour, with no ads and nothing to buy "
+                                              "for your child.",
+                                              22, Placement::Stretch(), m.TopStart());
+    Fit(forParents, 22, 12);
+    forParents.gameObject().SetActive(false);
+    home.forParents = &forParents;
 }
 
 engine::GameObject& CarouselPage(engine::GameObject& strip, const std::string& name, int index, engine::Color colour,

@@ -84,7 +84,7 @@ void Setting_Home::OnEnable() {
     locale_ = engine::Subscription(LocaleManager::OnLocaleChangedEvent, [this](const Locale&) {
         LayoutButtons();
         ShowSpeechVariant();
-        ApplySignature();
+        ApplyFounderTexts();
         // The rows offered changed: the keyboard's column follows.
         if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get())
             panel->FillKeyboardList();
@@ -93,7 +93,7 @@ void Setting_Home::OnEnable() {
         stack->MainScreenButtonsAnimtionOnDisable();
     LayoutButtons();
     ShowSpeechVariant();
-    ApplySignature();
+    ApplyFounderTexts();
     if (HomeCarousel* pages = carousel.get()) {
         const ShopController* shop = ShopController::Instance.get();
         pages->Reset(ShopController::IsValidCountryForShop && shop && shop->CurrentAppLaunchForShop > 1);
@@ -158,7 +158,13 @@ void Setting_Home::LayoutButtons() {
     }
 }
 
-void Setting_Home::ApplySignature() {
+void Setting_Home::ApplyFounderTexts() {
+    const bool shortMessage = GameUIController::isShortOurStory();
+    for (engine::Text* text : {signature.get(), message.get()})
+        if (text)
+            text->gameObject().SetActive(!shortMessage);
+    if (forParents)
+        forParents->gameObject().SetActive(shortMessage);
     engine::Text* text = signature.get();
     if (!text)
         return;

@@ -31,7 +31,7 @@ class Setting_Home : public engine::Component {
     engine::Ref<engine::GameObject> speechList, textVariant;
     engine::Ref<engine::AudioSource> speechSource;
     engine::Ref<HomeCarousel> carousel;
-    engine::Ref<engine::Text> signature;
+    engine::Ref<engine::Text> signature, message, forParents;
     // The button column's rows by what they offer; the column stacks the ones shown.
     engine::Ref<engine::GameObject> buttonColumn, rateButton, storyButton, shareButton, feedbackButton;
 
@@ -76,8 +76,9 @@ class Setting_Home : public engine::Component {
     void OnBundleFinished(const std::string& name, bool loaded);
     void OnBundleProgress(const std::string& name, float percent);
     void ShowSpeechVariant();
-    // In English with the device in India the signature is the fixed second name, not the localised one.
-    void ApplySignature();
+    // The languages with a short message show the for-parents line alone; in English with the device in India the
+    // signature is the fixed second name, not the localised one.
+    void ApplyFounderTexts();
 
     engine::Ref<engine::GameObject> rememberedRow_;
     bool locked_ = false;  // a tap is being handled
