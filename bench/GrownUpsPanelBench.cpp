@@ -1,6 +1,6 @@
 // The settings panel behind the grown-ups gate at 1280 × 800 on one core, one whole frame each (behaviours,
 // tweens, layout, drawing), goal 4 ms: the panel while a header press animates and its tab's header pops in,
-// and the Home tab while the panel slides in.
+// the Home tab while the panel slides in, and the Home tab while its carousel and quick-facts strip slide.
 #include <benchmark/benchmark.h>
 
 #include "GrownUpsStart.h"
@@ -10,6 +10,9 @@
 #include "engine/core/Time.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/settings/HomeCarousel.h"
+#include "game/grownups/settings/QuickFactsScrollManager.h"
+#include "game/grownups/settings/Setting_Home.h"
 
 using namespace engine;
 
@@ -63,5 +66,33 @@ void BM_SettingsHomeMidSlide(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SettingsHomeMidSlide)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsHomeCarouselSlide(benchmark::State& state) {
+    auto runtime = bench::StartGrownUpsMenu("panel-home-carousel");
+    Setting_Panel_New* panel = bench::OpenSettingsPanel(*runtime);
+    Setting_Home* home = Setting_Home::Instance.get();
+    HomeCarousel* carousel = home ? home->carousel.get() : nullptr;
+    auto* facts = home ? home->gameObject().GetComponentInChildren<QuickFactsScrollManager>() : nullptr;
+    if (!panel || !carousel || !facts) {
+        state.SkipWithError("the settings panel's Home tab is not there");
+        return;
+    }
+    runtime->RunFor(1.0);
+    // A swipe each 0.35 s, there and back, so that a page slide always runs; the facts strip steps with it.
+    int direction = 1;
+    double swiped = -1;
+    for (auto _ : state) {
+        if (swiped < 0 || Time::timeAsDouble() - swiped >= 0.35) {
+            state.PauseTiming();
+            carousel->Swipe(direction);
+            facts->OnSwipe(direction);
+            direction = -direction;
+            swiped = Time::timeAsDouble();
+            state.ResumeTiming();
+        }
+        runtime->Frame();
+    }
+}
+BENCHMARK(BM_SettingsHomeCarouselSlide)->Unit(benchmark::kMillisecond);
 
 }  // namespace

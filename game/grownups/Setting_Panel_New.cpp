@@ -15,8 +15,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/locales/LocaleManager.h"
@@ -24,9 +26,13 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/input/InputController.h"
+#include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/keyboard/KeyboardList.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
+#include "game/grownups/settings/HomeCarousel.h"
+#include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
 
 namespace {
@@ -344,7 +350,69 @@ void Setting_Panel_New::selectDisplayTab(ScreenList tab) {
     OpenCloseTabSelectionDetails(tab, true, true);
 }
 
+void Setting_Panel_New::FillKeyboardList() {
+    engine::GameObject* content = nullptr;
+    switch (currentActiveScreen) {
+        case ScreenList::Home:
+            content = HomeContent.get();
+            break;
+        case ScreenList::Settings:
+            content = SettingContent.get();
+            break;
+        case ScreenList::ParentApps:
+        case ScreenList::Shop:
+        case ScreenList::KidsApp:
+            content = ParentContent.get();
+            break;
+        case ScreenList::Worksheets:
+            content = WorkSheetContent.get();
+            break;
+        default:
+            break;
+    }
+    std::vector<engine::GameObject*> controls;
+    for (engine::GameObject* header :
+         {ButtonHome.get(), ButtonSetting.get(), ButtonParent.get(), ButttonWorksheet.get()})
+        if (header)
+            controls.push_back(header);
+    if (engine::Transform* close = transform().Find("WindowContent/btn_Close"))
+        controls.push_back(&close->gameObject());
+    // A control that comes and goes with its row's state stays listed (a speech row's pause button shows while
+    // it plays), and the keys pass over it while hidden; one inside a hidden part of the page is left out.
+    auto partShown = [content](const engine::GameObject& control) {
+        for (engine::Transform* t = control.transform().parent(); t && &t->gameObject() != content; t = t->parent()) {
+            const std::string& name = t->gameObject().name();
+            if (!t->gameObject().activeSelf() && name != "Normal" && name != "PlayMode")
+                return false;
+        }
+        return true;
+    };
+    if (content)
+        for (engine::Selectable* control : content->GetComponentsInChildren<engine::Selectable>(true))
+            if (control->interactable() && partShown(control->gameObject()))
+                controls.push_back(&control->gameObject());
+    engine::GameObject* header = currentActiveScreen == ScreenList::Settings     ? ButtonSetting.get()
+                                 : currentActiveScreen == ScreenList::Worksheets ? ButttonWorksheet.get()
+                                 : currentActiveScreen == ScreenList::Home       ? ButtonHome.get()
+                                                                                 : ButtonParent.get();
+    if (auto* navigator = GetComponent<ExplicitKeyboardNavigation>()) {
+        navigator->lstOfExplicitSelectables.clear();
+        navigator->lstOfDefaultSelectables.clear();
+    }
+    keyboardlist::Column(gameObject(), controls, {header, ButtonHome.get()});
+    // The carousel and the quick-facts strip keep the left and right arrows for their own pages.
+    if (content)
+        for (engine::Selectable* control : content->GetComponentsInChildren<engine::Selectable>(true))
+            if (control->GetComponent<HomeCarousel>() || control->GetComponent<QuickFactsScrollManager>()) {
+                const engine::Navigation& column = control->navigation();
+                control->SetNavigation(
+                    engine::Navigation::Explicit(column.selectOnUp, column.selectOnDown, nullptr, nullptr));
+            }
+}
+
 void Setting_Panel_New::OpenCloseTabSelectionDetails(ScreenList tab, bool open, bool isDefault) {
+    if (open && tab == currentActiveScreen)
+        FillKeyboardList();
     const std::string wanted = engine::ToUpperAscii(TabName(tab));
     auto record = std::find_if(lstScreenViseObject.begin(), lstScreenViseObject.end(),
                                [&](const scrrenWisePanel& r) { return engine::ToUpperAscii(r.ScreenName) == wanted; });

@@ -79,6 +79,9 @@ class Setting_Panel_New : public engine::Component {
     void RequestForDownloadBannerBundle();
     // A banner bundle request ended: the flag clears, and a loaded bundle fills every banner page.
     void OnBannerBundleDownloaded(bool downloaded);
+    // The keyboard's column: the headers, the close cross and the controls of the tab shown, the tab's header
+    // taking the first focus. Filled again whenever a tab opens.
+    void FillKeyboardList();
 
     void Awake() override;
     void OnEnable() override;

@@ -29,7 +29,7 @@ void FitCardToScreen::Fit() {
         free = {room.width * std::clamp(1 - 2 * sideX / screenWidth, 0.0f, 1.0f),
                 room.height * std::clamp(1 - 2 * sideY / screenHeight, 0.0f, 1.0f)};
     }
-    const float scale = ScaleFor(rect->sizeDelta(), free);
+    const float scale = ScaleFor(rect->sizeDelta() + overhang, free);
     if (rect->localScale().x != scale)
         rect->SetLocalScale({scale, scale, 1});
 }

@@ -8,6 +8,8 @@
 class FitCardToScreen : public engine::Component {
   public:
     static constexpr float kMargin = 16;  // canvas units kept free at each side
+    // What the card's own parts take beyond its rectangle, in all (tabs standing on its top edge).
+    engine::Vector2 overhang{};
 
     // The scale that fits a card of `card` size into `room`, keeping the margins: at most 1.
     static float ScaleFor(engine::Vector2 card, engine::Vector2 room);

@@ -17,11 +17,14 @@
 #include "engine/ui/Toggle.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/rtl/ArabicLanguageController.h"
+#include "game/content/screens/FitCardToScreen.h"
 #include "game/core/animation/WindowTransition.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/BannerBundleWatch.h"
+#include "game/grownups/settings/HomePageTemplate.h"
 #include "game/grownups/settings/ParentContentPage.h"
+#include "game/grownups/settings/SettingPanelKit.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/WorksheetContentPage.h"
@@ -31,6 +34,10 @@ namespace {
 using engine::Placement;
 using namespace screenkit;
 using Tab = Setting_Panel_New::ScreenList;
+using settingkit::Fit;
+using settingkit::FitCaption;
+using settingkit::Icon;
+using settingkit::Mirror;
 
 constexpr engine::Vector2 kCard{1060, 520};
 // The pages sit inside the card's rim; the Settings page's columns keep the same gap above their first row and
@@ -44,42 +51,6 @@ constexpr float kRowGap = (kColumnHeight - 3 * kSwitchRow - kPaintRow - kButtonR
 const engine::Color kBackdrop{0x3D / 255.0f * 0.5f, 0xA5 / 255.0f * 0.5f, 0xD9 / 255.0f * 0.5f, 1};
 const engine::Color kHomePage{0.86f, 0.97f, 0.98f, 1};
 const engine::Color kSettingsPage{0.95f, 0.91f, 1.0f, 1};
-
-bool RightToLeft() {
-    ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
-    return direction && direction->IsArabicLanguage;
-}
-
-// Layout helpers that mirror horizontal positions and text alignment in right-to-left languages.
-struct Mirror {
-    bool rtl = RightToLeft();
-    float X(float x) const { return rtl ? -x : x; }
-    engine::TextAnchor Start() const { return rtl ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft; }
-};
-
-engine::Text& Fit(engine::Text& text, float largest, float smallest) {
-    text.SetResizeTextForBestFit(true);
-    text.SetResizeTextMaxSize(largest);
-    text.SetResizeTextMinSize(smallest);
-    return text;
-}
-
-// A kit button's caption, fitted and moved aside by `shift` to leave room for an icon.
-void FitCaption(engine::Button& button, float largest, float shift = 0) {
-    if (engine::Transform* caption = button.transform().Find("Text"))
-        if (auto* text = caption->gameObject().GetComponent<engine::Text>()) {
-            Fit(*text, largest, 12);
-            if (shift != 0) {
-                auto* rect = caption->gameObject().rectTransform();
-                rect->SetAnchoredPosition({shift, rect->anchoredPosition().y});
-                rect->SetSizeDelta({rect->sizeDelta().x - 2 * std::abs(shift), rect->sizeDelta().y});
-            }
-        }
-}
-
-void Icon(engine::GameObject& parent, const std::string& name, const std::string& art, const Placement& at) {
-    Art(engine::AddUIObject(parent, name, at), art);
-}
 
 // A header button: its own image (the flat tab) while unselected; children 0 and 1 the raised tab and its mark,
 // child 2 the shade under an unselected tab; then the "tab_" header with both icons, the title and its ring.
@@ -251,57 +222,6 @@ void BuildSettingsPage(engine::GameObject& page, Setting_Screen& screen, const M
     screen.clearArtGallery = &clear.gameObject();
 }
 
-void BuildHomePage(engine::GameObject& page, Setting_Home& home, const Mirror& m) {
-    engine::GameObject& note = engine::AddUIObject(page, "FounderCard", Placement::Centre({600, 410}, {m.X(-200), -4}));
-    Art(note, art::kTile, art::kTileBorder).SetColor(kCloud);
-    Icon(note, "Founder", "Art/Settings/Founder", Placement::Centre({150, 150}, {m.X(-200), 100}));
-    engine::Text& heading = LocalisedLabel(note, "txt_FounderTitle", "txt_founder_title", "A note for grown-ups", 28,
-                                           Placement::Centre({360, 60}, {m.X(70), 130}), m.Start());
-    heading.SetFontStyle(engine::FontStyle::Bold);
-    Fit(heading, 28, 16);
-    engine::Text& message =
-        LocalisedLabel(note, "txt_message", "txt_founder_message",
-                       "We made this game so that every child can colour, play and learn in peace: no ads, no "
-                       "tricks, just colours. Thank you for colouring with us!",
-                       21, Placement::Centre({540, 190}, {0, -86}),
-                       m.rtl ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft);
-    message.SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
-    // Several lines: right-to-left languages wrap it line by line so that the lines read top to bottom.
-    if (auto* localised = message.gameObject().GetComponent<LocaleText_uGUI>())
-        localised->iswrappingfixrequired = true;
-    Fit(message, 21, 12);
-    Fit(LocalisedLabel(note, "txt_signature", "txt_founder_signature", "Mira, who started the studio", 20,
-                       Placement::Centre({360, 40}, {m.X(70), 74}), m.Start()),
-        20, 12)
-        .SetColor(kMuted);
-
-    engine::GameObject& actions = engine::AddUIObject(page, "Actions", Placement::Centre({360, 450}, {m.X(310), -6}));
-    engine::Button& rate =
-        TextButton(actions, "btn_RateUs", Placement::Top(10, {330, 84}), "Rate the game", "txt_settings_rate");
-    Icon(rate.gameObject(), "Icon", "Art/Settings/RowRate", Placement::Centre({48, 48}, {m.X(-130), 4}));
-    FitCaption(rate, 28, m.X(26));
-    Bind(rate, home, &Setting_Home::onRateUsButtonClicked);
-    engine::Button& share = TextButton(actions, "btn_Share", Placement::Top(112, {330, 84}), "Share the game",
-                                       "txt_settings_share", Look::Secondary);
-    Icon(share.gameObject(), "Icon", "Art/Settings/RowShare", Placement::Centre({48, 48}, {m.X(-130), 4}));
-    FitCaption(share, 28, m.X(26));
-    Bind(share, home, &Setting_Home::OnShareClick);
-    Fit(LocalisedLabel(actions, "txt_follow", "txt_settings_follow", "Follow us", 22, Placement::Top(222, {330, 40})),
-        22, 12);
-    const char* follows[][2] = {
-        {"Instagram", "FollowPhotos"}, {"Facebook", "FollowFriends"}, {"Pinterest", "FollowBoards"}};
-    for (int i = 0; i < 3; ++i) {
-        engine::Button& follow = IconButton(actions, follows[i][0], Placement::Top(268, {88, 88}),
-                                            std::string("Art/Settings/") + follows[i][1]);
-        follow.gameObject().rectTransform()->SetAnchoredPosition({m.X((i - 1) * 104.0f), -268});
-        Bind(follow, home, &Setting_Home::onSocialPlatfomFollowButtonClicked);
-    }
-    engine::Button& feedback = TextButton(actions, "btn_TranslationFeedback", Placement::Top(368, {330, 56}),
-                                          "Translation feedback", "txt_TranslationFeedback", Look::Secondary);
-    FitCaption(feedback, 22, 0);
-    Bind(feedback, home, &Setting_Home::onTranslationFeedbackButtonClicked);
-}
-
 engine::GameObject& PageBackground(engine::GameObject& pages, const std::string& tab, engine::Color colour) {
     engine::GameObject& bg = engine::AddUIObject(pages, "bg_" + tab, Placement::Stretch());
     Art(bg, art::kTile, art::kTileBorder).SetColor(colour);
@@ -315,6 +235,9 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     engine::GameObject& root = Popup(parent, Setting_Panel_New::kScreenName, kCard, cardObject);
     engine::GameObject& card = *cardObject;
     card.rectTransform()->SetAnchoredPosition({0, -36});
+    // Short wide screens shrink the card with its header tabs, which stand 78 units above it; the card stays
+    // centred, so they count at both edges.
+    card.AddComponent<FitCardToScreen>().overhang = {0, 2 * 78};
     // The panel hides the menu and lies on a calm deep-sea backdrop of its own, like the gate before it.
     root.GetComponent<engine::Image>()->SetColor(kBackdrop);
     auto& panel = root.AddComponent<Setting_Panel_New>();
@@ -336,7 +259,7 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
 
     engine::GameObject& homePage = engine::AddUIObject(pages, "Main_Home", Placement::Stretch());
     panel.HomeContent = &homePage;
-    BuildHomePage(homePage, homePage.AddComponent<Setting_Home>(), m);
+    BuildHomePage(homePage, homePage.AddComponent<Setting_Home>());
     engine::GameObject& settingsPage = engine::AddUIObject(pages, "SettingContent", Placement::Stretch());
     panel.SettingContent = &settingsPage;
     BuildSettingsPage(settingsPage, settingsPage.AddComponent<Setting_Screen>(), m);
