@@ -1,6 +1,7 @@
 # Shared drawing helpers of the art generators: the palette of the art guide and the layered way every shape
 # is built (a darker copy under it for the shade on the side away from the top-left light, a white highlight,
 # an ink outline with round joins).
+import math
 import os
 
 PALETTE = {
@@ -64,6 +65,16 @@ def ellipse(cx, cy, rx, ry):
 
 def poly(points):
     return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z"
+
+
+def star_path(cx, cy, ro, ri):
+    """A five-pointed star, point up: outer radius ro, inner ri."""
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + i * 36)
+        r = ro if i % 2 == 0 else ri
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly(pts)
 
 
 class Drawing:

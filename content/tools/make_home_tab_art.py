@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import Drawing, circle, poly, rrect, tint  # noqa: E402
+from artlib import Drawing, circle, poly, rrect, star_path, tint  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "Art", "Settings")
@@ -84,15 +84,6 @@ def book():
     d.line("M20,36 Q32,32 42,38 M20,50 Q32,46 42,52 M58,38 Q68,32 80,36 M58,52 Q68,46 80,50", width=3,
            c="paper")
     return d
-
-
-def star_path(cx, cy, ro, ri):
-    pts = []
-    for i in range(10):
-        a = math.radians(-90 + i * 36)
-        r = ro if i % 2 == 0 else ri
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
 
 
 def fact(kind):

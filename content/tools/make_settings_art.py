@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import Drawing, circle, ellipse, grey, poly, rrect, shade, tint  # noqa: E402
+from artlib import Drawing, circle, ellipse, grey, poly, rrect, shade, star_path, tint  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "data", "Art", "Settings")
@@ -115,15 +115,6 @@ def row_icon(kind):
         for cx, cy in ((28, 50), (72, 26), (72, 74)):
             d.shape(circle(cx, cy, 13), "sea", outline=4)
     return d
-
-
-def star_path(cx, cy, ro, ri):
-    pts = []
-    for i in range(10):
-        a = math.radians(-90 + i * 36)
-        r = ro if i % 2 == 0 else ri
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
 
 
 def star(filled):

@@ -248,4 +248,12 @@ engine::InputField& NameField(engine::GameObject& parent, const Placement& place
     return field;
 }
 
+void MarkPageDots(const std::vector<engine::Ref<engine::Image>>& dots, int current, const std::string& on,
+                  const std::string& off) {
+    for (size_t i = 0; i < dots.size(); ++i)
+        if (engine::Image* dot = dots[i].get())
+            if (const std::string& art = static_cast<int>(i) == current ? on : off; dot->art() != art)
+                dot->SetArt(art, {});
+}
+
 }  // namespace screenkit

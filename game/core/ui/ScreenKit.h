@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -103,6 +104,10 @@ engine::Image& Fill(engine::GameObject& object, engine::Color colour, bool block
 // Kit art on `object`, nine-sliced when `border` is given.
 engine::Image& Art(engine::GameObject& object, const std::string& path, engine::Vector4 border = {},
                    bool blocksTouches = false);
+// Shows `on` on dot `current` of a row of page dots and `off` on the others; a dot showing its art already is left
+// as it is, since a new art drops the cached picture.
+void MarkPageDots(const std::vector<engine::Ref<engine::Image>>& dots, int current, const std::string& on,
+                  const std::string& off);
 // A popup's root: stretched over its parent, dimmed, catching every touch meant for what lies below.
 engine::GameObject& Layer(engine::Transform* parent, const std::string& name);
 // A full screen's root: the meadow drawn over the whole screen (cut, not squeezed), catching every touch.

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/FocusKeys.h"
+#include "game/core/ui/ScreenKit.h"
 
 bool CarouselPaging::Step(int direction) {
     const int next = std::clamp(page + (direction > 0 ? 1 : -1), 1, pages);
@@ -67,10 +68,7 @@ void HomeCarousel::SlideTo(float seconds, float lock) {
 }
 
 void HomeCarousel::ShowDots() {
-    for (size_t i = 0; i < dots.size(); ++i)
-        if (engine::Image* dot = dots[i].get())
-            if (const std::string& art = static_cast<int>(i) + 1 == paging_.page ? dotOn : dotOff; dot->art() != art)
-                dot->SetArt(art, {});  // a new art drops the cached picture
+    screenkit::MarkPageDots(dots, paging_.page - 1, dotOn, dotOff);
 }
 
 void HomeCarousel::Swipe(int direction) {

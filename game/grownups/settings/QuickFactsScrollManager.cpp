@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/FocusKeys.h"
+#include "game/core/ui/ScreenKit.h"
 
 bool QuickFactsSteps::Swipe(int d) {
     d = d > 0 ? 1 : -1;
@@ -87,11 +88,7 @@ void QuickFactsScrollManager::StartAnimation(bool bySwipe) {
 }
 
 void QuickFactsScrollManager::ShowDots() {
-    for (size_t i = 0; i < dots.size(); ++i)
-        if (engine::Image* dot = dots[i].get())
-            if (const std::string& art = static_cast<int>(i) == steps_.circleEnableCount ? dotOn : dotOff;
-                dot->art() != art)
-                dot->SetArt(art, {});  // a new art drops the cached picture
+    screenkit::MarkPageDots(dots, steps_.circleEnableCount, dotOn, dotOff);
 }
 
 void QuickFactsScrollManager::OnBeginDrag(engine::PointerEventData& eventData) {
