@@ -149,10 +149,13 @@ std::size_t QuadBatchReplay::UsableBelow(const std::vector<bool>& changed, const
     std::vector<bool> hidden = layers.hiddenBelow(belowEnd_);
     for (std::size_t i = 0; i < belowEnd_; ++i)
         if (changed[i] && !(hidden[i] && belowHidden_[i])) {
+            // Kept only to be lost again soon: wait longer before the next whole frame that keeps it.
+            belowPatience_ = belowServed_ < kBelowPaysAfter ? std::min(belowPatience_ * 2, kMostBelowPatience) : 1;
             ForgetBelow();
             return 0;
         }
     belowHidden_ = std::move(hidden);
+    ++belowServed_;
     return belowEnd_;
 }
 
@@ -163,9 +166,9 @@ std::size_t QuadBatchReplay::BelowToKeep(const std::vector<bool>& changed, const
         ++first;
     const std::size_t candidate = first < changed.size() ? first : 0;
     // Only changes that start at the same draw frame after frame are worth a whole frame's drawing.
-    const bool again = candidate > 0 && candidate == belowCandidate_;
+    belowRepeats_ = candidate > 0 && candidate == belowCandidate_ ? belowRepeats_ + 1 : 1;
     belowCandidate_ = candidate;
-    if (!again)
+    if (candidate == 0 || belowRepeats_ <= belowPatience_)
         return 0;
     std::vector<bool> hidden = layers.hiddenBelow(candidate);
     for (std::size_t i = 0; i < candidate; ++i)
@@ -179,6 +182,7 @@ void QuadBatchReplay::KeepBelow(RenderTexture& target, std::size_t end) {
     const Color32* samples = target.sampleData();
     below_.assign(samples, samples + SampleCount(target));
     belowEnd_ = end;
+    belowServed_ = 0;
 }
 
 void QuadBatchReplay::ForgetBelow() {

@@ -103,6 +103,10 @@ class QuadBatchReplay {
     // The picture of the draws before `belowEnd_` (none when 0), which of them their own later ones hide, and
     // the draw the last frame's changes started at (the still draws are kept once it holds two frames).
     std::size_t belowEnd_ = 0, belowCandidate_ = 0;
+    // Frames the candidate has held, how many it must hold before it is kept, and the frames the kept picture
+    // served; one lost within kBelowPaysAfter frames doubles the patience, up to kMostBelowPatience.
+    static constexpr int kBelowPaysAfter = 8, kMostBelowPatience = 64;
+    int belowRepeats_ = 0, belowPatience_ = 1, belowServed_ = 0;
     std::vector<Color32> below_;
     std::vector<bool> belowHidden_;
 };

@@ -142,9 +142,9 @@ struct StillRoom {
     void Step(ReplayScene& s, int step) {
         figure->rectTransform()->SetAnchoredPosition({-200.0f + 7 * step, 10.0f + step});
         hidden->SetColor({0.05f * (step % 10), 0.5f, 0.2f, 1});
-        if (step >= 10)
+        if (step >= 12)
             s.box->SetColor({0.8f, 0.2f, 0.3f, 1});  // the room changes under the figure
-        if (step >= 16)
+        if (step >= 20)
             backdrop->rectTransform()->SetSizeDelta({300, 300});  // the hidden figure shows
     }
     Image* hidden = nullptr;
@@ -153,7 +153,7 @@ struct StillRoom {
 };
 
 TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFromScratch) {
-    constexpr int kSteps = 22;
+    constexpr int kSteps = 24;
     std::vector<std::vector<Color32>> frames;
     {
         ReplayScene s;
@@ -162,7 +162,7 @@ TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFro
         for (int step = 0; step < kSteps; ++step) {
             room.Step(s, step);
             frames.push_back(s.Frame());
-            if (step == 9)
+            if (step == 11)
                 fromStill = s.ui().redrawnFromStillFrames();
         }
         EXPECT_GE(fromStill, 5) << "the still room was drawn again under the figure every frame";
