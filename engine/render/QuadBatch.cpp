@@ -312,10 +312,11 @@ std::optional<ScreenRectangle> AsRectangle(const std::uint32_t* t, const std::ve
 
 }  // namespace
 
-std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows) const {
-    std::vector<PixelRect> visible(draws_.size());
+std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows, std::size_t end) const {
+    end = std::min(end, draws_.size());
+    std::vector<PixelRect> visible(end);
     OcclusionGrid grid(target_.width(), target_.height());
-    for (std::size_t i = draws_.size(); i-- > 0;) {
+    for (std::size_t i = end; i-- > 0;) {
         const Draw& d = draws_[i];
         if (d.changesNothing)
             continue;
@@ -351,21 +352,42 @@ void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
     bool underneathShows = true;
-    const std::vector<PixelRect> visible = VisibleClips(underneathShows);
+    const std::vector<PixelRect> visible = VisibleClips(underneathShows, draws_.size());
     // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
     if (!underneathShows)
         target_.DiscardPendingClear();
     QuadBatchReplay::Record record;
     const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
     std::optional<QuadBatchReplay::Areas> areas;
+    // Draws before `fromDraw` are not drawn (their picture was copied in); those before `keepBelow` are drawn
+    // first, hidden only by each other, and their picture kept.
+    std::size_t fromDraw = 0, keepBelow = 0;
+    std::vector<PixelRect> belowVisible;
     if (comparable) {
-        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows);
+        QuadBatchReplay::Layers layers;
+        layers.shows.reserve(visible.size());
+        for (const PixelRect& v : visible)
+            layers.shows.push_back(!v.empty());
+        layers.hiddenBelow = [this](std::size_t end) {
+            bool shows = true;
+            std::vector<bool> hidden;
+            for (const PixelRect& v : VisibleClips(shows, end))
+                hidden.push_back(v.empty());
+            return hidden;
+        };
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows, layers);
         if (plan.copied) {
             target_.SamplesWritten();
             replay_->Replayed(target_);
             return;
         }
         areas = std::move(plan.areas);
+        fromDraw = areas ? plan.fromDraw : 0;
+        keepBelow = areas ? 0 : plan.keepBelow;
+        if (keepBelow > 0) {
+            bool shows = true;
+            belowVisible = VisibleClips(shows, keepBelow);
+        }
     } else if (replay_) {
         replay_->Forget();
     }
@@ -401,7 +423,8 @@ void QuadBatch::DrawAll() {
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
     double samples = 0;
-    for (const PixelRect& v : visible) {
+    for (std::size_t i = fromDraw; i < visible.size(); ++i) {
+        const PixelRect& v = visible[i];
         if (!areas) {
             samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
             continue;
@@ -412,21 +435,30 @@ void QuadBatch::DrawAll() {
         }
     }
     const int bands = draws_.size() == 1 ? 1 : Rasterizer::BandsForArea(samples, target_.height());
-    if (bands <= 1) {
-        for (std::size_t i = 0; i < draws_.size(); ++i)
-            draw(draws_[i], visible[i]);
-    } else {
+    // Draws [first, last) in order, each inside its clip.
+    auto drawRange = [&](std::size_t first, std::size_t last, const std::vector<PixelRect>& clips) {
+        if (bands <= 1) {
+            for (std::size_t i = first; i < last; ++i)
+                draw(draws_[i], clips[i]);
+            return;
+        }
         const int height = target_.height();
         RasterWorkers::Run(bands, [&](int band) {
             const int y0 = height * band / bands, y1 = height * (band + 1) / bands;
             const PixelRect bandRows{0, y0, target_.width(), y1 - y0};
-            for (std::size_t i = 0; i < draws_.size(); ++i) {
-                const PixelRect clip = visible[i].Intersect(bandRows);
+            for (std::size_t i = first; i < last; ++i) {
+                const PixelRect clip = clips[i].Intersect(bandRows);
                 if (!clip.empty())
                     draw(draws_[i], clip);
             }
         });
+    };
+    if (keepBelow > 0) {
+        drawRange(0, keepBelow, belowVisible);
+        replay_->KeepBelow(target_, keepBelow);
+        fromDraw = keepBelow;
     }
+    drawRange(fromDraw, draws_.size(), visible);
     target_.SamplesWritten();
     if (comparable)
         replay_->Keep(std::move(record), target_, areas);

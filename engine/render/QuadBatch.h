@@ -101,9 +101,10 @@ class QuadBatch {
     // Ends the draw call being collected.
     void EndDraw();
     void DrawAll();
-    // The part of each pending draw that can still show once the later ones are drawn (empty: none), and
-    // whether the target's picture shows anywhere once all are drawn (`underneathShows`).
-    std::vector<PixelRect> VisibleClips(bool& underneathShows) const;
+    // The part of each pending draw before `end` that can still show once the later ones before `end` are
+    // drawn (empty: none), and whether the target's picture shows anywhere once those are drawn
+    // (`underneathShows`).
+    std::vector<PixelRect> VisibleClips(bool& underneathShows, std::size_t end) const;
     // What the pending draws depend on, for the replay; false when some of it cannot be compared.
     bool Describe(QuadBatchReplay::Record& out) const;
 

@@ -107,15 +107,18 @@ void ForEachRunInside(const QuadBatchReplay::Areas& areas, int width, int perPix
 }
 }  // namespace
 
-std::optional<QuadBatchReplay::Areas> QuadBatchReplay::ChangedAreas(const Record& record, int width, int height) const {
+std::optional<QuadBatchReplay::Areas> QuadBatchReplay::ChangedAreas(const Record& record, int width, int height,
+                                                                    std::vector<bool>& changed) const {
     Areas areas;
     bool any = false;
+    changed.assign(record.parts.size(), false);
     for (std::size_t i = 0; i < record.parts.size(); ++i) {
         const Record::Part& now = record.parts[i];
         const Record::Part& was = record_.parts[i];
         if (SameBytes(record.bytes, now.begin, now.end, record_.bytes, was.begin, was.end))
             continue;
         any = true;
+        changed[i] = true;
         const float x0 = std::min(now.xMin, was.xMin), x1 = std::max(now.xMax, was.xMax);
         const float y0 = std::min(now.yMin, was.yMin), y1 = std::max(now.yMax, was.yMax);
         if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
@@ -138,7 +141,58 @@ std::optional<QuadBatchReplay::Areas> QuadBatchReplay::ChangedAreas(const Record
     return areas;
 }
 
-QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, bool underneathShows) {
+std::size_t QuadBatchReplay::UsableBelow(const std::vector<bool>& changed, const Layers& layers) {
+    if (belowEnd_ == 0 || belowEnd_ > changed.size())
+        return 0;
+    // A still draw's picture holds while every draw under the end that changed stays hidden by the others there,
+    // now as when last drawn: it adds nothing to that picture either way.
+    std::vector<bool> hidden = layers.hiddenBelow(belowEnd_);
+    for (std::size_t i = 0; i < belowEnd_; ++i)
+        if (changed[i] && !(hidden[i] && belowHidden_[i])) {
+            // Kept only to be lost again soon: wait longer before the next whole frame that keeps it.
+            belowPatience_ = belowServed_ < kBelowPaysAfter ? std::min(belowPatience_ * 2, kMostBelowPatience) : 1;
+            ForgetBelow();
+            return 0;
+        }
+    belowHidden_ = std::move(hidden);
+    ++belowServed_;
+    return belowEnd_;
+}
+
+std::size_t QuadBatchReplay::BelowToKeep(const std::vector<bool>& changed, const Layers& layers) {
+    // The first changed draw that shows; the ones under it that changed must be hidden there by the others.
+    std::size_t first = 0;
+    while (first < changed.size() && !(changed[first] && first < layers.shows.size() && layers.shows[first]))
+        ++first;
+    const std::size_t candidate = first < changed.size() ? first : 0;
+    // Only changes that start at the same draw frame after frame are worth a whole frame's drawing.
+    belowRepeats_ = candidate > 0 && candidate == belowCandidate_ ? belowRepeats_ + 1 : 1;
+    belowCandidate_ = candidate;
+    if (candidate == 0 || belowRepeats_ <= belowPatience_)
+        return 0;
+    std::vector<bool> hidden = layers.hiddenBelow(candidate);
+    for (std::size_t i = 0; i < candidate; ++i)
+        if (changed[i] && !hidden[i])
+            return 0;
+    belowHidden_ = std::move(hidden);
+    return candidate;
+}
+
+void QuadBatchReplay::KeepBelow(RenderTexture& target, std::size_t end) {
+    const Color32* samples = target.sampleData();
+    below_.assign(samples, samples + SampleCount(target));
+    belowEnd_ = end;
+    belowServed_ = 0;
+}
+
+void QuadBatchReplay::ForgetBelow() {
+    belowEnd_ = 0;
+    below_.clear();
+    belowHidden_.clear();
+}
+
+QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, bool underneathShows,
+                                               const Layers& layers) {
     // Nothing has written the target since the result was kept (its clear was dropped): it holds the result.
     const bool holdsResult = kept_ && target.samplesRevision() == keptSamples_;
     Color32* samples = target.sampleData();
@@ -158,6 +212,7 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
         if (kept_)
             Missed();
         kept_ = false;
+        ForgetBelow();
         underneathShowed_ = underneathShows;
         if (underneathShows)
             underneath_.assign(samples, samples + count);
@@ -165,7 +220,8 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
             underneath_.clear();
         return {};
     }
-    std::optional<Areas> areas = ChangedAreas(record, target.width(), target.height());
+    std::vector<bool> changed;
+    std::optional<Areas> areas = ChangedAreas(record, target.width(), target.height(), changed);
     if (!areas) {
         if (!holdsResult)
             std::memcpy(samples, after_.data(), count * sizeof(Color32));
@@ -174,13 +230,32 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
         ++replays_;
         return {true, std::nullopt};
     }
+    std::size_t fromDraw = UsableBelow(changed, layers);
+    if (fromDraw > 0 && below_.size() != count) {
+        ForgetBelow();
+        fromDraw = 0;
+    }
+    if (fromDraw == 0) {
+        if (const std::size_t keep = BelowToKeep(changed, layers); keep > 0) {
+            // Drawn whole this once, over the picture underneath the target still holds.
+            Plan plan;
+            plan.keepBelow = keep;
+            return plan;
+        }
+    }
     // Outside the changed areas the kept result stands; inside them the target still holds the picture
-    // underneath, which is the kept one.
+    // underneath, which is the kept one, or they start from the still draws' picture.
     if (!holdsResult)
         ForEachRunOutside(*areas, target.width(), target.height(), target.antiAliasing(),
                           [&](std::size_t first, std::size_t n) {
                               std::memcpy(samples + first, after_.data() + first, n * sizeof(Color32));
                           });
+    if (fromDraw > 0) {
+        ForEachRunInside(*areas, target.width(), target.antiAliasing(), [&](std::size_t first, std::size_t n) {
+            std::memcpy(samples + first, below_.data() + first, n * sizeof(Color32));
+        });
+        ++fromBelow_;
+    }
     // Redrawing three quarters of the target or more saves less than keeping the pictures costs.
     long long redrawn = 0;
     for (const PixelRect& a : *areas)
@@ -192,7 +267,10 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
         nextRest_ = 1;
     }
     ++partial_;
-    return {false, std::move(areas)};
+    Plan plan;
+    plan.areas = std::move(areas);
+    plan.fromDraw = fromDraw;
+    return plan;
 }
 
 void QuadBatchReplay::Missed() {
@@ -236,6 +314,8 @@ void QuadBatchReplay::Replayed(const RenderTexture& target) {
 }
 
 void QuadBatchReplay::Forget() {
+    ForgetBelow();
+    belowCandidate_ = 0;
     kept_ = false;
     record_ = {};
     underneath_.clear();

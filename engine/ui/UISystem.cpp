@@ -319,6 +319,10 @@ int UISystem::partlyRedrawnFrames() const {
     return overlayReplay_->partialRedraws();
 }
 
+int UISystem::redrawnFromStillFrames() const {
+    return overlayReplay_->redrawsFromBelow();
+}
+
 void UISystem::AddCameraDraws(Camera& camera, std::vector<CameraLayerDraw>& out) {
     for (size_t s = 0; s < spans_.size(); ++s) {
         Canvas* root = spans_[s].canvas->rootCanvas();

@@ -69,6 +69,8 @@ class UISystem {
     int replayedFrames() const;
     // Overlay frames redrawn only in the rows that changed.
     int partlyRedrawnFrames() const;
+    // ... of those, the ones that started from the kept picture of the still draws under the changes.
+    int redrawnFromStillFrames() const;
 
     // Renders the graphics of `subtree` (an object of a canvas, or a world canvas itself) into `target`: the
     // subtree's rectangle is mapped onto the whole target, which is first cleared to `clear`. Masks inside

@@ -43,6 +43,21 @@ void ScaleLabel(engine::GameObject* member, float to, float seconds) {
     }
 }
 
+// A member's greeting voice: the audio source on `holder`, its figure or skeleton.
+engine::AudioSource* VoiceOf(engine::GameObject* holder) {
+    return holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+void PlayVoice(engine::GameObject* holder) {
+    if (engine::AudioSource* source = VoiceOf(holder); source && source->clip())
+        source->Play();
+}
+
+void StopVoice(engine::GameObject* holder) {
+    if (engine::AudioSource* source = VoiceOf(holder))
+        source->Stop();
+}
+
 engine::SkeletonPlayer* SkeletonOf(engine::GameObject* member) {
     engine::GameObject* holder = Child(member, "Figure/Skeleton");
     if (!holder)
@@ -84,12 +99,17 @@ engine::Animator* SpotlightTour::SpotAnimator() const {
 }
 
 float SpotlightTour::ClipLength(engine::GameObject* holder) {
-    engine::AudioSource* source = holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
+    engine::AudioSource* source = VoiceOf(holder);
     if (!source || !source->clip()) {
         engine::Log::Warning(kLabel, "no greeting clip on", holder ? holder->name() : "(none)", "; waiting 0 s");
         return 0;
     }
     return static_cast<float>(source->clip()->length());
+}
+
+void SpotlightTour::HideLabels() const {
+    for (const Member& m : members)
+        ScaleLabel(m.object.get(), 0, 0);
 }
 
 void SpotlightTour::ScheduleRandom(float delay) {
@@ -375,8 +395,7 @@ engine::Routine Family_Character_Anim::Greet() {
     PlaySkeleton(member, "Hi/Hi_Loop", true);
     ScaleLabel(member, 1, 0.3f);
     co_await engine::WaitForSeconds(0.3f);
-    if (auto* source = figure ? figure->GetComponent<engine::AudioSource>() : nullptr; source && source->clip())
-        source->Play();
+    PlayVoice(figure);
     co_await engine::WaitForSeconds(WaitAfterClip(name, ClipLength(figure)));
     if (animator)
         animator->SetBool("Hi_Anim", false);
@@ -390,14 +409,12 @@ void Family_Character_Anim::StopGreeting() {
     engine::GameObject* member =
         members.empty() ? nullptr : members[static_cast<size_t>(_charactertoPlay)].object.get();
     engine::GameObject* figure = Child(member, "Figure");
-    if (auto* source = figure ? figure->GetComponent<engine::AudioSource>() : nullptr)
-        source->Stop();
+    StopVoice(figure);
     if (auto* animator = figure ? figure->GetComponent<engine::Animator>() : nullptr)
         animator->SetBool("Hi_Anim", false);
     if (member && SkeletonOf(member))
         PlaySkeleton(member, "Idle", true);
-    for (const Member& m : members)
-        ScaleLabel(m.object.get(), 0, 0);
+    HideLabels();
 }
 
 // --- the friends view ----------------------------------------------------------------------------------------------
@@ -478,28 +495,24 @@ engine::Routine Friends_Character_Anim::Greet() {
     engine::GameObject* member = members[static_cast<size_t>(_charactertoPlay)].object.get();
     const std::string name = members[static_cast<size_t>(_charactertoPlay)].name;
     const Names n = NamesOf(name);
-    for (const Member& m : members)
-        ScaleLabel(m.object.get(), 0, 0);
+    HideLabels();
     IsStartAnimationCorutineRunning = true;
     ScaleLabel(member, 1, 0.3f);
     co_await engine::WaitForSeconds(0.5f);
     PlaySkeleton(member, n.pose, false);
     co_await engine::WaitForSeconds(0.3f);
     engine::GameObject* holder = Child(member, "Figure/Skeleton");
-    if (auto* source = holder ? holder->GetComponent<engine::AudioSource>() : nullptr; source && source->clip())
-        source->Play();
+    PlayVoice(holder);
     const float clip = ClipLength(holder);
     co_await engine::WaitForSeconds(clip > 0 ? clip + 0.2f : 1.6f);
     PlaySkeleton(member, n.reverse, false);
     co_await engine::WaitForSeconds(0.2f);
-    for (const Member& m : members)
-        ScaleLabel(m.object.get(), 0, 0);
+    HideLabels();
     EndGreeting();
 }
 
 void Friends_Character_Anim::StopGreeting() {
-    for (const Member& m : members)
-        ScaleLabel(m.object.get(), 0, 0);
+    HideLabels();
     if (members.empty())
         return;
     const Member& current = members[static_cast<size_t>(_charactertoPlay)];
@@ -512,8 +525,7 @@ void Friends_Character_Anim::StopGreeting() {
             PlaySkeleton(current.object.get(), n.reverse, false);
     }
     engine::GameObject* holder = Child(current.object.get(), "Figure/Skeleton");
-    if (auto* source = holder ? holder->GetComponent<engine::AudioSource>() : nullptr)
-        source->Stop();
+    StopVoice(holder);
 }
 
 // --- the dino toy --------------------------------------------------------------------------------------------------

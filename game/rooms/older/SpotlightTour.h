@@ -69,6 +69,8 @@ class SpotlightTour : public engine::Component {
     static float ClipLength(engine::GameObject* holder);
     engine::Animator* SpotAnimator() const;
     void ScheduleRandom(float delay);
+    // Every member's name label shrunk away at once.
+    void HideLabels() const;
 
   private:
     engine::Routine TourStart();

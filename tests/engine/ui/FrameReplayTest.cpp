@@ -116,6 +116,67 @@ TEST(FrameReplay, BehindAnOpaqueBackdropTheTargetNeedNotBeClearedNorCompared) {
     EXPECT_TRUE(scratch.Frame() == moved) << "the redrawn frame differs from one drawn from scratch";
 }
 
+// A room that stays still under a figure that moves every frame, and a figure hidden under the room that also
+// moves: once the changes keep starting at the moving figure, its areas start from the room's kept picture.
+// Each step's frame must be the one drawn from scratch, also when the room itself changes or the hidden figure
+// comes out from under it.
+struct StillRoom {
+    // Each figure of its own texture, so that it is a draw of its own.
+    static std::shared_ptr<Texture2D> Plain() {
+        auto texture = std::make_shared<Texture2D>(2, 2);
+        texture->Fill(Color32(255, 255, 255, 255));
+        texture->Apply();
+        return texture;
+    }
+    explicit StillRoom(ReplayScene& s) {
+        hidden = &s.scene.Box("HiddenFigure", {100, 50}, {120, 120}).AddComponent<Image>();
+        hidden->SetSprite(Sprite::Create(Plain(), {0, 0, 2, 2}, {0.5f, 0.5f}));
+        hidden->transform().SetSiblingIndex(0);
+        backdrop = &s.scene.Box("Backdrop", {0, 0}, {4000, 4000}).AddComponent<Image>();
+        backdrop->SetColor({0.1f, 0.3f, 0.5f, 1});
+        backdrop->transform().SetSiblingIndex(1);
+        figure = &s.scene.Box("Figure", {0, 0}, {90, 140}).AddComponent<Image>();
+        figure->SetSprite(Sprite::Create(Plain(), {0, 0, 2, 2}, {0.5f, 0.5f}));
+        figure->SetColor({0.9f, 0.8f, 0.1f, 0.6f});
+    }
+    void Step(ReplayScene& s, int step) {
+        figure->rectTransform()->SetAnchoredPosition({-200.0f + 7 * step, 10.0f + step});
+        hidden->SetColor({0.05f * (step % 10), 0.5f, 0.2f, 1});
+        if (step >= 12)
+            s.box->SetColor({0.8f, 0.2f, 0.3f, 1});  // the room changes under the figure
+        if (step >= 20)
+            backdrop->rectTransform()->SetSizeDelta({300, 300});  // the hidden figure shows
+    }
+    Image* hidden = nullptr;
+    Image* backdrop = nullptr;
+    Image* figure = nullptr;
+};
+
+TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFromScratch) {
+    constexpr int kSteps = 24;
+    std::vector<std::vector<Color32>> frames;
+    {
+        ReplayScene s;
+        StillRoom room(s);
+        int fromStill = 0;
+        for (int step = 0; step < kSteps; ++step) {
+            room.Step(s, step);
+            frames.push_back(s.Frame());
+            if (step == 11)
+                fromStill = s.ui().redrawnFromStillFrames();
+        }
+        EXPECT_GE(fromStill, 5) << "the still room was drawn again under the figure every frame";
+        EXPECT_GE(s.ui().redrawnFromStillFrames(), fromStill + 3) << "the room was never kept again after it changed";
+    }
+    for (int step = 0; step < kSteps; ++step) {
+        ReplayScene scratch;
+        StillRoom again(scratch);
+        again.Step(scratch, step);
+        EXPECT_TRUE(scratch.Frame() == frames[static_cast<std::size_t>(step)])
+            << "step " << step << " differs from the frame drawn from scratch";
+    }
+}
+
 struct Change {
     std::string name;
     std::function<void(ReplayScene&)> apply;

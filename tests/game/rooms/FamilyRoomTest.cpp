@@ -1,4 +1,4 @@
-// The family room: whose idle turn comes next, the cat only while Zumpo stands here, a missing clip's hold.
+// The family room: whose idle turn comes next, the cat only while Zumpo stands here, a missing clip's hold, the lamp.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -34,4 +34,31 @@ TEST(FamilyRoom, TheCatAnswersOnlyInTheFamilyRoom) {
 TEST(FamilyRoom, AMissingClipHoldsForTheFallbackNotForNothing) {
     testsupport::TestRuntime runtime;
     EXPECT_FLOAT_EQ(FamilyRoomAnimations::LineHold("FamilyonVacationSound", 2.5f), 2.5f);
+}
+
+TEST(FamilyRoom, TheLampSwitchesItsLightOnAndOffOnlyOnceTheRoomsThingsAnswer) {
+    testsupport::TestRuntime runtime;
+    auto& room = engine::GameObject::Create("FamilyRoom").AddComponent<FamilyRoomAnimations>();
+    auto& lamp = engine::GameObject::Create("Lamp_main");
+    auto& image = engine::GameObject::Create("Lamp_Image");
+    image.transform().SetParent(&lamp.transform(), false);
+    auto& light = engine::GameObject::Create("Light");
+    light.transform().SetParent(&image.transform(), false);
+    light.SetActive(false);
+    room.Lamp = &lamp;
+    InputController::_canInput = true;  // an earlier test may have left the gate closed
+
+    room.ISFamilyRoomItemsClickble = false;  // Zumpo still walking in
+    room.OnLampAndWidowButtonClick(&lamp);
+    EXPECT_FALSE(light.activeSelf());
+    room.ISFamilyRoomItemsClickble = true;
+    room.OnLampAndWidowButtonClick(&lamp);
+    EXPECT_TRUE(light.activeSelf());
+    room.OnLampAndWidowButtonClick(&lamp);
+    EXPECT_FALSE(light.activeSelf());
+
+    // A lamp without its light is logged and changes nothing else.
+    engine::DestroyImmediate(&light);
+    room.OnLampAndWidowButtonClick(&lamp);
+    EXPECT_TRUE(lamp.activeSelf());
 }
