@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
@@ -180,6 +181,76 @@ TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow)
     run.runtime->RunFor(0.5);
     EXPECT_TRUE(run.gate().canInput());
     EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+}
+
+// In the water-reveal mode nothing flies and no hint shows: the gate opens at 6.3 s when the hint would have held
+// it, at 6 s when it was shut for a fixed time.
+TEST(LevelCompleteScreen, WaterRevealOpensTheGateWithoutFlyerOrHint) {
+    struct Case {
+        int help;
+        double shutUntil, openBy;
+    };
+    for (const Case& c : {Case{0, 6.2, 6.4}, Case{1, 5.9, 6.1}}) {
+        SCOPED_TRACE(c.help);
+        RewardRun run;
+        GameUIController::Instance->CurrentModeType = "WaterWow";
+        engine::PlayerPrefs::SetInt("ArtGalleryHelp", c.help);
+        LevelComplete* screen = run.OpenLevelComplete();
+        ASSERT_NE(screen, nullptr);
+        run.runtime->RunFor(2.7);
+        EXPECT_EQ(screen->DirName, "WaterWowCompleteMode");
+        EXPECT_EQ(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr);
+        run.runtime->RunFor(c.shutUntil - 2.7);
+        EXPECT_FALSE(run.gate().canInput());
+        run.runtime->RunFor(c.openBy - c.shutUntil);
+        EXPECT_TRUE(run.gate().canInput());
+        EXPECT_FALSE(screen->Black_Bg->activeSelf());
+        EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+    }
+}
+
+// Next closes the screen 1.5 s after the press, or 2.6 s when the board slide to the reward has begun.
+TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
+    for (const bool sliding : {false, true}) {
+        SCOPED_TRACE(sliding);
+        RewardRun run;
+        engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+        ASSERT_NE(run.OpenLevelComplete(), nullptr);
+        run.runtime->RunFor(6.5);
+        run.gameplay().IsMoveCurrentBgCalled = sliding;
+        GamePlayUI::OnNextClickedEvent.Invoke();
+        const double closes = sliding ? 2.6 : 1.5;
+        run.runtime->RunFor(closes - 0.1);
+        EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+        run.runtime->RunFor(0.2);
+        EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
+    }
+}
+
+// The gameplay screen hosts the mascot: on level complete the lion comes on its layer and dances.
+TEST(LevelCompleteScreen, TheLionComesOnTheGameplayScreenAndDances) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+    LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
+    ASSERT_NE(mascot, nullptr);
+    ASSERT_TRUE(mascot->LionSpineSkeletonAnimation);
+    engine::GameObject& layer = *run.gameplay().LionCanvas;
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->transform().parent(), &layer.transform());
+    ASSERT_TRUE(mascot->TikkoSpineSkeletonAnimation && mascot->TikkoSpine_boardSkeletonAnimation);
+    EXPECT_EQ(mascot->TikkoSpineSkeletonAnimation->transform().parent(), &run.gameplay().TikkoCanvas->transform());
+    ASSERT_NE(run.OpenLevelComplete(), nullptr);
+    run.runtime->RunFor(3.0);
+    EXPECT_TRUE(layer.activeInHierarchy());
+    EXPECT_EQ(mascot->AnimationState, "LevelComplete");
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Screen_Entry");
+    EXPECT_FLOAT_EQ(layer.rectTransform()->anchoredPosition().x, 120);
+    run.runtime->RunFor(4.0);
+    EXPECT_NE(mascot->LionSpineSkeletonAnimation->AnimationName(), "Screen_Entry") << "the chain goes on";
+    // A reward slides the lion out when it is switched off, and the hide clears its tracks.
+    run.gameplay().DisableLionCanvas(false, false, false);
+    run.runtime->RunFor(0.6);
+    EXPECT_FALSE(layer.activeSelf());
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Idle");
 }
 
 TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
