@@ -4,6 +4,7 @@
 // English and Arabic at a tablet's and a wide phone's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -354,6 +355,71 @@ TEST(StampBoard, TheFirstPressedStampLeavesItsPrint) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 6);
     run.runtime->RunFor(2.5);
     run.Shot("StampBoard-AR-wide");
+}
+
+// With more saved stamps than the board shows, the nine newest stand on their places and the older ones leave
+// theirs free for the three drawn stamps.
+TEST(StampBoard, ShowsTheNineNewestPrints) {
+    RewardRun run;
+    MultiUserController& profiles = *MultiUserController::Instance;
+    for (int i = 1; i <= 11; ++i)
+        profiles.OnWriteStampData(std::to_string(18 + i), "Place-" + std::to_string(i));
+    StampCollection* stamps = run.Reward<StampCollection>("StampCollection", 6);
+    ASSERT_NE(stamps, nullptr);
+    run.runtime->RunFor(1.5);
+    engine::Transform* places = stamps->transform().Find("ModeGameplay/Main-Board/StampParent");
+    ASSERT_NE(places, nullptr);
+    std::vector<std::string> printed;
+    for (engine::Transform* place : places->children())
+        if (engine::Transform* image = place->Find("StampImage"); image && image->gameObject().activeSelf())
+            printed.push_back(place->gameObject().name());
+    std::vector<std::string> newest;
+    for (int i = 3; i <= 11; ++i)
+        newest.push_back("Place-" + std::to_string(i));
+    std::sort(printed.begin(), printed.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(printed, newest);
+    ASSERT_EQ(stamps->ListOfStampObject.size(), 3u);
+    for (const auto& stamp : stamps->ListOfStampObject) {
+        ASSERT_TRUE(stamp && stamp->transform().parent());
+        const std::string place = stamp->transform().parent()->gameObject().name();
+        EXPECT_EQ(std::find(newest.begin(), newest.end(), place), newest.end()) << place << " holds a print";
+    }
+}
+
+// A swipe back at the page's start does nothing; swipes on clamp at the page's lower bound.
+TEST(CollectionViewer, SwipesStopAtThePageEnds) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("IsToyEvent", 1);  // no entrance slide
+    engine::GameObject* screen = run.stack().SpawnUIScreen("StickerScreen", false, true);
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(1.5);
+    StickerScreen* viewer = StickerScreen::Instance.get();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->selectedButton, "Sticker");
+    engine::RectTransform& page = *viewer->_SelectedScreen->rectTransform();
+    ASSERT_FLOAT_EQ(page.anchoredPosition().x, 0);
+    viewer->Swipe(-1);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(page.anchoredPosition().x, 0);
+    EXPECT_EQ(viewer->currentPage, 1);
+    // On to the page's end: each swipe moves it left until its width is used up, never past the lower bound.
+    float previous = 0;
+    for (int i = 0; i < 6; ++i) {
+        viewer->Swipe(1);
+        run.runtime->RunFor(0.6);
+        EXPECT_LE(page.anchoredPosition().x, previous);
+        EXPECT_GE(page.anchoredPosition().x, StickerScreen::LowerBound("Sticker"));
+        previous = page.anchoredPosition().x;
+    }
+    EXPECT_LT(previous, 0);
+    // Near the bound a swipe stops on it rather than 820 further.
+    page.SetAnchoredPosition({-3000, page.anchoredPosition().y});
+    viewer->_lastSwipePos = viewer->_defaultContainerWidth;
+    viewer->Swipe(1);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(page.anchoredPosition().x, StickerScreen::LowerBound("Sticker"));
+    EXPECT_LE(viewer->currentPage, 5);
 }
 
 struct ShotCase {
