@@ -6,8 +6,8 @@
 // - the sticker board with its 71-item strip while a sticker is dragged across the board;
 // - the gift box opening by itself and its toy coming out, the mascot cheering;
 // - the stamp board while a pressed stamp leaves its print and the other stamps drop away.
-// Each runs without the mascot (mascot:0, the gameplay screen as it stands) and with the lion and the rabbit of the
-// mascot's stand-in stage drawn over it (mascot:1).
+// Each runs with the gameplay screen's mascot switched off (mascot:0) and with the lion and the rabbits the screen
+// hosts (mascot:1).
 #include <benchmark/benchmark.h>
 
 #include "MenuStart.h"
@@ -29,11 +29,12 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
-#include "game/canvas/mascot/MascotTestScene.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/flow/LevelComplete.h"
@@ -79,7 +80,7 @@ class SlowestFrame {
 // being coloured.
 struct GameplayScene {
     std::unique_ptr<Runtime> runtime;
-    MascotScene mascot;
+    bool mascot = false;
 
     GameplayScene(const std::string& name, bool withMascot) {
         RasterWorkers::SetThreadCount(1);
@@ -94,10 +95,14 @@ struct GameplayScene {
             menu->gameObject().SetActive(false);
         if (Transform* gameplay = canvas.Find("GamePlay"))
             gameplay->gameObject().SetActive(true);
-        // The gameplay screen does not host the mascot yet: with `withMascot` its stand-in stage puts the lion
-        // and the rabbit over the screens, so that the rewards' calls to the mascot animate and draw them.
-        if (withMascot)
-            mascot = BuildMascotTestScene(canvas);
+        // Without `withMascot` the characters are switched off: the rewards' calls still run, nothing is drawn.
+        mascot = withMascot;
+        if (LionSpineAnimationController* lion = LionSpineAnimationController::Instance.get(); lion && !withMascot)
+            for (SkeletonGraphic* skeleton :
+                 {lion->LionSpineSkeletonAnimation.get(), lion->TikkoSpineSkeletonAnimation.get(),
+                  lion->TikkoSpine_boardSkeletonAnimation.get()})
+                if (skeleton)
+                    skeleton->gameObject().SetActive(false);
         runtime->RunFor(0.7);  // the background has handed over its gallery board
     }
 
@@ -116,8 +121,8 @@ struct GameplayScene {
         GamePlayUI* gameplay = Gameplay();
         if (!background || !gameplay)
             return nullptr;
-        if (mascot.stage)  // the level-complete screen leaves the lion out
-            mascot.stage->EnableLionCanvas(false, true);
+        if (mascot)  // the level-complete screen leaves the lion out
+            gameplay->EnableLionCanvas(true, false, false);
         PlayerPrefs::SetInt("GamePlayCount", counter);
         gameplay->IslevelCompletedCalled = true;
         background->StartCoroutine(background->MoveGamePlayBackground());

@@ -86,7 +86,11 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
     GameUIController* controller = GameUIController::Instance.get();
     const std::string mode = controller ? controller->CurrentModeType : std::string();
 
-    // 1. Reset: no textures until the new picture has them (the rainbow waits for the region map).
+    // 1. Reset: no textures until the new picture has them (the rainbow waits for the region map). A save asked
+    // for while no picture was named (Next after the level-complete screen read the old one) holds the old
+    // painting: it must not land under the new picture's name and come back as its start.
+    if (controller && SelectedImageName.empty())
+        controller->SaveDataOfImages = false;
     OutlineTexture.reset();
     RegionTexture.reset();
     OutlineResult = ImportResult::Pending;

@@ -10,7 +10,6 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
-#include "game/canvas/mascot/MascotStage.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/audio/BackgroundMusicController.h"
@@ -22,9 +21,8 @@ namespace {
 constexpr const char* kLabel = "GamePlayUI";
 constexpr const char* kOutgoingPanel = "_switch_CurrentGameMode";
 
-MascotStage* Stage() {
-    LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
-    return mascot ? mascot->stage.get() : nullptr;
+LionSpineAnimationController* Mascot() {
+    return LionSpineAnimationController::Instance.get();
 }
 
 GameUIController* Central() {
@@ -268,52 +266,56 @@ void GamePlayUI::SetParentOfPinselo() {
 // --- mascot and rabbit layers -----------------------------------------------------------------------------------
 
 void GamePlayUI::EnableLionCanvas(bool directEnabled, bool IsEnabled, bool IsNoAnim) {
-    if (MascotStage* stage = Stage()) {
-        stage->EnableLionCanvas(!IsEnabled && IsNoAnim, IsEnabled);
-        return;
-    }
     engine::GameObject* lion = LionCanvas.get();
     if (!lion)
         return;
     if (!IsEnabled && lion->rectTransform()) {
         DotweenObjectKill::On(*lion);
+        engine::RectTransform& rect = *lion->rectTransform();
         if (IsNoAnim) {
-            lion->rectTransform()->SetAnchoredPosition3D({108, -305, 0});
-            engine::tween::AnchorPosY(*lion->rectTransform(), ZumpoMovePos, 0.3f);
+            rect.SetAnchoredPosition3D({108, -305, 0});
+            if (LionSpineAnimationController* mascot = Mascot())
+                mascot->SetDefaultRoationLion();
+            // The "no" starts once the lion stands, so it is seen whole.
+            engine::tween::AnchorPosY(rect, ZumpoMovePos, 0.3f).OnComplete([] {
+                if (LionSpineAnimationController* mascot = Mascot())
+                    mascot->CallSpineAnim();
+            });
         } else {
-            engine::tween::AnchorPosX(*lion->rectTransform(), directEnabled ? 120 : ZumpoMovePos, 0.2f);
+            engine::tween::AnchorPosX(rect, directEnabled ? 120 : ZumpoMovePos, 0.2f);
         }
     }
     lion->SetActive(true);
 }
 
 void GamePlayUI::DisableLionCanvas(bool /*IsFromLevelComplete*/, bool IsDisabled, bool IsLionNo) {
-    if (MascotStage* stage = Stage()) {
-        if (stage->IsLionCanvasShown())
-            stage->DisableLionCanvas();
-        return;
-    }
     engine::GameObject* lion = LionCanvas.get();
     if (!lion || !lion->activeSelf())
         return;
+    auto done = [](engine::GameObject& layer) {
+        if (LionSpineAnimationController* mascot = Mascot())
+            mascot->ClearTracks();
+        layer.SetActive(false);
+    };
     if (IsDisabled || !lion->rectTransform()) {
-        lion->SetActive(false);
+        done(*lion);
         return;
     }
     DotweenObjectKill::On(*lion);
+    engine::RectTransform& rect = *lion->rectTransform();
     engine::Ref<engine::GameObject> layer = lion;
     if (IsLionNo) {
-        engine::tween::AnchorPosY(*lion->rectTransform(), -380, 0.5f).OnComplete([layer] {
+        engine::tween::AnchorPosY(rect, -380, 0.5f).OnComplete([layer, done] {
             if (engine::GameObject* l = layer.get()) {
-                l->SetActive(false);
+                done(*l);
                 if (l->rectTransform())
                     l->rectTransform()->SetAnchoredPosition3D({-280, 25, 0});
             }
         });
     } else {
-        engine::tween::AnchorPosX(*lion->rectTransform(), -280, 0.5f).OnComplete([layer] {
+        engine::tween::AnchorPosX(rect, -280, 0.5f).OnComplete([layer, done] {
             if (engine::GameObject* l = layer.get())
-                l->SetActive(false);
+                done(*l);
         });
     }
 }
@@ -328,26 +330,13 @@ void GamePlayUI::SetLionCanvasPos() {
 }
 
 void GamePlayUI::EnableTikkoCanvas(bool IsBordTikko) {
-    if (MascotStage* stage = Stage()) {
-        stage->EnableTikkoCanvas(IsBordTikko);
-        return;
-    }
     Show(IsBordTikko ? Board_tikkocanvas : TikkoCanvas, true);
 }
 
 void GamePlayUI::DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth) {
-    MascotStage* stage = Stage();
-    const bool board = IsFalseBoth || IsBordTikko, plain = IsFalseBoth || !IsBordTikko;
-    if (stage) {
-        if (board)
-            stage->DisableTikkoCanvas(true);
-        if (plain)
-            stage->DisableTikkoCanvas(false);
-        return;
-    }
-    if (board)
+    if (IsFalseBoth || IsBordTikko)
         Show(Board_tikkocanvas, false);
-    if (plain)
+    if (IsFalseBoth || !IsBordTikko)
         Show(TikkoCanvas, false);
 }
 

@@ -11,6 +11,7 @@
 #include "game/canvas/GamePlayBoardSeam.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/mascot/GamePlayMascot.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
@@ -207,6 +208,7 @@ GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
     gameplay.Board_tikkocanvas =
         &Layer(screen, "Board_tikkocanvas", Placement{{0, 0}, {0, 0}, {0.5f, 0}, {160, 0}, {220, 280}});
     gameplay.ExitToast = &ExitToast(screen);
+    HostGamePlayMascot(gameplay);
     return screen;
 }
 

@@ -78,6 +78,9 @@ class MultiUserController : public engine::Component {
     void SetCurrentActiveChild(const std::string& childName, bool isChildChange);
     engine::Status SaveChildList();
     engine::Status SaveCurrentChild();
+    // Queues the current child's document to be written off the main thread, after every write queued before;
+    // fails only when it cannot be made ready (a failed write is logged by the writer).
+    engine::Status QueueSaveCurrentChild();
     void SaveAllChildDataXML();
     void SaveCurrentActiveChildDataXML();
 

@@ -7,6 +7,8 @@
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/MultiUserController.h"
 
+#include "game/flow/colorpages/PageSaves.h"
+
 using game::XMLParser;
 using Location = XMLParser::FileLocation;
 
@@ -31,6 +33,7 @@ void MultiUserController::ForOtherChildren(Change change) {
         const std::string file = name + ".xml";
         if (!XMLParser::fileExists(file, Location::PersistantResource))
             continue;
+        colorpages::FinishSaves();  // a queued write of a child's file lands before it is read
         auto doc = XMLParser::ParseXML(file, Location::PersistantResource, true);
         if (!doc)
             continue;  // an unreadable document is skipped
@@ -114,7 +117,8 @@ engine::Status MultiUserController::AppendReward(const char* section, const char
     engine::AppendElement(records, record, attributes);
     while (engine::CountChildren(records) > ChildDocument::kMaxRecords)
         records.remove_child(records.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
-    engine::Status saved = SaveCurrentChild();
+    // Off the main thread: a reward is taken mid-animation and a slow disk must not stall the frame.
+    engine::Status saved = QueueSaveCurrentChild();
     if (!saved)
         engine::Log::Error(kLabel, "the", record, "is kept in memory only:", saved.error());
     return saved;

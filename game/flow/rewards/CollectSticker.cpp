@@ -20,10 +20,11 @@ namespace {
 constexpr float kItemWidth = 95;
 constexpr float kStripWindow = 460;
 
-engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float size) {
+// `touchable` for the strip's stickers, which a finger picks up; the stuck ones let touches through.
+engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float size, bool touchable) {
     engine::GameObject& sticker =
         engine::AddUIObject(parent, std::to_string(number), engine::Placement::Centre({size, size}));
-    screenkit::Art(sticker, "Texture/Stickers/" + std::to_string(number));
+    screenkit::Art(sticker, "Texture/Stickers/" + std::to_string(number), {}, touchable);
     return sticker;
 }
 
@@ -60,7 +61,7 @@ void CollectSticker::FillScreen() {
         newest.push_back(number[0]);
         if (slot->childCount() > 0)
             continue;  // an older record on a slot a newer one holds
-        engine::GameObject& stuck = StickerPicture(slot->gameObject(), number[0], 78);
+        engine::GameObject& stuck = StickerPicture(slot->gameObject(), number[0], 78, false);
         stuck.transform().SetLocalScale({0.8f, 0.8f, 1});
         if (newest.size() == 1) {
             engine::GameObject& shine =
@@ -77,7 +78,7 @@ void CollectSticker::FillScreen() {
     for (int number : offers) {
         engine::GameObject& holder =
             engine::AddUIObject(*strip, std::to_string(number), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {90, 90}});
-        engine::GameObject& sticker = StickerPicture(holder, number, 86);
+        engine::GameObject& sticker = StickerPicture(holder, number, 86, true);
         sticker.AddComponent<StickerDragItem>().board = this;
         x += kItemWidth;
         scrollContentSize += kItemWidth;

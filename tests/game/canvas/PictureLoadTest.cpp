@@ -18,6 +18,7 @@
 #include "game/canvas/pinselo/OutlineLayerController.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
+#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "tests/support/TestRuntime.h"
 
@@ -205,6 +206,25 @@ TEST_F(PictureLoad, ASavedPaintingIsRestoredOrTheSheetCleared) {
             EXPECT_TRUE(fs::exists(canvas->SaveFilePath()));
         }
     }
+}
+
+// Next after the level-complete screen asks for a save once the old picture's name is gone; that old painting
+// must not be saved under the next picture's name and come back as its start.
+TEST_F(PictureLoad, ASaveAskedForWithNoPictureNamedDoesNotLandOnTheNextPicture) {
+    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+    fs::remove_all(fs::path(GameUIController::PersistentPath()) / "OtherMode");
+    ASSERT_TRUE(Load("TapToFill", {"Apple", "194"}, 0));
+    ASSERT_TRUE(canvas->RegionTexture) << canvas->OutlineFailure;
+    canvas->PaintTexture()->Clear(kRed);  // the finished painting
+    canvas->SelectedImageName.clear();    // read by the level-complete screen
+    controller->SaveDataOfImages = true;
+    runtime->RunFrames(3);
+    ASSERT_TRUE(Load("TapToFill", {"Apple", "194"}, 1));
+    runtime->RunFrames(3);
+    picturesave::PictureWriter::Shared().Drain();
+    EXPECT_EQ(canvas->SelectedImageName, "194");
+    EXPECT_EQ(Paint(5, 5), kWhite);
+    EXPECT_FALSE(fs::exists(fs::path(GameUIController::PersistentPath()) / "OtherMode" / "194.png"));
 }
 
 TEST_F(PictureLoad, APictureThatCannotLoadFailsAtOnceAndSavesNothing) {

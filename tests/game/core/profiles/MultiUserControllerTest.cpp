@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "engine/data/XmlNodes.h"
@@ -150,6 +151,34 @@ TEST(ProfileStoreRewards, EachSectionKeepsTheNewestFifty) {
         EXPECT_STREQ(records.last_child().attribute(kind.nameAttribute).value(), "r51");
         EXPECT_TRUE(engine::SameTree(records, store.getCurrentChildData(kind.section)));
     }
+}
+
+// A reward taken while the disk is slow: the record is queued and the frame goes on; the writes land in order,
+// so the file ends with the last state.
+TEST(ProfileStoreRewards, TakingARewardQueuesTheWriteOffTheMainThread) {
+    ProfileStore s;
+    MultiUserController& store = s.Start();
+    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    ASSERT_NE(saves, nullptr);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    saves->Save("a stalled disk", [released] {
+        released.wait();
+        return engine::Status::Ok();
+    });
+    store.OnWriteStickersData("7", "slot1");
+    store.OnWriteGiftData("30");
+    EXPECT_TRUE(saves->pending());
+    auto stillOld = game::XMLParser::ParseXML("Child 1.xml", Location::PersistantResource, true);
+    ASSERT_TRUE(stillOld);
+    EXPECT_FALSE(stillOld->Root().child("StickersData").first_child());  // nothing written on this thread
+
+    release.set_value();
+    auto doc = StoredDocument("Child 1.xml");  // waits for the writer to drain
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(saves->pending());
+    EXPECT_STREQ(doc->Root().child("StickersData").first_child().attribute("StickerName").value(), "7");
+    EXPECT_STREQ(doc->Root().child("GiftsData").first_child().attribute("GiftName").value(), "30");
 }
 
 TEST(ProfileStoreRewards, RecordsKeepTheirAttributesInOrder) {

@@ -18,6 +18,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/flow/colorpages/PageSaves.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {
@@ -39,7 +40,9 @@ inline void StoreDocument(const std::string& fileName, const std::string& xml) {
     ASSERT_TRUE(game::XMLParser::SaveXML(*doc, fileName, true));
 }
 
+// What is on disk once every queued document write has landed.
 inline std::optional<engine::XmlDocument> StoredDocument(const std::string& fileName) {
+    colorpages::FinishSaves();
     if (!game::XMLParser::fileExists(fileName, Location::PersistantResource))
         return std::nullopt;
     return game::XMLParser::ParseXML(fileName, Location::PersistantResource, true);

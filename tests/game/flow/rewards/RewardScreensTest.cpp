@@ -4,6 +4,7 @@
 // English and Arabic at a tablet's and a wide phone's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
@@ -182,6 +184,76 @@ TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow)
     EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
 }
 
+// In the water-reveal mode nothing flies and no hint shows: the gate opens at 6.3 s when the hint would have held
+// it, at 6 s when it was shut for a fixed time.
+TEST(LevelCompleteScreen, WaterRevealOpensTheGateWithoutFlyerOrHint) {
+    struct Case {
+        int help;
+        double shutUntil, openBy;
+    };
+    for (const Case& c : {Case{0, 6.2, 6.4}, Case{1, 5.9, 6.1}}) {
+        SCOPED_TRACE(c.help);
+        RewardRun run;
+        GameUIController::Instance->CurrentModeType = "WaterWow";
+        engine::PlayerPrefs::SetInt("ArtGalleryHelp", c.help);
+        LevelComplete* screen = run.OpenLevelComplete();
+        ASSERT_NE(screen, nullptr);
+        run.runtime->RunFor(2.7);
+        EXPECT_EQ(screen->DirName, "WaterWowCompleteMode");
+        EXPECT_EQ(screen->transform().Find("ModeGameplay/Main-Board/PictureFlyer"), nullptr);
+        run.runtime->RunFor(c.shutUntil - 2.7);
+        EXPECT_FALSE(run.gate().canInput());
+        run.runtime->RunFor(c.openBy - c.shutUntil);
+        EXPECT_TRUE(run.gate().canInput());
+        EXPECT_FALSE(screen->Black_Bg->activeSelf());
+        EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+    }
+}
+
+// Next closes the screen 1.5 s after the press, or 2.6 s when the board slide to the reward has begun.
+TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
+    for (const bool sliding : {false, true}) {
+        SCOPED_TRACE(sliding);
+        RewardRun run;
+        engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+        ASSERT_NE(run.OpenLevelComplete(), nullptr);
+        run.runtime->RunFor(6.5);
+        run.gameplay().IsMoveCurrentBgCalled = sliding;
+        GamePlayUI::OnNextClickedEvent.Invoke();
+        const double closes = sliding ? 2.6 : 1.5;
+        run.runtime->RunFor(closes - 0.1);
+        EXPECT_EQ(run.stack().GetPeekScreenName(), "LevelComplete");
+        run.runtime->RunFor(0.2);
+        EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
+    }
+}
+
+// The gameplay screen hosts the mascot: on level complete the lion comes on its layer and dances.
+TEST(LevelCompleteScreen, TheLionComesOnTheGameplayScreenAndDances) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+    LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
+    ASSERT_NE(mascot, nullptr);
+    ASSERT_TRUE(mascot->LionSpineSkeletonAnimation);
+    engine::GameObject& layer = *run.gameplay().LionCanvas;
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->transform().parent(), &layer.transform());
+    ASSERT_TRUE(mascot->TikkoSpineSkeletonAnimation && mascot->TikkoSpine_boardSkeletonAnimation);
+    EXPECT_EQ(mascot->TikkoSpineSkeletonAnimation->transform().parent(), &run.gameplay().TikkoCanvas->transform());
+    ASSERT_NE(run.OpenLevelComplete(), nullptr);
+    run.runtime->RunFor(3.0);
+    EXPECT_TRUE(layer.activeInHierarchy());
+    EXPECT_EQ(mascot->AnimationState, "LevelComplete");
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Screen_Entry");
+    EXPECT_FLOAT_EQ(layer.rectTransform()->anchoredPosition().x, 120);
+    run.runtime->RunFor(4.0);
+    EXPECT_NE(mascot->LionSpineSkeletonAnimation->AnimationName(), "Screen_Entry") << "the chain goes on";
+    // A reward slides the lion out when it is switched off, and the hide clears its tracks.
+    run.gameplay().DisableLionCanvas(false, false, false);
+    run.runtime->RunFor(0.6);
+    EXPECT_FALSE(layer.activeSelf());
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Idle");
+}
+
 TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
     RewardRun run;
     GamePlayBackground* background = run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
@@ -283,6 +355,71 @@ TEST(StampBoard, TheFirstPressedStampLeavesItsPrint) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 6);
     run.runtime->RunFor(2.5);
     run.Shot("StampBoard-AR-wide");
+}
+
+// With more saved stamps than the board shows, the nine newest stand on their places and the older ones leave
+// theirs free for the three drawn stamps.
+TEST(StampBoard, ShowsTheNineNewestPrints) {
+    RewardRun run;
+    MultiUserController& profiles = *MultiUserController::Instance;
+    for (int i = 1; i <= 11; ++i)
+        profiles.OnWriteStampData(std::to_string(18 + i), "Place-" + std::to_string(i));
+    StampCollection* stamps = run.Reward<StampCollection>("StampCollection", 6);
+    ASSERT_NE(stamps, nullptr);
+    run.runtime->RunFor(1.5);
+    engine::Transform* places = stamps->transform().Find("ModeGameplay/Main-Board/StampParent");
+    ASSERT_NE(places, nullptr);
+    std::vector<std::string> printed;
+    for (engine::Transform* place : places->children())
+        if (engine::Transform* image = place->Find("StampImage"); image && image->gameObject().activeSelf())
+            printed.push_back(place->gameObject().name());
+    std::vector<std::string> newest;
+    for (int i = 3; i <= 11; ++i)
+        newest.push_back("Place-" + std::to_string(i));
+    std::sort(printed.begin(), printed.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(printed, newest);
+    ASSERT_EQ(stamps->ListOfStampObject.size(), 3u);
+    for (const auto& stamp : stamps->ListOfStampObject) {
+        ASSERT_TRUE(stamp && stamp->transform().parent());
+        const std::string place = stamp->transform().parent()->gameObject().name();
+        EXPECT_EQ(std::find(newest.begin(), newest.end(), place), newest.end()) << place << " holds a print";
+    }
+}
+
+// A swipe back at the page's start does nothing; swipes on clamp at the page's lower bound.
+TEST(CollectionViewer, SwipesStopAtThePageEnds) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt("IsToyEvent", 1);  // no entrance slide
+    engine::GameObject* screen = run.stack().SpawnUIScreen("StickerScreen", false, true);
+    ASSERT_NE(screen, nullptr);
+    run.runtime->RunFor(1.5);
+    StickerScreen* viewer = StickerScreen::Instance.get();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->selectedButton, "Sticker");
+    engine::RectTransform& page = *viewer->_SelectedScreen->rectTransform();
+    ASSERT_FLOAT_EQ(page.anchoredPosition().x, 0);
+    viewer->Swipe(-1);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(page.anchoredPosition().x, 0);
+    EXPECT_EQ(viewer->currentPage, 1);
+    // On to the page's end: each swipe moves it left until its width is used up, never past the lower bound.
+    float previous = 0;
+    for (int i = 0; i < 6; ++i) {
+        viewer->Swipe(1);
+        run.runtime->RunFor(0.6);
+        EXPECT_LE(page.anchoredPosition().x, previous);
+        EXPECT_GE(page.anchoredPosition().x, StickerScreen::LowerBound("Sticker"));
+        previous = page.anchoredPosition().x;
+    }
+    EXPECT_LT(previous, 0);
+    // Near the bound a swipe stops on it rather than 820 further.
+    page.SetAnchoredPosition({-3000, page.anchoredPosition().y});
+    viewer->_lastSwipePos = viewer->_defaultContainerWidth;
+    viewer->Swipe(1);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(page.anchoredPosition().x, StickerScreen::LowerBound("Sticker"));
+    EXPECT_LE(viewer->currentPage, 5);
 }
 
 struct ShotCase {
