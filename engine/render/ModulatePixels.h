@@ -568,70 +568,48 @@ class ModulatePixels {
         const bool repeats = sampler_.repeat;
         const FlatLanes flat(flat_);
         const int whole = count / 8 * 8;
-        // Two passes over chunks of groups, as in RunBilinearEight: first every group's positions, weights and
-        // gathered texels, then their pixels, so that the gathers of several groups are under way together.
-        constexpr int kChunk = 8;
-        struct Group {
-            __m256 fx, fy;
-            __m256i t00, t10, t01, t11;
-        };
-        alignas(32) Group fetched[kChunk];
-        bool slow[kChunk];
-        for (int chunk = 0; chunk < whole; chunk += 8 * kChunk) {
-            const int groups = (whole - chunk) / 8 < kChunk ? (whole - chunk) / 8 : kChunk;
-            for (int g = 0; g < groups; ++g) {
-                const __m256 k = StepLanes(chunk + 8 * g);
-                const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
-                const __m256 vLanes = _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_)));
-                const __m256 su =
-                    _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uLanes, scaleU), offsetU), width), half);
-                const __m256 sv =
-                    _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(vLanes, scaleV), offsetV), height), half);
-                const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
-                const __m256i outside =
-                    _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
-                                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
-                // Past a clamped texture's edges its edge texels stand for the ones beyond (as WrapX and WrapY
-                // have them), so the group stays eight wide; a repeating texture's wrap is found pixel by pixel.
-                slow[g] = repeats && !_mm256_testz_si256(outside, outside);
-                if (slow[g])
-                    continue;
-                Group& f = fetched[g];
-                f.fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
-                f.fy = _mm256_sub_ps(sv, _mm256_cvtepi32_ps(yi));
-                const __m256i one = _mm256_set1_epi32(1);
-                const __m256i xa = ClampLanes(xi, lastColumn), xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
-                const __m256i rowA = _mm256_mullo_epi32(ClampLanes(yi, lastRow), rowStep);
-                const __m256i rowB = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(yi, one), lastRow), rowStep);
-                f.t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
-                f.t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
-                f.t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
-                f.t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
-            }
-            for (int g = 0; g < groups; ++g) {
-                const int i = chunk + 8 * g;
-                if (slow[g]) {
-                    const __m256 k = StepLanes(i);
-                    alignas(32) float u[8], v[8];
-                    _mm256_store_ps(u, _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_))));
-                    _mm256_store_ps(v, _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_))));
-                    for (int lane = 0; lane < 8; ++lane) {
-                        v_ = v[lane];
-                        Rows();
-                        Color32 out;
-                        if (ShadeBilinear(u[lane], flat_, out))
-                            pixel::BlendPixel<B, 1>(px + i + lane, out);
-                    }
-                    continue;
+        for (int i = 0; i < whole; i += 8) {
+            const __m256 k = StepLanes(i);
+            const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
+            const __m256 vLanes = _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_)));
+            const __m256 su =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uLanes, scaleU), offsetU), width), half);
+            const __m256 sv =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(vLanes, scaleV), offsetV), height), half);
+            const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
+            const __m256i outside =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
+                                _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
+            // Past a clamped texture's edges its edge texels stand for the ones beyond (as WrapX and WrapY have
+            // them), so the group stays eight wide; a repeating texture's wrap is found pixel by pixel.
+            if (repeats && !_mm256_testz_si256(outside, outside)) {
+                alignas(32) float u[8], v[8];
+                _mm256_store_ps(u, uLanes);
+                _mm256_store_ps(v, vLanes);
+                for (int lane = 0; lane < 8; ++lane) {
+                    v_ = v[lane];
+                    Rows();
+                    Color32 out;
+                    if (ShadeBilinear(u[lane], flat_, out))
+                        pixel::BlendPixel<B, 1>(px + i + lane, out);
                 }
-                const Group& f = fetched[g];
-                __m256 t[4];
-#pragma GCC unroll 4
-                for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c)
-                    t[c] =
-                        Corners(Channel(f.t00, c), Channel(f.t10, c), Channel(f.t01, c), Channel(f.t11, c), f.fx, f.fy);
-                pixel::BlendAlpha8(px + i, flat.Bytes(t));
+                continue;
             }
+            const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
+            const __m256 fy = _mm256_sub_ps(sv, _mm256_cvtepi32_ps(yi));
+            const __m256i one = _mm256_set1_epi32(1);
+            const __m256i xa = ClampLanes(xi, lastColumn), xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
+            const __m256i rowA = _mm256_mullo_epi32(ClampLanes(yi, lastRow), rowStep);
+            const __m256i rowB = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(yi, one), lastRow), rowStep);
+            const __m256i t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+            const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+            const __m256i t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+            const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+            __m256 t[4];
+#pragma GCC unroll 4
+            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c)
+                t[c] = Corners(Channel(t00, c), Channel(t10, c), Channel(t01, c), Channel(t11, c), fx, fy);
+            pixel::BlendAlpha8(px + i, flat.Bytes(t));
         }
         Advance(whole);
         return whole;
