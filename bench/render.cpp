@@ -202,7 +202,7 @@ void BilinearFullScreenOneCore(benchmark::State& state) {
 BENCHMARK(BilinearFullScreenOneCore)->Unit(benchmark::kMillisecond);
 
 // The same texture turned by 20 degrees and drawn bilinear over the frame on one core: the gathered path a
-// skeleton's turned parts take (goal: within a few times the upright composite's cost a pixel).
+// skeleton's turned parts take, measured beside the upright one above.
 void BilinearTurnedFullScreenOneCore(benchmark::State& state) {
     const int before = RasterWorkers::threadCount();
     RasterWorkers::SetThreadCount(1);
