@@ -3,6 +3,7 @@
 // quads, the composite on a given number of threads, and the clear and resolve of a multisampled target.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/render/Graphics.h"
@@ -199,6 +200,39 @@ void BilinearFullScreenOneCore(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1280 * 800);
 }
 BENCHMARK(BilinearFullScreenOneCore)->Unit(benchmark::kMillisecond);
+
+// The same texture turned by 20 degrees and drawn bilinear over the frame on one core: the gathered path a
+// skeleton's turned parts take, measured beside the upright one above.
+void BilinearTurnedFullScreenOneCore(benchmark::State& state) {
+    const int before = RasterWorkers::threadCount();
+    RasterWorkers::SetThreadCount(1);
+    auto texture = std::make_shared<Texture2D>(1136, 640);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 1136; ++x)
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
+                                        static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
+    texture->SetFilterMode(FilterMode::Bilinear);
+    const float turn = 20.0f * 3.14159265f / 180.0f, c = std::cos(turn), s = std::sin(turn);
+    Vector3 corners[4];
+    const Vector2 half{820, 560}, centre{640, 400};
+    const Vector2 offsets[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+    for (int k = 0; k < 4; ++k)
+        corners[k] = {centre.x + offsets[k].x * c - offsets[k].y * s, centre.y + offsets[k].x * s + offsets[k].y * c,
+                      0};
+    RenderTexture frame(1280, 800);
+    frame.Clear({0, 0, 0, 255});
+    for (auto _ : state) {
+        QuadBatch batch(frame);
+        batch.SetTexture(texture);
+        batch.AddQuad(corners, {0, 0, 1, 1}, {1, 1, 1, 1});
+        batch.Flush();
+        benchmark::DoNotOptimize(frame.pixelData().data());
+    }
+    RasterWorkers::SetThreadCount(before);
+    state.SetItemsProcessed(state.iterations() * 1280 * 800);
+}
+BENCHMARK(BilinearTurnedFullScreenOneCore)->Unit(benchmark::kMillisecond);
 
 // Clearing a 4-sample target the outline's size and reading it back (the resolve), with nothing drawn.
 void ClearAndResolveMsaa4(benchmark::State& state) {

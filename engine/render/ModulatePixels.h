@@ -427,45 +427,66 @@ class ModulatePixels {
         const FlatLanes flat(flat_);
         // v stays: its step is 0.
         const int whole = count / 8 * 8;
-        for (int i = 0; i < whole; i += 8) {
-            const __m256 uv = ULanes(i);
-            const __m256 su =
-                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uv, scale), offset), width), half);
-            const __m256i xi = FloorLanes(su);
-            const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
-            const int x0 = _mm256_cvtsi256_si32(xi);
-            const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
-            const __m256i outside =
-                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart)),
-                                _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven)));
-            if (!_mm256_testz_si256(outside, outside)) {
-                alignas(32) float u[8];
-                _mm256_store_ps(u, uv);
-                for (int k = 0; k < 8; ++k) {
-                    Color32 out;
-                    if (ShadeBilinear(u[k], flat_, out))
-                        pixel::BlendPixel<B, 1>(px + i + k, out);
+        // Two passes over chunks of groups: first every group's columns and weights, then their texels and
+        // pixels. Each pass's groups are independent of one another, so the processor overlaps them instead of
+        // waiting out one group's long chain of steps before the next.
+        constexpr int kChunk = 8;
+        alignas(32) __m256 fxs[kChunk];
+        alignas(32) __m256i idxs[kChunk];
+        int starts[kChunk];
+        bool slow[kChunk];
+        for (int chunk = 0; chunk < whole; chunk += 8 * kChunk) {
+            const int groups = (whole - chunk) / 8 < kChunk ? (whole - chunk) / 8 : kChunk;
+            for (int g = 0; g < groups; ++g) {
+                const __m256 su = _mm256_sub_ps(
+                    _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ULanes(chunk + 8 * g), scale), offset), width), half);
+                const __m256i xi = FloorLanes(su);
+                fxs[g] = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
+                const int x0 = _mm256_cvtsi256_si32(xi);
+                const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
+                const __m256i outside =
+                    _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart)),
+                                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven)));
+                idxs[g] = idx;
+                starts[g] = x0;
+                slow[g] = !_mm256_testz_si256(outside, outside);
+                if (slow[g])
+                    continue;
+                // Texels x0 .. x0 + 8 of both rows (the last column read is at most w - 1).
+                const int hi = x0 + 9 < w ? x0 + 9 : w;
+                if (x0 < a.lo || hi > a.hi)
+                    rows.Cover(a, x0, x0 + 64 < w ? x0 + 64 : w);
+                if (x0 < b.lo || hi > b.hi)
+                    rows.Cover(b, x0, x0 + 64 < w ? x0 + 64 : w);
+            }
+            for (int g = 0; g < groups; ++g) {
+                const int i = chunk + 8 * g;
+                if (slow[g]) {
+                    alignas(32) float u[8];
+                    _mm256_store_ps(u, ULanes(i));
+                    for (int k = 0; k < 8; ++k) {
+                        Color32 out;
+                        if (ShadeBilinear(u[k], flat_, out))
+                            pixel::BlendPixel<B, 1>(px + i + k, out);
+                    }
+                    continue;
                 }
-                continue;
-            }
-            // Texels x0 .. x0 + 8 of both rows (the last column read is at most w - 1).
-            const int hi = x0 + 9 < w ? x0 + 9 : w;
-            if (x0 < a.lo || hi > a.hi)
-                rows.Cover(a, x0, x0 + 64 < w ? x0 + 64 : w);
-            if (x0 < b.lo || hi > b.hi)
-                rows.Cover(b, x0, x0 + 64 < w ? x0 + 64 : w);
-            __m256 t[4];
+                const int x0 = starts[g];
+                const __m256i idx = idxs[g];
+                const __m256 fx = fxs[g];
+                __m256 t[4];
 #pragma GCC unroll 4
-            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
-                const float* ra = a.values.data() + c * s + x0;
-                const float* rb = b.values.data() + c * s + x0;
-                const __m256 c00 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra), idx);
-                const __m256 c10 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra + 1), idx);
-                const __m256 c01 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb), idx);
-                const __m256 c11 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb + 1), idx);
-                t[c] = Corners(c00, c10, c01, c11, fx, fy);
+                for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
+                    const float* ra = a.values.data() + c * s + x0;
+                    const float* rb = b.values.data() + c * s + x0;
+                    const __m256 c00 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra), idx);
+                    const __m256 c10 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra + 1), idx);
+                    const __m256 c01 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb), idx);
+                    const __m256 c11 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb + 1), idx);
+                    t[c] = Corners(c00, c10, c01, c11, fx, fy);
+                }
+                pixel::BlendAlpha8(px + i, flat.Bytes(t));
             }
-            pixel::BlendAlpha8(px + i, flat.Bytes(t));
         }
         Advance(whole);
         return whole;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -275,6 +276,70 @@ TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
                                     << static_cast<int>(wrap) << " texture " << source->width() << " edges " << from.x;
                             }
         }
+}
+
+TEST(ModulatePixels, TurnedRectanglesDrawWhatShadeDraws) {
+    // A picture turned and mirrored over the whole target, as a skeleton's parts are drawn: long runs whose texel
+    // rows change along the row (the gathered kernel, in chunks of groups), reaching past every edge of the
+    // texture, over textures of one texel, one column and many.
+    auto wide = std::make_shared<Texture2D>(61, 45);
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 61; ++x) {
+            const int a = byte(rng);
+            wide->SetPixel32(x, y,
+                             Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                     static_cast<std::uint8_t>(byte(rng)),
+                                     static_cast<std::uint8_t>(a < 60    ? 0
+                                                               : a > 200 ? 255
+                                                                         : a)));
+        }
+    auto dot = std::make_shared<Texture2D>(1, 1);
+    dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
+    auto pair = std::make_shared<Texture2D>(2, 2);
+    for (int k = 0; k < 4; ++k)
+        pair->SetPixel32(k % 2, k / 2, Color32(static_cast<std::uint8_t>(60 * k), 250, 30, k == 2 ? 0 : 255));
+    struct Turn {
+        float degrees, mirror, size;
+    } turns[] = {{0.4f, 1, 1.3f}, {20, 1, 1.5f}, {90, 1, 1.0f}, {135, -1, 1.6f}, {180, 1, 0.7f}, {-63, -1, 2.2f}};
+    for (const Turn& turn : turns) {
+        const float r = turn.degrees * 3.14159265f / 180.0f, c = std::cos(r), s = std::sin(r);
+        const Vector2 centre{65.3f, 63.6f};
+        const float hx = 60 * turn.size * turn.mirror, hy = 50 * turn.size;
+        const Vector2 offsets[4] = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
+        Scene scene;
+        const Vector2 uvs[4] = {{-0.2f, -0.1f}, {-0.2f, 1.15f}, {1.1f, 1.15f}, {1.1f, -0.1f}};
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 p{centre.x + offsets[k].x * c - offsets[k].y * s,
+                            centre.y + offsets[k].x * s + offsets[k].y * c};
+            scene.positions.push_back({p.x, p.y, 0});
+            scene.screen.push_back(p);
+            scene.colours.push_back({1, 1, 1, 1});
+            scene.uv.push_back(uvs[k]);
+        }
+        scene.indices = {0, 1, 2, 0, 2, 3};
+        for (Modulation::Texel texel : {Modulation::Texel::All, Modulation::Texel::AlphaOnly})
+            for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
+                for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+                    for (const auto& source : {wide, dot, pair}) {
+                        source->SetFilterMode(FilterMode::Bilinear);
+                        source->SetWrapMode(wrap);
+                        ShadeOnly reference;
+                        reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
+                                       TextureSampler::For(source.get())};
+                        const Described fast{reference};
+                        const engine::PixelRect clip{2, 3, 127, 121};
+                        const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
+                        const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
+                        int differing = 0;
+                        for (size_t i = 0; i < expected.size(); ++i)
+                            differing += expected[i] == actual[i] ? 0 : 1;
+                        EXPECT_EQ(differing, 0)
+                            << "turn " << turn.degrees << " texel " << static_cast<int>(texel) << " tint " << tint.g
+                            << " wrap " << static_cast<int>(wrap) << " texture " << source->width();
+                    }
+    }
 }
 
 #if COLOURING_PIXELS_AVX2
