@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 
 namespace engine {

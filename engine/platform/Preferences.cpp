@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

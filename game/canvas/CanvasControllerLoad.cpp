@@ -4,8 +4,8 @@
 
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/canvas/CameraSizeHandler.h"

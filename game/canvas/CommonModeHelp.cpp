@@ -3,7 +3,7 @@
 // is skipped and the input gate opened, so a mode never waits on a hand that is not there.
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"

@@ -3,8 +3,8 @@
 // a size. The key is shared by every mode, so the hint shows once per install.
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

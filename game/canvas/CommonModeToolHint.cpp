@@ -1,7 +1,7 @@
 // The second link of a mode's first-use help: after the colour hint the hand walks down the tool column until the
 // child presses a tool. The keys are shared by every mode, so a child who answered once never sees it again. In the
 // brush and blank-sheet modes (and after the sticker tool in any) the size hint follows (CommonModeSizeHint.cpp).
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/CanvasController.h"

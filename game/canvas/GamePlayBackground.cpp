@@ -1,7 +1,7 @@
 #include "game/canvas/GamePlayBackground.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"

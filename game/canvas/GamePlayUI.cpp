@@ -1,8 +1,8 @@
 // The gameplay screen's life, its mode start, the back key with the exit toast, and the mascot and rabbit layers.
 #include "game/canvas/GamePlayUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

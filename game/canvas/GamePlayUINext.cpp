@@ -1,8 +1,8 @@
 // The gameplay screen's Next sequence and the Next, eraser and undo buttons with the close panel.
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/LoadingSceneLoadAssets.h"
 #include "game/content/download/AWSBundleManager.h"

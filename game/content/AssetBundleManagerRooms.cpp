@@ -1,6 +1,6 @@
 // The bundle registry's rules for the character room's bundle: its first arrival marks the main menu and the key
 // that has it requested at every later start; each arrival may request the garden.
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/InternetConnectionController.h"

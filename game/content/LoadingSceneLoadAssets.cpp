@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"

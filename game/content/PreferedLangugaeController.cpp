@@ -1,7 +1,7 @@
 #include "game/content/PreferedLangugaeController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/locales/LocaleManager.h"

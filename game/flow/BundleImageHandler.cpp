@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ArtService.h"
 #include "game/canvas/pinselo/PictureSource.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

@@ -2,7 +2,7 @@
 // look, and its three hints: the settings-button hand, the language-button help and the language-ready popup.
 #include <cctype>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/BundleTemplateRegistry.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/core/controller/GameUIController.h"

@@ -1,7 +1,7 @@
 #include "game/modes/PixelManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIPlacement.h"

@@ -1,7 +1,7 @@
 #include "game/modes/ZumpoWorkSheetMode.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/modes/WorksheetSVGImporter.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UISystem.h"
 #include "game/canvas/save/PictureWriter.h"

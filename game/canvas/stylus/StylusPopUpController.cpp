@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/AWSBundleManager.h"

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SimulatedDevice.h"

@@ -1,7 +1,7 @@
 #include "game/content/screens/DownloadingLanguage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

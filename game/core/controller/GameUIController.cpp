@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"

@@ -2,11 +2,11 @@
 // the store link and the user-review post.
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/NumberParse.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/platform/Storage.h"

@@ -7,10 +7,10 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"

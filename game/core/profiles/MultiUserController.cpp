@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/ChildDocument.h"

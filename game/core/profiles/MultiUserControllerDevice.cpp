@@ -1,6 +1,6 @@
 // The device answers (rating flow, sharing, story video) and the first download of the character room.
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/content/AssetBundleManager.h"

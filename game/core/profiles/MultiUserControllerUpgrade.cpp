@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/InternetConnectionController.h"

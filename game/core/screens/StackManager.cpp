@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/UnusedAssets.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

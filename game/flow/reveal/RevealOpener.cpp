@@ -1,8 +1,8 @@
 #include "game/flow/reveal/RevealOpener.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"

@@ -1,8 +1,8 @@
 #include "game/grownups/review/NativeReview_Manager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"

@@ -1,7 +1,7 @@
 // The settings panel's part in the other-apps banners: asking for the banner bundle and handing its arrival to the
 // banner pages.
+#include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/grownups/Setting_Panel_New.h"

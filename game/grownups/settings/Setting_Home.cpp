@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"

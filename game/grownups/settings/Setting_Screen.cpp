@@ -1,9 +1,9 @@
 #include "game/grownups/settings/Setting_Screen.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "support/TestRuntime.h"

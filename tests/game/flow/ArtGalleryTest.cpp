@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/HeadlessTarget.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ImageCodec.h"

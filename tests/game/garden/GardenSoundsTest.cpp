@@ -9,8 +9,8 @@
 
 #include "GardenFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BallonActivity.h"
