@@ -94,8 +94,20 @@ Status PreferencesStore::Save() {
     return status;
 }
 
+std::unique_ptr<RuntimeStore> OpenRuntimeStore(const std::filesystem::path& dataFolder) {
+    // Writes cut short by a crash leave their temporary files behind; nothing is writing yet.
+    if (std::size_t stale = RemoveStaleTemporaryFiles(dataFolder))
+        Log::Warning("Runtime", "removed", stale, "temporary files left by interrupted saves");
+    return std::make_unique<PreferencesStore>(dataFolder / "preferences.xml");
+}
+
+// The runtime's store is always the one OpenRuntimeStore made.
+PreferencesStore& PreferencesOf(Runtime& runtime) {
+    return static_cast<PreferencesStore&>(runtime.store());
+}
+
 static PreferencesStore& Store() {
-    return Runtime::Current().preferences();
+    return PreferencesOf(Runtime::Current());
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {

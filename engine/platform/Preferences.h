@@ -7,10 +7,13 @@
 #include <variant>
 
 #include "engine/core/Result.h"
+#include "engine/core/RuntimeStore.h"
 
 namespace engine {
 
-class PreferencesStore {
+class Runtime;
+
+class PreferencesStore : public RuntimeStore {
   public:
     // Loads the file if it exists; an unreadable file is kept aside and the store starts empty.
     explicit PreferencesStore(std::filesystem::path file);
@@ -25,12 +28,12 @@ class PreferencesStore {
 
     // Writes the file now (atomically). Changes are also written at the end of each frame. On failure the
     // values stay in memory and count as unsaved.
-    Status Save();
+    Status Save() override;
     // Writes the file when something changed since the last attempt. A failed write is not retried every frame
     // (that would only repeat the error): the next change, or Save, tries again.
-    Status SaveIfDirty() { return changedSinceAttempt_ ? Save() : Status::Ok(); }
+    Status SaveIfDirty() override { return changedSinceAttempt_ ? Save() : Status::Ok(); }
     // Changes not yet in the file (a save failed, or none was tried since).
-    bool dirty() const { return dirty_; }
+    bool dirty() const override { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
   private:
@@ -41,6 +44,9 @@ class PreferencesStore {
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
 };
+
+// The store `runtime` opened in its data folder.
+PreferencesStore& PreferencesOf(Runtime& runtime);
 
 // Static access to the running game's store, named as the game code expects.
 class PlayerPrefs {
