@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Result.h"
@@ -18,12 +19,12 @@ class PreferencesStore : public RuntimeStore {
     // Loads the file if it exists; an unreadable file is kept aside and the store starts empty.
     explicit PreferencesStore(std::filesystem::path file);
 
-    int GetInt(const std::string& key, int fallback = 0) const;
-    std::string GetString(const std::string& key, const std::string& fallback = "") const;
-    void SetInt(const std::string& key, int value);
-    void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
-    void DeleteKey(const std::string& key);
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, const std::string& fallback = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Writes the file now (atomically). Changes are also written at the end of each frame. On failure the
@@ -39,7 +40,7 @@ class PreferencesStore : public RuntimeStore {
   private:
     void Load();
     std::filesystem::path file_;
-    std::map<std::string, std::variant<int, std::string>> values_;
+    std::map<std::string, std::variant<int, std::string>, std::less<>> values_;  // found by string_view too
     void MarkChanged() { dirty_ = changedSinceAttempt_ = true; }
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
@@ -51,12 +52,12 @@ PreferencesStore& PreferencesOf(Runtime& runtime);
 // Static access to the running game's store, named as the game code expects.
 class PlayerPrefs {
   public:
-    static int GetInt(const std::string& key, int fallback = 0);
-    static std::string GetString(const std::string& key, const std::string& fallback = "");
-    static void SetInt(const std::string& key, int value);
-    static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, const std::string& fallback = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, const std::string& value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes the store now; a failure is logged (TrySave tells the caller instead).
     static void Save();
