@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/mascot/MascotStage.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
@@ -354,8 +355,8 @@ void GamePlayUI::DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth) {
 // --- the reward cycle -------------------------------------------------------------------------------------------
 
 void GamePlayUI::UpdateSpecialScreenCount(bool IsTrue) {
-    const int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
-    engine::PlayerPrefs::SetInt("GamePlayCount", IsTrue ? count - 1 : count + 1);
+    const int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, IsTrue ? count - 1 : count + 1);
 }
 
 void GamePlayUI::StartGamePlay() {

@@ -9,6 +9,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayBoardSeam.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
@@ -253,10 +254,10 @@ engine::Routine PlainBoardRoutine(GamePlayUI& screen) {
         controller->Islevelcompleted = false;
         canvas->StartCoroutine(canvas->CallLevelCompleteAnimation());
         screen.IslevelCompletedCalled = true;
-        int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
+        int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
         if (count > 6)
             count = 0;
-        engine::PlayerPrefs::SetInt("GamePlayCount", count + 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, count + 1);
     } else if (screen.IslevelCompletedCalled) {
         // Leaving the level-complete screen: the reward screens come with the board; until then, the chooser.
         screen.IslevelCompletedCalled = false;

@@ -19,6 +19,7 @@
 #include "game/grownups/ParentSectionScript.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ void MainScreen::onWhyItsFreePressed(engine::GameObject* button) {
 }
 
 engine::GameObject* MainScreen::UpdateResolution() {
-    if (engine::PlayerPrefs::GetInt("BadgeForWhyItsFree", 0) == 0) {
-        engine::PlayerPrefs::SetInt("BadgeForWhyItsFree", 1);
+    if (engine::PlayerPrefs::GetInt(game::prefs::kBadgeForWhyItsFree, 0) == 0) {
+        engine::PlayerPrefs::SetInt(game::prefs::kBadgeForWhyItsFree, 1);
         if (WhyItsFreeBadge)
             WhyItsFreeBadge->SetActive(false);
     }

@@ -14,6 +14,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/flow/colorpages/PageSaves.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace {
 constexpr const char* kLabel = "WorksheetSVGImporter";
@@ -190,7 +191,7 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
             if (record.isfullcompleted)
                 finished += (finished.empty() ? "" : ",") + record.ImageName;
         }
-        engine::PlayerPrefs::SetString("ColorPages_FullCompletedImages", finished);
+        engine::PlayerPrefs::SetString(game::prefs::kColorPagesFullCompletedImages, finished);
     }
     return picture;
 }

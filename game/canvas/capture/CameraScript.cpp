@@ -13,6 +13,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void CameraScript::OnDestroy() {
 }
 
 std::string CameraScript::WorksheetPath() {
-    std::string child = engine::PlayerPrefs::GetString("CurrentActiveFile", "Child 1");
+    std::string child = engine::PlayerPrefs::GetString(game::prefs::kCurrentActiveFile, "Child 1");
     for (char& c : child)
         if (c == ' ')
             c = '_';

@@ -11,6 +11,7 @@
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/platform/Storage.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/controller/WebServiceSettings.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kUserReviewPath = "/twgames/support/twproducts/userreview.
 }
 
 bool GameUIController::WoodenToyButtonVisibility() {
-    engine::PlayerPrefs::SetInt("OpenDirectToySection", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kOpenDirectToySection, 0);
     return false;
 }
 
