@@ -140,15 +140,6 @@ std::unique_ptr<Component> AudioSource::Clone() const {
     return copy;
 }
 
-void AudioSource::OnEnable() {
-    if (playOnAwake && clip_)
-        Play();
-}
-
-void AudioSource::OnDisable() {
-    Stop();
-}
-
 void AudioSource::OnDestroy() {
     Stop();
 }
