@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DeviceProfile.h"
 #include "engine/core/Result.h"
-#include "engine/platform/DeviceProfile.h"
 
 namespace app {
 

@@ -2,11 +2,11 @@
 
 #include "app/HeadlessTarget.h"
 #include "app/Script.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
 #include "game/scenes/GameScenes.h"
 

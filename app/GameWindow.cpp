@@ -8,11 +8,11 @@
 
 #include "app/GameSession.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"

@@ -2,10 +2,10 @@
 
 #include "app/ControlFinder.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"

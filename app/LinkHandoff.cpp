@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "engine/content/Sha256.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DeepLinks.h"
-#include "engine/platform/Log.h"
 
 namespace app {
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
-#include "engine/platform/Log.h"
 
 namespace app {
 namespace {

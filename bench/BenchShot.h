@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"

@@ -31,7 +31,7 @@ inline std::unique_ptr<engine::Runtime> StartGardenRuntime(const std::string& na
     const auto folder = std::filesystem::temp_directory_path() / ("colouring-bench-" + name);
     std::filesystem::remove_all(folder);
     auto runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataFolder = folder});
-    runtime->preferences().SetInt("IsIntroHandhelp", 1);  // a returning child: no hand hint over the garden
+    engine::PreferencesOf(*runtime).SetInt("IsIntroHandhelp", 1);  // a returning child: no hand hint over the garden
     StartMainMenu(*runtime);
     return runtime;
 }

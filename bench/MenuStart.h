@@ -17,7 +17,7 @@ inline void StartMainMenu(engine::Runtime& runtime, std::initializer_list<const 
                           double settle = 5.0) {
     runtime.Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     // No first-launch language check or onboarding over the menu.
-    engine::PreferencesStore& preferences = runtime.preferences();
+    engine::PreferencesStore& preferences = engine::PreferencesOf(runtime);
     preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
     preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
     preferences.SetInt("AppLaunchCountForHelp", 3);

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__) && defined(__has_include)
 #if __has_include(<sanitizer/common_interface_defs.h>)

@@ -6,7 +6,7 @@
 
 #include "engine/content/BundlePacker.h"
 #include "engine/content/BundleTextManifest.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

@@ -5,7 +5,7 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -138,15 +138,6 @@ std::unique_ptr<Component> AudioSource::Clone() const {
     copy->mute_ = mute_;
     copy->playOnAwake = playOnAwake;
     return copy;
-}
-
-void AudioSource::OnEnable() {
-    if (playOnAwake && clip_)
-        Play();
-}
-
-void AudioSource::OnDisable() {
-    Stop();
 }
 
 void AudioSource::OnDestroy() {

@@ -8,12 +8,12 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/core/PlayingComponent.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace engine {
 
-class AudioSource : public Component, public VolumeTarget {
+class AudioSource : public PlayingComponent, public VolumeTarget {
   public:
     AudioSource() = default;
 
@@ -46,9 +46,12 @@ class AudioSource : public Component, public VolumeTarget {
     void SetTweenVolume(float volume) override { SetVolume(volume); }
 
     std::unique_ptr<Component> Clone() const override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
+
+  protected:
+    bool PlaysOnAwake() const override { return playOnAwake && clip_; }
+    void PlayOnAwake() override { Play(); }
+    void StopOnDisable() override { Stop(); }
 
   private:
     struct OneShot {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/UnusedAssets.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

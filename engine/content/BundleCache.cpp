@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

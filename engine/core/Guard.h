@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -7,9 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -42,11 +40,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (ec)
         Log::Error("Runtime", "cannot create the data folder", options_.dataFolder.string(), ec.message());
     std::filesystem::create_directories(options_.temporaryFolder, ec);
-    // Writes cut short by a crash leave their temporary files behind; nothing is writing yet.
-    if (std::size_t stale = RemoveStaleTemporaryFiles(options_.dataFolder))
-        Log::Warning("Runtime", "removed", stale, "temporary files left by interrupted saves");
+    // Opened before anything writes, so what a crash cut short can be tidied first.
+    store_ = OpenRuntimeStore(options_.dataFolder);
     scenes_ = std::make_unique<SceneManager>();
-    preferences_ = std::make_unique<PreferencesStore>(options_.dataFolder / "preferences.xml");
     clock_.targetFrameRate = 60;
 }
 
@@ -64,8 +60,8 @@ Runtime::~Runtime() {
         services_.pop_back();
         service.reset();
     }
-    if (preferences_->dirty())
-        if (Status saved = preferences_->Save(); !saved)
+    if (store_->dirty())
+        if (Status saved = store_->Save(); !saved)
             Log::Error("Preferences",
                        "the last changes are lost, the store could not be written at shutdown:", saved.error());
     scenes_.reset();
@@ -111,7 +107,7 @@ void Runtime::Frame(double realSeconds) {
     ProcessDestroys();
     scenes_->ProcessPendingLoad();
     CompactComponents();
-    if (Status saved = preferences_->SaveIfDirty(); !saved)
+    if (Status saved = store_->SaveIfDirty(); !saved)
         Log::Error("Preferences",
                    "changes not saved at the end of the frame (kept, tried again on the next change):", saved.error());
     inFrame_ = false;

@@ -14,18 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DeviceProfile.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RuntimeStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DeviceProfile.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
-class PreferencesStore;
 
 // Points of the frame where other engine parts hook in (input, rendering, audio, ...).
 enum class FramePhase {
@@ -80,7 +80,8 @@ class Runtime {
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return *scenes_; }
     MainThreadQueue& mainThread() { return mainThread_; }
-    PreferencesStore& preferences() { return *preferences_; }
+    // What the runtime keeps between runs (the platform's preferences: see PreferencesOf).
+    RuntimeStore& store() { return *store_; }
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
     const std::filesystem::path& temporaryFolder() const { return options_.temporaryFolder; }
 
@@ -177,7 +178,7 @@ class Runtime {
     unsigned long long instanceId_ = 0;
     Clock clock_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<PreferencesStore> preferences_;
+    std::unique_ptr<RuntimeStore> store_;
     MainThreadQueue mainThread_;
     std::vector<Component*> components_;  // every live component; null slots are compacted each frame
     std::list<std::unique_ptr<RoutineEntry>> routines_;

@@ -1,6 +1,6 @@
 #include "engine/core/Worker.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

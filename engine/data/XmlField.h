@@ -12,9 +12,9 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Result.h"
 #include "engine/data/XmlValue.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

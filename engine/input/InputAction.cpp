@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -248,21 +248,17 @@ std::unique_ptr<Component> ParticleSystem::Clone() const {
     return copy;
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::Attach() {
     Runtime::Current().Service<ParticleWorld>().Add(this);
-    if (main.playOnAwake)
-        Play(false);
 }
 
-void ParticleSystem::OnDisable() {
-    Stop(false, StopBehavior::StopEmittingAndClear);
+void ParticleSystem::Detach() {
     if (auto* world = Runtime::Current().FindService<ParticleWorld>())
         world->Remove(this);
 }
 
 void ParticleSystem::OnDestroy() {
-    if (auto* world = Runtime::Current().FindService<ParticleWorld>())
-        world->Remove(this);
+    Detach();
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/PlayingComponent.h"
 #include "engine/particles/ParticleModules.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ struct Particle {
 
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public PlayingComponent {
   public:
     MainModule main;
     EmissionModule emission;
@@ -71,9 +71,14 @@ class ParticleSystem : public Component {
     void Step(double seconds);
 
     std::unique_ptr<Component> Clone() const override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
+
+  protected:
+    bool PlaysOnAwake() const override { return main.playOnAwake; }
+    void PlayOnAwake() override { Play(false); }
+    void StopOnDisable() override { Stop(false, StopBehavior::StopEmittingAndClear); }
+    void Attach() override;
+    void Detach() override;
 
   private:
     float Random01();

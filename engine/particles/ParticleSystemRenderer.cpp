@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"

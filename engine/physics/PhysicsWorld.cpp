@@ -8,12 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsListener2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/ConvexPieces.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Storage.h"
 
 namespace engine {

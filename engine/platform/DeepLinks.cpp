@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

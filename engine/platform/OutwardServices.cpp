@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 
 extern char** environ;

@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ void PreferencesStore::Load() {
     }
 }
 
-int PreferencesStore::GetInt(const std::string& key, int fallback) const {
+int PreferencesStore::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end())
         return fallback;
@@ -44,7 +44,7 @@ int PreferencesStore::GetInt(const std::string& key, int fallback) const {
     return fallback;
 }
 
-std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
+std::string PreferencesStore::GetString(std::string_view key, const std::string& fallback) const {
     auto it = values_.find(key);
     if (it == values_.end())
         return fallback;
@@ -53,19 +53,21 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
     return fallback;
 }
 
-void PreferencesStore::SetInt(const std::string& key, int value) {
-    values_[key] = value;
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
     MarkChanged();
 }
 
-void PreferencesStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+void PreferencesStore::SetString(std::string_view key, const std::string& value) {
+    values_.insert_or_assign(std::string(key), value);
     MarkChanged();
 }
 
-void PreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key))
+void PreferencesStore::DeleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) {
+        values_.erase(it);
         MarkChanged();
+    }
 }
 
 void PreferencesStore::DeleteAll() {
@@ -94,26 +96,38 @@ Status PreferencesStore::Save() {
     return status;
 }
 
-static PreferencesStore& Store() {
-    return Runtime::Current().preferences();
+std::unique_ptr<RuntimeStore> OpenRuntimeStore(const std::filesystem::path& dataFolder) {
+    // Writes cut short by a crash leave their temporary files behind; nothing is writing yet.
+    if (std::size_t stale = RemoveStaleTemporaryFiles(dataFolder))
+        Log::Warning("Runtime", "removed", stale, "temporary files left by interrupted saves");
+    return std::make_unique<PreferencesStore>(dataFolder / "preferences.xml");
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+// The runtime's store is always the one OpenRuntimeStore made.
+PreferencesStore& PreferencesOf(Runtime& runtime) {
+    return static_cast<PreferencesStore&>(runtime.store());
+}
+
+static PreferencesStore& Store() {
+    return PreferencesOf(Runtime::Current());
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return Store().GetInt(key, fallback);
 }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& fallback) {
     return Store().GetString(key, fallback);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void PlayerPrefs::SetInt(std::string_view key, int value) {
     Store().SetInt(key, value);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
     Store().SetString(key, value);
 }
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool PlayerPrefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void PlayerPrefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }
 void PlayerPrefs::DeleteAll() {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

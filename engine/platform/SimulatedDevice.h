@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DeviceProfile.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
-#include "engine/platform/DeviceProfile.h"
 
 namespace engine {
 

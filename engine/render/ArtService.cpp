@@ -5,9 +5,9 @@
 #include <exception>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Worker.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SvgRasterizer.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/render/CameraRenderListener.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/Graphics.h"

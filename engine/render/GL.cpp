@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/RenderTexture.h"

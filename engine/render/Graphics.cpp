@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/UnusedAssets.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Material.h"

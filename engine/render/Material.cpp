@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/render/FrameCompositor.h"
 

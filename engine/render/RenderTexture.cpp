@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterWorkers.h"

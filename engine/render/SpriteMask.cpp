@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/StencilPlane.h"

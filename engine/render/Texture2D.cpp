@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SvgRasterizer.h"

@@ -1,6 +1,6 @@
 #include "engine/skeletal/SkeletonDrawing.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/QuadMeshBuilder.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/skeletal/SkeletonPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {

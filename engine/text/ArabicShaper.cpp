@@ -7,7 +7,7 @@
 
 #include <fribidi.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {

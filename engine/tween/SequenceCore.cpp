@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Guard.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

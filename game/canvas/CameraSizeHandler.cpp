@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"

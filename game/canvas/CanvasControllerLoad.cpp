@@ -4,13 +4,14 @@
 
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/pinselo/BackLayerController.h"
@@ -21,6 +22,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/menu/PreferenceKeys.h"
 
 using engine::PlayerPrefs;
 using PinseloPro::Vectrine::ImportResult;
@@ -33,30 +35,30 @@ const engine::Color kBlack{0, 0, 0, 1};
 // The preference that says a mode's first-use help was finished; empty for modes without such a help.
 std::string HelpKey(const std::string& mode) {
     if (mode == "TapToFill")
-        return "TapToFillModeHelp";
+        return std::string(game::prefs::kTapToFillModeHelp);
     if (mode == "FillColors")
-        return "FillColorModeHelp";
+        return std::string(game::prefs::kFillColorModeHelp);
     if (mode == "ColorsByNumbers")
-        return "ColorByNumberModeHelp";
+        return std::string(game::prefs::kColorByNumberModeHelp);
     if (mode == "WaterWow")
-        return "WaterWowModeHelp";
+        return std::string(game::prefs::kWaterWowModeHelp);
     return {};
 }
 
 // Encouragement is on once the mode's help (and, where the mode has them, the general hints) are finished.
 bool EncouragementAllowed(const std::string& mode, bool helpPending) {
-    const bool hintsFinished =
-        PlayerPrefs::GetInt("IsModeHelpFinish") == 1 && PlayerPrefs::GetInt("IsObjectSizeHelpFinish") == 1;
+    const bool hintsFinished = PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 1 &&
+                               PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 1;
     if (mode == "WaterWow" || mode == "ColorsByNumbers")
         return PlayerPrefs::GetInt(HelpKey(mode)) == 1;
     if (mode == "GlowMode")
-        return PlayerPrefs::GetInt("GlowModeHelp") == 1;
+        return PlayerPrefs::GetInt(game::prefs::kGlowModeHelp) == 1;
     if (mode == "BlankSheet")
-        return PlayerPrefs::GetInt("BlankSheetModeHelp") == 1 && hintsFinished;
+        return PlayerPrefs::GetInt(game::prefs::kBlankSheetModeHelp) == 1 && hintsFinished;
     if (mode == "FillColors")
-        return PlayerPrefs::GetInt("FillColorModeHelp") == 1 && hintsFinished;
+        return PlayerPrefs::GetInt(game::prefs::kFillColorModeHelp) == 1 && hintsFinished;
     if (mode == "TapToFill")
-        return PlayerPrefs::GetInt("IsModeHelpFinish") == 1 && !helpPending;
+        return PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 1 && !helpPending;
     return false;
 }
 
@@ -210,7 +212,7 @@ bool CanvasController::ChoosePicture(const std::string& mode, int helpFlag) {
     GameUIController* controller = GameUIController::Instance.get();
     std::string name;
     std::string builtIn;  // resource path of a help picture
-    if (mode == "TapToFill" && helpFlag == 0 && PlayerPrefs::GetInt("ChristmasMode") != 1) {
+    if (mode == "TapToFill" && helpFlag == 0 && PlayerPrefs::GetInt(game::prefs::kChristmasMode) != 1) {
         name = "Apple";
         builtIn = "SVGOtherMode/Apple.svg";
     } else if (mode == "FillColors" && helpFlag == 0) {

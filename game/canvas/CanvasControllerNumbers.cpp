@@ -5,7 +5,7 @@
 
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

@@ -5,21 +5,24 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 
 namespace fs = std::filesystem;
@@ -286,7 +289,7 @@ void CanvasController::SpawnStylus() {
     std::string key;
     if (mode == "BlankSheet" || mode == "FillColors" || mode == "WaterWow")
         key = "ShowStylusPopup_" + mode;
-    if (!key.empty() && PlayerPrefs::GetInt("ShowStylusPopup") == 1 && PlayerPrefs::GetInt(key) == 0) {
+    if (!key.empty() && PlayerPrefs::GetInt(game::prefs::kShowStylusPopup) == 1 && PlayerPrefs::GetInt(key) == 0) {
         if (OpenPopupUnderGameplay("StylusPopUp"))
             PlayerPrefs::SetInt(key, 1);
     }
@@ -300,14 +303,14 @@ void CanvasController::SpawnNewColorsPopup() {
     const std::string mode = CurrentMode();
     if (mode != "BlankSheet" && mode != "TapToFill" && mode != "FillColors")
         return;
-    if (PlayerPrefs::GetInt("IsNewUser") == 1 || !GameUIController::Show5ColorEvent ||
-        PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup") != 0)
+    if (PlayerPrefs::GetInt(game::prefs::kIsNewUser) == 1 || !GameUIController::Show5ColorEvent ||
+        PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup) != 0)
         return;
     if (!OpenPopupUnderGameplay("NewPatternsAndStickerPopup"))
         return;
     engine::Log::Info("CanvasController", "NewColorsPopup :" + mode);
     GameUIController::Show5ColorEvent = false;
-    PlayerPrefs::SetInt("ShowNewColorsAndStickersPopup", 1);
+    PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 1);
 }
 
 // --- level complete ------------------------------------------------------------------------------------------

@@ -7,9 +7,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/ArtService.h"
@@ -18,6 +18,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/brush/BrushLoader.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/pinselo/OutlineLayerController.h"
@@ -149,7 +150,7 @@ engine::Routine CanvasController::SetPatternForWaterWow() {
     SelectedParticle = particle ? &particle->gameObject() : nullptr;
 
     GameUIController* controller = GameUIController::Instance.get();
-    if (PlayerPrefs::GetInt("WaterWowModeHelp", 0) == 0) {
+    if (PlayerPrefs::GetInt(game::prefs::kWaterWowModeHelp, 0) == 0) {
         // 3. The first-use help: the hand paints the demonstration with the colour shown.
         co_await engine::WaitForSeconds(1);
         InputController::Instance()->DisableInput();
@@ -168,7 +169,7 @@ engine::Routine CanvasController::SetPatternForWaterWow() {
             config->settings->IsHelpDone = true;
         }
         co_await engine::WaitForSeconds(3);
-        PlayerPrefs::SetInt("WaterWowModeHelp", 1);
+        PlayerPrefs::SetInt(game::prefs::kWaterWowModeHelp, 1);
     } else if (controller && controller->IsDirectFromMode && GamePlayUI::Instance) {
         // 4. The mascot's entrance when the mode was started straight from the menu.
         if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())

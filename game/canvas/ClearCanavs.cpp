@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/pinselo/PictureSource.h"

@@ -3,16 +3,17 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/UndoManager.h"
 #include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
@@ -21,6 +22,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -42,7 +44,7 @@ std::string CommonMode::ModeName() const {
 }
 
 bool CommonMode::AllowOutsideLines() const {
-    return IsFillColorMode && engine::PlayerPrefs::GetInt("AllowpaintOutsideBorderLine", 0) == 1;
+    return IsFillColorMode && engine::PlayerPrefs::GetInt(game::prefs::kAllowpaintOutsideBorderLine, 0) == 1;
 }
 
 bool CommonMode::GateOpen() const {
@@ -333,7 +335,8 @@ void CommonMode::OnModeButtonClicked(GameObject* PressedButton) {
     }
     if (allowed && CurrentSelectedMode && (!sameTool || IsModeHelpDone)) {
         IsModeHelpDone = false;
-        if (engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish", 0) == 1 || IsGlowMode || Is123Mode || IsTapToFillMode)
+        if (engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish, 0) == 1 || IsGlowMode || Is123Mode ||
+            IsTapToFillMode)
             CloseGate(0.5f);
         ClickSound(true);
         StartCoroutine(EnableBrushSizeContent(PressedButton, tool, false));
@@ -452,7 +455,7 @@ void CommonMode::SetDefaultAnimation() {
     if (index < row->transform().childCount())
         StartCoroutine(MoveColorPanelAnimation(&row->transform().GetChild(index)->gameObject()));
     if ((IsTapToFillMode || IsFillColorMode || IsBlankSheetMode) &&
-        engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish", 0) == 1)
+        engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish, 0) == 1)
         resetBrushSize();
 }
 

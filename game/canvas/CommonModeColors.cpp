@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ArtService.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
 #include "game/canvas/panel/ColorNames.h"
@@ -212,8 +213,8 @@ void CommonMode::SetPatternDefaultColor(int index) {
     if (Top_ColorBox && Top_ColorBox->transform().childCount() > 1)
         ModePreviousButton = &Top_ColorBox->transform().GetChild(1)->gameObject();
     if (Canvas && Canvas->LineConfig) {
-        const bool helpDone = !IshelpPendig && engine::PlayerPrefs::GetInt("IsModeHelpFinish", 0) == 1 &&
-                              engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish", 0) == 1;
+        const bool helpDone = !IshelpPendig && engine::PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish, 0) == 1 &&
+                              engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish, 0) == 1;
         Canvas->LineConfig->settings->Scale = (IsBlankSheetMode && !helpDone) ? 0.7f : 1;
     }
 }

@@ -3,7 +3,7 @@
 // is skipped and the input gate opened, so a mode never waits on a hand that is not there.
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,10 +12,12 @@
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/menu/PreferenceKeys.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -49,16 +51,17 @@ void Trigger(engine::Animator& hand, const char* trigger) {
 void CommonMode::SpwanHelpContent() {
     GameUIController* controller = GameUIController::Instance.get();
     const std::string mode = ModeName();
-    const bool christmas = PlayerPrefs::GetInt("ChristmasMode", 0) == 1;
+    const bool christmas = PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0) == 1;
     const bool strokeModes = IsTapToFillMode || IsFillColorMode || IsBlankSheetMode;
-    const bool colourDone = (IsTapToFillMode && !christmas && PlayerPrefs::GetInt("TapToFillModeHelp") == 1) ||
-                            (IsFillColorMode && PlayerPrefs::GetInt("FillColorModeHelp") == 1) ||
-                            (IsBlankSheetMode && PlayerPrefs::GetInt("BlankSheetModeHelp") == 1);
+    const bool colourDone =
+        (IsTapToFillMode && !christmas && PlayerPrefs::GetInt(game::prefs::kTapToFillModeHelp) == 1) ||
+        (IsFillColorMode && PlayerPrefs::GetInt(game::prefs::kFillColorModeHelp) == 1) ||
+        (IsBlankSheetMode && PlayerPrefs::GetInt(game::prefs::kBlankSheetModeHelp) == 1);
     if (colourDone) {
-        if (PlayerPrefs::GetInt("IsModeHelpFinish") == 0 && controller)
+        if (PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 0 && controller)
             anim = controller->SpwanHelpContent(false);
         EnableModeContent();
-    } else if (IshelpPendig || (PlayerPrefs::GetInt("IsModeHelpFinish") == 0 && strokeModes)) {
+    } else if (IshelpPendig || (PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 0 && strokeModes)) {
         // The seasonal tap mode keeps the hand it holds; it fetches none.
         if (!(christmas && IsTapToFillMode) && controller)
             anim = controller->SpwanHelpContent(false);
@@ -140,20 +143,20 @@ void CommonMode::CheckForHelp(GameObject* PressedButton) {
         return;
     const std::string name = PressedButton->name();
     const char* trigger = nullptr;
-    const char* key = nullptr;
+    std::string_view key;
     float speed = 1;
-    if (IsTapToFillMode && PlayerPrefs::GetInt("TapToFillModeHelp") == 0) {
-        trigger = "tap to fill help", key = "TapToFillModeHelp";
-    } else if (IsFillColorMode && PlayerPrefs::GetInt("FillColorModeHelp") == 0 && name == "Green_Thumb") {
-        trigger = "draw paint help-dawing", key = "FillColorModeHelp";
-    } else if (IsBlankSheetMode && PlayerPrefs::GetInt("BlankSheetModeHelp") == 0) {
-        trigger = "blank_help_glow", key = "BlankSheetModeHelp";
-    } else if (IsGlowMode && PlayerPrefs::GetInt("GlowModeHelp") == 0) {
-        trigger = "blank_help_glow", key = "GlowModeHelp", speed = 0.8f;
-    } else if (Is123Mode && PlayerPrefs::GetInt("ColorByNumberModeHelp") == 0 && name == "13") {
-        trigger = "fill by number", key = "ColorByNumberModeHelp";
+    if (IsTapToFillMode && PlayerPrefs::GetInt(game::prefs::kTapToFillModeHelp) == 0) {
+        trigger = "tap to fill help", key = game::prefs::kTapToFillModeHelp;
+    } else if (IsFillColorMode && PlayerPrefs::GetInt(game::prefs::kFillColorModeHelp) == 0 && name == "Green_Thumb") {
+        trigger = "draw paint help-dawing", key = game::prefs::kFillColorModeHelp;
+    } else if (IsBlankSheetMode && PlayerPrefs::GetInt(game::prefs::kBlankSheetModeHelp) == 0) {
+        trigger = "blank_help_glow", key = game::prefs::kBlankSheetModeHelp;
+    } else if (IsGlowMode && PlayerPrefs::GetInt(game::prefs::kGlowModeHelp) == 0) {
+        trigger = "blank_help_glow", key = game::prefs::kGlowModeHelp, speed = 0.8f;
+    } else if (Is123Mode && PlayerPrefs::GetInt(game::prefs::kColorByNumberModeHelp) == 0 && name == "13") {
+        trigger = "fill by number", key = game::prefs::kColorByNumberModeHelp;
     }
-    if (!key)
+    if (key.empty())
         return;
     PlayerPrefs::SetInt(key, 1);
     SetRowScrolling(true);

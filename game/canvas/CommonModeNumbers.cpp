@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/canvas/CanvasController.h"

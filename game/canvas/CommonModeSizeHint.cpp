@@ -3,8 +3,8 @@
 // a size. The key is shared by every mode, so the hint shows once per install.
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -12,6 +12,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/help/BrushHelpObj.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -21,11 +22,10 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr const char* kSizeHintDone = "IsObjectSizeHelpFinish";
 constexpr float kSparkleUnit = 10;  // the sparkle's start sizes are in tenths of a picture pixel
 
 bool SizeHintDone() {
-    return PlayerPrefs::GetInt(kSizeHintDone) == 1;
+    return PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 1;
 }
 
 void SetScrolling(GameObject* window, bool on) {
@@ -211,7 +211,7 @@ void CommonMode::AnswerSizeHint(bool stickers) {
             StopCoroutine(*running);
         *running = 0;
     }
-    PlayerPrefs::SetInt(kSizeHintDone, 1);
+    PlayerPrefs::SetInt(game::prefs::kIsObjectSizeHelpFinish, 1);
     if (stickers) {
         GameObject* stickerRow = StickerModeObj.get();
         engine::Transform* inner = stickerRow ? stickerRow->transform().Find("Mask/ScrollContent") : nullptr;

@@ -4,15 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/panel/ChangeBrushOnClick.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/core/audio/AudioManager.h"
@@ -148,7 +149,7 @@ void CommonMode::PlaceMarker(GameObject& marker, GameObject& onButton, engine::V
 void CommonMode::OnBrushSizeButtonUpdateClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
-    if (engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish") == 0 && BrushObj)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 0 && BrushObj)
         AnswerSizeHint(false);
     const bool helpDone = Canvas && Canvas->LineConfig && Canvas->LineConfig->settings->IsHelpDone;
     if (!GateOpen() && !helpDone)
@@ -173,7 +174,7 @@ void CommonMode::OnBrushSizeButtonUpdateClicked(GameObject* PressedButton) {
 void CommonMode::OnStickerSizeButtonUpdateClicked(GameObject* PressedButton) {
     if (!PressedButton)
         return;
-    if (engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish") == 0 && BrushObj)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 0 && BrushObj)
         AnswerSizeHint(true);
     const bool helpDone = Canvas && Canvas->LineConfig && Canvas->LineConfig->settings->IsHelpDone;
     if (!GateOpen() && !helpDone)

@@ -1,13 +1,14 @@
 // The second link of a mode's first-use help: after the colour hint the hand walks down the tool column until the
 // child presses a tool. The keys are shared by every mode, so a child who answered once never sees it again. In the
 // brush and blank-sheet modes (and after the sticker tool in any) the size hint follows (CommonModeSizeHint.cpp).
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/core/controller/GameUIController.h"
@@ -17,9 +18,6 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 
 namespace {
-
-constexpr const char* kToolHintDone = "IsModeHelpFinish";
-constexpr const char* kSizeHintDone = "IsObjectSizeHelpFinish";
 
 engine::RectTransform* Holder(engine::Animator& hand) {
     engine::Transform* holder = hand.transform().parent();
@@ -40,8 +38,8 @@ void CommonMode::EnableModeContent() {
         for (int i = 0; i < tools->transform().childCount(); ++i)
             engine::tween::Scale(*tools->transform().GetChild(i), 1, 0.2f).SetDelay(0.1f);
     GameUIController* controller = GameUIController::Instance.get();
-    if (PlayerPrefs::GetInt(kToolHintDone) == 1) {
-        if (PlayerPrefs::GetInt(kSizeHintDone) == 0 && (IsFillColorMode || IsBlankSheetMode)) {
+    if (PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 1) {
+        if (PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 0 && (IsFillColorMode || IsBlankSheetMode)) {
             InputController::Instance()->DisableInput();
             if (Canvas && Canvas->LineConfig) {
                 Canvas->LineConfig->settings->IsHelpDone = false;
@@ -105,7 +103,7 @@ engine::Routine CommonMode::ShowModeHelp() {
     for (;;) {
         for (int i = 0; i < 5; ++i) {
             engine::Animator* hand = anim.get();
-            if (PlayerPrefs::GetInt(kToolHintDone) == 1 || !hand)
+            if (PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) == 1 || !hand)
                 co_return;
             if (hand->gameObject().activeInHierarchy())
                 hand->SetTrigger("draw paint help-taping");
@@ -117,14 +115,14 @@ engine::Routine CommonMode::ShowModeHelp() {
 }
 
 void CommonMode::AnswerToolHint(GameObject& pressed) {
-    if (PlayerPrefs::GetInt(kToolHintDone) != 0)
+    if (PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish) != 0)
         return;
     engine::Animator* hand = anim.get();
     GameObject* column = Top_ColorBox.get();
     engine::Transform* holder = hand ? hand->transform().parent() : nullptr;
     if (!holder || !column || holder->parent() != &column->transform())
         return;
-    PlayerPrefs::SetInt(kToolHintDone, 1);
+    PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 1);
     IsModeHelpDone = true;
     if (EraserSize != 0)
         GameUIController::BrushSize = EraserSize;
@@ -141,7 +139,7 @@ void CommonMode::AnswerToolHint(GameObject& pressed) {
         anim = nullptr;
         return;
     }
-    if (PlayerPrefs::GetInt(kSizeHintDone) == 1) {
+    if (PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish) == 1) {
         AnswerSizeHint(stickers);  // already seen in another mode: the chain ends here
         return;
     }

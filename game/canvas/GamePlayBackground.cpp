@@ -1,10 +1,11 @@
 #include "game/canvas/GamePlayBackground.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/rewards/RewardLanguage.h"
 #include "game/flow/rewards/RewardRules.h"
@@ -30,14 +31,14 @@ std::string GamePlayBackground::CheckforGoodJob() const {
 }
 
 bool GamePlayBackground::isNextStartGamePlay() {
-    const int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
+    const int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
     NextScreenName = rewards::RewardScreenFor(count, rewards::CurrentLanguageCode());
     return count < 1 || count > 6;
 }
 
 void GamePlayBackground::AdvanceRewardCounter() {
-    engine::PlayerPrefs::SetInt("GamePlayCount",
-                                rewards::AdvancedCounter(engine::PlayerPrefs::GetInt("GamePlayCount", 0)));
+    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount,
+                                rewards::AdvancedCounter(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0)));
 }
 
 void GamePlayBackground::ReplaceBackground(const std::string& name) {

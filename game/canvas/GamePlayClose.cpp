@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"

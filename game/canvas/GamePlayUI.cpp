@@ -1,14 +1,15 @@
 // The gameplay screen's life, its mode start, the back key with the exit toast, and the mascot and rabbit layers.
 #include "game/canvas/GamePlayUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/animation/DotweenObjectKill.h"
@@ -343,8 +344,8 @@ void GamePlayUI::DisableTikkoCanvas(bool IsBordTikko, bool IsFalseBoth) {
 // --- the reward cycle -------------------------------------------------------------------------------------------
 
 void GamePlayUI::UpdateSpecialScreenCount(bool IsTrue) {
-    const int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
-    engine::PlayerPrefs::SetInt("GamePlayCount", IsTrue ? count - 1 : count + 1);
+    const int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, IsTrue ? count - 1 : count + 1);
 }
 
 void GamePlayUI::StartGamePlay() {

@@ -1,14 +1,15 @@
 // The gameplay screen's Next sequence and the Next, eraser and undo buttons with the close panel.
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayBoardSeam.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
@@ -253,10 +254,10 @@ engine::Routine PlainBoardRoutine(GamePlayUI& screen) {
         controller->Islevelcompleted = false;
         canvas->StartCoroutine(canvas->CallLevelCompleteAnimation());
         screen.IslevelCompletedCalled = true;
-        int count = engine::PlayerPrefs::GetInt("GamePlayCount", 0);
+        int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
         if (count > 6)
             count = 0;
-        engine::PlayerPrefs::SetInt("GamePlayCount", count + 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, count + 1);
     } else if (screen.IslevelCompletedCalled) {
         // Leaving the level-complete screen: the reward screens come with the board; until then, the chooser.
         screen.IslevelCompletedCalled = false;

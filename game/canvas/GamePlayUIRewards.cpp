@@ -2,8 +2,8 @@
 // level-complete screen's or the last panel's) slides out, the cycle counter moves with a collectable reward, and
 // the Next button and the slide's events reach the reward screens.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/undo/SnapshotCommand.h"

@@ -5,15 +5,17 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AWSBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/download/PADBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/IOSEventManager.h"
@@ -146,15 +148,15 @@ void AssetBundleManager::QueueRequest(const std::string& name) {
 }
 
 void AssetBundleManager::LoadSoundBundle() {
-    const std::string storedPack = PlayerPrefs::GetString("OtherLanguageName");
-    if (CurrentLanguageCode() == "EN" || !PlayerPrefs::HasKey("OtherLanguageName")) {
+    const std::string storedPack = PlayerPrefs::GetString(game::prefs::kOtherLanguageName);
+    if (CurrentLanguageCode() == "EN" || !PlayerPrefs::HasKey(game::prefs::kOtherLanguageName)) {
         LoadEnglishBundle();
-    } else if (PlayerPrefs::GetInt("isForceChangeToEnglishForMergeAsset") == 1) {
-        PlayerPrefs::SetString("currentLocaleCode", "EN");
+    } else if (PlayerPrefs::GetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset) == 1) {
+        PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, "EN");
         LoadEnglishBundle();
-        PlayerPrefs::SetInt("isForceChangeToEnglishForMergeAsset", 0);
+        PlayerPrefs::SetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset, 0);
     } else if (storedPack != engBundleName) {
-        ChangeLocale(PlayerPrefs::GetString("SelectedLanguageForDownload"));
+        ChangeLocale(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload));
         QueueRequest(storedPack);
     } else {
         LoadEnglishBundle();
@@ -162,7 +164,7 @@ void AssetBundleManager::LoadSoundBundle() {
 
     const bool roomToDownload =
         IsOnline() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden);
-    if (roomToDownload || PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded") == 1)
+    if (roomToDownload || PlayerPrefs::GetInt(game::prefs::kIsColorRainModeBundleDownloaded) == 1)
         LoadColorRainModeBundle();
 }
 
@@ -174,8 +176,8 @@ void AssetBundleManager::LoadEnglishBundle() {
         return;
     }
     currentLangBundle = GetAssetBundle(engBundleName);
-    PlayerPrefs::SetString("OtherLanguageName", engBundleName);
-    PlayerPrefs::SetString("GameLanguageAfterDownload", "EN");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, engBundleName);
+    PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, "EN");
     ChangeLocale("EN");
 }
 
@@ -205,7 +207,7 @@ void AssetBundleManager::DownloadBannerBundle() {
 }
 
 std::string AssetBundleManager::FirstLaunchDownloadingBundle() const {
-    std::string code = PlayerPrefs::GetString("FirstLaunchDownloadingBundle", "N/A");
+    std::string code = PlayerPrefs::GetString(game::prefs::kFirstLaunchDownloadingBundle, "N/A");
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
     if (code == "ZHSI")
         return "ZHsi";
@@ -234,7 +236,7 @@ void AssetBundleManager::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo
             break;
         case AssetCategory::MoreAppsBundle:
             if (info->Status == MyAssetBundleStatus::Downloaded)
-                PlayerPrefs::SetInt("isMoreAppsBannerBundleDownloaded", 1);
+                PlayerPrefs::SetInt(game::prefs::kIsMoreAppsBannerBundleDownloaded, 1);
             break;
         default:
             break;
@@ -242,7 +244,7 @@ void AssetBundleManager::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo
 }
 
 void AssetBundleManager::OnLanguagePackDownloaded(const AssetInfo& info) {
-    const std::string selected = PlayerPrefs::GetString("SelectedLanguageForDownload");
+    const std::string selected = PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload);
     const std::string awaited = LocaleManager::Instance()->GetAssetBundleNameFromCountryCode(selected);
 
     // The chooser closes for the pack its Continue is waiting on, and only while the download popup shows that
@@ -264,19 +266,20 @@ void AssetBundleManager::OnLanguagePackDownloaded(const AssetInfo& info) {
         return;
     }
     currentLangBundle = info.myAsset;
-    PlayerPrefs::SetString("GameLanguageAfterDownload", selected);
+    PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, selected);
     ChangeLocale(selected);
-    PlayerPrefs::SetString("OtherLanguageName", info.Name);
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, info.Name);
 }
 
 void AssetBundleManager::OnColorRainBundleDownloaded(const AssetInfo& info) {
     engine::Log::Info(kLabel, info.Name, "ended with", MyAssetBundleStatusName(info.Status));
-    if (info.Status != MyAssetBundleStatus::Downloaded || PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded") != 0)
+    if (info.Status != MyAssetBundleStatus::Downloaded ||
+        PlayerPrefs::GetInt(game::prefs::kIsColorRainModeBundleDownloaded) != 0)
         return;
     if (MainScreen* menu = MainScreen::Instance.get())
         menu->ShowNewBadge(menu->DownloadIconColorRainMode, menu->ProgressIconColorRainMode,
                            menu->AlertIConColorRainMode);
-    PlayerPrefs::SetInt("IsColorRainModeBundleDownloaded", 1);
+    PlayerPrefs::SetInt(game::prefs::kIsColorRainModeBundleDownloaded, 1);
     if (IOSEventManager* links = IOSEventManager::Instance.get(); links && links->myEventName == "colorrain")
         links->StartCoroutine(links->IOSEventAction(1));
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/locales/LocaleManager.h"

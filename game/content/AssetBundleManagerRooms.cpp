@@ -1,10 +1,12 @@
 // The bundle registry's rules for the character room's bundle: its first arrival marks the main menu and the key
 // that has it requested at every later start; each arrival may request the garden.
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/InternetConnectionController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
@@ -30,16 +32,16 @@ void AssetBundleManager::OnZumpoRoomBundleDownloaded(const AssetInfo& info) {
     if (info.Status != MyAssetBundleStatus::Downloaded)
         return;
 
-    if (PlayerPrefs::GetInt("isNewZumpoRoomAvilable") == 0) {
+    if (PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable) == 0) {
         if (MainScreen* menu = MainScreen::Instance.get())
             menu->ShowNewBadge(menu->DownloadIconZumpoRoom, menu->ProgressIconZumpoRoom, menu->AlertIConZumpoRoom);
-        PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 1);
+        PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 1);
         if (IOSEventManager* links = IOSEventManager::Instance.get(); links && SettledByRoomArrival(links->myEventName))
             links->myEventName.clear();
     }
 
     const bool roomForGarden = !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden) &&
                                InternetConnectionController::Instance()->IsInternetAvailable();
-    if (roomForGarden || PlayerPrefs::GetInt("ISZumpoGardenOpen") == 1)
+    if (roomForGarden || PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) == 1)
         LoadZumpoGardenBundle();
 }

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/documents/XMLParser.h"
 
@@ -63,8 +64,8 @@ void LoadingSceneLoadAssets::ParseLanguagesBundleNamesXML() {
 }
 
 void LoadingSceneLoadAssets::LoadBundleAfterDelay() {
-    if (!PlayerPrefs::HasKey("OtherLanguageName")) {
-        PlayerPrefs::SetString("OtherLanguageName", AssetBundleManager::engBundleName);
+    if (!PlayerPrefs::HasKey(game::prefs::kOtherLanguageName)) {
+        PlayerPrefs::SetString(game::prefs::kOtherLanguageName, AssetBundleManager::engBundleName);
         auto english = std::make_shared<AssetInfo>(AssetBundleManager::engBundleName);
         english->downloadPriority = kFirstEnglishPriority;
         Queue(std::move(english));
@@ -73,7 +74,7 @@ void LoadingSceneLoadAssets::LoadBundleAfterDelay() {
 }
 
 void LoadingSceneLoadAssets::DownloadImagesBundles() {
-    if (PlayerPrefs::GetInt("isNewZumpoRoomAvilable") != 1)
+    if (PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable) != 1)
         return;
     auto room = std::make_shared<AssetInfo>(AssetBundleManager::ZumpoRoomRevampBundle);
     room->isBackgroundDownload = true;

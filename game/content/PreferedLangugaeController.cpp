@@ -1,10 +1,12 @@
 #include "game/content/PreferedLangugaeController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/core/screens/StackManager.h"
@@ -44,8 +46,8 @@ void PreferedLangugaeController::Awake() {
 }
 
 void PreferedLangugaeController::Start() {
-    LaunchCountForInitalHelp = PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0) + 1;
-    PlayerPrefs::SetInt("CurrentLaunchCountForInitalHelp", LaunchCountForInitalHelp);
+    LaunchCountForInitalHelp = PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForInitalHelp, 0) + 1;
+    PlayerPrefs::SetInt(game::prefs::kCurrentLaunchCountForInitalHelp, LaunchCountForInitalHelp);
     engine::Log::Info(kLabel, "launch", LaunchCountForInitalHelp);
     if (KeyboardMode()) {
         // The keyboard help's closing runs InitialHelp.
@@ -57,23 +59,23 @@ void PreferedLangugaeController::Start() {
 
 void PreferedLangugaeController::OnDisable() {
     // A first launch that ends early is never repeated.
-    if (PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow", 0) == 0)
-        PlayerPrefs::SetInt("IsSystemLanguageDetectFlowShow", 1);
-    if (PlayerPrefs::GetInt("AppLaunchCountForHelp", 1) == 1 &&
-        PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0) == 1)
-        PlayerPrefs::SetInt("AppLaunchCountForHelp", 2);
+    if (PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 0) == 0)
+        PlayerPrefs::SetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 1);
+    if (PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1) == 1 &&
+        PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForInitalHelp, 0) == 1)
+        PlayerPrefs::SetInt(game::prefs::kAppLaunchCountForHelp, 2);
 }
 
 void PreferedLangugaeController::InitialHelp(bool isKeyboardHelpShowing) {
     engine::Log::Info("InitialHelp isKeyboardHelpShowing:", isKeyboardHelpShowing);
-    if (PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow", 0) == 0 && LaunchCountForInitalHelp == 1) {
+    if (PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 0) == 0 && LaunchCountForInitalHelp == 1) {
         isCalledAnyAnimation = true;
         StartCoroutine(SystemLanguageDetectFlow(isKeyboardHelpShowing));
-    } else if (PlayerPrefs::GetInt("AppLaunchCountForHelp", 1) == 2 && LaunchCountForInitalHelp == 2) {
-        PlayerPrefs::SetInt("AppLaunchCountForHelp", 3);
+    } else if (PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1) == 2 && LaunchCountForInitalHelp == 2) {
+        PlayerPrefs::SetInt(game::prefs::kAppLaunchCountForHelp, 3);
     } else if (LaunchCountForInitalHelp == 5) {
-        if (PlayerPrefs::GetInt("AppLaunchCountForOurHelpStory", 0) == 0 &&
-            PlayerPrefs::GetInt("AppLaunchCountForOurHelpStory_Video", 0) == 0)
+        if (PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForOurHelpStory, 0) == 0 &&
+            PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForOurHelpStoryVideo, 0) == 0)
             isCalledAnyAnimation = true;
     } else if (KeyboardMode() && MainScreenNavigation::Instance) {
         MainScreenNavigation::Instance->Invoke("MainMenuSelectFirstSelectable", kSelectFirstDelay);
@@ -99,7 +101,8 @@ int PreferedLangugaeController::SuggestedLanguageCount(const std::string& countr
 engine::Routine PreferedLangugaeController::SystemLanguageDetectFlow(bool /*IsKeyboardShowing*/) {
     co_await engine::WaitForSeconds(kDetectDelay);
     if (InternetConnectionController::Instance()->IsInternetAvailable()) {
-        std::string device = PlayerPrefs::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+        std::string device =
+            PlayerPrefs::GetString(game::prefs::kGetDeviceSystemLanguage, LocaleManager::DeviceSystemLanguage);
         device = engine::ToUpperAscii(device);
         const std::string country = DeviceCountry();
         const int suggested = SuggestedLanguageCount(country);
@@ -113,9 +116,9 @@ engine::Routine PreferedLangugaeController::SystemLanguageDetectFlow(bool /*IsKe
 }
 
 void PreferedLangugaeController::InvokeSpawnChangeLanguageInitialHelp() {
-    if (PlayerPrefs::GetInt("AppLaunchCountForHelp", 1) != 1)
+    if (PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1) != 1)
         return;
-    PlayerPrefs::SetInt("AppLaunchCountForHelp", 2);
+    PlayerPrefs::SetInt(game::prefs::kAppLaunchCountForHelp, 2);
     StackManager* stack = StackManager::Instance.get();
     if (!stack)
         return;
@@ -126,9 +129,10 @@ void PreferedLangugaeController::InvokeSpawnChangeLanguageInitialHelp() {
 }
 
 void PreferedLangugaeController::SetPrefsForSelectLanguageFlow() {
-    if (PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow", 0) != 0 || TopScreen() == "SelectLanguagePopup")
+    if (PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 0) != 0 ||
+        TopScreen() == "SelectLanguagePopup")
         return;
-    PlayerPrefs::SetInt("IsSystemLanguageDetectFlowShow", 1);
+    PlayerPrefs::SetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 1);
     InvokeSpawnChangeLanguageInitialHelp();
 }
 

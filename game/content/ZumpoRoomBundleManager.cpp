@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/download/InternetConnectionController.h"

@@ -8,6 +8,7 @@
 #include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/PreferenceKeys.h"
 
 using engine::PlayerPrefs;
 
@@ -33,7 +34,7 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
     StackManager* stack = StackManager::Instance.get();
     if (stack)
         stack->ReleaseAllMemeory();
-    const bool firstPress = PlayerPrefs::GetInt(kHelpKey, 0) == 0;
+    const bool firstPress = PlayerPrefs::GetInt(game::prefs::kArtGalleryHelp, 0) == 0;
     engine::Transform* hint = transform().Find(kHint);
     if (!ScreenPress::GateOpen() && !(firstPress && hint))
         return;
@@ -46,7 +47,7 @@ void ArtGalleryButton::OnArtGalleryButtonPressed(engine::GameObject* PressedButt
             closePanel->SetActive(true);
         if (hint)
             engine::Destroy(&hint->gameObject());
-        PlayerPrefs::SetInt(kHelpKey, 1);
+        PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
     }
     ScreenPress::CloseGate(0.5f);
     RestartParticle();

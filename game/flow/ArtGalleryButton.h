@@ -13,7 +13,6 @@ class AudioSource;
 
 class ArtGalleryButton : public engine::Component {
   public:
-    static constexpr const char* kHelpKey = "ArtGalleryHelp";  // 1 once the gallery button was first pressed
     static constexpr const char* kHint = "Hand_ClickParent";
 
     engine::Ref<engine::AudioSource> audioSource;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

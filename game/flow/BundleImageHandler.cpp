@@ -4,19 +4,20 @@
 #include <charconv>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ArtService.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
+#include "game/grownups/review/PreferenceKeys.h"
 
 namespace {
 
 constexpr const char* kLabel = "BundleImageHandler";
-constexpr const char* kDownloadedList = "DownloadedImageBundlesList";
 constexpr const char* kPendingPatches = "NewPackToDownload_ImageBundle";
 constexpr std::string_view kArtPrefix = "Packs/";
 
@@ -152,8 +153,8 @@ void BundleImageHandler::OnEnable() {
                                              registry->OnAssetBundleFinished(info);
                                      });
     AssetBundleDownloader* downloader = AssetBundleDownloader::Instance.get();
-    for (const std::string& entry :
-         GameUIController::StringToListConvert(engine::PlayerPrefs::GetString(kDownloadedList, ""), ',')) {
+    for (const std::string& entry : GameUIController::StringToListConvert(
+             engine::PlayerPrefs::GetString(game::prefs::kDownloadedImageBundlesList, ""), ',')) {
         const int id = PictureNumber(entry);
         const ImagesBundleDetails* record = Record(id);
         if (!record) {
@@ -212,12 +213,12 @@ void BundleImageHandler::updatePlayerPref(const std::string& bundleName) {
     const std::string id = underscore == std::string::npos ? std::string() : bundleName.substr(underscore + 1);
     if (id.empty())
         return;
-    const std::string list = engine::PlayerPrefs::GetString(kDownloadedList, "");
+    const std::string list = engine::PlayerPrefs::GetString(game::prefs::kDownloadedImageBundlesList, "");
     // Entries are compared whole: a pack 1 recorded must not hide a later pack 11.
     const auto entries = GameUIController::StringToListConvert(list, ',');
     if (std::find(entries.begin(), entries.end(), id) != entries.end())
         return;
-    engine::PlayerPrefs::SetString(kDownloadedList, list + "," + id);
+    engine::PlayerPrefs::SetString(game::prefs::kDownloadedImageBundlesList, list + "," + id);
 }
 
 void BundleImageHandler::OnAssetBundleFinished(const std::shared_ptr<AssetInfo>& info) {
@@ -248,7 +249,7 @@ void BundleImageHandler::OnAssetBundleFinished(const std::shared_ptr<AssetInfo>&
         const auto arrived = std::count_if(imagesBundleDetailsList.begin(), imagesBundleDetailsList.end(),
                                            [](const ImagesBundleDetails& r) { return r.isDownloaded; });
         if (arrived > 1)
-            engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
+            engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 1);
     }
     OnDownloadImageBundle.Invoke(info);
 }

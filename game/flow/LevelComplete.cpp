@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -25,6 +25,7 @@
 #include "game/flow/ArtGalleryButton.h"
 #include "game/flow/CloseRingEnds.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
 #include "game/flow/colorpages/PageSaves.h"
 #include "game/flow/saved/SavedPictureLook.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr const char* kLabel = "LevelComplete";
 
 bool HelpDone() {
-    return engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0) != 0;
+    return engine::PlayerPrefs::GetInt(game::prefs::kArtGalleryHelp, 0) != 0;
 }
 
 // The finished colour-rain picture shows on this screen once captured; its game screen goes out of sight (it is

@@ -3,8 +3,8 @@
 // go through to the gameplay screen below (its Next button).
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/LevelComplete.h"

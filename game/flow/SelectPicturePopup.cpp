@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,10 +22,12 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/BundleImageHandler.h"
 #include "game/flow/MainMenuUnderCanvas.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
 #include "game/flow/chooser/ModifySize.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ bool PackRequestQueued(const std::string& pack) {
 }
 
 bool Seasonal() {
-    return engine::PlayerPrefs::GetInt("ChristmasMode", 0) != 0;
+    return engine::PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0) != 0;
 }
 
 }  // namespace
@@ -115,10 +117,10 @@ void SelectPicturePopup::OnEnable() {
     }
     for (int k = 1; k <= 4; ++k) {
         engine::GameObject* fresh = Child(DownloadButton[k - 1].get(), "Image/Img_Picture");
-        if (engine::PlayerPrefs::GetInt("NewImageBundle_" + std::to_string(k), 0) == 1)
+        if (engine::PlayerPrefs::GetInt(game::prefs::NewImageBundleKey(std::to_string(k)), 0) == 1)
             SetShown(fresh, false);
         if (k == 1 && mode == "WaterWow")
-            SetShown(fresh, engine::PlayerPrefs::GetInt("NewWaterWowImageBundle_1", 0) == 0);
+            SetShown(fresh, engine::PlayerPrefs::GetInt(game::prefs::kNewWaterWowImageBundle1, 0) == 0);
     }
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::CanvasGroup* group = menu->safeareaCanvasGroup.get())
@@ -397,11 +399,12 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
         loader->DirName = DirName;
         loader->Mode = mode;
     }
-    const char* alertKey = mode == "ColorsByNumbers"                       ? "ColorsByNumbersAlertICon"
-                           : mode == "WaterWow"                            ? "WaterWowAlertICon"
-                           : (mode == "TapToFill" || mode == "FillColors") ? "TapToFillAlertICon"
-                                                                           : nullptr;
-    if (alertKey && engine::PlayerPrefs::GetInt(alertKey, 0) == 0 && chooser::IsNewPicture(mode, list[index].ImageName))
+    const std::string_view alertKey = mode == "ColorsByNumbers" ? game::prefs::kColorsByNumbersAlertICon
+                                      : mode == "WaterWow"      ? game::prefs::kWaterWowAlertICon
+                                      : (mode == "TapToFill" || mode == "FillColors") ? game::prefs::kTapToFillAlertICon
+                                                                                      : std::string_view();
+    if (!alertKey.empty() && engine::PlayerPrefs::GetInt(alertKey, 0) == 0 &&
+        chooser::IsNewPicture(mode, list[index].ImageName))
         SetShown(Child(&card, "Image/Alert"), true);
     card.SetActive(true);
     TickIfSelectingAll(card);
@@ -567,9 +570,9 @@ void SelectPicturePopup::RetireNewMarks() {
     const engine::GameObject* pack1 = DownloadButton[0].get();
     const bool pack1Offered = pack1 && pack1->activeSelf();
     if (mode == "ColorsByNumbers" && !pack1Offered)
-        engine::PlayerPrefs::SetInt("ColorsByNumbersAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kColorsByNumbersAlertICon, 1);
     else if (mode == "WaterWow")
-        engine::PlayerPrefs::SetInt("WaterWowAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kWaterWowAlertICon, 1);
     else if ((mode == "TapToFill" || mode == "FillColors") && !pack1Offered)
-        engine::PlayerPrefs::SetInt("TapToFillAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kTapToFillAlertICon, 1);
 }

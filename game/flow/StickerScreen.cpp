@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -13,6 +13,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 
 namespace {
@@ -79,7 +80,7 @@ void StickerScreen::Start() {
     ShowRecords("StampsData", "Stamp", "StampName", "Stamp-", "Stamp");
     ShowRecords("StickersData", "Sticker", "StickerName", "Sticker-", "Sticker");
     if (engine::GameObject* mark = badge.get())
-        mark->SetActive(engine::PlayerPrefs::GetInt("IsToyEvent", 0) == 0);
+        mark->SetActive(engine::PlayerPrefs::GetInt(game::prefs::kIsToyEvent, 0) == 0);
 }
 
 void StickerScreen::OnDisable() {
@@ -136,7 +137,7 @@ void StickerScreen::ShowPage(const std::string& page) {
     _SelectedScreenDotObj = dots;
     _lastSwipePos = _defaultContainerWidth;
     currentPage = 1;
-    if (page == "Sticker" && engine::PlayerPrefs::GetInt("IsToyEvent", 0) == 0) {
+    if (page == "Sticker" && engine::PlayerPrefs::GetInt(game::prefs::kIsToyEvent, 0) == 0) {
         _lastSwipePos = 2850;
         currentPage = 3;
         LightDot(5);
@@ -222,10 +223,10 @@ void GiftEntryAnimation::OnDisable() {
 engine::Routine GiftEntryAnimation::Entrance() {
     StickerScreen* viewer = StickerScreen::Instance.get();
     const bool stickerPage = gameObject().name() == "Screen-Sticker";
-    if (stickerPage && viewer && engine::PlayerPrefs::GetInt("IsToyEvent", 0) == 0) {
+    if (stickerPage && viewer && engine::PlayerPrefs::GetInt(game::prefs::kIsToyEvent, 0) == 0) {
         if (engine::GameObject* mark = viewer->badge.get())
             mark->SetActive(false);
-        engine::PlayerPrefs::SetInt("IsToyEvent", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsToyEvent, 1);
         for (engine::Transform* item : transform().children())
             item->SetLocalScale(ItemNumber(item->gameObject().name()) > 51 ? engine::Vector3{0, 0, 1}
                                                                            : engine::Vector3{1, 1, 1});

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

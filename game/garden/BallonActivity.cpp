@@ -1,8 +1,8 @@
 #include "game/garden/BallonActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"

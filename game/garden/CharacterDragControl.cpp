@@ -5,11 +5,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/skeletal/AnimationListeners.h"
@@ -23,6 +23,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/GardenStateInfo.h"
+#include "game/garden/PreferenceKeys.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
 using engine::PlayerPrefs;
@@ -378,7 +379,7 @@ void CharacterDragControl::ZumpoEvent_Complete_CallBack(engine::TrackEntry& entr
         }
         if (name == "Idle") {
             SetRayCastStatus(true);
-            if (PlayerPrefs::GetInt("IsIntroHandhelp") != 0 || handHelpCalled) {
+            if (PlayerPrefs::GetInt(game::prefs::kIsIntroHandhelp) != 0 || handHelpCalled) {
                 PlayAnimation("Idle");
                 UpdateChacterTimeStatus();
                 status_ = Status::Idle;
@@ -512,7 +513,7 @@ void CharacterDragControl::NewCCHandHelp() {
 }
 
 void CharacterDragControl::KIllIntroHandHelp() {
-    PlayerPrefs::SetInt("IsIntroHandhelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kIsIntroHandhelp, 1);
     if (engine::GameObject* hand = HandHelp.get())
         hand->SetActive(false);
     handLoop_ = 0;
@@ -544,7 +545,7 @@ void CharacterDragControl::OnBeginDrag(engine::Vector2 screen) {
     if (status_ == Status::BallonActivity)
         if (SpawnPartilcleControl* effects = SpawnPartilcleControl::Instance.get())
             effects->PopBallonsInBetween();
-    if (PlayerPrefs::GetInt("IsIntroHandhelp") == 0)
+    if (PlayerPrefs::GetInt(game::prefs::kIsIntroHandhelp) == 0)
         if (ZumpoDragControl* lead = ZumpoDragControl::Instance.get())
             lead->KIllIntroHandHelp();
     BackGroundMoving::EnableDisbaleScrollHandle(false);
@@ -983,7 +984,7 @@ void CharacterDragControl::OnWalkingRight() {
 }
 
 void CharacterDragControl::OnWalkingLeft() {
-    if (traits_.walkTowardsLargerXNeedsHint && PlayerPrefs::GetInt("IsIntroHandhelp") != 1)
+    if (traits_.walkTowardsLargerXNeedsHint && PlayerPrefs::GetInt(game::prefs::kIsIntroHandhelp) != 1)
         return;
     StartWalk(isHappyWalking ? Status::HappyIdleWalkingLeft : Status::IdleWalkingLeft,
               isHappyWalking ? traits_.walkSpeedLeftHappy : traits_.walkSpeedLeftNormal);

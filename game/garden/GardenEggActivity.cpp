@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "game/garden/AudioControlNewCC.h"

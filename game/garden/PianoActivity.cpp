@@ -1,9 +1,9 @@
 #include "game/garden/PianoActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

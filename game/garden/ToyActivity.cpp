@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include "game/garden/ToyEffects.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace garden {
 namespace {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Sprite.h"

@@ -1,12 +1,13 @@
 #include "game/grownups/OurMissionController.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/grownups/PreferenceKeys.h"
 
 void OurMissionController::Awake() {
     if (!Instance)
         Instance = this;
-    settingScreenCount = engine::PlayerPrefs::GetInt("OurMissionSettingScreenCount", 0);
-    appLaunchCount = engine::PlayerPrefs::GetInt("OurMissionAppLaunchCount", 0) + 1;
+    settingScreenCount = engine::PlayerPrefs::GetInt(game::prefs::kOurMissionSettingScreenCount, 0);
+    appLaunchCount = engine::PlayerPrefs::GetInt(game::prefs::kOurMissionAppLaunchCount, 0) + 1;
 }
 
 bool OurMissionController::isShowOurMissionPopup(bool isAppLaunch) {

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"

@@ -1,6 +1,6 @@
 // What the grown-ups gate does once passed, for each pending action the opener wrote into the central controller.
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"

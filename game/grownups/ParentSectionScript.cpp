@@ -5,16 +5,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/content/rtl/RtlText.h"
 #include "game/core/audio/AudioManager.h"
@@ -22,6 +23,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/ArtGalleryDisplayImgae.h"
@@ -29,6 +31,7 @@
 #include "game/flow/gameplaysharecontent.h"
 #include "game/grownups/GateMenuSeam.h"
 #include "game/grownups/gate/GateQuestion.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 
 namespace {
 
@@ -129,13 +132,13 @@ void ParentSectionScript::Shown() {
     Show(btnLanguage.get(), false);
 
     const bool handHint = GateMenuSeam::SettingScreenHandClickShowing && GateMenuSeam::SettingScreenHandClickShowing();
-    if (engine::PlayerPrefs::GetInt("ShowChangeLanguageButtonHelp", 0) == 1 && !handHint)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kShowChangeLanguageButtonHelp, 0) == 1 && !handHint)
         Invoke("ShowLangaugeHelp", 0.5f, [this] { ShowLangaugeHelp(); });
 
     SetTextOf(RandomPassword.get(), "");
     const Pending pending = PendingValue();
-    GrownUpNumType =
-        gate::ChooseType(engine::PlayerPrefs::GetInt("GrownUpNumtype", 1), pending == Pending::WoodenToyStore);
+    GrownUpNumType = gate::ChooseType(engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1),
+                                      pending == Pending::WoodenToyStore);
     const bool words = GrownUpNumType == gate::kWords;
     Show(DefaulInput.get(), words);
     Show(NewInput.get(), !words);
@@ -373,11 +376,11 @@ void ParentSectionScript::OnAnswerCorrect() {
     if (!InputController::canInput())
         return;
     if (isChildChange) {
-        const std::string picked(engine::TrimAscii(engine::PlayerPrefs::GetString("SelectChildName", "")));
+        const std::string picked(engine::TrimAscii(engine::PlayerPrefs::GetString(game::prefs::kSelectChildName, "")));
         if (!picked.empty()) {
             if (MultiUserController* store = MultiUserController::Instance.get())
                 store->SetCurrentActiveChild(picked, true);
-            engine::PlayerPrefs::SetString("SelectChildName", "");
+            engine::PlayerPrefs::SetString(game::prefs::kSelectChildName, "");
         }
     }
     InputController::Instance()->DisableInputForDelay(0.7f);

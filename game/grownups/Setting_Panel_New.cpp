@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -29,8 +29,10 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/keyboard/KeyboardList.h"
 #include "game/core/screens/StackManager.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/grownups/settings/HomeCarousel.h"
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
@@ -187,11 +189,11 @@ void Setting_Panel_New::Awake() {
 void Setting_Panel_New::OnEnable() {
     if (GameUIController* central = GameUIController::Instance.get())
         central->adjustmainmenualpha(0);
-    engine::PlayerPrefs::SetInt("IsSettingScreenOpenAnyTime", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsSettingScreenOpenAnyTime, 1);
     currentActiveScreen = ScreenList::Home;
-    engine::PlayerPrefs::SetInt("SettingPanelLaunchCount",
-                                engine::PlayerPrefs::GetInt("SettingPanelLaunchCount", 0) + 1);
-    NextDisplayShopCount = engine::PlayerPrefs::GetInt("NextDisplayShopCount", 2);
+    engine::PlayerPrefs::SetInt(game::prefs::kSettingPanelLaunchCount,
+                                engine::PlayerPrefs::GetInt(game::prefs::kSettingPanelLaunchCount, 0) + 1);
+    NextDisplayShopCount = engine::PlayerPrefs::GetInt(game::prefs::kNextDisplayShopCount, 2);
     if (!NativeReview_Manager::Instance)
         engine::GameObject::Create("NativeReview_Manager").AddComponent<NativeReview_Manager>();
     NativeReview_Manager::Instance->RequestReviewFlow();
@@ -612,20 +614,20 @@ void Setting_Panel_New::BtnClickRingParticle() {
 // --- Rating checks ----------------------------------------------------------------------------------------------
 
 void Setting_Panel_New::CheckReviewConditions() {
-    const int n = engine::PlayerPrefs::GetInt("SettingPanelLaunchCount", 0);
+    const int n = engine::PlayerPrefs::GetInt(game::prefs::kSettingPanelLaunchCount, 0);
     const bool allowed = NativeReview_Manager::IsRateUsFlowEnable();
     if (!NativeReview_Manager::IsReviewFlowCompleted() && allowed) {
-        if (n >= 1 && engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0) == 1) {
+        if (n >= 1 && engine::PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview, 0) == 1) {
             if (NativeReview_Manager* review = NativeReview_Manager::Instance.get())
                 review->DisplayReviewConditions(1.5f, false);
             return;
         }
-        if (n == engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 2))
+        if (n == engine::PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 2))
             showRateUsAutoLaunch(1.0f);
         return;
     }
     if (allowed && NativeReview_Manager::CountryCode() == "IN" &&
-        n == engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0))
+        n == engine::PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 0))
         showRateUsAutoLaunch(1.0f);
 }
 
@@ -656,15 +658,15 @@ void Setting_Panel_New::ShowNativeReviewAfterDelay(float seconds) {
 void Setting_Panel_New::DisplayOtherPopupOnScreen() {
     if (currentActiveScreen != ScreenList::Home)
         return;
-    if (engine::PlayerPrefs::GetInt("IsDisplayAutoLaunchStarRating", 0) == 1 &&
-        engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0) == 0) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsDisplayAutoLaunchStarRating, 0) == 1 &&
+        engine::PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview, 0) == 0) {
         Invoke("StarFromHome", 0.7f, [this] {
             if (currentActiveScreen != ScreenList::Home || !OnTop())
                 return;
             if (StackManager* stack = StackManager::Instance.get())
                 stack->SpawnUIScreen("StarForGame", false, true);
-            engine::PlayerPrefs::SetInt("IsDisplayAutoLaunchStarRating", 0);
-            engine::PlayerPrefs::SetInt("AutoLaunchStarRatingLaunchCount", 0);
+            engine::PlayerPrefs::SetInt(game::prefs::kIsDisplayAutoLaunchStarRating, 0);
+            engine::PlayerPrefs::SetInt(game::prefs::kAutoLaunchStarRatingLaunchCount, 0);
             if (Setting_Home* home = Setting_Home::Instance.get())
                 home->StopSoundifPlaying();
         });
@@ -674,9 +676,9 @@ void Setting_Panel_New::DisplayOtherPopupOnScreen() {
         Invoke("ShopReminder", 1.0f, [this] {
             if (currentActiveScreen != ScreenList::Home || !OnTop())
                 return;
-            const int launches = engine::PlayerPrefs::GetInt("CurrentLaunchCountForShop", 0);
-            if (launches >= engine::PlayerPrefs::GetInt("NextDisplayShopCount", 2) &&
-                engine::PlayerPrefs::GetInt("ShopShownCount", 1) <= TotalTimeShowShopCount)
-                engine::PlayerPrefs::SetInt("NextDisplayShopCount", launches + 10);
+            const int launches = engine::PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForShop, 0);
+            if (launches >= engine::PlayerPrefs::GetInt(game::prefs::kNextDisplayShopCount, 2) &&
+                engine::PlayerPrefs::GetInt(game::prefs::kShopShownCount, 1) <= TotalTimeShowShopCount)
+                engine::PlayerPrefs::SetInt(game::prefs::kNextDisplayShopCount, launches + 10);
         });
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/grownups/GrownUpsLinks.h"
+#include "game/grownups/PreferenceKeys.h"
 
 const std::string& ShopController::ShopURL() {
     return GrownUpsLinks::TshirtsURL;
@@ -32,6 +33,6 @@ void ShopController::Start() {
     detectedCountryCode = engine::ToUpperAscii(device.countryCode());
     if (detectedCountryCode == "US")
         IsValidCountryForShop = true;
-    CurrentAppLaunchForShop = engine::PlayerPrefs::GetInt("CurrentLaunchCountForShop", 0) + 1;
-    engine::PlayerPrefs::SetInt("CurrentLaunchCountForShop", CurrentAppLaunchForShop);
+    CurrentAppLaunchForShop = engine::PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForShop, 0) + 1;
+    engine::PlayerPrefs::SetInt(game::prefs::kCurrentLaunchCountForShop, CurrentAppLaunchForShop);
 }

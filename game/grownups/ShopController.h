@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 
 class ShopController : public engine::Component {

@@ -3,13 +3,14 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -68,7 +69,7 @@ void ShopPopUp::OnEnable() {
     IsToyAvailable = GameUIController::IsToyModuleEnable();
     Show(ButtonWoodenToys.get(), IsToyAvailable);
     LayoutTabs();
-    const bool toysFirst = engine::PlayerPrefs::GetInt("OpenDirectToySection", 0) == 1 && IsToyAvailable;
+    const bool toysFirst = engine::PlayerPrefs::GetInt(game::prefs::kOpenDirectToySection, 0) == 1 && IsToyAvailable;
     HeaderButtonClick(toysFirst ? ButtonWoodenToys.get() : ButtonApps.get());
     if (engine::GameObject* page = GamesPage1.get())
         if (auto* rect = page->rectTransform())

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/locales/LocaleManager.h"
@@ -16,6 +16,7 @@
 #include "game/grownups/GateMenuSeam.h"
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/story/ScrollPositionManager.h"
 #include "game/menu/story/StoryGate.h"
@@ -145,7 +146,7 @@ void AboutusNew::FounderLine(bool sizeBoxAlways) {
 void AboutusNew::CheckReviewConditions() {
     if (ScreenPress::Top() != "ForParents" || NativeReview_Manager::CountryCode() == "IN")
         return;
-    engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 1);
     if (NativeReview_Manager* review = NativeReview_Manager::Instance.get())
         review->DisplayReviewConditions(0, false);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"

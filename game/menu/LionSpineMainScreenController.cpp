@@ -1,7 +1,7 @@
 #include "game/menu/LionSpineMainScreenController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/skeletal/AnimationListeners.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/screens/StackManager.h"

@@ -1,17 +1,22 @@
 #include "game/menu/LoadingScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/device/AndroidAutoDetection.h"
+#include "game/core/profiles/PreferenceKeys.h"
+#include "game/grownups/settings/PreferenceKeys.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/menu/startup/Intro_Video_Friends.h"
 
 namespace {
@@ -44,11 +49,12 @@ void LoadingScreen::OnEnable() {
 }
 
 void LoadingScreen::CountLaunch() {
-    const int count = engine::PlayerPrefs::GetInt(kLaunchCounterKey, 0);
+    const int count = engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount, 0);
     // Once the main scene has written its data version (every launch after the first, and the first after an
     // update from a version that stored one), the counter lands above 1 and the onboarding pages are dropped.
-    const int stored = engine::PlayerPrefs::GetInt("LastVersionForUpdateXML", 0) >= 1 ? count + 2 : count + 1;
-    engine::PlayerPrefs::SetInt(kLaunchCounterKey, stored);
+    const int stored =
+        engine::PlayerPrefs::GetInt(game::prefs::kLastVersionForUpdateXML, 0) >= 1 ? count + 2 : count + 1;
+    engine::PlayerPrefs::SetInt(game::prefs::kOnBoardingSpwnedCount, stored);
     engine::Log::Error("LoadingScreen", "OnBoardingSpwnedCount: " + std::to_string(stored));
 }
 
@@ -56,8 +62,8 @@ void LoadingScreen::ShowCaption() {
     engine::Text* caption = txtLoadingScreen.get();
     if (!caption)
         return;
-    caption->SetText(engine::PlayerPrefs::GetString("DisplayLoadingScreen", "Loading..."));
-    const std::string code = engine::PlayerPrefs::GetString("DisplayLoadingScreenLocale", "EN");
+    caption->SetText(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreen, "Loading..."));
+    const std::string code = engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreenLocale, "EN");
     for (const Locale& locale : LocaleManager::Instance()->locales) {
         if (locale.languageLocale != code)
             continue;
@@ -68,7 +74,7 @@ void LoadingScreen::ShowCaption() {
 }
 
 void LoadingScreen::Start() {
-    if (engine::PlayerPrefs::GetInt(kIntroSwitchKey, 1) != 1) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsShowCharIntroOnLaunch, 1) != 1) {
         Start_1();
         return;
     }
@@ -99,7 +105,7 @@ engine::Routine LoadingScreen::FirstFrame() {
     isSplashImageActive = false;
     if (engine::GameObject* splash = SplashImage.get())
         splash->SetActive(false);
-    const int launches = engine::PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0);
+    const int launches = engine::PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForInitalHelp, 0);
     if (launches >= 1 && launches % 2 == 1)
         if (engine::GameObject* button = yt_btn.get())
             button->SetActive(true);

@@ -19,8 +19,6 @@ class Intro_Video_Friends;
 
 class LoadingScreen : public engine::Component {
   public:
-    static constexpr const char* kLaunchCounterKey = "OnBoardingSpwnedCount";
-    static constexpr const char* kIntroSwitchKey = "IsShowCharIntroOnLaunch";
     // Seconds from the intro's start to the bar's first showing, and the whole run of the counting.
     static constexpr float kBarDelay = 1.6f;
     static constexpr float kBarRun = 6.7f;

@@ -4,8 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/Camera.h"
@@ -28,6 +28,7 @@
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void MainScreen::Awake() {
         if (self)
             self->SetBadgeAnimation();
     };
-    engine::PlayerPrefs::SetInt("ChangeLanguageButtonSessionCount",
-                                engine::PlayerPrefs::GetInt("ChangeLanguageButtonSessionCount", 0) + 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kChangeLanguageButtonSessionCount,
+                                engine::PlayerPrefs::GetInt(game::prefs::kChangeLanguageButtonSessionCount, 0) + 1);
 }
 
 void MainScreen::OnEnable() {
@@ -83,7 +84,7 @@ void MainScreen::OnEnable() {
 engine::Routine MainScreen::ShowSequence() {
     co_await engine::WaitUntil([] { return AudioManager::Instance.get() != nullptr; });
     engine::Input::SetMultiTouchEnabled(true);
-    if (ChristmanModeBage && engine::PlayerPrefs::GetInt("ChristmasModeNewTag", 0) == 0)
+    if (ChristmanModeBage && engine::PlayerPrefs::GetInt(game::prefs::kChristmasModeNewTag, 0) == 0)
         ChristmanModeBage->SetActive(true);
     if (SettingScreenHandClick)
         SettingScreenHandClick->SetActive(false);
@@ -239,13 +240,13 @@ void MainScreen::OnModeButtonPressed(engine::GameObject* button) {
     }
     const std::string name = button->name();
     if (name == "EventBased") {
-        engine::PlayerPrefs::SetInt("ChristmasModeNewTag", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kChristmasModeNewTag, 1);
         if (ChristmanModeBage && ChristmanModeBage->activeSelf())
             ChristmanModeBage->SetActive(false);
         central->CurrentModeType = "TapToFill";
-        engine::PlayerPrefs::SetInt("ChristmasMode", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kChristmasMode, 1);
     } else {
-        engine::PlayerPrefs::SetInt("ChristmasMode", 0);
+        engine::PlayerPrefs::SetInt(game::prefs::kChristmasMode, 0);
         central->CurrentModeType = name;
     }
     engine::Input::SetMultiTouchEnabled(central->CurrentModeType != "BlankSheet");
@@ -256,7 +257,7 @@ void MainScreen::OnModeButtonPressed(engine::GameObject* button) {
         SelectGameMode(mode);
         OnScreenStatusUpdatedEventFire(false, "MainScreen");
     } else if (central->CheckIsHelpAvailable("") != 0 || name == "WaterWow" ||
-               engine::PlayerPrefs::GetInt("ChristmasMode", 0) != 0) {
+               engine::PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0) != 0) {
         ButtonClickParticles(button);
         engine::Ref<engine::GameObject> pressed = button;
         Invoke("OpenChooser", kChooserDelay, [pressed] {
@@ -276,14 +277,14 @@ void MainScreen::OnModeButtonPressed(engine::GameObject* button) {
     }
 
     if (name == "WaterWow")
-        engine::PlayerPrefs::SetInt("WaterWowMainsScreenAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kWaterWowMainsScreenAlertICon, 1);
     const bool narrowView = name == "GlowMode" || name == "BlankSheet";
     PrepareCaptureTexture(name == "WaterWow" ? 892 : 890, narrowView ? 289.0f : 296.0f);
 
     if (name == "TapToFill")
-        engine::PlayerPrefs::SetInt("PaintModeBadgeAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kPaintModeBadgeAlertICon, 1);
     else if (name == "FillColors")
-        engine::PlayerPrefs::SetInt("FillModeBadgeAlertICon", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kFillModeBadgeAlertICon, 1);
     central->IsDirectFromMode = true;
     SetModeBadgeAnimation();
 }

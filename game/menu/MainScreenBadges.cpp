@@ -2,19 +2,27 @@
 // look, and its three hints: the settings-button hand, the language-button help and the language-ready popup.
 #include <cctype>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/screens/PreferenceKeys.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/HoldLoading.h"
+#include "game/flow/PreferenceKeys.h"
+#include "game/grownups/PreferenceKeys.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/CharacterIntroController.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -27,18 +35,19 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 int LaunchCount() {
     PreferedLangugaeController* language = PreferedLangugaeController::Instance.get();
-    return language ? language->LaunchCountForInitalHelp : PlayerPrefs::GetInt("CurrentLaunchCountForInitalHelp", 0);
+    return language ? language->LaunchCountForInitalHelp
+                    : PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForInitalHelp, 0);
 }
 
 void ResetRatingHints(int launchCount) {
     MultiUserController* profiles = MultiUserController::Instance.get();
     const bool ratingAllowed = profiles && profiles->IsRateUsFlowEnable();
-    if (PlayerPrefs::GetInt("DisLikeCounter", 0) <= 1 &&
-        launchCount >= PlayerPrefs::GetInt("ShowEnjoyingGamePopupInSettingScreen", 2) && ratingAllowed) {
-        PlayerPrefs::SetInt("isDislikeHandRateUs", 0);
-        PlayerPrefs::SetInt("IsRateUsHandShow", 0);
-        PlayerPrefs::SetInt("ShowRateUsPopupInSettingScreen",
-                            PlayerPrefs::GetInt("GivenStarForRateUs", 0) == 5 ? 1 : 0);
+    if (PlayerPrefs::GetInt(game::prefs::kDisLikeCounter, 0) <= 1 &&
+        launchCount >= PlayerPrefs::GetInt(game::prefs::kShowEnjoyingGamePopupInSettingScreen, 2) && ratingAllowed) {
+        PlayerPrefs::SetInt(game::prefs::kIsDislikeHandRateUs, 0);
+        PlayerPrefs::SetInt(game::prefs::kIsRateUsHandShow, 0);
+        PlayerPrefs::SetInt(game::prefs::kShowRateUsPopupInSettingScreen,
+                            PlayerPrefs::GetInt(game::prefs::kGivenStarForRateUs, 0) == 5 ? 1 : 0);
     }
 }
 
@@ -50,27 +59,28 @@ void BeginIntros() {
 }  // namespace
 
 void MainScreen::SetBadgeAnimation() {
-    if (WhyItsFreeBtn && PlayerPrefs::GetInt("BadgeForWhyItsFree", 0) == 1)
+    if (WhyItsFreeBtn && PlayerPrefs::GetInt(game::prefs::kBadgeForWhyItsFree, 0) == 1)
         if (engine::Transform* badge = WhyItsFreeBtn->transform().Find("badge"))
             badge->gameObject().SetActive(false);
-    if (MoreAppBadge &&
-        PlayerPrefs::GetInt("BadgeForMoreAppChild", 1) + PlayerPrefs::GetInt("BadgeForMoreAppParent", 1) <= 0)
+    if (MoreAppBadge && PlayerPrefs::GetInt(game::prefs::kBadgeForMoreAppChild, 1) +
+                                PlayerPrefs::GetInt(game::prefs::kBadgeForMoreAppParent, 1) <=
+                            0)
         MoreAppBadge->SetActive(false);
     DisablePixeltag();
 }
 
 void MainScreen::DisablePixeltag() {
-    Show(PixelModeTag, PlayerPrefs::GetInt("IsNumberShow", 0) == 1);
+    Show(PixelModeTag, PlayerPrefs::GetInt(game::prefs::kIsNumberShow, 0) == 1);
 }
 
 void MainScreen::SetModeBadgeAnimation() {
-    Show(WaterWowMainScreenBadge, PlayerPrefs::GetInt("WaterWowMainsScreenAlertICon", 0) == 0);
-    Show(PaintModeBadge, PlayerPrefs::GetInt("PaintModeBadgeAlertICon", 0) == 0);
-    Show(FillModeBadge, PlayerPrefs::GetInt("FillModeBadgeAlertICon", 0) == 0);
+    Show(WaterWowMainScreenBadge, PlayerPrefs::GetInt(game::prefs::kWaterWowMainsScreenAlertICon, 0) == 0);
+    Show(PaintModeBadge, PlayerPrefs::GetInt(game::prefs::kPaintModeBadgeAlertICon, 0) == 0);
+    Show(FillModeBadge, PlayerPrefs::GetInt(game::prefs::kFillModeBadgeAlertICon, 0) == 0);
 }
 
 void MainScreen::BadgeShowCase() {
-    Show(showCase_badge, PlayerPrefs::GetInt("IsToyEvent", 0) == 0);
+    Show(showCase_badge, PlayerPrefs::GetInt(game::prefs::kIsToyEvent, 0) == 0);
 }
 
 void MainScreen::StylusIconTurnOn() {
@@ -102,8 +112,9 @@ void MainScreen::EnableChracterIntroFlow() {
     BeginIntros();
     const int launches = LaunchCount();
     ResetRatingHints(launches);
-    const bool handDue = PlayerPrefs::GetInt("DisLikeCounter", 0) == 0 && PlayerPrefs::GetInt("RateUsDone", 0) == 0 &&
-                         PlayerPrefs::GetInt("IsSettingScreenOpenAnyTime", 0) == 0 && launches % 2 == 0;
+    const bool handDue = PlayerPrefs::GetInt(game::prefs::kDisLikeCounter, 0) == 0 &&
+                         PlayerPrefs::GetInt(game::prefs::kRateUsDone, 0) == 0 &&
+                         PlayerPrefs::GetInt(game::prefs::kIsSettingScreenOpenAnyTime, 0) == 0 && launches % 2 == 0;
     if (handDue)
         Show(SettingScreenHandClick, true);
 }
@@ -112,22 +123,23 @@ void MainScreen::CallOtherSpineAnim() {
     const int launches = LaunchCount();
     ResetRatingHints(launches);
     BeginIntros();
-    const bool handDue = PlayerPrefs::GetInt("DisLikeCounter", 0) == 0 && PlayerPrefs::GetInt("RateUsDone", 0) == 0 &&
-                         PlayerPrefs::GetInt("IsSettingScreenOpenAnyTime", 0) == 0 && launches % 2 == 0;
+    const bool handDue = PlayerPrefs::GetInt(game::prefs::kDisLikeCounter, 0) == 0 &&
+                         PlayerPrefs::GetInt(game::prefs::kRateUsDone, 0) == 0 &&
+                         PlayerPrefs::GetInt(game::prefs::kIsSettingScreenOpenAnyTime, 0) == 0 && launches % 2 == 0;
     if (handDue)
         Show(SettingScreenHandClick, true);
 }
 
 engine::Routine MainScreen::LanguageButtonHelp(bool eventNamedMainScreen) {
-    const int count = PlayerPrefs::GetInt("LangugageHelpCount", 0);
+    const int count = PlayerPrefs::GetInt(game::prefs::kLangugageHelpCount, 0);
     co_await engine::WaitForSeconds(1.5f);
     const std::string top = ScreenPress::Top();
     const bool menuOnTop = top == "MainScreen" || (top.empty() && eventNamedMainScreen);
     const bool handHidden = !SettingScreenHandClick || !SettingScreenHandClick->activeSelf();
-    if (count > 2 || PlayerPrefs::GetInt("ShowChangeLanguageButtonHelp", 0) != 1 || !menuOnTop || !handHidden ||
-        HoldLoading::Instance.get())
+    if (count > 2 || PlayerPrefs::GetInt(game::prefs::kShowChangeLanguageButtonHelp, 0) != 1 || !menuOnTop ||
+        !handHidden || HoldLoading::Instance.get())
         co_return;
-    PlayerPrefs::SetInt("LangugageHelpCount", count + 1);
+    PlayerPrefs::SetInt(game::prefs::kLangugageHelpCount, count + 1);
     co_await engine::WaitForSeconds(0.5f);
     IsSelectPreferedCalled = false;
 }
@@ -146,5 +158,6 @@ bool MainScreen::IsShowLanguageReadyPopup() {
     for (char& c : code)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string bundle = LocaleManager::Instance()->GetAssetBundleNameFromCountryCode(code);
-    return PlayerPrefs::GetString("showPopupinmainmenu_" + bundle, "") == bundle && ScreenPress::Top() == "MainScreen";
+    return PlayerPrefs::GetString(game::prefs::ShowPopupinmainmenuKey(bundle), "") == bundle &&
+           ScreenPress::Top() == "MainScreen";
 }

@@ -4,18 +4,21 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/BundleTemplateRegistry.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/ZumpoRoomBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/scaling/CanvasAutoScalar.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -66,13 +69,13 @@ void MainScreen::OnColorRainButtonClick(engine::GameObject* button) {
             bundles->LoadColorRainModeBundle();
         return;
     }
-    engine::PlayerPrefs::SetInt("OpenColorRainMode", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kOpenColorRainMode, 1);
     SelectGameMode("ColorRainMode");
 }
 
 void MainScreen::SetColorRainModeDowloadingIcons() {
-    const int downloaded = engine::PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded", 0);
-    const int opened = engine::PlayerPrefs::GetInt("OpenColorRainMode", 0);
+    const int downloaded = engine::PlayerPrefs::GetInt(game::prefs::kIsColorRainModeBundleDownloaded, 0);
+    const int opened = engine::PlayerPrefs::GetInt(game::prefs::kOpenColorRainMode, 0);
     engine::Log::Info(kLabel, "SetColorRainModeDowloadingIcons: ", downloaded);
     engine::Log::Info(kLabel, "SetColorRainModeDowloadingIcons: ", opened);
     Show(DownloadIconColorRainMode, downloaded != 1);
@@ -111,7 +114,7 @@ void MainScreen::ZumpoRoomEntry() {
             engine::Log::Warning(kLabel, "ZumpoRoomRewamp ist null:", made.error());
             return;
         }
-        engine::PlayerPrefs::SetInt("isnewZumpoRoomOpened", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsnewZumpoRoomOpened, 1);
         Show(AlertIConZumpoRoom, false);
         engine::GameObject* room = made.value();
         room->SetName("ZumpoRoomRewamp");
@@ -135,10 +138,10 @@ void MainScreen::ZumpoRoomEntry() {
 }
 
 void MainScreen::SetZumpoRoomDowloadingIcons() {
-    const bool available = engine::PlayerPrefs::GetInt("isNewZumpoRoomAvilable", 0) == 1;
+    const bool available = engine::PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable, 0) == 1;
     Show(DownloadIconZumpoRoom, !available);
     Show(ProgressIconZumpoRoom, false);
-    Show(AlertIConZumpoRoom, available && engine::PlayerPrefs::GetInt("isnewZumpoRoomOpened", 0) == 0);
+    Show(AlertIConZumpoRoom, available && engine::PlayerPrefs::GetInt(game::prefs::kIsnewZumpoRoomOpened, 0) == 0);
 }
 
 void MainScreen::CheckForZumpoRoomRevampBundle() {

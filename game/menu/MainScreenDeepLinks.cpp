@@ -1,7 +1,7 @@
 // The main menu's handlers through which a deep-link event acts on it (the receiver calls them only while the main
 // menu is on top): new colours, images, stickers, toys, stamps and patterns, pixel art, the seasonal mode and the
 // colour pages.
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"

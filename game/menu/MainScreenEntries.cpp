@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/core/controller/GameUIController.h"
@@ -19,6 +19,7 @@
 #include "game/grownups/ParentSectionScript.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ void MainScreen::onWhyItsFreePressed(engine::GameObject* button) {
 }
 
 engine::GameObject* MainScreen::UpdateResolution() {
-    if (engine::PlayerPrefs::GetInt("BadgeForWhyItsFree", 0) == 0) {
-        engine::PlayerPrefs::SetInt("BadgeForWhyItsFree", 1);
+    if (engine::PlayerPrefs::GetInt(game::prefs::kBadgeForWhyItsFree, 0) == 0) {
+        engine::PlayerPrefs::SetInt(game::prefs::kBadgeForWhyItsFree, 1);
         if (WhyItsFreeBadge)
             WhyItsFreeBadge->SetActive(false);
     }

@@ -1,13 +1,14 @@
 #include "game/menu/MainScreenOtherCharacterIntro.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/skeletal/AnimationListeners.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/CharacterIntroController.h"
 
@@ -102,7 +103,7 @@ void MainScreenOtherCharacterIntro::startCharacterAnimation() {
         engine::tween::LocalRotate(*rect, {0, 0, 50}, kTweenSeconds).SetEase(engine::Ease::OutSine).SetTarget(*rect);
     } else if (place == "Bottom_Center") {
         DotweenObjectKill::On(gameObject());
-        const bool firstTimeUser = engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd") == 1;
+        const bool firstTimeUser = engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd) == 1;
         const float scale = firstTimeUser ? 0.8f : 1.0f;
         rect->SetAnchoredPosition3D({0, 0, 0});
         rect->SetLocalScale({scale, scale, scale});

@@ -1,8 +1,8 @@
 #include "game/menu/MainScreenRabbitSpine.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/skeletal/AnimationListeners.h"
 #include "engine/tween/Tweens.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/input/InputController.h"
@@ -22,6 +23,7 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/menu/VibationController.h"
 
 namespace {
@@ -103,13 +105,13 @@ void OnBoardingHelpPopup::Awake() {
 }
 
 void OnBoardingHelpPopup::OnEnable() {
-    if (engine::PlayerPrefs::GetInt("IsIntialHelpEnable", 0) == 0)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsIntialHelpEnable, 0) == 0)
         InputController::Instance()->IsIntialHelpEnable = true;
-    engine::PlayerPrefs::SetInt("IsIntialHelpEnable", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsIntialHelpEnable, 1);
     engine::Input::SetMultiTouchEnabled(false);
     // The language flow does not run again once the pages have shown.
-    engine::PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
-    engine::PlayerPrefs::SetInt("SelectLanguagePopupShown", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kLanguageDetectionCompleted, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kSelectLanguagePopupShown, 1);
     screenEvents_ = engine::Subscription(
         StackManager::OnScreenStatusUpdatedEvent,
         [this](bool isStatus, std::string name) { OnScreenStatusUpdatedEventFire(isStatus, name); });
@@ -147,7 +149,8 @@ void OnBoardingHelpPopup::Start() {
 }
 
 void OnBoardingHelpPopup::OnDisable() {
-    engine::PlayerPrefs::SetInt("OnBoardingSpwnedCount", engine::PlayerPrefs::GetInt("OnBoardingSpwnedCount", 0) + 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kOnBoardingSpwnedCount,
+                                engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount, 0) + 1);
     engine::Input::SetMultiTouchEnabled(true);
     CancelInvoke("AutoClose");
     screenEvents_.reset();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +23,7 @@
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/story/NewOurStoryScreen.h"
 #include "game/menu/story/StoryGate.h"
@@ -395,7 +396,7 @@ void OurStory_Video::OnDisable() {
     review.RequestReviewFlow();
     if (ReviewDue(videoProgressTime, NativeReview_Manager::CountryCode(),
                   NativeReview_Manager::IsReviewFlowCompleted())) {
-        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 1);
         review.DisplayReviewConditions(1.0f, false);
     }
 }

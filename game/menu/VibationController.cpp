@@ -1,6 +1,6 @@
 #include "game/menu/VibationController.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 

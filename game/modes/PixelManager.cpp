@@ -1,7 +1,7 @@
 #include "game/modes/PixelManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIPlacement.h"
@@ -9,6 +9,7 @@
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/LionSpineMainScreenController.h"
 
@@ -41,7 +42,7 @@ void PixelManager::Start() {
     if (GamePlayClose* close = GamePlayClose::Instance.get())
         close->CloseButtonStatusFromPixel(false);
     // The main menu shows its pixel-mode tag only while the value is 1.
-    engine::PlayerPrefs::SetInt("IsNumberShow", 2);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsNumberShow, 2);
 }
 
 // The panels are placed again whenever the screen's own size changes.

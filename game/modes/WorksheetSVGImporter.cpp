@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ArtService.h"
@@ -14,6 +14,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/flow/colorpages/PageSaves.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace {
 constexpr const char* kLabel = "WorksheetSVGImporter";
@@ -191,7 +192,7 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
             if (record.isfullcompleted)
                 finished += (finished.empty() ? "" : ",") + record.ImageName;
         }
-        engine::PlayerPrefs::SetString("ColorPages_FullCompletedImages", finished);
+        engine::PlayerPrefs::SetString(game::prefs::kColorPagesFullCompletedImages, finished);
     }
     return picture;
 }

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/reveal/RevealOpener.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
 namespace {
@@ -43,12 +44,12 @@ engine::Routine Opening(engine::Ref<ZumpoWorkSheetInput> self) {
     if (BackgroundMusicController* music = BackgroundMusicController::Instance.get())
         music->startGamePlayMusic();
     input->AllowTap = true;
-    if (engine::PlayerPrefs::GetInt("isPinchHelp", 0) != 0)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsPinchHelp, 0) != 0)
         co_return;
     co_await engine::WaitForSeconds(2.0f);
     if (ZumpoWorkSheetInput* again = self.get())
         if (engine::GameObject* hint = again->PinchHelp.get())
-            if (engine::PlayerPrefs::GetInt("isPinchHelp", 0) == 0)
+            if (engine::PlayerPrefs::GetInt(game::prefs::kIsPinchHelp, 0) == 0)
                 hint->SetActive(true);
 }
 
@@ -102,7 +103,7 @@ void ZumpoWorkSheetInput::Pinch(float previous, float current) {
 void ZumpoWorkSheetInput::EndPinchHelp() {
     if (engine::GameObject* hint = PinchHelp.get())
         hint->SetActive(false);
-    engine::PlayerPrefs::SetInt("isPinchHelp", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsPinchHelp, 1);
 }
 
 void ZumpoWorkSheetInput::UpdateTextureData(FillType fillType, const std::string& texture, engine::Color color) {

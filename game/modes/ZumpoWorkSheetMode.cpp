@@ -1,9 +1,10 @@
 #include "game/modes/ZumpoWorkSheetMode.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/ZumpoWorkSheetInput.h"
 #include "game/modes/colorpages/ColorPagesPopUp.h"
@@ -20,7 +21,7 @@ void ZumpoWorkSheetMode::OnDestroy() {
 }
 
 void ZumpoWorkSheetMode::Start() {
-    engine::PlayerPrefs::SetInt("ColorPagesAlertICon", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorPagesAlertICon, 1);
     // A page that opens has no close under way: an earlier page's slider close must not block this one's.
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->IsSliderCall = false;

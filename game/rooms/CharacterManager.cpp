@@ -1,6 +1,6 @@
 #include "game/rooms/CharacterManager.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "game/rooms/RoomClips.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/RoomClips.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"

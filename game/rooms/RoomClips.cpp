@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 

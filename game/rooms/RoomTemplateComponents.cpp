@@ -6,7 +6,7 @@
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/content/TemplateFields.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/rooms/CharacterManager.h"
 #include "game/rooms/FamilyRoomAnimations.h"
 #include "game/rooms/FreindsRoomAnimations.h"

@@ -1,7 +1,7 @@
 #include "game/rooms/ZumpoRoomAnimations.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/screens/StackManager.h"

@@ -2,12 +2,13 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/FreindsRoomAnimations.h"
+#include "game/rooms/PreferenceKeys.h"
 #include "game/rooms/RoomClips.h"
 #include "game/rooms/RoomRules.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
@@ -169,7 +170,7 @@ void ZumpoRoomCharacterAnimations::CallAnimationClip(const std::string& target) 
     // A touch during the friends' dance would replace a dance part and lose the dance's ending.
     if (!ButtonsClickble || FreindsRoomAnimations::FriendsIDleCoroutineRunning)
         return;
-    engine::PlayerPrefs::SetInt("ZumpoTouch", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kZumpoTouch, 1);
     const rooms::TouchReaction reaction =
         rooms::ChooseTouchReaction(target, lstPlayedAnim, engine::Random::Range(0, 2) == 1);
     lstPlayedAnim.push_back(reaction.name);

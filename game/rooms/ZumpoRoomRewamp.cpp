@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/BundleTemplateRegistry.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,9 +13,11 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/FreindsRoomAnimations.h"
+#include "game/rooms/PreferenceKeys.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
@@ -75,9 +77,9 @@ void ZumpoRoomRewamp::OnEnable() {
                 hub->OnDownloadedAssetBundle(info);
         },
         this);
-    if (PlayerPrefs::GetInt("ISZumpoGardenOpen") != 0)
+    if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) != 0)
         ShowGardenState(rooms::GardenState::Entered);
-    PlayerPrefs::SetInt("ZumpoRoomOpen", 1);
+    PlayerPrefs::SetInt(game::prefs::kZumpoRoomOpen, 1);
 }
 
 void ZumpoRoomRewamp::OnDisable() {
@@ -97,7 +99,7 @@ void ZumpoRoomRewamp::OnDisable() {
 void ZumpoRoomRewamp::Start() {
     if (auto garden = RegisteredGarden()) {
         modeBundle = garden;
-        if (PlayerPrefs::GetInt("ISZumpoGardenOpen") == 0)
+        if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) == 0)
             ShowGardenState(rooms::GardenState::NewlyDownloaded);
         return;
     }
@@ -127,7 +129,7 @@ void ZumpoRoomRewamp::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo>& 
         return;
     engine::Log::Info(kLabel, "garden bundle ended with", MyAssetBundleStatusName(info->Status));
     if (info->Status == MyAssetBundleStatus::Downloaded) {
-        if (PlayerPrefs::GetInt("ISZumpoGardenOpen") == 0)
+        if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) == 0)
             ShowGardenState(rooms::GardenState::NewlyDownloaded);
         modeBundle = RegisteredGarden();
         return;
@@ -181,7 +183,7 @@ void ZumpoRoomRewamp::SpawnnewCCScreen() {
             ZumpoRoomCharacterAnimations::ButtonsClickble = true;
             return;
         }
-        PlayerPrefs::SetInt("ISZumpoGardenOpen", 1);
+        PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, 1);
         hub->isZumpoGardenopened = true;
         ZumpoRoomAnimations::ZumpoState = PresentRoom::ZumpoRoom;
         engine::GameObject* screen = garden.value();

@@ -29,28 +29,29 @@ std::string ModuleOf(const std::string& path) {
 
 // Modules each module may include besides itself. Engine modules list engine modules only.
 const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"engine/animation", {"engine/core", "engine/platform", "engine/tween"}},
+    {"engine/animation", {"engine/core", "engine/tween"}},
     // Binds content bundles to the systems that show what they hold: the components a bundle template names, art and
     // pictures from bundles.
     {"engine/assets",
      {"engine/animation", "engine/audio", "engine/content", "engine/core", "engine/data", "engine/particles",
-      "engine/physics", "engine/platform", "engine/render", "engine/skeletal", "engine/ui", "engine/video"}},
+      "engine/physics", "engine/render", "engine/skeletal", "engine/ui", "engine/video"}},
     {"engine/audio", {"engine/core", "engine/platform", "engine/tween"}},
     {"engine/content", {"engine/core", "engine/data", "engine/platform"}},
-    {"engine/core", {"engine/platform"}},
+    // The core is the bottom: the platform builds on it and plugs in through the core's interfaces.
+    {"engine/core", {}},
     {"engine/crypto", {"engine/core"}},
     {"engine/data", {"engine/core", "engine/platform", "engine/text"}},
-    {"engine/input", {"engine/core", "engine/platform"}},
+    {"engine/input", {"engine/core"}},
     {"engine/net", {"engine/core"}},
     {"engine/particles", {"engine/animation", "engine/core", "engine/platform", "engine/render"}},
-    {"engine/physics", {"engine/core", "engine/platform"}},
+    {"engine/physics", {"engine/core"}},
     {"engine/platform", {"engine/content", "engine/core", "engine/net"}},
-    {"engine/pool", {"engine/core", "engine/platform"}},
+    {"engine/pool", {"engine/core"}},
     {"engine/render", {"engine/core", "engine/platform"}},
     {"engine/skeletal", {"engine/content", "engine/core", "engine/data", "engine/platform", "engine/render"}},
-    {"engine/text", {"engine/core", "engine/platform", "engine/render"}},
-    {"engine/tween", {"engine/animation", "engine/core", "engine/platform"}},
-    {"engine/ui", {"engine/core", "engine/input", "engine/platform", "engine/render", "engine/text"}},
+    {"engine/text", {"engine/core", "engine/render"}},
+    {"engine/tween", {"engine/animation", "engine/core"}},
+    {"engine/ui", {"engine/core", "engine/input", "engine/render", "engine/text"}},
     {"engine/video",
      {"engine/audio", "engine/content", "engine/core", "engine/platform", "engine/render", "engine/ui"}},
     // The game's subsystems call each other's single instances where the design names the call.
@@ -140,6 +141,8 @@ TEST(IncludeEdges, TheTableRefusesTheEdgesTheArchitectureForbids) {
     const Case cases[] = {
         {"engine/ui/Image.cpp", "game/core/ui/ScreenKit.h", false},
         {"engine/render/Camera.cpp", "app/GameWindow.h", false},
+        {"engine/core/Runtime.cpp", "engine/platform/Preferences.h", false},
+        {"engine/platform/Preferences.cpp", "engine/core/Runtime.h", true},
         {"game/vector/import/Svg.cpp", "game/canvas/CanvasController.h", false},
         {"game/vector/import/Svg.cpp", "engine/render/Mesh.h", true},
         {"engine/skeletal/SkeletonRenderer.cpp", "engine/ui/Graphic.h", false},

@@ -23,7 +23,7 @@ class MainSceneRun {
   public:
     explicit MainSceneRun(engine::RuntimeOptions options = {}, bool firstLaunch = false) : runtime(std::move(options)) {
         if (!firstLaunch)
-            MarkFirstLaunchDone(runtime->preferences());
+            MarkFirstLaunchDone(engine::PreferencesOf(*runtime));
         game::RegisterGameScenes(runtime->scenes());
         runtime->scenes().LoadScene(game::kMainSceneIndex);
         // The menu keeps input closed for its first 3.5 s.

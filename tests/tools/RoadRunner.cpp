@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "support/net/LoopbackHttpServer.h"
 

@@ -1,7 +1,7 @@
 #include "game/canvas/brush/BrushContext.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "game/canvas/brush/Brush.h"
 #include "game/canvas/brush/filters/Filter.h"
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Shader.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
 #include "game/canvas/brush/BrushShaders.h"
 #include "game/canvas/brush/MeshPool.h"

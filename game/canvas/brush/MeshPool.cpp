@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "game/canvas/brush/Brush.h"
 #include "game/canvas/brush/BrushContext.h"
 #include "game/canvas/utils/MeshUtil.h"

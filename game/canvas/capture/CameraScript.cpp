@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UISystem.h"
 #include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void CameraScript::OnDestroy() {
 }
 
 std::string CameraScript::WorksheetPath() {
-    std::string child = engine::PlayerPrefs::GetString("CurrentActiveFile", "Child 1");
+    std::string child = engine::PlayerPrefs::GetString(game::prefs::kCurrentActiveFile, "Child 1");
     for (char& c : child)
         if (c == ' ')
             c = '_';

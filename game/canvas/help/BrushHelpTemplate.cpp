@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/Log.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

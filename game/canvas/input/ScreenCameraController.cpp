@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"

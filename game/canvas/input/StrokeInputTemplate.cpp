@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"

@@ -3,9 +3,9 @@
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
-#include "engine/platform/Log.h"
 #include "game/vector/region/TextureUtil.h"
 
 namespace numbers {

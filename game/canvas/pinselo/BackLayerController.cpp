@@ -1,7 +1,7 @@
 #include "game/canvas/pinselo/BackLayerController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/canvas/CanvasController.h"

@@ -1,6 +1,6 @@
 #include "game/canvas/pinselo/CanvasPlane.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace pinselo {
 

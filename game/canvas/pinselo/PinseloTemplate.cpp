@@ -1,8 +1,8 @@
 #include "game/canvas/pinselo/PinseloTemplate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/canvas/CameraSizeHandler.h"

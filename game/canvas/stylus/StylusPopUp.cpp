@@ -10,8 +10,10 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/stylus/PreferenceKeys.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 
 namespace {
@@ -64,9 +66,10 @@ void StylusPopUp::ApplyLayout(const std::string& languageCode, const std::string
 void StylusPopUp::OnEnable() {
     PopUpClosed.Invoke(false);
     using engine::PlayerPrefs;
-    if (PlayerPrefs::GetInt("ShowStylusPopup_BlankSheet") == 1 &&
-        PlayerPrefs::GetInt("ShowStylusPopup_FillColors") == 1 && PlayerPrefs::GetInt("ShowStylusPopup_WaterWow") == 1)
-        PlayerPrefs::SetInt("ShowStylusPopup", 2);
+    if (PlayerPrefs::GetInt(game::prefs::kShowStylusPopupBlankSheet) == 1 &&
+        PlayerPrefs::GetInt(game::prefs::kShowStylusPopupFillColors) == 1 &&
+        PlayerPrefs::GetInt(game::prefs::kShowStylusPopupWaterWow) == 1)
+        PlayerPrefs::SetInt(game::prefs::kShowStylusPopup, 2);
     const CommonMode* panel = CommonMode::Instance.get();
     const CanvasController* canvas = panel ? panel->Canvas.get() : nullptr;
     if (canvas && canvas->LineConfig && ActualImage) {

@@ -4,10 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/menu/MainScreen.h"
 
@@ -57,9 +58,9 @@ void StylusPopUpController::DeviceInfoCalc(const engine::InputDeviceInfo& device
     if (deviceChange == Change::Added || deviceChange == Change::Reconnected || deviceChange == Change::Enabled) {
         if (GameUIController::deviceIsChromeBook)
             GameUIController::chormeBookhasPen = true;
-        if (PlayerPrefs::GetInt("ShowStylusPopup", 0) != 0)
+        if (PlayerPrefs::GetInt(game::prefs::kShowStylusPopup, 0) != 0)
             return;
-        PlayerPrefs::SetInt("ShowStylusPopup", 1);
+        PlayerPrefs::SetInt(game::prefs::kShowStylusPopup, 1);
         if (MainScreen* menu = MainScreen::Instance.get())
             menu->StylusIconTurnOn();
         if (top != "GamePlay")
@@ -79,8 +80,8 @@ void StylusPopUpController::DeviceInfoCalc(const engine::InputDeviceInfo& device
         }
         if (controller && controller->GamePlayCanvas)
             popup->transform().SetParent(&controller->GamePlayCanvas->transform(), false);
-    } else if (deviceChange == Change::Disconnected && PlayerPrefs::GetInt("ShowStylusPopup", 0) == 1 &&
+    } else if (deviceChange == Change::Disconnected && PlayerPrefs::GetInt(game::prefs::kShowStylusPopup, 0) == 1 &&
                top != "GamePlay") {
-        PlayerPrefs::SetInt("ShowStylusPopup", 0);
+        PlayerPrefs::SetInt(game::prefs::kShowStylusPopup, 0);
     }
 }

@@ -1,6 +1,6 @@
 #include "game/canvas/undo/SnapshotCommand.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/UndoManager.h"
 
 namespace Pinselo::Canvas1 {

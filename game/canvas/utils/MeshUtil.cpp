@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace Pinselo::Utils {
 namespace {

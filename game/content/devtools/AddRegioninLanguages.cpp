@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "game/content/locales/LocaleManager.h"
 
 namespace {

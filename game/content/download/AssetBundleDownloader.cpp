@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AWSBundleManager.h"
 #include "game/content/download/PADBundleManager.h"
 #include "game/content/download/URLManager.h"
@@ -108,7 +109,7 @@ engine::Routine AssetBundleDownloader::CacheOrDownloadAssetBundle(std::shared_pt
         registry[request->Name] = request;
     if (request->Status == MyAssetBundleStatus::Downloaded && request->Category() == AssetCategory::LanguagePack &&
         request->myAsset) {
-        engine::PlayerPrefs::SetString("OtherLanguageName", request->Name);
+        engine::PlayerPrefs::SetString(game::prefs::kOtherLanguageName, request->Name);
         AssetBundleManager::currentLangBundle = request->myAsset;
     }
     engine::Log::Info("Asset Flow:", request->Name, "ended with", MyAssetBundleStatusName(request->Status));

@@ -1,7 +1,7 @@
 #include "game/content/download/PADBundleManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/download/DownloadProgress.h"
 #include "game/content/download/PlayAssetPackService.h"

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SimulatedDevice.h"
@@ -20,7 +20,9 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleData.h"
+#include "game/content/locales/PreferenceKeys.h"
 
 namespace {
 
@@ -154,15 +156,15 @@ void LocaleManager::Awake() {
     currentLocale = GetCurrentLocale();
 
     DeviceSystemLanguage = getSystemLanguageCode(false);
-    engine::PlayerPrefs::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
-    if (engine::PlayerPrefs::GetInt("IsFirstTimeLaunchGameLangauge", 0) == 0) {
-        engine::PlayerPrefs::SetInt("IsFirstTimeLaunchGameLangauge", 1);
-        engine::PlayerPrefs::SetInt("ShowChangeLanguageButtonHelp", DeviceSystemLanguage != "EN" ? 1 : 2);
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceSystemLanguage, DeviceSystemLanguage);
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeLaunchGameLangauge, 0) == 0) {
+        engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeLaunchGameLangauge, 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kShowChangeLanguageButtonHelp, DeviceSystemLanguage != "EN" ? 1 : 2);
         if (currentLocale && currentLocale->languageLocale != "EN")
-            engine::PlayerPrefs::SetInt("ShowChangeLanguageButtonHelp", 2);
+            engine::PlayerPrefs::SetInt(game::prefs::kShowChangeLanguageButtonHelp, 2);
     }
     initLocale(currentLocale);  // the start always loads the table of the language in force
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", getSystemLanguageCode(false));
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, getSystemLanguageCode(false));
 }
 
 void LocaleManager::Start() {
@@ -189,7 +191,7 @@ void LocaleManager::LoadLocaleList() {
 }
 
 const Locale* LocaleManager::GetCurrentLocale() const {
-    const std::string saved = engine::PlayerPrefs::GetString("currentLocaleCode", "EN");
+    const std::string saved = engine::PlayerPrefs::GetString(game::prefs::kCurrentLocaleCode, "EN");
     for (const Locale& locale : locales)
         if (locale.languageLocale == saved)
             return &locale;
@@ -221,7 +223,7 @@ void LocaleManager::initLocale(const Locale* locale) {
     }
     currentLocale = locale;
     Prelocale = locale->languageLocale;
-    engine::PlayerPrefs::SetString("currentLocaleCode", locale->languageLocale);
+    engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, locale->languageLocale);
     xDocLocale = std::make_shared<const engine::XmlDocument>(std::move(*parsed));
     xDocLocaleDic.clear();
 
@@ -250,8 +252,8 @@ engine::Routine LocaleManager::FillTable(std::uint64_t generation, const Locale*
     std::string loading = GetTextFromID("txtloading");
     if (game::UsesArabicScript(code))
         loading = engine::ArabicShaper::Shape(loading);
-    engine::PlayerPrefs::SetString("DisplayLoadingScreen", loading);
-    engine::PlayerPrefs::SetString("DisplayLoadingScreenLocale", code);
+    engine::PlayerPrefs::SetString(game::prefs::kDisplayLoadingScreen, loading);
+    engine::PlayerPrefs::SetString(game::prefs::kDisplayLoadingScreenLocale, code);
 }
 
 const Locale* LocaleManager::GetLocaleFromCode(const std::string& languageCode) const {

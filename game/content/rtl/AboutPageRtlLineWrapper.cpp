@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

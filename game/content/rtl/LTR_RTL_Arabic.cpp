@@ -1,8 +1,8 @@
 #include "game/content/rtl/LTR_RTL_Arabic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 

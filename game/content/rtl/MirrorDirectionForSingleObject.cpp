@@ -1,8 +1,8 @@
 #include "game/content/rtl/MirrorDirectionForSingleObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 
 void MirrorDirectionForSingleObject::Awake() {

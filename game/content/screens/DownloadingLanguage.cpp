@@ -1,7 +1,7 @@
 #include "game/content/screens/DownloadingLanguage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -10,6 +10,7 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/screens/LanguageText.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
@@ -43,7 +44,7 @@ void DownloadingLanguage::OnEnable() {
         if (engine::EventSystem* events = engine::EventSystem::current())
             events->SetSendNavigationEvents(false);
     const std::string downloading =
-        engine::ToUpperAscii(PlayerPrefs::GetString("LocaleCodeDownloading", DeviceLanguage));
+        engine::ToUpperAscii(PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading, DeviceLanguage));
     DeviceLanguage = downloading;
     // The pack this popup is about, fixed now: other bundles' progress and ends are not its business.
     folderName = LanguageText::PackName(downloading);

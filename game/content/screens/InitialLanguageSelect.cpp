@@ -12,9 +12,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/content/screens/LanguageText.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
@@ -101,11 +104,11 @@ void InitialLanguageSelect::Awake() {
 void InitialLanguageSelect::OnEnable() {
     if (InputController* gate = InputController::Existing())
         gate->IsIntialHelpEnable = true;
-    DeviceLanguage = engine::ToUpperAscii(
-        PlayerPrefs::GetString("getDeviceSystemLanguage", engine::ToUpperAscii(LocaleManager::DeviceSystemLanguage)));
+    DeviceLanguage = engine::ToUpperAscii(PlayerPrefs::GetString(
+        game::prefs::kGetDeviceSystemLanguage, engine::ToUpperAscii(LocaleManager::DeviceSystemLanguage)));
     PackName = engine::ToLowerAscii(LanguageText::PackName(DeviceLanguage));
     // The pack downloads while the child decides.
-    PlayerPrefs::SetString("SelectedLanguageForDownload", DeviceLanguage);
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, DeviceLanguage);
     if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
         queue->StartDownloadLanguageBundle(std::make_shared<AssetInfo>(PackName));
     ApplyLayout();
@@ -198,7 +201,7 @@ void InitialLanguageSelect::setAllTexts() {
 }
 
 void InitialLanguageSelect::ContinueTextSet() {
-    const bool english = PlayerPrefs::GetInt("ALDLanguageSelect", 0) == 1;
+    const bool english = PlayerPrefs::GetInt(game::prefs::kALDLanguageSelect, 0) == 1;
     const std::string code = english ? "EN" : DeviceLanguage;
     const Locale* locale = LocaleOf(code);
     const std::string caption = ReplaceAll(LanguageText::FromTable("txt_ContinueIn", code), "###",
@@ -212,7 +215,7 @@ void InitialLanguageSelect::DeviceLanguageSelect(bool isOn) {
     if (!isOn)
         return;
     ScreenPress::Click();
-    PlayerPrefs::SetInt("ALDLanguageSelect", 0);
+    PlayerPrefs::SetInt(game::prefs::kALDLanguageSelect, 0);
     ContinueTextSet();
 }
 
@@ -222,7 +225,7 @@ void InitialLanguageSelect::EnglishlanguageSelect(bool isOn) {
     if (englishToggledBefore_)
         ScreenPress::Click();
     englishToggledBefore_ = true;
-    PlayerPrefs::SetInt("ALDLanguageSelect", 1);
+    PlayerPrefs::SetInt(game::prefs::kALDLanguageSelect, 1);
     ContinueTextSet();
 }
 
@@ -246,26 +249,27 @@ void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::st
     if (ScreenPress::Top() == kScreenName)
         ScreenPress::Back();
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
-    if (PlayerPrefs::GetInt("ALDLanguageSelect", 0) == 1) {
-        PlayerPrefs::SetString("SelectedLanguageForDownload", "EN");
+    if (PlayerPrefs::GetInt(game::prefs::kALDLanguageSelect, 0) == 1) {
+        PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "EN");
         if (registry)
             registry->LoadEnglishBundle();
     } else {
-        PlayerPrefs::SetString("FirstLaunchDownloadingBundle", device);
+        PlayerPrefs::SetString(game::prefs::kFirstLaunchDownloadingBundle, device);
         PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get();
-        if (flow && flow->LaunchCountForInitalHelp == 1 && PlayerPrefs::GetInt("SelectLanguagePopupShown", 0) == 0) {
+        if (flow && flow->LaunchCountForInitalHelp == 1 &&
+            PlayerPrefs::GetInt(game::prefs::kSelectLanguagePopupShown, 0) == 0) {
             if (registry)
                 registry->isFirstLaunchDetection = true;
-            PlayerPrefs::SetInt("SelectLanguagePopupShown", 1);
+            PlayerPrefs::SetInt(game::prefs::kSelectLanguagePopupShown, 1);
         }
-        PlayerPrefs::SetString("SelectedLanguageForDownload", device);
+        PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, device);
         if (registry && registry->isBundleContains(pack)) {
-            PlayerPrefs::SetString("GameLanguageAfterDownload", device);
+            PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, device);
             if (LocaleManager* locales = LocaleManager::Existing())
                 locales->ChangeLocale(LanguageText::Normalise(device));
         } else {
             // The registry switches the language when the pack arrives.
-            PlayerPrefs::SetString("LocaleCodeDownloading", device);
+            PlayerPrefs::SetString(game::prefs::kLocaleCodeDownloading, device);
         }
     }
     if (PreferedLangugaeController* flow = PreferedLangugaeController::Instance.get())
@@ -275,7 +279,7 @@ void InitialLanguageSelect::ActOnChoice(const std::string& device, const std::st
 void InitialLanguageSelect::OnBackButton() {
     if (EnglishToggle && !EnglishToggle->isOn())
         EnglishToggle->SetIsOn(true);  // the toggle's handler stores the choice and relabels Continue
-    PlayerPrefs::SetInt("ALDLanguageSelect", 1);
+    PlayerPrefs::SetInt(game::prefs::kALDLanguageSelect, 1);
     OnContinueBtnClick(btnContinue.get());
 }
 

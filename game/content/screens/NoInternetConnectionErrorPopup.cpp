@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/core/ui/ScreenPress.h"
@@ -25,7 +26,7 @@ void NoInternetConnectionErrorPopup::onBackClick() {
 
 void NoInternetConnectionErrorPopup::OnDisable() {
     if (LocaleManager* locales = LocaleManager::Existing())
-        locales->ChangeLocale(engine::PlayerPrefs::GetString("GameLanguageAfterDownload"));
+        locales->ChangeLocale(engine::PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload));
     if (ScreenPress::Top() == "DownloadingLanguage")
         if (DownloadingLanguage* download = DownloadingLanguage::Instance.get())
             download->OnInternetClose();

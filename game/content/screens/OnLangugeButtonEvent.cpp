@@ -1,7 +1,7 @@
 #include "game/content/screens/OnLangugeButtonEvent.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIPlacement.h"

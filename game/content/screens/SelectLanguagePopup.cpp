@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -17,10 +17,13 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/scroll/SelectScrollObject.h"
@@ -137,7 +140,7 @@ void SelectLanguagePopup::OnEnable() {
     if (StackManager* stack = StackManager::Instance.get())
         stack->MainScreenButtonsAnimtionOnDisable();
     ManageLanguageScreenPosition();
-    PlayerPrefs::SetInt("ShowChangeLanguageButtonHelp", 2);
+    PlayerPrefs::SetInt(game::prefs::kShowChangeLanguageButtonHelp, 2);
     downloaded_ = engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle,
                                        [this](const std::shared_ptr<AssetInfo>& r) { OnDownloadedAssetBundle(r); });
     popupClosed_ = engine::Subscription(DownloadingLanguage::DownloadPopClose, [this] { DownlaodpopClosed(); });
@@ -151,13 +154,13 @@ void SelectLanguagePopup::Start() {
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
     if (registry)
         registry->isFirstLaunchDetection = false;
-    DeviceLanguage = PlayerPrefs::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+    DeviceLanguage = PlayerPrefs::GetString(game::prefs::kGetDeviceSystemLanguage, LocaleManager::DeviceSystemLanguage);
     ShopController* shop = ShopController::Instance.get();
     detectedRegion = shop ? engine::ToUpperAscii(shop->detectedCountryCode) : std::string();
 
-    if (LaunchNumber() == 1 && PlayerPrefs::GetInt("LanguageDetectionCompleted", 0) == 0 && registry) {
+    if (LaunchNumber() == 1 && PlayerPrefs::GetInt(game::prefs::kLanguageDetectionCompleted, 0) == 0 && registry) {
         registry->isFirstLaunchDetection = true;
-        PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
+        PlayerPrefs::SetInt(game::prefs::kLanguageDetectionCompleted, 1);
     }
     if (isFirstLaunchDetection())
         ScreenPress::CloseGate(1.0f);
@@ -167,7 +170,7 @@ void SelectLanguagePopup::Start() {
     // Laid out now, before the first frame shows the screen (the layout is switched on again 0.2 s later).
     SetScrollContentLayout(true);
     if (LaunchNumber() == 1 && !ScreenPress::Online())
-        PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
+        PlayerPrefs::SetInt(game::prefs::kLanguageDetectionCompleted, 1);
 
     if (isFirstLaunchDetection() && DeviceLanguage != "EN") {
         SetSelectedItem(DeviceLanguage, true);
@@ -641,17 +644,17 @@ void SelectLanguagePopup::OnButtonEnglishLangClick(engine::GameObject* /*button*
 
 void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) {
     const std::string chosen = isOtherSelected ? otherSelectedCode : "EN";
-    PlayerPrefs::SetString("LocaleCodeDownloading", chosen);
+    PlayerPrefs::SetString(game::prefs::kLocaleCodeDownloading, chosen);
     if (!ScreenPress::GateOpen())
         return;
     ScreenPress::Click();
     ScreenPress::CloseGate(0.5f);
     const bool firstLaunch = isFirstLaunchDetection();
-    PlayerPrefs::SetString("FirstLaunchDownloadingBundle", firstLaunch ? chosen : "");
+    PlayerPrefs::SetString(game::prefs::kFirstLaunchDownloadingBundle, firstLaunch ? chosen : "");
     AssetBundleManager* registry = AssetBundleManager::Instance.get();
 
     if (firstLaunch && chosen == "EN") {
-        PlayerPrefs::SetString("SelectedLanguageForDownload", "EN");
+        PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "EN");
         if (ScreenPress::Top() == kScreenName)
             ScreenPress::Back();
         if (registry)
@@ -677,13 +680,13 @@ void SelectLanguagePopup::OnContinueButtonClick(engine::GameObject* /*button*/) 
                 ScreenPress::Open("NoInternetConnectionErrorPopup");
                 return;
             }
-            PlayerPrefs::SetString("SelectedLanguageForDownload", chosen);
+            PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, chosen);
             // A loaded pack is answered before this returns: the popup opens and closes at once.
             if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
                 queue->StartDownloadLanguageBundle(std::make_shared<AssetInfo>(pack));
             return;
         }
-        PlayerPrefs::SetString("SelectedLanguageForDownload", "EN");
+        PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "EN");
         if (registry)
             registry->LoadEnglishBundle();
     }
@@ -703,7 +706,7 @@ void SelectLanguagePopup::OnBackbuttonClicked(engine::GameObject* button) {
         return;
     ScreenPress::Click();
     ScreenPress::Bounce(button);
-    PlayerPrefs::SetInt("LanguageDetectionCompleted", 1);
+    PlayerPrefs::SetInt(game::prefs::kLanguageDetectionCompleted, 1);
     if (isFirstLaunchDetection()) {
         isOtherSelected = false;
         OnContinueButtonClick(nullptr);
@@ -736,10 +739,10 @@ void SelectLanguagePopup::onTranslationFeedbackButtonClicked(engine::GameObject*
 // --- Events -------------------------------------------------------------------------------------------------------
 
 void SelectLanguagePopup::DownlaodpopClosed() {
-    if (PlayerPrefs::GetString("OtherLanguageName").empty())
+    if (PlayerPrefs::GetString(game::prefs::kOtherLanguageName).empty())
         ChangeLocale(DefaulSelectedLangagueCode);
     else
-        ChangeLocale(PlayerPrefs::GetString("GameLanguageAfterDownload"));
+        ChangeLocale(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload));
 }
 
 void SelectLanguagePopup::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo>& request) {
@@ -751,7 +754,7 @@ void SelectLanguagePopup::OnDownloadedAssetBundle(const std::shared_ptr<AssetInf
         ScreenPress::Back();
     if (registry)
         registry->isDownloadingCanceledForcefully = false;
-    if (PlayerPrefs::GetString("OtherLanguageName") != request->Name)
-        PlayerPrefs::SetString("OtherLanguageName", LanguageText::PackName(LanguageText::InterfaceCode()));
-    ChangeLocale(PlayerPrefs::GetString("GameLanguageAfterDownload"));
+    if (PlayerPrefs::GetString(game::prefs::kOtherLanguageName) != request->Name)
+        PlayerPrefs::SetString(game::prefs::kOtherLanguageName, LanguageText::PackName(LanguageText::InterfaceCode()));
+    ChangeLocale(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload));
 }

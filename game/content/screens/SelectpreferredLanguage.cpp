@@ -8,7 +8,9 @@
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/content/screens/LanguageText.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
 
@@ -34,8 +36,8 @@ void Pressed(engine::GameObject* button) {
 void SelectpreferredLanguage::Start() {
     if (MainScreen* menu = MainScreen::Instance.get())
         menu->IsSelectPreferedCalled = true;
-    DeviceLanguage = PlayerPrefs::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
-    PlayerPrefs::SetString("LastLocaleCode", DeviceLanguage);
+    DeviceLanguage = PlayerPrefs::GetString(game::prefs::kGetDeviceSystemLanguage, LocaleManager::DeviceSystemLanguage);
+    PlayerPrefs::SetString(game::prefs::kLastLocaleCode, DeviceLanguage);
     SetLanguageNameAndAssetName();
 }
 
@@ -63,9 +65,9 @@ void SelectpreferredLanguage::onOtherLanguageClick(engine::GameObject* button) {
     Pressed(button);
     ScreenPress::Click();
     // The download popup follows the pack of the language it is told about.
-    PlayerPrefs::SetString("LocaleCodeDownloading", DeviceLanguage);
+    PlayerPrefs::SetString(game::prefs::kLocaleCodeDownloading, DeviceLanguage);
     ScreenPress::Open("DownloadingLanguage");
-    PlayerPrefs::SetString("SelectedLanguageForDownload", DeviceLanguage);
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, DeviceLanguage);
     if (AssetBundleDownloader* queue = AssetBundleDownloader::Instance.get())
         queue->StartDownloadLanguageBundle(std::make_shared<AssetInfo>(LanguageText::PackName(DeviceLanguage)));
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/LanguageText.h"
@@ -89,7 +90,7 @@ void SlowInternetConnectionErrorPopup::OnDisable() {
     if (!AssetBundleManager::isLanguageDownloadSkiped)
         return;
     // Back to the language of the pack that is loaded ("sound_fr" -> "FR").
-    const std::string pack = engine::PlayerPrefs::GetString("OtherLanguageName", "sound_en");
+    const std::string pack = engine::PlayerPrefs::GetString(game::prefs::kOtherLanguageName, "sound_en");
     const size_t underscore = pack.find('_');
     const std::string loaded = underscore == std::string::npos ? std::string() : pack.substr(underscore + 1);
     if (LocaleManager* locales = LocaleManager::Existing())

@@ -2,9 +2,9 @@
 
 #include "game/content/screens/LanguageText.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

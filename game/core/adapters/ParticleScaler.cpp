@@ -1,8 +1,8 @@
 #include "game/core/adapters/ParticleScaler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "game/core/device/ResolutionDetector.h"
 
 void ParticleScaler::OnEnable() {

@@ -6,23 +6,25 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/animation/PressBounce.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
 #include "game/flow/BundleImageHandler.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/IOSEventManager.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -110,8 +112,8 @@ namespace fs = std::filesystem;
 
 void GameUIController::OnEnable() {
     engine::Time::SetTargetFrameRate(60);
-    if (engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow", 0) == 0)
-        engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 0);
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsresetimageParseissueWaterwow, 0) == 0)
+        engine::PlayerPrefs::SetInt(game::prefs::kIsresetimageParseissueWaterwow, 0);
     resolutionChanged_ = engine::Subscription(ResolutionDetector::OnResolutionChangedEvent,
                                               [this](engine::Vector2 size) { ResolutionChange(size); });
 }
@@ -182,7 +184,7 @@ int GameUIController::CheckIsHelpAvailable(const std::string& OtherHelp) const {
     }
     if (!key)
         return 0;
-    if (christmasCounts && engine::PlayerPrefs::GetInt("ChristmasMode", 0) == 1)
+    if (christmasCounts && engine::PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0) == 1)
         return 1;
     return engine::PlayerPrefs::GetInt(key, 0);
 }

@@ -6,7 +6,9 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/grownups/ShopController.h"
 
 namespace {
@@ -31,7 +33,8 @@ bool GameUIController::IsRTLlangugaes() {
 }
 
 bool GameUIController::IsSpeechAvailable() {
-    return engine::PlayerPrefs::GetString("getDeviceCodeforSpeech", "") == "EN" && CurrentLanguageCode() == "EN";
+    return engine::PlayerPrefs::GetString(game::prefs::kGetDeviceCodeforSpeech, "") == "EN" &&
+           CurrentLanguageCode() == "EN";
 }
 
 bool GameUIController::isShortOurStory() {
@@ -39,7 +42,7 @@ bool GameUIController::isShortOurStory() {
 }
 
 bool GameUIController::IsOurstoryVideoEnable() {
-    return CurrentLanguageCode() == "EN" && engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 1;
+    return CurrentLanguageCode() == "EN" && engine::PlayerPrefs::GetInt(game::prefs::kIsDeviceSupportVideo, 1) == 1;
 }
 
 bool GameUIController::IsToyModuleEnable() {

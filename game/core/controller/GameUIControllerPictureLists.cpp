@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace fs = std::filesystem;
 
@@ -142,7 +143,7 @@ void GameUIController::LoadColorPagesDataFromCSV() {
     if (!fs::is_directory(DataFolder(colorPagesDirectoryName), ec))
         return;
     const auto finishedPages =
-        StringToListConvert(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages", ""), ',');
+        StringToListConvert(engine::PlayerPrefs::GetString(game::prefs::kColorPagesFullCompletedImages, ""), ',');
     for (auto& name : PictureNamesIn(colorPagesDirectoryName)) {
         bool finished = std::find(finishedPages.begin(), finishedPages.end(), name) != finishedPages.end();
         if (ImageData* record = FindRecord(colorPagesImageDataList, name)) {

@@ -5,14 +5,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
@@ -203,7 +204,8 @@ engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {
     else if (!toolPanel && CurrentModeType != "WaterWow")
         open = true;
     else if (toolPanel && helpDone && CheckIsHelpAvailable("IsModeHelpFinish") == 1 &&
-             (CurrentModeType == "TapToFill" || engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish", 0) == 1))
+             (CurrentModeType == "TapToFill" ||
+              engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish, 0) == 1))
         open = true;
     else if (helpDone && (CurrentModeType == "GlowMode" || CurrentModeType == "ColorsByNumbers"))
         open = true;

@@ -6,8 +6,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/canvas/GamePlayUI.h"

@@ -2,15 +2,16 @@
 // the store link and the user-review post.
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/NumberParse.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/platform/Storage.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/controller/WebServiceSettings.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kUserReviewPath = "/twgames/support/twproducts/userreview.
 }
 
 bool GameUIController::WoodenToyButtonVisibility() {
-    engine::PlayerPrefs::SetInt("OpenDirectToySection", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kOpenDirectToySection, 0);
     return false;
 }
 

@@ -7,12 +7,13 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/documents/XMLParser.h"
 
 namespace fs = std::filesystem;
@@ -185,7 +186,7 @@ void GameUIController::ClearImageAfterSomeTimes() {
     if (!doc)
         return;
     const std::int64_t now = UnixTimeStampToDateTime(GetCurrentTime()).value_or(0);
-    const bool secondsUnderstood = engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow", 0) == 1;
+    const bool secondsUnderstood = engine::PlayerPrefs::GetInt(game::prefs::kIsresetimageParseissueWaterwow, 0) == 1;
     const fs::path folder = PersistentPath();
     bool changed = false;
     for (pugi::xml_node element : doc->Root().children("ImageData")) {
@@ -217,7 +218,7 @@ void GameUIController::ClearImageAfterSomeTimes() {
 }
 
 void GameUIController::SetFullCompletedImageLast() {
-    engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsresetimageParseissueWaterwow, 1);
     const fs::path folder = fs::path(PersistentPath()) / waterWowCompletedDirectoryname;
     std::error_code ec;
     if (!fs::is_directory(folder, ec))

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

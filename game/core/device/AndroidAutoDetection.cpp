@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "game/core/device/AndroidAutoDetection.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/DeviceTypeDetector.h"

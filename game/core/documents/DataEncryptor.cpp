@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/crypto/Aes256Ecb.h"
 #include "engine/crypto/Base64.h"
-#include "engine/platform/Log.h"
 #include "game/core/documents/DocumentKey.h"
 
 namespace game {

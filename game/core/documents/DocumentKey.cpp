@@ -7,9 +7,9 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 
 #ifndef COLOURING_DOCUMENT_KEY_DEFAULT
 #error "the build configuration must define COLOURING_DOCUMENT_KEY_DEFAULT"

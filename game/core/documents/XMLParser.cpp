@@ -3,9 +3,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/core/documents/DataEncryptor.h"
 
 namespace game {

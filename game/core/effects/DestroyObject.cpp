@@ -1,7 +1,7 @@
 #include "game/core/effects/DestroyObject.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/pool/EffectPool.h"
 #include "game/core/effects/ParticleSpawner.h"
 

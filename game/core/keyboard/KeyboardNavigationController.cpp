@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/ChildDocument.h"
 #include "game/core/profiles/ChildNameRules.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/flow/colorpages/PageSaves.h"
 
 namespace fs = std::filesystem;
@@ -95,24 +96,24 @@ void MultiUserController::Awake() {
         Instance = this;
     isLoadFirstTime = true;
 
-    if (PlayerPrefs::GetString("CurrentActiveChild", "").empty()) {
-        PlayerPrefs::SetInt("LastVersionForUpdateXML", CurrentVersionForUpdateXML);
-        PlayerPrefs::SetString("CurrentActiveChild", DefaultChildName);
-        PlayerPrefs::SetInt("IsNewUser", 1);
+    if (PlayerPrefs::GetString(game::prefs::kCurrentActiveChild, "").empty()) {
+        PlayerPrefs::SetInt(game::prefs::kLastVersionForUpdateXML, CurrentVersionForUpdateXML);
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, DefaultChildName);
+        PlayerPrefs::SetInt(game::prefs::kIsNewUser, 1);
         UpdateNewTagPrefrenceForNewUser();
     } else {
-        PlayerPrefs::SetInt("IsNewUser", 0);
+        PlayerPrefs::SetInt(game::prefs::kIsNewUser, 0);
     }
 
-    CurrentActiveChildName = PlayerPrefs::GetString("CurrentActiveChild", DefaultChildName);
+    CurrentActiveChildName = PlayerPrefs::GetString(game::prefs::kCurrentActiveChild, DefaultChildName);
     if (auto check = ChildNameRules::Check(CurrentActiveChildName); !check) {
         engine::Log::Error(kLabel, "stored current child refused:", check.error(), "- using", DefaultChildName);
         CurrentActiveChildName = DefaultChildName;
-        PlayerPrefs::SetString("CurrentActiveChild", CurrentActiveChildName);
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, CurrentActiveChildName);
     }
     currentUser_XML_Name = CurrentActiveChildName + ".xml";
 
-    PlayerPrefs::SetString("SelectChildName", "");  // a pick left over from the last run is dropped
+    PlayerPrefs::SetString(game::prefs::kSelectChildName, "");  // a pick left over from the last run is dropped
     ParseDataFiles();
     CheckForUpdateXMLFileOrNot();
     isEnableShowCase = isGiveShowCaseCount();
@@ -185,7 +186,7 @@ void MultiUserController::FallBackToAListedCurrentChild() {
                          "is not listed; using", ChildNameRules::Quote(names.front()));
     CurrentActiveChildName = names.front();
     currentUser_XML_Name = CurrentActiveChildName + ".xml";
-    PlayerPrefs::SetString("CurrentActiveChild", CurrentActiveChildName);
+    PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, CurrentActiveChildName);
 }
 
 void MultiUserController::StartListFromTemplate() {
@@ -219,7 +220,7 @@ bool MultiUserController::RebuildListFromChildDocuments() {
     if (!currentListed) {
         CurrentActiveChildName = names.front();
         currentUser_XML_Name = CurrentActiveChildName + ".xml";
-        PlayerPrefs::SetString("CurrentActiveChild", CurrentActiveChildName);
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, CurrentActiveChildName);
     }
     engine::XmlDocument list = ListTemplate();
     for (const std::string& name : names)
@@ -423,7 +424,7 @@ engine::Status MultiUserController::SwitchChild(const std::string& childName, bo
     if (!isLoadFirstTime)
         onLoadChildData();
     CurrentActiveChildName = childName;
-    PlayerPrefs::SetString("CurrentActiveChild", childName);
+    PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, childName);
     currentUser_XML_Name = childName + ".xml";
     engine::Status result = createIfChildFileNotAvaiable();
     if (!isChildChange)

@@ -1,12 +1,13 @@
 // The device answers (rating flow, sharing, story video) and the first download of the character room.
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 
 namespace {
@@ -40,7 +41,7 @@ void MultiUserController::OnEnable() {
     CurrentAPIVersion = getSDKInt();
     const std::optional<std::string> release = getSDKVersionString();
     const bool oldRelease = release && engine::TrimAscii(*release) == "4.4.2";
-    engine::PlayerPrefs::SetInt("IsDeviceSupportVideo", CurrentAPIVersion > 23 && !oldRelease ? 1 : 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsDeviceSupportVideo, CurrentAPIVersion > 23 && !oldRelease ? 1 : 0);
     if (CurrentAPIVersion <= 23)
         _IsRateUsFlowEnable = false;  // for the rest of the run
 
@@ -62,12 +63,12 @@ void MultiUserController::ZumpoRoomBundleDownloadComplete(const AssetInfo& reque
         return;
     if (request.Status != MyAssetBundleStatus::Downloaded)
         return;
-    if (engine::PlayerPrefs::GetInt("IsZumpoRoomAvilable", 0) != 0)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsZumpoRoomAvilable, 0) != 0)
         return;  // given to every child already
     onCurrentChildUpdateData("iszumpoRoom", "1", true);
     onOtherChildUpdateData("iszumpoRoom", "1");
     if (MainScreen* menu = MainScreen::Instance.get())
         if (engine::GameObject* button = menu->BtnZumpoRoom.get())
             button->SetActive(true);
-    engine::PlayerPrefs::SetInt("IsZumpoRoomAvilable", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsZumpoRoomAvilable, 1);
 }

@@ -6,14 +6,17 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/InternetConnectionController.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +46,7 @@ void SetWherePresentForAllChildren(Store& store, const char* key, const char* va
 
 // "sound_fr" gives "FR"; nothing without a second "_"-separated part.
 std::optional<std::string> VoiceLanguageCode() {
-    const std::string bundle = PlayerPrefs::GetString("OtherLanguageName", "");
+    const std::string bundle = PlayerPrefs::GetString(game::prefs::kOtherLanguageName, "");
     const size_t first = bundle.find('_');
     if (first == std::string::npos)
         return std::nullopt;
@@ -56,8 +59,8 @@ std::optional<std::string> VoiceLanguageCode() {
 
 void StoreDownloadLanguage() {
     if (auto code = VoiceLanguageCode()) {
-        PlayerPrefs::SetString("SelectedLanguageForDownload", *code);
-        PlayerPrefs::SetString("GameLanguageAfterDownload", *code);
+        PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, *code);
+        PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, *code);
     }
 }
 
@@ -65,21 +68,21 @@ void StoreDownloadLanguage() {
 void ForceEnglishWhenVoiceUnavailable() {
     if (InternetConnectionController::Instance()->IsInternetAvailable())
         return;
-    const std::string bundle = PlayerPrefs::GetString("OtherLanguageName", "");
+    const std::string bundle = PlayerPrefs::GetString(game::prefs::kOtherLanguageName, "");
     if (bundle == AssetBundleManager::engBundleName)
         return;
     const AssetBundleManager* registry = AssetBundleManager::Instance.get();
     if (registry && registry->isBundleContains(bundle))
         return;
-    PlayerPrefs::SetInt("isForceChangeToEnglishForMergeAsset", 1);
+    PlayerPrefs::SetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset, 1);
 }
 
 void ShowNewRoomBadge() {
     MainScreen* menu = MainScreen::Instance.get();
-    if (menu && PlayerPrefs::GetInt("isNewZumpoRoomAvilable", 0) == 1)
+    if (menu && PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable, 0) == 1)
         if (engine::GameObject* badge = menu->AlertIConZumpoRoom.get())
             badge->SetActive(true);
-    PlayerPrefs::SetInt("isnewZumpoRoomOpened", 0);
+    PlayerPrefs::SetInt(game::prefs::kIsnewZumpoRoomOpened, 0);
 }
 
 void DeleteDamagedPictures() {
@@ -150,10 +153,10 @@ const UpgradeStep kSteps[] = {
      }},
     {11, false,
      [](Store&, int) {
-         if (PlayerPrefs::GetInt("imagesbundle_1", 0) == 1)
-             PlayerPrefs::SetString("DownloadedImageBundlesList", "1");
-         PlayerPrefs::SetInt("NewImageBundle_1", 1);
-         PlayerPrefs::DeleteKey("imagesbundle_1");
+         if (PlayerPrefs::GetInt(game::prefs::kImagesbundle1, 0) == 1)
+             PlayerPrefs::SetString(game::prefs::kDownloadedImageBundlesList, "1");
+         PlayerPrefs::SetInt(game::prefs::kNewImageBundle1, 1);
+         PlayerPrefs::DeleteKey(game::prefs::kImagesbundle1);
      }},
     {12, false,
      [](Store&, int) {
@@ -192,8 +195,8 @@ const UpgradeStep kSteps[] = {
     {20, false, [](Store&, int) { ShowNewRoomBadge(); }},
     {21, false,
      [](Store&, int) {
-         if (PlayerPrefs::GetInt("isNewZumpoRoomAvilable", 0) == 1)
-             PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 0);
+         if (PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable, 0) == 1)
+             PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 0);
      }},
     {22, false,
      [](Store&, int) {
@@ -300,7 +303,7 @@ const UpgradeStep kSteps[] = {
 }  // namespace
 
 void MultiUserController::CheckForUpdateXMLFileOrNot() {
-    const int stored = PlayerPrefs::GetInt("LastVersionForUpdateXML", 0);
+    const int stored = PlayerPrefs::GetInt(game::prefs::kLastVersionForUpdateXML, 0);
     // Versions 1 to 4 start at step 4; a version of the current one or above runs no step.
     const int first = stored >= 1 && stored <= 4 ? 4 : std::max(stored, 0);
     for (const UpgradeStep& step : kSteps) {
@@ -308,5 +311,5 @@ void MultiUserController::CheckForUpdateXMLFileOrNot() {
             continue;
         step.run(*this, stored);
     }
-    PlayerPrefs::SetInt("LastVersionForUpdateXML", CurrentVersionForUpdateXML);
+    PlayerPrefs::SetInt(game::prefs::kLastVersionForUpdateXML, CurrentVersionForUpdateXML);
 }

@@ -1,7 +1,7 @@
 // Per-child values and rewards: every read and write goes to the current child's document, or to the documents
 // of the other listed children.
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
-#include "engine/platform/Log.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/ChildDocument.h"
 #include "game/core/profiles/ChildNameRules.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/UnusedAssets.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,13 +24,16 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/screens/PreferenceKeys.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/modes/PixelManager.h"
 #include "game/modes/ShapeColorManager.h"
 #include "game/modes/ZumpoWorkSheetMode.h"
@@ -76,7 +79,7 @@ void StackManager::OnDisable() {
 
 void StackManager::Start() {
     // The onboarding pages exist only until they have been closed once.
-    if (engine::PlayerPrefs::GetInt("OnBoardingSpwnedCount", 0) > 1) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount, 0) > 1) {
         engine::GameObject* onboarding =
             onBoardingScreen ? onBoardingScreen.get() : engine::GameObject::Find(kOnBoarding);
         if (onboarding)
@@ -466,8 +469,8 @@ void StackManager::OpenRateUS() {
     MultiUserController* profiles = MultiUserController::Instance.get();
     if (!profiles || !profiles->IsRateUsFlowEnable())
         return;
-    engine::PlayerPrefs::SetInt("RateUsDone", 1);
-    engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kRateUsDone, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, 1);
     ShopController::OpenExternalURL(GameUIController::RateUsURL);
 }
 

@@ -1,9 +1,9 @@
 #include "game/core/scroll/SelectScrollObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/keyboard/FocusKeys.h"

@@ -1,8 +1,8 @@
 #include "game/core/scroll/SelectScrollObjectHorizontal.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/keyboard/FocusKeys.h"
 

@@ -2,9 +2,9 @@
 // bar, ticking cards, select all, the confirmation and the deletion of the ticked drawings one by one.
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

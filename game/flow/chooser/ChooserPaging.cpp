@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace chooser {
 

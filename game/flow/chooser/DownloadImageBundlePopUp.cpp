@@ -1,6 +1,6 @@
 #include "game/flow/chooser/DownloadImageBundlePopUp.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ArtPixels.h"

@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/UnusedAssets.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SvgRasterizer.h"
 

@@ -1,8 +1,8 @@
 // The screen template "Prefabs/UIScreens/SelectPictureZumpoPages": the meadow with a paper panel holding the title,
 // the close cross and the gallery button along its top, and the scrolling grid of page cards below.
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -1,7 +1,7 @@
 #include "game/flow/colorpages/PageSaves.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 
 namespace colorpages {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ViewportVisibility.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

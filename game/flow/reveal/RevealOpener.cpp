@@ -1,10 +1,12 @@
 #include "game/flow/reveal/RevealOpener.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 
 namespace reveal {
@@ -15,8 +17,8 @@ constexpr const char* kScreen = "NewPatternsAndStickerPopup";
 bool DueOnColourPages(const std::string& mode) {
     if (mode != "FillColors" && mode != "BlankSheet" && mode != "TapToFill" && mode != "ColorPages")
         return false;
-    return engine::PlayerPrefs::GetInt("IsNewUser") != 1 && GameUIController::Show5ColorEvent &&
-           engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup") == 0;
+    return engine::PlayerPrefs::GetInt(game::prefs::kIsNewUser) != 1 && GameUIController::Show5ColorEvent &&
+           engine::PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup) == 0;
 }
 
 engine::GameObject* OpenOnColourPages(const std::string& mode) {
@@ -32,7 +34,7 @@ engine::GameObject* OpenOnColourPages(const std::string& mode) {
         return nullptr;
     // Marked shown only now that it is open: a popup that failed to open stays due.
     GameUIController::Show5ColorEvent = false;
-    engine::PlayerPrefs::SetInt("ShowNewColorsAndStickersPopup", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 1);
     const GameUIController* controller = GameUIController::Instance.get();
     if (controller && controller->GamePlayCanvas)
         popup->transform().SetParent(&controller->GamePlayCanvas->transform(), false);

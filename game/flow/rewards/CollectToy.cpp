@@ -6,6 +6,7 @@
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/flow/rewards/PreferenceKeys.h"
 #include "game/flow/rewards/RewardRules.h"
 
 void CollectToy::OnEnable() {
@@ -28,9 +29,9 @@ engine::Routine CollectToy::Opening() {
             OpenBox();
     });
     co_await engine::WaitForSeconds(0.5f);
-    int seen = engine::PlayerPrefs::GetInt("IsToyEventGamePlay", 0);
+    int seen = engine::PlayerPrefs::GetInt(game::prefs::kIsToyEventGamePlay, 0);
     toyNumber = rewards::DrawToy(seen);
-    engine::PlayerPrefs::SetInt("IsToyEventGamePlay", seen);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsToyEventGamePlay, seen);
     if (engine::Image* toy = ToyObj.get()) {
         toy->SetArt("Texture/Toys/" + std::to_string(toyNumber));
         toy->transform().SetLocalScale({0, 0, 1});
@@ -43,7 +44,7 @@ engine::Routine CollectToy::Opening() {
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->GiftBox_ShowingAlphabets();
     if (engine::GameObject* hint = ClickHint.get())
-        hint->SetActive(engine::PlayerPrefs::GetInt("GiftHint", 0) == 0);
+        hint->SetActive(engine::PlayerPrefs::GetInt(game::prefs::kGiftHint, 0) == 0);
     co_await engine::WaitForSeconds(0.7f);
     isGiftShowTital = true;
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 
 namespace rewards {
 

@@ -1,6 +1,6 @@
 #include "game/flow/rewards/RewardScreen.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayUI.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/canvas/GamePlayUI.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/flow/rewards/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 
 void goodjob::OnEnable() {
@@ -25,8 +26,8 @@ void goodjob::OnGameStart() {
 }
 
 engine::Routine goodjob::Celebrate() {
-    helpShowCount = engine::PlayerPrefs::GetInt("Goodjob_HandAnima_Count", 0) + 1;
-    engine::PlayerPrefs::SetInt("Goodjob_HandAnima_Count", helpShowCount);
+    helpShowCount = engine::PlayerPrefs::GetInt(game::prefs::kGoodjobHandAnimaCount, 0) + 1;
+    engine::PlayerPrefs::SetInt(game::prefs::kGoodjobHandAnimaCount, helpShowCount);
     if (engine::GameObject* sign = GoodJob.get()) {
         sign->SetActive(true);
         sign->transform().SetLocalScale({0.2f, 0.2f, 1});
@@ -43,8 +44,9 @@ engine::Routine goodjob::Celebrate() {
     }
     co_await engine::WaitForSeconds(1.0f);
     rewards::ShowGameplayNext();
-    const bool handDue = engine::PlayerPrefs::GetInt("IsShownHandAnimation_Goodjob", 0) == 0 ||
-                         (helpShowCount == 3 && engine::PlayerPrefs::GetInt("IsPopBalloonInSecondShow", 0) == 0);
+    const bool handDue =
+        engine::PlayerPrefs::GetInt(game::prefs::kIsShownHandAnimationGoodjob, 0) == 0 ||
+        (helpShowCount == 3 && engine::PlayerPrefs::GetInt(game::prefs::kIsPopBalloonInSecondShow, 0) == 0);
     if (handDue) {
         co_await engine::WaitForSeconds(2.3f);
         if (engine::GameObject* hand = handClickAnimation.get())
@@ -86,7 +88,7 @@ void goodjob::PopBalloon(engine::GameObject* balloon) {
     engine::tween::Scale(balloon->transform(), 1.4f, 0.1f);
     if (engine::GameObject* hand = handClickAnimation.get())
         hand->SetActive(false);
-    engine::PlayerPrefs::SetInt("IsShownHandAnimation_Goodjob", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsShownHandAnimationGoodjob, 1);
     if (helpShowCount == 2)
-        engine::PlayerPrefs::SetInt("IsPopBalloonInSecondShow", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsPopBalloonInSecondShow, 1);
 }

@@ -1,7 +1,7 @@
 #include "game/flow/saved/GalleryRecord.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/saved/SavedPictureLook.h"

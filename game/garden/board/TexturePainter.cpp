@@ -6,10 +6,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/input/InputController.h"
+#include "game/garden/board/PreferenceKeys.h"
 
 namespace garden {
 namespace {
@@ -205,7 +206,7 @@ void TexturePainter::OnDrag(engine::PointerEventData& e) {
 }
 
 void TexturePainter::OnPointerUp(engine::PointerEventData&) {
-    if (engine::PlayerPrefs::GetInt("DusterHelp", 0) != 0 || DusterHelpCounter != 2)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kDusterHelp, 0) != 0 || DusterHelpCounter != 2)
         return;
     DusterHelpCounter = 0;
     if (engine::Animator* hint = DusterAnimtor.get()) {
@@ -322,8 +323,8 @@ void TexturePainter::OnDusterPointerDown(engine::PointerEventData& e) {
 void TexturePainter::OnDusterDrag(engine::PointerEventData& e) {
     // The hint is done for good once the duster has been dragged: stored once, not on every move.
     if (!dusterHelpStored_) {
-        if (engine::PlayerPrefs::GetInt("DusterHelp", 0) != 1)
-            engine::PlayerPrefs::SetInt("DusterHelp", 1);
+        if (engine::PlayerPrefs::GetInt(game::prefs::kDusterHelp, 0) != 1)
+            engine::PlayerPrefs::SetInt(game::prefs::kDusterHelp, 1);
         dusterHelpStored_ = true;
     }
     if (!IsDusterMoving)

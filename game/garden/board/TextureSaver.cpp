@@ -1,8 +1,8 @@
 #include "game/garden/board/TextureSaver.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 
 namespace garden {

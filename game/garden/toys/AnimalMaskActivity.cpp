@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "game/garden/AudioControlNewCC.h"

@@ -1,8 +1,8 @@
 #include "game/garden/toys/BenchActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/AnimationState.h"
 #include "game/garden/ToyEffects.h"
 

@@ -1,9 +1,9 @@
 #include "game/garden/toys/PlaneActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 #include "game/garden/AudioControlNewCC.h"

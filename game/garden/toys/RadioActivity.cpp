@@ -1,8 +1,8 @@
 #include "game/garden/toys/RadioActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 

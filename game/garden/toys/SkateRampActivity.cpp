@@ -1,8 +1,8 @@
 #include "game/garden/toys/SkateRampActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #include "game/garden/toys/TrampolineActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/skeletal/TrackEntry.h"

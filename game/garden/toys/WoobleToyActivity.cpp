@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 #include "game/garden/AudioControlNewCC.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/core/controller/GameUIController.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/BundleArt.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ArtService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ArtPixels.h"

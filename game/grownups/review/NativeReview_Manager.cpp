@@ -1,8 +1,8 @@
 #include "game/grownups/review/NativeReview_Manager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
@@ -10,19 +10,20 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/ShopController.h"
+#include "game/grownups/review/PreferenceKeys.h"
 
 namespace {
 
 constexpr const char* kPendingReview = "ShowReview";
 
 bool ShouldShowNativeReview() {
-    return engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0) == 1;
+    return engine::PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview, 0) == 1;
 }
 
 }  // namespace
 
 bool NativeReview_Manager::IsReviewFlowCompleted() {
-    return engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0) == 1;
+    return engine::PlayerPrefs::GetInt(game::prefs::kIsReviewFlowCompleted, 0) == 1;
 }
 
 bool NativeReview_Manager::IsRateUsFlowEnable() {
@@ -80,14 +81,14 @@ void NativeReview_Manager::LaunchFlowCoroutine() {
         return;
     }
     engine::OutwardServices::Instance().LaunchReviewFlow();
-    engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 0);
-    engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, 1);
     _playReviewInfo = false;
     isRequestSuccess = false;
 }
 
 void NativeReview_Manager::OpenStoreRatingPage() {
-    engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, 1);
     ShopController::OpenExternalURL(GameUIController::RateUsURL);
 }
 
@@ -107,7 +108,7 @@ bool NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButto
             OpenStoreRatingPage();
             return false;
         }
-        engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, 1);
         StackManager* stack = StackManager::Instance.get();
         if (stack && stack->GetPeekScreenName() == "RateForGame")
             return false;
@@ -129,7 +130,7 @@ bool NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButto
         if (isFromButtonClick) {
             OpenStoreRatingPage();
         } else if (isRequestSuccess) {
-            engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", 1);
+            engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, 1);
             LaunchReviewFlow();
         }
     });

@@ -9,6 +9,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/grownups/review/PreferenceKeys.h"
 
 void RatebyBtnClick::OnEnable() {
     SpawnTime = engine::Time::timeAsDouble() + 1.0;
@@ -22,7 +23,7 @@ void RatebyBtnClick::OnEnable() {
 void RatebyBtnClick::OnDestroy() {
     // Closed within the pause (a back key): the scene's UI input must not stay off for good.
     ResumeUIInput();
-    engine::PlayerPrefs::SetInt("NextAutoStarPopUpLaunchCount", _ISRateUsFlowDone ? 0 : 6);
+    engine::PlayerPrefs::SetInt(game::prefs::kNextAutoStarPopUpLaunchCount, _ISRateUsFlowDone ? 0 : 6);
 }
 
 void RatebyBtnClick::ResumeUIInput() {

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/WindowTransition.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "game/content/AssetBundleManager.h"
@@ -22,6 +22,7 @@
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/review/NativeReview_Manager.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/grownups/review/StarForRateUs.h"
 
 namespace {
@@ -102,14 +103,15 @@ void starforgame::Start() {
 void starforgame::OnEnable() {
     choice_ = engine::Subscription(StarForRateUs::OnClickEvent, [this](int n) { eventGet(n); });
     Invoke("AlternateAnimation", 0.5f, [] {
-        engine::PlayerPrefs::SetInt("AlternateAnimation", engine::PlayerPrefs::GetInt("AlternateAnimation", 0) + 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kAlternateAnimation,
+                                    engine::PlayerPrefs::GetInt(game::prefs::kAlternateAnimation, 0) + 1);
     });
 }
 
 void starforgame::Update() {
     if (SpawnTime == 0 || engine::Time::timeAsDouble() < SpawnTime || count <= 0)
         return;
-    if (engine::PlayerPrefs::GetInt("AlternateAnimation", 0) % 2 == 0)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kAlternateAnimation, 0) % 2 == 0)
         return;
     if (--count > 0)
         return;
@@ -130,7 +132,7 @@ void starforgame::eventGet(int n) {
         choiceMade_ = true;
         const int launches =
             PreferedLangugaeController::Instance ? PreferedLangugaeController::Instance->LaunchCountForInitalHelp : 0;
-        engine::PlayerPrefs::SetInt("ShowEnjoyingGamePopupInSettingScreen", NextEnjoyingPrompt(launches));
+        engine::PlayerPrefs::SetInt(game::prefs::kShowEnjoyingGamePopupInSettingScreen, NextEnjoyingPrompt(launches));
     }
     if (n == 5) {
         Show(starContainer.get(), false);
@@ -225,13 +227,14 @@ void starforgame::OnCloseButton() {
 
 void starforgame::CallAfterClose() {
     if (starCount == 5) {
-        engine::PlayerPrefs::SetInt("GivenNumberOfStar", 5);
-        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kGivenNumberOfStar, 5);
+        engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 1);
         if (Setting_Panel_New* panel = Setting_Panel_New::Instance.get())
             panel->ShowNativeReviewAfterDelay(1.0f);
     } else if (starCount >= 1 && Setting_Panel_New::Instance) {
-        engine::PlayerPrefs::SetInt("DisLikeCounter", engine::PlayerPrefs::GetInt("DisLikeCounter", 0) + 1);
-        engine::PlayerPrefs::SetInt("GivenNumberOfStar", starCount);
+        engine::PlayerPrefs::SetInt(game::prefs::kDisLikeCounter,
+                                    engine::PlayerPrefs::GetInt(game::prefs::kDisLikeCounter, 0) + 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kGivenNumberOfStar, starCount);
     }
 }
 
@@ -249,9 +252,9 @@ void starforgame::OnDisable() {
         CallAfterClose();
     }
     choice_.reset();
-    if (starCount <= 4 && engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0) == 0)
-        engine::PlayerPrefs::SetInt("NextAutoStarPopUpLaunchCount", 6);
-    if (starCount == 5 && engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0) == 6 &&
+    if (starCount <= 4 && engine::PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 0) == 0)
+        engine::PlayerPrefs::SetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 6);
+    if (starCount == 5 && engine::PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 0) == 6 &&
         NativeReview_Manager::CountryCode() == "IN")
         if (NativeReview_Manager* review = NativeReview_Manager::Instance.get())
             review->SpawnRateForGame();

@@ -1,7 +1,7 @@
 #include "game/grownups/settings/AnimatedGifsPopupScript.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"

@@ -6,6 +6,7 @@
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/settings/SettingsPopupClose.h"
 
@@ -16,7 +17,7 @@ void HideMainScreenButtons::OnEnable() {
     // Reloaded after the switch of child has made the new child current.
     childLoaded_ = engine::Subscription(MultiUserController::onCurrentChildChange, [this] { LoadToggles(); });
     if (BtnZumpoRoom)
-        BtnZumpoRoom->SetActive(engine::PlayerPrefs::GetInt("IsZumpoRoomAvilable", 0) == 1);
+        BtnZumpoRoom->SetActive(engine::PlayerPrefs::GetInt(game::prefs::kIsZumpoRoomAvilable, 0) == 1);
     LoadToggles();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/gate/GateQuestion.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 #include "game/grownups/settings/SettingsPopupClose.h"
 
 namespace {
@@ -89,7 +90,7 @@ void ModifyGrownUpScreen::OnEnable() {
         locales->ChangeFontForText(mainDefaultText.get(), false, false);
     }
     ChoosePanel();
-    const int stored = engine::PlayerPrefs::GetInt("GrownUpNumtype", 1);
+    const int stored = engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1);
     engine::Toggle* chosen = stored == 2   ? add.get()
                              : stored == 3 ? sub.get()
                              : stored == 4 ? mul.get()
@@ -100,7 +101,7 @@ void ModifyGrownUpScreen::OnEnable() {
 }
 
 void ModifyGrownUpScreen::ChoosePanel() {
-    const int type = engine::PlayerPrefs::GetInt("GrownUpNumtype", 1);
+    const int type = engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1);
     const bool words = type < 2 || type > 4;
     if (DefaultPanel)
         DefaultPanel->SetActive(words);
@@ -116,7 +117,7 @@ void ModifyGrownUpScreen::Select(int type, bool isOn) {
         if (AudioManager* audio = AudioManager::Instance.get())
             audio->PlayButtonClickSound();
     if (isOn)
-        engine::PlayerPrefs::SetInt("GrownUpNumtype", type);
+        engine::PlayerPrefs::SetInt(game::prefs::kGrownUpNumtype, type);
     ChoosePanel();
 }
 

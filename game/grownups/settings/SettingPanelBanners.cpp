@@ -1,9 +1,10 @@
 // The settings panel's part in the other-apps banners: asking for the banner bundle and handing its arrival to the
 // banner pages.
+#include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/apps/SpotAds_Screen.h"
 
@@ -13,7 +14,8 @@ void Setting_Panel_New::RequestForDownloadBannerBundle() {
         isRequestedForDownloadBanner)
         return;
     isRequestedForDownloadBanner = true;
-    if (engine::PlayerPrefs::GetInt("isMoreAppsBannerBundleDownloaded", 0) == 1 || engine::Reachability::IsReachable())
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsMoreAppsBannerBundleDownloaded, 0) == 1 ||
+        engine::Reachability::IsReachable())
         bundles->DownloadBannerBundle();
 }
 

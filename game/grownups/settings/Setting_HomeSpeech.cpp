@@ -2,8 +2,8 @@
 // times; the speech bundle fetched on the first tap when it is missing.
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/content/AssetBundleManager.h"

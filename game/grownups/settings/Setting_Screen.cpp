@@ -1,9 +1,9 @@
 #include "game/grownups/settings/Setting_Screen.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Reachability.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/content/locales/LocalizationExtention.h"
@@ -13,12 +13,15 @@
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/GateMenuSeam.h"
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/gate/GateQuestion.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 
 namespace {
 
@@ -112,7 +115,8 @@ void Setting_Screen::Start() {
         GameUIController* central = GameUIController::Instance.get();
         clear->SetActive(central && central->CheckIfAnyimageCompleted());
     }
-    if (engine::GameObject* video = Video.get(); video && engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 0) {
+    if (engine::GameObject* video = Video.get();
+        video && engine::PlayerPrefs::GetInt(game::prefs::kIsDeviceSupportVideo, 1) == 0) {
         if (engine::Transform* title = video->transform().Find("txt_title"))
             title->gameObject().SetActive(false);
         if (engine::Transform* reading = video->transform().Find("NovideoPanel"))
@@ -166,10 +170,11 @@ void Setting_Screen::OnSetDefaultSettings() {
     if (toggle_Sound)
         toggle_Sound->SetIsOnWithoutNotify(childOn("isSoundEnabled"));
     if (toggle_CharacterIntro)
-        toggle_CharacterIntro->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt("IsShowCharIntroOnLaunch", 1) == 1);
+        toggle_CharacterIntro->SetIsOnWithoutNotify(
+            engine::PlayerPrefs::GetInt(game::prefs::kIsShowCharIntroOnLaunch, 1) == 1);
     if (toggle_paintBorderline)
-        toggle_paintBorderline->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt("AllowpaintOutsideBorderLine", 0) ==
-                                                     1);
+        toggle_paintBorderline->SetIsOnWithoutNotify(
+            engine::PlayerPrefs::GetInt(game::prefs::kAllowpaintOutsideBorderLine, 0) == 1);
     InputController::Instance()->EnableInput();
     isEnableToClick = true;
 }
@@ -200,7 +205,7 @@ void Setting_Screen::onCharacterIntroClick(bool isOn) {
     if (!Clickable())
         return;
     ClickSound();
-    engine::PlayerPrefs::SetInt("IsShowCharIntroOnLaunch", isOn ? 1 : 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, isOn ? 1 : 0);
 }
 
 void Setting_Screen::onAllowpaintOutsideBorderlineClicked(bool isOn) {
@@ -208,7 +213,7 @@ void Setting_Screen::onAllowpaintOutsideBorderlineClicked(bool isOn) {
         return;
     ClickSound();
     InputController::Instance()->DisableInputForDelay(0.5f);
-    engine::PlayerPrefs::SetInt("AllowpaintOutsideBorderLine", isOn ? 1 : 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kAllowpaintOutsideBorderLine, isOn ? 1 : 0);
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------------------
@@ -266,7 +271,7 @@ void Setting_Screen::OnVideoButtonPressed(engine::GameObject*) {
     StackManager* stack = StackManager::Instance.get();
     if (!stack)
         return;
-    if (engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) == 0) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsDeviceSupportVideo, 1) == 0) {
         stack->OnBackButtonPressed(true);
         GateMenuSeam::AboutOpenedFromSettings = true;  // its share then needs no second gate
         if (GateMenuSeam::UpdateResolution)

@@ -5,6 +5,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/grownups/settings/SettingsPopupClose.h"
@@ -39,7 +40,7 @@ void VisibleMode::Start() {
     // its limit unlocked.
     ApplyLastModeLock();
     isEnableToClick = true;
-    const int pen = engine::PlayerPrefs::GetInt("ShowStylusPopup", 0);
+    const int pen = engine::PlayerPrefs::GetInt(game::prefs::kShowStylusPopup, 0);
     for (const auto& icon : stylusIcon)
         if (engine::GameObject* object = icon.get())
             object->SetActive(pen == 1 || pen == 2);

@@ -1,6 +1,6 @@
 #include "game/grownups/videos/Setting_YoutubeScreen.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/animation/CommonAnimationController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"

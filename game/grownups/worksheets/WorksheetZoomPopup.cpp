@@ -2,16 +2,17 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "game/core/input/InputController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/worksheets/worksheetController.h"
@@ -67,7 +68,7 @@ std::string WorksheetZoomPopup::CaptureWorksheet(const std::string& artPath) {
         engine::Log::Error(kLabel, "cannot encode the worksheet:", jpg.error());
         return {};
     }
-    std::string child = engine::PlayerPrefs::GetString("CurrentActiveFile", "Child 1");
+    std::string child = engine::PlayerPrefs::GetString(game::prefs::kCurrentActiveFile, "Child 1");
     for (char& c : child)
         if (c == ' ')
             c = '_';

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/assets/BundleArt.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "game/menu/LoadingScreen.h"

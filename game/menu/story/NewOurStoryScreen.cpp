@@ -4,9 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +22,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/scaling/CanvasAutoScalar.h"
 #include "game/core/scroll/UIExtensions.h"
 #include "game/core/ui/ScreenPress.h"
@@ -224,7 +225,7 @@ void NewOurStoryScreen::ApplyLanguageLayout(const std::string& code) {
     Show(scroll1.get(), longPages);
     Show(scroll2.get(), !longPages);
     if (code == "EN")
-        Show(page1_story_text.get(), engine::PlayerPrefs::GetInt("IsDeviceSupportVideo", 1) != 0);
+        Show(page1_story_text.get(), engine::PlayerPrefs::GetInt(game::prefs::kIsDeviceSupportVideo, 1) != 0);
     else if (longPages)
         Show(page1_story_text.get(), false);
 }

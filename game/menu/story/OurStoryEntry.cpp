@@ -1,6 +1,6 @@
 #include "game/menu/story/OurStoryEntry.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"

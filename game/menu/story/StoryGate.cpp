@@ -1,7 +1,7 @@
 #include "game/menu/story/StoryGate.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/controller/GameUIController.h"

@@ -1,8 +1,8 @@
 #include "game/menu/story/StoryLineVoice.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"

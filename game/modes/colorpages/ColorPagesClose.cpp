@@ -1,8 +1,8 @@
 #include "game/modes/colorpages/ColorPagesClose.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioManager.h"
 

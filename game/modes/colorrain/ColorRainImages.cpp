@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/Bundle.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/SvgRasterizer.h"
 
 namespace ShapeColor {

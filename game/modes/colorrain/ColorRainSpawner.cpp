@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/modes/ShapeColorManager.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"

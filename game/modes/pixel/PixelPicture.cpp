@@ -4,7 +4,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "game/modes/pixel/PixelColours.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr std::array<std::string_view, 6> kFillNames = {"_color",          "_TextureCrayon", "_TextureGlitter",

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
 
 namespace olderroom {

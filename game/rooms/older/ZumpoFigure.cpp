@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "engine/skeletal/TrackEntry.h"

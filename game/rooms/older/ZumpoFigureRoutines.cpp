@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "engine/tween/Tweens.h"

@@ -5,8 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/BundleTemplateRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/skeletal/SkeletonPlayer.h"
 #include "engine/tween/Tweens.h"
@@ -20,8 +20,10 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/rooms/PreferenceKeys.h"
 #include "game/rooms/older/OlderRoomClips.h"
 #include "game/rooms/older/SpotlightTour.h"
 
@@ -98,7 +100,7 @@ void Zumpo_Room::Start() {
         return;
     if (auto garden = RegisteredGarden()) {
         modeBundle = garden;
-        if (engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) == 0)
+        if (engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen, 0) == 0)
             ShowGarden(rooms::GardenState::NewlyDownloaded);
         return;
     }
@@ -144,8 +146,9 @@ void Zumpo_Room::DowloadComplete(const std::shared_ptr<AssetInfo>& info) {
         return;
     }
     modeBundle = garden;
-    ShowGarden(engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) == 0 ? rooms::GardenState::NewlyDownloaded
-                                                                        : rooms::GardenState::Entered);
+    ShowGarden(engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen, 0) == 0
+                   ? rooms::GardenState::NewlyDownloaded
+                   : rooms::GardenState::Entered);
 }
 
 void Zumpo_Room::OnEnable() {
@@ -156,12 +159,12 @@ void Zumpo_Room::OnEnable() {
                 room->DowloadComplete(info);
         },
         this);
-    if (engine::PlayerPrefs::GetInt("ISZumpoGardenOpen", 0) != 0)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen, 0) != 0)
         if (engine::GameObject* overlay = DowloadButton.get())
             overlay->SetActive(false);
     if (MainScreen_Zumpo* owner = Owner())
         owner->isAnimationPlaying = false;
-    if (engine::PlayerPrefs::GetInt("ZumpoTouch", 0) == 1)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kZumpoTouch, 0) == 1)
         if (engine::GameObject* help = Help.get())
             help->SetActive(false);
     ResolutionDetector::OnResolutionChangedEvent.Subscribe(
@@ -353,7 +356,7 @@ void Zumpo_Room::OnClickToyGarden(engine::GameObject* control) {
             engine::Log::Error(kLabel, "Screen-5 ist null:", made.error());
             return;
         }
-        engine::PlayerPrefs::SetInt("ISZumpoGardenOpen", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, 1);
         made.value()->SetName("NewActivityCC");
         if (StackManager* stack = StackManager::Instance.get()) {
             stack->OnBackButtonPressed(true);

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/vector/attributes/CssColor.h"
 #include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/import/GlobalSettings.h"

@@ -1,7 +1,7 @@
 #include "game/vector/helpers/ColliderHelper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace PinseloPro::Vectrine {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/vector/attributes/CssColor.h"
 #include "game/vector/attributes/SvgNumbers.h"
 #include "game/vector/attributes/ViewBox.h"

@@ -3,7 +3,7 @@
 #include "game/vector/import/MainThreadDispatcher.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace PinseloPro::Vectrine {
 

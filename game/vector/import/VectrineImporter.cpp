@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "game/vector/import/GlobalSettings.h"
 #include "game/vector/import/ImportCancelled.h"

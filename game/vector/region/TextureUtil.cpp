@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace PinseloPro::Vectrine {
 namespace {

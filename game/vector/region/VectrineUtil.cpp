@@ -1,7 +1,7 @@
 // Hands the canvas's outline to the region map builder.
 #include "game/vector/region/VectrineUtil.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/vector/region/TextureUtil.h"
 
 namespace PinseloPro::Vectrine {

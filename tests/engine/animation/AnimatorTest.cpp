@@ -8,8 +8,8 @@
 
 #include "engine/animation/SpriteTarget.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Worker.h"
-#include "engine/platform/Log.h"
 #include "support/TestRuntime.h"
 
 namespace {

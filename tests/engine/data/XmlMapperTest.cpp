@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

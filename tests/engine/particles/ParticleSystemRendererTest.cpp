@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

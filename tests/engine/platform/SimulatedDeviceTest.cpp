@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "support/ScratchFolder.h"
 
 namespace {

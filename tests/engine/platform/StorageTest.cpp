@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "support/TestRuntime.h"
@@ -39,7 +39,7 @@ TEST(Preferences, FailedFrameSaveIsLoggedOnceAndRetriedOnTheNextChange) {
     runtime->Frame();
     EXPECT_EQ(failures(), 1);
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_TRUE(runtime->preferences().dirty());
+    EXPECT_TRUE(engine::PreferencesOf(*runtime).dirty());
     runtime->Frame();  // nothing new: no second attempt, no second line
     EXPECT_EQ(failures(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LaunchCount"), 1);
@@ -47,7 +47,7 @@ TEST(Preferences, FailedFrameSaveIsLoggedOnceAndRetriedOnTheNextChange) {
     engine::PlayerPrefs::SetInt("LaunchCount", 2);
     runtime->Frame();
     EXPECT_EQ(failures(), 1);
-    EXPECT_FALSE(runtime->preferences().dirty());
+    EXPECT_FALSE(engine::PreferencesOf(*runtime).dirty());
     engine::PreferencesStore stored(file);
     EXPECT_EQ(stored.GetInt("LaunchCount"), 2);
 }

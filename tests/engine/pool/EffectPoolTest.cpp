@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ArtService.h"
 #include "support/ScratchFolder.h"

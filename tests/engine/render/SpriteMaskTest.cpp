@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTestUtil.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SkeletalFixture.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 

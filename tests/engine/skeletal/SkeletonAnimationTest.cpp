@@ -5,9 +5,9 @@
 
 #include "SkeletalFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 

@@ -8,9 +8,9 @@
 
 #include "SkeletalFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/Material.h"

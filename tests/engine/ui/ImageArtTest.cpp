@@ -1,7 +1,7 @@
 // Images, raw images and sprite renderers that take their art by path, drawn and read back.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/ArtService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCompositor.h"

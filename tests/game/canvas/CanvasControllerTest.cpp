@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/vector/import/MainThreadDispatcher.h"

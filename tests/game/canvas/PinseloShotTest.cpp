@@ -85,7 +85,7 @@ class PinseloInMainScene : public testing::Test {
     bool Load(const std::string& name) {
         engine::PlayerPrefs::DeleteAll();
         // A returning player: the first launch's language check must not open its chooser over the canvas.
-        testsupport::MarkFirstLaunchDone(runtime->preferences());
+        testsupport::MarkFirstLaunchDone(engine::PreferencesOf(*runtime));
         std::string mode = "TapToFill";
         if (name == "Apple") {
             engine::PlayerPrefs::SetInt("TapToFillModeHelp", 0);

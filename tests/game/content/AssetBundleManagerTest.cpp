@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/RegistryTestSupport.h"
 #include "game/content/download/InternetConnectionController.h"

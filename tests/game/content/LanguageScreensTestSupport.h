@@ -104,9 +104,9 @@ class LanguageScreensTest : public testing::Test {
         options.dataFolder = dataFolder_;
         runtime = std::make_unique<TestRuntime>(std::move(options));
         if (!device.firstLaunch)
-            MarkFirstLaunchDone(game().preferences());
+            MarkFirstLaunchDone(engine::PreferencesOf(game()));
         for (const auto& [key, value] : device.preferences)
-            game().preferences().SetInt(key, value);
+            engine::PreferencesOf(game()).SetInt(key, value);
         LocaleManager::Instance();  // the start-up scene's first step
         game::RegisterGameScenes(game().scenes());
         game().scenes().LoadScene(game::kMainSceneIndex);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/RegistryTestSupport.h"
 #include "game/content/ZumpoRoomBundleManager.h"

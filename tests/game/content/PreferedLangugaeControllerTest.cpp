@@ -4,8 +4,8 @@
 // Continue.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Log.h"
 #include "game/content/PreferedLangugaeController.h"
 #include "game/content/screens/InitialLanguageSelect.h"
 #include "game/content/screens/SelectLanguagePopup.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/HeadlessTarget.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/OutwardServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/ImageCodec.h"
@@ -25,6 +25,7 @@
 #include "game/flow/ArtGalleryDisplayImgae.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "game/flow/HoldLoading.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/gallery/MyArtGalleryPopup.h"
 #include "game/flow/saved/GalleryRecord.h"
@@ -372,7 +373,7 @@ TEST(ArtGalleryButton, TheFirstPressEndsTheHintForGoodEvenWithTheGateClosed) {
     run.runtime->RunFor(0.5);
     EXPECT_EQ(ScreenPress::Top(), "ArtGalleryPopup");
     EXPECT_EQ(button.transform().Find(ArtGalleryButton::kHint), nullptr);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ArtGalleryButton::kHelpKey), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kArtGalleryHelp), 1);
     ScreenPress::PopAndDestroyTop();
     run.runtime->RunFor(0.5);
     // Past the hint, a closed gate stops the press.

@@ -240,4 +240,20 @@ TEST(GardenLeaving, TheHubComesBackOnceAndNeverBesideAnother) {
     }
 }
 
+// Decor let go too near the garden's left edge comes back to x 300, then drops onto the band below it.
+TEST_F(GardenScreen, DecorDroppedNearTheLeftEdgeComesBackToThreeHundredAndOntoItsBand) {
+    GardenDecor* decor = root->GetComponentInChildren<GardenDecor>(true);
+    ASSERT_TRUE(decor);
+    BackGroundMoving* mover = BackGroundMoving::Instance.get();
+    ASSERT_TRUE(mover && mover->_Layer1RectTransform);
+    engine::RectTransform& rect = *decor->gameObject().rectTransform();
+    const float layer1 = mover->_Layer1RectTransform->anchoredPosition().y;
+    rect.SetAnchoredPosition({120, layer1 + 1});
+    decor->End();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 300);
+    runtime->RunFor(0.5);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, layer1);
+    EXPECT_EQ(decor->gameObject().GetComponent<engine::Canvas>()->sortingOrder(), 18);
+}
+
 }  // namespace

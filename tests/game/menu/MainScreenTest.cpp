@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"

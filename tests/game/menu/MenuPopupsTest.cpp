@@ -62,7 +62,7 @@ TEST(YoutubePopup, FadesTheMenuWhileShownAndRestoresItWhenClosed) {
 
 TEST(LogoAnimation, IsPressableOnlyAfterItsEntrance) {
     testsupport::TestRuntime runtime;
-    testsupport::MarkFirstLaunchDone(runtime->preferences());
+    testsupport::MarkFirstLaunchDone(engine::PreferencesOf(*runtime));
     game::RegisterGameScenes(runtime->scenes());
     runtime->scenes().LoadScene(game::kMainSceneIndex);
     runtime->RunFor(0.5);

@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/device/AndroidAutoDetection.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/menu/startup/LoadingCanvasAdjust.h"
 #include "game/scenes/GameScenes.h"
 #include "support/TestRuntime.h"
@@ -71,19 +73,19 @@ TEST_F(StartupScene, TheLaunchCounterRisesByOneOnTheFirstLaunchAndByTwoOnceAData
     for (const Case& c : {Case{-1, -1, 1}, Case{1, 1, 3}, Case{3, 1, 5}, Case{-1, 1, 2}}) {
         engine::PlayerPrefs::DeleteAll();
         if (c.counter >= 0)
-            engine::PlayerPrefs::SetInt(LoadingScreen::kLaunchCounterKey, c.counter);
+            engine::PlayerPrefs::SetInt(game::prefs::kOnBoardingSpwnedCount, c.counter);
         if (c.dataVersion >= 0)
             engine::PlayerPrefs::SetInt("LastVersionForUpdateXML", c.dataVersion);
-        engine::PlayerPrefs::SetInt(LoadingScreen::kIntroSwitchKey, 0);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, 0);
         Load();
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(LoadingScreen::kLaunchCounterKey), c.expected)
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount), c.expected)
             << "counter " << c.counter << ", data version " << c.dataVersion;
         runtime.Restart();
     }
 }
 
 TEST_F(StartupScene, WithTheIntroOffTheMainSceneLoadsOnTheFirstFrameWithoutTheBar) {
-    engine::PlayerPrefs::SetInt(LoadingScreen::kIntroSwitchKey, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, 0);
     Load();
     runtime->Frame();
     EXPECT_TRUE(LoadingScreen::isSplashImageActive) << "the splash stays";
@@ -112,7 +114,7 @@ TEST_F(StartupScene, TheLionsTrackEndLoadsTheMainScene) {
 }
 
 TEST_F(StartupScene, TheLoadIsStartedOnceWhoeverAsksFirst) {
-    engine::PlayerPrefs::SetInt(LoadingScreen::kIntroSwitchKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, 1);
     Load();
     engine::Ref<LoadingScreen> controller = Find("LoadingScreen")->GetComponent<LoadingScreen>();
     bool flagged = false;

@@ -1,6 +1,6 @@
 #include "game/canvas/brush/filters/Filter.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/brush/Brush.h"
 
 namespace Pinselo::Tools {

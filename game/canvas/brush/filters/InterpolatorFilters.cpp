@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/brush/Brush.h"
 
 namespace Pinselo::Tools::Filters::Interpolators {

@@ -1,8 +1,8 @@
 #include "game/canvas/brush/filters/RendererFilters.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "game/canvas/brush/MeshPool.h"
 #include "game/canvas/utils/MaterialCache.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -13,6 +13,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/DeleteUserDataPopup.h"
 #include "game/core/profiles/screens/EditUserDetails.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
@@ -61,7 +62,7 @@ void AddEditUserPopUp::Start() {
     ReloadNames();
     CurrentChildName = Store() ? Store()->CurrentActiveChildName : "";
     if (HintImage)
-        HintImage->SetActive(engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd", 0) == 0);
+        HintImage->SetActive(engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd, 0) == 0);
     for (const std::string& name : lstStudentName)
         DisplayStudentData(name);
     SetScrollPosition();
@@ -258,11 +259,11 @@ void AddEditUserPopUp::OnAddBtnClick(engine::GameObject* button) {
     if (!ScreenPress::Take(button, 0.5f))
         return;
     DestroyHelp();
-    if (engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0) == 0) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kDoesAddBtnClickedOnce, 0) == 0) {
         if (engine::Transform* label =
                 AddChildSettingScreen ? AddChildSettingScreen->transform().Find("Txt-ADD") : nullptr)
             label->gameObject().SetActive(false);
-        engine::PlayerPrefs::SetInt("DoesAddBtnClickedOnce", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kDoesAddBtnClickedOnce, 1);
     }
     AddChildSettingScreen = nullptr;
     Invoke("AddUser", 0.4f);

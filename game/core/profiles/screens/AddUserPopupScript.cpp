@@ -5,6 +5,7 @@
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/ChildNameFilter.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/core/profiles/screens/ProfileNameButton.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -54,7 +55,7 @@ void AddUserPopupScript::OnADDBtnClick(engine::GameObject* button) {
     // The form stays open when the new child could not be saved (the store logged why).
     if (!MultiUserController::Instance->AddChild(name, true))
         return;
-    engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
     ProfileNameButton::StopCatchingInput(button);
     Invoke("CloseScreen", 0.4f);
 }

@@ -5,6 +5,7 @@
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/screens/ChildNameFilter.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/core/profiles/screens/ProfileNameButton.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
@@ -76,10 +77,10 @@ void EditUserDetails::OnADDBtnClick(engine::GameObject* button) {
             nameRow(currentChildName);
             return;
         }
-        engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
         ProfileNameButton::StopCatchingInput(button);
     } else {
-        engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
         ProfileNameButton::StopCatchingInput(button);
     }
     Invoke("CloseScreen", 0.3f);

@@ -7,6 +7,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/ParentSectionScript.h"
@@ -48,7 +50,7 @@ void MainScreenUserPopup::RefreshPicker() {
     if (!store || !DropDownBtn)
         return;
     const std::vector<std::string> children = store->LoadCreatedUserDataFromAddUser();
-    if (engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd", 0) != 1 || children.size() <= 1)
+    if (engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd, 0) != 1 || children.size() <= 1)
         return;
     if (auto* canvas = GetComponent<engine::Canvas>())
         canvas->SetEnabled(true);
@@ -105,7 +107,7 @@ void MainScreenUserPopup::OnDropDown_UserChange(int userIndex) {
     if (userIndex > 0 && userIndex < static_cast<int>(DropDownBtn->options().size())) {
         const std::string picked = DropDownBtn->options()[static_cast<std::size_t>(userIndex)].text;
         DropDownBtn->SetValueWithoutNotify(0);
-        engine::PlayerPrefs::SetString("SelectChildName", picked);
+        engine::PlayerPrefs::SetString(game::prefs::kSelectChildName, picked);
         engine::PlayerPrefs::Save();
         StackManager* stack = StackManager::Instance.get();
         engine::GameObject* gate = stack ? stack->SpawnUIScreen(kGateScreen, false, true) : nullptr;

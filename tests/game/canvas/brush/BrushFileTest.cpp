@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/brush/BrushLoader.h"
 #include "game/canvas/brush/filters/Filter.h"
 #include "tests/game/canvas/brush/BrushTestCanvas.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "game/canvas/brush/BrushLoader.h"
 #include "game/canvas/brush/MeshPool.h"
 #include "game/canvas/brush/filters/RendererFilters.h"

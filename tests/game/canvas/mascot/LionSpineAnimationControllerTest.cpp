@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/skeletal/SkeletonJson.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "game/canvas/UndoManager.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Log.h"
 #include "game/content/devtools/AddRegioninLanguages.h"
 #include "game/content/devtools/CheckforLangMissing.h"
 #include "game/content/devtools/LanguageChangeHandler.h"

@@ -8,8 +8,8 @@
 
 #include "engine/content/BundlePacker.h"
 #include "engine/content/Sha256.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/content/download/URLManager.h"
 #include "support/ScratchFolder.h"

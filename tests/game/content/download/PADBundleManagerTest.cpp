@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/BundlePacker.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AssetPackDelivery.h"
-#include "engine/platform/Log.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/content/download/PlayAssetPackService.h"
 #include "support/ScratchFolder.h"

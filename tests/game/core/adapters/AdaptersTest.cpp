@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/core/adapters/CustomObjectPosition.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/audio/AudioTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/LevelComplete.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/core/documents/XMLParser.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "tests/game/core/device/ScreenTestScene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "tests/game/core/device/ScreenTestScene.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DeviceProfile.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DeviceProfile.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/core/documents/DataEncryptor.h"
 #include "game/core/documents/DocumentKey.h"
 #include "game/core/documents/XMLParser.h"

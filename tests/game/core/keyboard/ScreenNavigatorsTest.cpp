@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/PreferedLangugaeController.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 #include "game/menu/MainScreen.h"

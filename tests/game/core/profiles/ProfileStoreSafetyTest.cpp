@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // select handlers.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/scroll/SelectScrollObject.h"
 #include "game/core/scroll/SelectScrollObjectHorizontal.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "engine/platform/Log.h"
 #include "game/vector/helpers/ColliderHelper.h"
 #include "support/TestRuntime.h"
 

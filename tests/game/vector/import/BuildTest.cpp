@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "game/vector/import/ImportCancelled.h"
 #include "game/vector/import/MainThreadDispatcher.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Log.h"
 #include "game/vector/document/GraphicalElement.h"
 #include "game/vector/document/GroupElement.h"
 #include "game/vector/import/GlobalSettings.h"

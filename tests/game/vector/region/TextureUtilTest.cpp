@@ -7,7 +7,7 @@
 #include <deque>
 #include <set>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace PinseloPro::Vectrine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/profiles/screens/DeleteUserDataPopup.h"

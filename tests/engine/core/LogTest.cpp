@@ -1,6 +1,6 @@
 // The log: the file rotates once it is full, debug lines come only when switched on, and a capture that ends while
 // other threads still log is never written into again.
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+// Keys of the preferences written by the code in this folder.
+// The texts are stored in the players' data folders: never change one.
+#pragma once
+
+#include <string_view>
+
+namespace game::prefs {
+
+inline constexpr std::string_view kShowStylusPopupBlankSheet = "ShowStylusPopup_BlankSheet";
+inline constexpr std::string_view kShowStylusPopupFillColors = "ShowStylusPopup_FillColors";
+inline constexpr std::string_view kShowStylusPopupWaterWow = "ShowStylusPopup_WaterWow";
+
+}  // namespace game::prefs

@@ -1,0 +1,12 @@
+// Keys of the preferences written by the code in this folder.
+// The texts are stored in the players' data folders: never change one.
+#pragma once
+
+#include <string_view>
+
+namespace game::prefs {
+
+inline constexpr std::string_view kIsresetimageParseissueWaterwow = "isresetimage_parseissue_waterwow";
+inline constexpr std::string_view kOpenDirectToySection = "OpenDirectToySection";
+
+}  // namespace game::prefs

@@ -1,0 +1,11 @@
+// Keys of the preferences written by the code in this folder.
+// The texts are stored in the players' data folders: never change one.
+#pragma once
+
+#include <string_view>
+
+namespace game::prefs {
+
+inline constexpr std::string_view kRateUsDone = "RateUsDone";
+
+}  // namespace game::prefs
