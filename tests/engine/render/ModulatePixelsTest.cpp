@@ -108,19 +108,21 @@ Scene MakeScene(unsigned seed) {
     return s;
 }
 
-std::shared_ptr<Texture2D> MakeTexture(unsigned seed) {
+// Random texels, many of them fully clear (alpha drawn below `clearBelow`) or fully opaque (above `opaqueAbove`).
+std::shared_ptr<Texture2D> MakeTexture(unsigned seed, int width = 23, int height = 17, int clearBelow = 80,
+                                       int opaqueAbove = 180) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> byte(0, 255);
-    auto t = std::make_shared<Texture2D>(23, 17);
-    for (int y = 0; y < 17; ++y)
-        for (int x = 0; x < 23; ++x) {
-            const int a = byte(rng);  // many fully clear and fully opaque texels
+    auto t = std::make_shared<Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int a = byte(rng);
             t->SetPixel32(x, y,
                           Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
                                   static_cast<std::uint8_t>(byte(rng)),
-                                  static_cast<std::uint8_t>(a < 80    ? 0
-                                                            : a > 180 ? 255
-                                                                      : a)));
+                                  static_cast<std::uint8_t>(a < clearBelow    ? 0
+                                                            : a > opaqueAbove ? 255
+                                                                              : a)));
         }
     return t;
 }
@@ -141,6 +143,17 @@ std::vector<Color32> Draw(const Scene& scene, const Program& program, BlendMode 
     engine::Rasterizer::DrawScreen(scene.view(), scene.screen.data(), raster, program, blend);
     target.SamplesWritten();
     return target.pixelData();
+}
+
+// The pixels the fast program draws otherwise than the reference, alpha-blended through `clip`.
+template <class Reference, class Fast>
+int Differing(const Scene& scene, const Reference& reference, const Fast& fast, engine::PixelRect clip) {
+    const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
+    const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
+    int differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        differing += expected[i] == actual[i] ? 0 : 1;
+    return differing;
 }
 
 }  // namespace
@@ -207,19 +220,7 @@ TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
     // Rectangles over the whole target, as a layer composite draws them: the long runs over fixed texel rows that
     // the wide kernels take, magnified, one texel a pixel and minified, inside the texture and over its edges.
     auto texture = MakeTexture(4);
-    auto wide = std::make_shared<Texture2D>(200, 150);
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const int a = byte(rng);
-            wide->SetPixel32(x, y,
-                             Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
-                                     static_cast<std::uint8_t>(byte(rng)),
-                                     static_cast<std::uint8_t>(a < 60    ? 0
-                                                               : a > 200 ? 255
-                                                                         : a)));
-        }
+    auto wide = MakeTexture(11, 200, 150, 60, 200);
     struct Span {
         float u0, v0, u1, v1;
     } spans[] = {
@@ -265,12 +266,7 @@ TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
                                 reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
                                                TextureSampler::For(source.get())};
                                 const Described fast{reference};
-                                const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
-                                const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
-                                int differing = 0;
-                                for (size_t i = 0; i < expected.size(); ++i)
-                                    differing += expected[i] == actual[i] ? 0 : 1;
-                                EXPECT_EQ(differing, 0)
+                                EXPECT_EQ(Differing(scene, reference, fast, clip), 0)
                                     << "span " << (&span - spans) << " texel " << static_cast<int>(texel) << " tint "
                                     << tint.g << " filter " << static_cast<int>(filter) << " wrap "
                                     << static_cast<int>(wrap) << " texture " << source->width() << " edges " << from.x;
@@ -282,19 +278,7 @@ TEST(ModulatePixels, TurnedRectanglesDrawWhatShadeDraws) {
     // A picture turned and mirrored over the whole target, as a skeleton's parts are drawn: long runs whose texel
     // rows change along the row (the gathered kernel, in chunks of groups), reaching past every edge of the
     // texture, over textures of one texel, one column and many.
-    auto wide = std::make_shared<Texture2D>(61, 45);
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (int y = 0; y < 45; ++y)
-        for (int x = 0; x < 61; ++x) {
-            const int a = byte(rng);
-            wide->SetPixel32(x, y,
-                             Color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
-                                     static_cast<std::uint8_t>(byte(rng)),
-                                     static_cast<std::uint8_t>(a < 60    ? 0
-                                                               : a > 200 ? 255
-                                                                         : a)));
-        }
+    auto wide = MakeTexture(3, 61, 45, 60, 200);
     auto dot = std::make_shared<Texture2D>(1, 1);
     dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
     auto pair = std::make_shared<Texture2D>(2, 2);
@@ -330,12 +314,7 @@ TEST(ModulatePixels, TurnedRectanglesDrawWhatShadeDraws) {
                                        TextureSampler::For(source.get())};
                         const Described fast{reference};
                         const engine::PixelRect clip{2, 3, 127, 121};
-                        const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
-                        const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
-                        int differing = 0;
-                        for (size_t i = 0; i < expected.size(); ++i)
-                            differing += expected[i] == actual[i] ? 0 : 1;
-                        EXPECT_EQ(differing, 0)
+                        EXPECT_EQ(Differing(scene, reference, fast, clip), 0)
                             << "turn " << turn.degrees << " texel " << static_cast<int>(texel) << " tint " << tint.g
                             << " wrap " << static_cast<int>(wrap) << " texture " << source->width();
                     }
