@@ -175,11 +175,8 @@ void Composite200QuadsThreads(benchmark::State& state) {
 }
 BENCHMARK(Composite200QuadsThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A full-screen texture of the reference size drawn bilinear over a 1280 × 800 frame on one core: the
-// composite of a captured or painted layer over the screen.
-void BilinearFullScreenOneCore(benchmark::State& state) {
-    const int before = RasterWorkers::threadCount();
-    RasterWorkers::SetThreadCount(1);
+// A layer of the reference size, bilinear: colour ramps under a checker of opaque and translucent squares.
+std::shared_ptr<Texture2D> ReferenceLayer() {
     auto texture = std::make_shared<Texture2D>(1136, 640);
     for (int y = 0; y < 640; ++y)
         for (int x = 0; x < 1136; ++x)
@@ -187,6 +184,15 @@ void BilinearFullScreenOneCore(benchmark::State& state) {
                                 Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
                                         static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
     texture->SetFilterMode(FilterMode::Bilinear);
+    return texture;
+}
+
+// A full-screen texture of the reference size drawn bilinear over a 1280 × 800 frame on one core: the
+// composite of a captured or painted layer over the screen.
+void BilinearFullScreenOneCore(benchmark::State& state) {
+    const int before = RasterWorkers::threadCount();
+    RasterWorkers::SetThreadCount(1);
+    auto texture = ReferenceLayer();
     RenderTexture frame(1280, 800);
     frame.Clear({0, 0, 0, 255});
     for (auto _ : state) {
@@ -206,13 +212,7 @@ BENCHMARK(BilinearFullScreenOneCore)->Unit(benchmark::kMillisecond);
 void BilinearTurnedFullScreenOneCore(benchmark::State& state) {
     const int before = RasterWorkers::threadCount();
     RasterWorkers::SetThreadCount(1);
-    auto texture = std::make_shared<Texture2D>(1136, 640);
-    for (int y = 0; y < 640; ++y)
-        for (int x = 0; x < 1136; ++x)
-            texture->SetPixel32(x, y,
-                                Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128,
-                                        static_cast<std::uint8_t>(((x / 16 + y / 16) & 1) ? 255 : 160)));
-    texture->SetFilterMode(FilterMode::Bilinear);
+    auto texture = ReferenceLayer();
     const float turn = 20.0f * 3.14159265f / 180.0f, c = std::cos(turn), s = std::sin(turn);
     Vector3 corners[4];
     const Vector2 half{820, 560}, centre{640, 400};
