@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/CharacterIntroController.h"
@@ -44,6 +45,22 @@ void Reveal(const std::string& screen) {
         engine::Log::Warning("MainScreen", "no reveal", screen);
 }
 
+// A few of each record for the current child, so that the collection screens have something to show.
+void StoreSampleCollection() {
+    MultiUserController* profiles = MultiUserController::Instance.get();
+    if (!profiles) {
+        engine::Log::Warning("MainScreen", "no child profiles for the sample collection");
+        return;
+    }
+    for (const char* toy : {"26", "3", "41", "12"})
+        profiles->OnWriteGiftData(toy);
+    for (int sticker = 1; sticker <= 17; ++sticker)
+        profiles->OnWriteStickersData(std::to_string(sticker * 4 - 3), "Slot-" + std::to_string(sticker % 30 + 1));
+    int place = 0;
+    for (const char* stamp : {"19", "5", "27"})
+        profiles->OnWriteStampData(stamp, "Place-" + std::to_string(++place));
+}
+
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
     return {
@@ -57,6 +74,9 @@ std::vector<DevelopmentEntry> Entries() {
         {"btnNewPatterns", "New patterns", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern"); }},
         {"btnNewRows", "New rows", [](MainScreen&) { Reveal("NewColorsPopup_OnlyPattern_New"); }},
         {"btnProfiles", "Child profiles", [](MainScreen&) { ScreenPress::Open("AddEditUser"); }},
+        {"btnSampleCollection", "Sample collection", [](MainScreen&) { StoreSampleCollection(); }},
+        // The older collection screen, which the collection viewer replaced.
+        {"btnShowcase", "Showcase", [](MainScreen&) { ScreenPress::Open("Showcase"); }},
         // Nothing in the game opens the translation report yet.
         {"btnReportTranslation", "Report translation",
          [](MainScreen&) { ScreenPress::Open("ReportTranslationError"); }},
