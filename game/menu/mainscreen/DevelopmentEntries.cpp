@@ -1,5 +1,6 @@
 #include "game/menu/mainscreen/DevelopmentEntries.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/CharacterIntroController.h"
@@ -44,6 +46,22 @@ void Reveal(const std::string& screen) {
         engine::Log::Warning("MainScreen", "no reveal", screen);
 }
 
+// A few of each record for the current child, so that the collection screens have something to show.
+void StoreSampleCollection() {
+    MultiUserController* profiles = MultiUserController::Instance.get();
+    if (!profiles) {
+        engine::Log::Warning("MainScreen", "no child profiles for the sample collection");
+        return;
+    }
+    for (const char* toy : {"26", "3", "41", "12"})
+        profiles->OnWriteGiftData(toy);
+    for (int sticker = 1; sticker <= 17; ++sticker)
+        profiles->OnWriteStickersData(std::to_string(sticker * 4 - 3), "Slot-" + std::to_string(sticker % 30 + 1));
+    int place = 0;
+    for (const char* stamp : {"19", "5", "27"})
+        profiles->OnWriteStampData(stamp, "Place-" + std::to_string(++place));
+}
+
 // One line an entry.
 std::vector<DevelopmentEntry> Entries() {
     return {
@@ -60,6 +78,9 @@ std::vector<DevelopmentEntry> Entries() {
         // Nothing in the game opens the translation report yet.
         {"btnReportTranslation", "Report translation",
          [](MainScreen&) { ScreenPress::Open("ReportTranslationError"); }},
+        {"btnSampleCollection", "Sample collection", [](MainScreen&) { StoreSampleCollection(); }},
+        // The older collection screen, which the collection viewer replaced.
+        {"btnShowcase", "Showcase", [](MainScreen&) { ScreenPress::Open("Showcase"); }},
     };
 }
 
@@ -72,16 +93,23 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
     std::vector<DevelopmentEntry> entries = Entries();
     if (entries.empty())
         return;
-    // Down the left edge under the room button, clear of the mode cards, ending above the settings button: the
-    // rows share a fixed height between them.
-    constexpr float kWidth = 210, kColumn = 400, kGap = 4, kTop = 140;
-    const float rowHeight = kColumn / static_cast<float>(entries.size()) - kGap;
-    engine::GameObject& column =
-        engine::AddUIObject(safeArea, "DevelopmentEntries",
-                            {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {kWidth, entries.size() * (rowHeight + kGap)}});
+    // Down the left edge under the room button, ending above the settings button, eleven rows to a column (as low
+    // as a caption can be); more go into a column beside it, from the top.
+    constexpr float kWidth = 210, kColumn = 400, kGap = 4, kTop = 140, kColumnGap = 8;
+    constexpr std::size_t kRows = 11;
+    constexpr float rowHeight = kColumn / static_cast<float>(kRows) - kGap;
+    const std::size_t columns = (entries.size() + kRows - 1) / kRows;
+    const float width = static_cast<float>(columns) * (kWidth + kColumnGap) - kColumnGap;
+    engine::GameObject& column = engine::AddUIObject(
+        safeArea, "DevelopmentEntries",
+        {{0, 1}, {0, 1}, {0, 1}, {16, -kTop}, {width, std::min(entries.size(), kRows) * (rowHeight + kGap)}});
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        engine::Placement at{
-            {0, 1}, {0, 1}, {0, 1}, {0, -(rowHeight + kGap) * static_cast<float>(i)}, {kWidth, rowHeight}};
+        engine::Placement at{{0, 1},
+                             {0, 1},
+                             {0, 1},
+                             {static_cast<float>(i / kRows) * (kWidth + kColumnGap),
+                              -(rowHeight + kGap) * static_cast<float>(i % kRows)},
+                             {kWidth, rowHeight}};
         engine::Button& button =
             screenkit::TextButton(column, entries[i].name, at, entries[i].caption, "", screenkit::Look::Secondary);
         button.onClick.AddListener([&menu, open = entries[i].open] { open(menu); });
