@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/canvas/CanvasController.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/canvas/save/QueuePicture.h"
 #include "game/core/controller/GameUIController.h"
 
 namespace bench {
@@ -35,11 +35,13 @@ inline std::vector<engine::Color32> PaintLayer(int seed) {
 inline bool SavePaintings(const std::string& dirName, const std::vector<std::string>& names) {
     const auto folder = std::filesystem::path(GameUIController::PersistentPath()) / dirName;
     std::filesystem::create_directories(folder);
-    auto& writer = picturesave::PictureWriter::Shared();
-    std::vector<std::shared_ptr<picturesave::WriteTicket>> tickets;
+    game::FileWriter& writer = game::FileWriter::Shared();
+    std::vector<std::shared_ptr<game::WriteTicket>> tickets;
     for (size_t i = 0; i < names.size(); ++i)
-        tickets.push_back(writer.Submit((folder / (names[i] + ".png")).string(), CanvasController::OutlineWidth,
-                                        CanvasController::OutlineHeight, PaintLayer(static_cast<int>(i))));
+        tickets.push_back(picturesave::QueuePicture(
+            writer, {(folder / (names[i] + ".png")).string()}, picturesave::Format::Png, CanvasController::OutlineWidth,
+            CanvasController::OutlineHeight,
+            std::make_shared<const std::vector<engine::Color32>>(PaintLayer(static_cast<int>(i)))));
     writer.Drain();
     for (const auto& ticket : tickets)
         if (!ticket->finished || !ticket->result.ok())

@@ -14,7 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
-namespace picturesave {
+namespace game {
 struct WriteTicket;
 }
 
@@ -65,5 +65,5 @@ class CameraScript : public engine::Component {
     bool active_ = false;  // from set-up to DeactiveCamera
     bool colourRain_ = false;
     std::string pendingName_;
-    std::shared_ptr<picturesave::WriteTicket> write_;
+    std::shared_ptr<game::WriteTicket> write_;
 };
