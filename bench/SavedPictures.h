@@ -1,4 +1,4 @@
-// Saved paintings for the benchmarks that show them: written by the game's own picture writer, as a finished
+// Saved paintings for the benchmarks that show them: written by the game's own file writer, as a finished
 // canvas hands its paint layer in, so the screens load real PNGs from the data folder.
 #pragma once
 
@@ -30,7 +30,7 @@ inline std::vector<engine::Color32> PaintLayer(int seed) {
     return pixels;
 }
 
-// Writes the paintings `names` into the data folder's `dirName` through the picture writer and waits for them;
+// Writes the paintings `names` into the data folder's `dirName` through the file writer and waits for them;
 // false when one was not written.
 inline bool SavePaintings(const std::string& dirName, const std::vector<std::string>& names) {
     const auto folder = std::filesystem::path(GameUIController::PersistentPath()) / dirName;

@@ -1,6 +1,6 @@
 // Turns the painting on the canvas into a saved picture: after the canvas camera has drawn a frame while the save
 // flag is up, it copies the paint, decides on Next whether the picture is finished, writes the PNG into the
-// mode's folder (on the picture writer's thread) and, once the write has landed, updates the mode's progress
+// mode's folder (on the file writer's worker) and, once the write has landed, updates the mode's progress
 // record and removes the copy the picture has left behind.
 #pragma once
 
@@ -60,7 +60,7 @@ class SaveStickerOnPostRenderer : public engine::Component, public engine::Camer
     };
     void BookLandedWrites();
 
-    // The captured paint, shared with the picture writer without a copy; refilled in place once the writer is done
+    // The captured paint, shared with the file writer without a copy; refilled in place once the writer is done
     // with it, else a fresh buffer takes the next capture.
     std::shared_ptr<std::vector<engine::Color32>> colorArray;
     std::shared_ptr<game::WriteTicket> colorArrayReader_;  // the write still reading colorArray, if any

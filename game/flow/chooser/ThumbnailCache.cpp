@@ -48,6 +48,7 @@ struct ThumbnailCache::Disk::Copy {
 };
 
 std::vector<ThumbnailCache::Disk::Copy> ThumbnailCache::Disk::List() {
+    ++listings_;
     std::vector<Copy> copies;
     sizes_.clear();
     total_ = 0;
@@ -166,6 +167,9 @@ long long ThumbnailCache::renderCount() const {
 }
 long long ThumbnailCache::diskReadCount() const {
     return disk_->reads_.load();
+}
+long long ThumbnailCache::diskListingCount() const {
+    return disk_->listings_.load();
 }
 
 engine::Result<std::shared_ptr<engine::Texture2D>> ThumbnailCache::ReadOrRender(Disk& disk, const Key& key,

@@ -73,6 +73,7 @@ class ThumbnailCache {
     // Counted on the disk side, for tests and profiling.
     long long renderCount() const;
     long long diskReadCount() const;
+    long long diskListingCount() const;  // listings of the folder to keep it under its bound
 
   private:
     struct KeyHash {
@@ -116,4 +117,5 @@ class ThumbnailCache::Disk {
     std::uintmax_t total_ = 0;
     std::atomic<long long> renders_{0};
     std::atomic<long long> reads_{0};
+    std::atomic<long long> listings_{0};
 };
