@@ -20,8 +20,8 @@
 #include "engine/render/ArtService.h"
 #include "engine/render/RasterWorkers.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/ScreenPress.h"
-#include "game/flow/colorpages/PageSaves.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
 using namespace engine;
@@ -233,7 +233,7 @@ void BM_SaveStall(benchmark::State& state) {
             return;
         }
         state.PauseTiming();
-        colorpages::FinishSaves();  // the worker's share, not the main thread's
+        game::FinishWrites();  // the worker's share, not the main thread's
         state.ResumeTiming();
     }
 }

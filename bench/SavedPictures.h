@@ -1,4 +1,4 @@
-// Saved paintings for the benchmarks that show them: written by the game's own picture writer, as a finished
+// Saved paintings for the benchmarks that show them: written by the game's own file writer, as a finished
 // canvas hands its paint layer in, so the screens load real PNGs from the data folder.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/canvas/CanvasController.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/canvas/save/QueuePicture.h"
 #include "game/core/controller/GameUIController.h"
 
 namespace bench {
@@ -30,16 +30,18 @@ inline std::vector<engine::Color32> PaintLayer(int seed) {
     return pixels;
 }
 
-// Writes the paintings `names` into the data folder's `dirName` through the picture writer and waits for them;
+// Writes the paintings `names` into the data folder's `dirName` through the file writer and waits for them;
 // false when one was not written.
 inline bool SavePaintings(const std::string& dirName, const std::vector<std::string>& names) {
     const auto folder = std::filesystem::path(GameUIController::PersistentPath()) / dirName;
     std::filesystem::create_directories(folder);
-    auto& writer = picturesave::PictureWriter::Shared();
-    std::vector<std::shared_ptr<picturesave::WriteTicket>> tickets;
+    game::FileWriter& writer = game::FileWriter::Shared();
+    std::vector<std::shared_ptr<game::WriteTicket>> tickets;
     for (size_t i = 0; i < names.size(); ++i)
-        tickets.push_back(writer.Submit((folder / (names[i] + ".png")).string(), CanvasController::OutlineWidth,
-                                        CanvasController::OutlineHeight, PaintLayer(static_cast<int>(i))));
+        tickets.push_back(picturesave::QueuePicture(
+            writer, {(folder / (names[i] + ".png")).string()}, picturesave::Format::Png, CanvasController::OutlineWidth,
+            CanvasController::OutlineHeight,
+            std::make_shared<const std::vector<engine::Color32>>(PaintLayer(static_cast<int>(i)))));
     writer.Drain();
     for (const auto& ticket : tickets)
         if (!ticket->finished || !ticket->result.ok())

@@ -19,7 +19,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/capture/CameraScript.h"
 #include "game/canvas/save/CompletionTest.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/ScreenKit.h"
 
 using namespace engine;
@@ -47,7 +47,7 @@ struct BoardScene {
         runtime->RunFor(0.5);
     }
     // The writer is shared by the process: its pictures land before the next scene clears their folder.
-    ~BoardScene() { picturesave::PictureWriter::Shared().Drain(); }
+    ~BoardScene() { game::FinishWrites(); }
 };
 
 void BM_PlainFrame(benchmark::State& state) {

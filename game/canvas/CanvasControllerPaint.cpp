@@ -19,10 +19,10 @@
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PictureSource.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/PreferenceKeys.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/screens/StackManager.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +77,7 @@ bool CanvasController::LoadFromDiskOrClear() {
     const std::string path = SaveFilePath();
     // A save of this picture still on its way to the disk lands first.
     if (!path.empty())
-        picturesave::PictureWriter::Shared().WaitFor(path);
+        game::WaitForWrites(path);
     std::error_code ec;
     if (paint && controller && controller->SelectedPictureId != -1 && !path.empty() && fs::is_regular_file(path, ec)) {
         SetupTmpTextureSize();

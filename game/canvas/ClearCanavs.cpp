@@ -8,8 +8,8 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/pinselo/PictureSource.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 
@@ -63,7 +63,7 @@ void ClearCanavs::DeleteImageFromPath(CanvasController& canvas) {
     for (const std::string& folder :
          {GameUIController::waterWowCompletedDirectoryname, GameUIController::waterWowDirectoryname}) {
         const fs::path file = root / folder / (name + ".png");
-        picturesave::PictureWriter::Shared().WaitFor(file.string());  // a save on its way would bring it back
+        game::WaitForWrites(file);  // a save on its way would bring it back
         std::error_code ec;
         fs::remove(file, ec);
         if (ec)

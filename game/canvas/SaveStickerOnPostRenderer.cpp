@@ -10,7 +10,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/save/CompletionTest.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/canvas/save/QueuePicture.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/flow/saved/GalleryRecord.h"
 
@@ -67,13 +67,13 @@ void SaveStickerOnPostRenderer::Start() {
 
 void SaveStickerOnPostRenderer::OnDestroy() {
     if (!pending_.empty()) {
-        picturesave::PictureWriter::Shared().Drain();
+        game::FinishWrites();
         BookLandedWrites();
     }
 }
 
 void SaveStickerOnPostRenderer::OnApplicationQuit() {
-    picturesave::PictureWriter::Shared().Drain();
+    game::FinishWrites();
 }
 
 std::vector<ImageData>& SaveStickerOnPostRenderer::ListFor(GameUIController& controller, const std::string& mode) {
@@ -174,15 +174,15 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
         ApplyBookkeeping(DataList, IsOtherMode, IsWaterWow, finished, DoSaveImage);
         // A drawing too small to keep goes with its file, or the old drawing would come back at the next start.
         if (IsOtherMode && !DoSaveImage && !SaveFilePath.empty()) {
-            picturesave::PictureWriter::Shared().WaitFor(SaveFilePath);
+            game::WaitForWrites(SaveFilePath);
             RemoveFile(SaveFilePath);
         }
     } else {
         engine::Log::Info(kLabel, "Saved At:" + SaveFilePath);
         // The writer reads the capture on its thread: it is not copied here, and not refilled until the write ends.
-        lastWrite = picturesave::PictureWriter::Shared().SubmitCopies(
-            {SaveFilePath}, picturesave::PictureWriter::Format::Png, width_, height_,
-            std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
+        lastWrite =
+            picturesave::QueuePicture(game::FileWriter::Shared(), {SaveFilePath}, picturesave::Format::Png, width_,
+                                      height_, std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
         colorArrayReader_ = lastWrite;
         pending_.push_back(
             {lastWrite, SaveFilePath, mode, name, IsOtherMode, IsWaterWow, finished, DoSaveImage, saveSerial_});

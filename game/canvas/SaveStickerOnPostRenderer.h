@@ -1,6 +1,6 @@
 // Turns the painting on the canvas into a saved picture: after the canvas camera has drawn a frame while the save
 // flag is up, it copies the paint, decides on Next whether the picture is finished, writes the PNG into the
-// mode's folder (on the picture writer's thread) and, once the write has landed, updates the mode's progress
+// mode's folder (on the file writer's worker) and, once the write has landed, updates the mode's progress
 // record and removes the copy the picture has left behind.
 #pragma once
 
@@ -17,7 +17,7 @@
 
 class CanvasController;
 class GameUIController;
-namespace picturesave {
+namespace game {
 struct WriteTicket;
 }
 
@@ -28,7 +28,7 @@ class SaveStickerOnPostRenderer : public engine::Component, public engine::Camer
     bool DoSaveImage = false;                // an own drawing holds enough drawing to be kept
 
     // The write of the last save, none when it wrote nothing (for whoever must wait on it).
-    std::shared_ptr<picturesave::WriteTicket> lastWrite;
+    std::shared_ptr<game::WriteTicket> lastWrite;
 
     void Start() override;
     void OnDestroy() override;          // what was handed to the writer lands first
@@ -53,17 +53,17 @@ class SaveStickerOnPostRenderer : public engine::Component, public engine::Camer
     // A write handed to the writer, booked once it has landed: only a write that landed updates the record and
     // removes the left-behind copy, and only when no later save of the picture has started.
     struct PendingWrite {
-        std::shared_ptr<picturesave::WriteTicket> ticket;
+        std::shared_ptr<game::WriteTicket> ticket;
         std::string path, mode, name;
         bool IsOtherMode = false, IsWaterWow = false, finished = false, keep = false;
         unsigned serial = 0;
     };
     void BookLandedWrites();
 
-    // The captured paint, shared with the picture writer without a copy; refilled in place once the writer is done
+    // The captured paint, shared with the file writer without a copy; refilled in place once the writer is done
     // with it, else a fresh buffer takes the next capture.
     std::shared_ptr<std::vector<engine::Color32>> colorArray;
-    std::shared_ptr<picturesave::WriteTicket> colorArrayReader_;  // the write still reading colorArray, if any
+    std::shared_ptr<game::WriteTicket> colorArrayReader_;  // the write still reading colorArray, if any
     int width_ = 0, height_ = 0;
     std::string savingName_;             // the picture the bookkeeping is for
     unsigned saveSerial_ = 0;            // one more for every save

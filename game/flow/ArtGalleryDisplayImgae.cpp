@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UIPlacement.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
@@ -83,9 +82,7 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
     if (!shown)
         return;
     std::shared_ptr<engine::Texture> picture;
-    const std::string path = LoadImage::PicturePath(dirName, pictureName);
-    if (!path.empty())
-        picturesave::PictureWriter::Shared().WaitFor(path);  // a save on its way lands first
+    const std::string path = LoadImage::PicturePath(dirName, pictureName);  // after a save on its way
     if (auto bytes = path.empty() ? std::nullopt : engine::ReadFileBytes(path)) {
         auto full = engine::Texture2D::Create(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
         if (engine::Status read = full->LoadImage(*bytes); read.ok()) {

@@ -19,6 +19,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/nextbuttonHiglight.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
@@ -27,7 +28,6 @@
 #include "game/flow/MainMenuUnderCanvas.h"
 #include "game/flow/PreferenceKeys.h"
 #include "game/flow/Slerp_PicturetoartGallery.h"
-#include "game/flow/colorpages/PageSaves.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
 namespace {
@@ -127,7 +127,7 @@ engine::Routine LevelComplete::PlayClip() {
 std::shared_ptr<engine::Texture2D> LevelComplete::GetSpriteFromPersistantPath(const std::string& imgName) const {
     const std::filesystem::path folder = engine::Application::persistentDataPath() / DirName;
     const std::filesystem::path file = folder / (imgName + ".png");
-    colorpages::FinishSaves();  // a colour page's picture may still be on its way to the disk
+    game::WaitForWrites(file);  // the picture may still be on its way to the disk
     std::error_code error;
     if (imgName.empty() || !std::filesystem::is_directory(folder, error) || !std::filesystem::exists(file, error))
         return nullptr;

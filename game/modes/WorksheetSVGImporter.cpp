@@ -13,7 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 #include "game/modes/PreferenceKeys.h"
 
 namespace {
@@ -45,7 +45,8 @@ engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
         return engine::Status::Fail("not a page name: " + nameOfSVG);
     }
     pageName = nameOfSVG;
-    colorpages::FinishSaves();  // a save of this page may still be on its way to the disk
+    // A save of this page may still be on its way to the disk.
+    game::WaitForWrites(std::filesystem::path(game::XMLParser::persistant_path()) / currentImageXMLPath);
     using game::XMLParser;
     if (XMLParser::fileExists(currentImageXMLPath, XMLParser::FileLocation::PersistantResource)) {
         // A record that does not decrypt or parse is moved aside by the store; the page then starts empty.
@@ -167,13 +168,13 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
         Refresh();
     std::shared_ptr<engine::Texture2D> picture = viewTexture_;
     const std::string file = colorpages::PageFile(pageName, ".png");
-    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    game::FileWriter* saves = game::FileWriter::Current();
     if (!file.empty() && !saves)
         engine::Log::Error(kLabel, "the picture of", pageName, "was not saved: no runtime to save with");
     if (!file.empty() && saves) {
         const std::filesystem::path path = std::filesystem::path(GameUIController::PersistentPath()) / file;
-        // Encoded and written on the saves' worker: the close does not wait on it.
-        saves->Save("the picture of " + pageName, [path, pixels = std::move(pixels)]() -> engine::Status {
+        // Encoded and written on the writer's worker: the close does not wait on it.
+        saves->Queue({path}, "the picture of " + pageName, [path, pixels = std::move(pixels)]() -> engine::Status {
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
             auto png = engine::ImageCodec::EncodePng(WorksheetPage::kWidth, WorksheetPage::kHeight, pixels.data());
@@ -204,13 +205,14 @@ engine::Status WorksheetSVGImporter::WriteFilledDataToXML() {
     std::filesystem::create_directories(
         std::filesystem::path(GameUIController::PersistentPath()) / colorpages::kDirectory, ec);
     auto prepared = game::XMLParser::PrepareSave(page.objSaveWorksheetInfo.ToXml(), currentImageXMLPath, true);
-    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    game::FileWriter* saves = game::FileWriter::Current();
     if (!prepared || !saves) {
         const std::string why = prepared ? "no runtime to save with" : prepared.error();
         engine::Log::Error(kLabel, "the fill record of", pageName, "was not saved:", why);
         return engine::Status::Fail(why);
     }
-    saves->Save("the fill record of " + pageName,
-                [prepared = std::move(*prepared)] { return engine::WriteFileAtomic(prepared.file, prepared.text); });
+    const std::filesystem::path file = prepared->file;
+    saves->Queue({file}, "the fill record of " + pageName,
+                 [prepared = std::move(*prepared)] { return engine::WriteFileAtomic(prepared.file, prepared.text); });
     return engine::Status::Ok();
 }

@@ -43,9 +43,9 @@ class WorksheetSVGImporter : public engine::Component {
     void ResetCam();
     bool IsLevelCompleted() const { return page.IsLevelCompleted(); }
     // Keeps the page's completion state and returns its picture (the view's texture); the picture's file is written
-    // atomically on the saves' worker (see PageSaves).
+    // atomically on the file writer's worker.
     std::shared_ptr<engine::Texture2D> captureFinalImage();
-    // The fill record, encrypted here, written in one atomic write on the saves' worker. Fails, logged, when the
+    // The fill record, encrypted here, written in one atomic write on the file writer's worker. Fails, logged, when the
     // record cannot be made ready; a failed write is logged by the worker.
     engine::Status WriteFilledDataToXML();
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UISystem.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/canvas/save/QueuePicture.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/preferences/PreferenceKeys.h"
 
@@ -149,7 +149,7 @@ void CameraScript::Capture() {
     }
     dummyTexture->Apply();
     std::vector<std::string> paths;
-    using Format = picturesave::PictureWriter::Format;
+    using Format = picturesave::Format;
     Format format = Format::Jpeg;
     GameUIController* controller = GameUIController::Instance.get();
     if (colourRain_ || (controller && controller->CurrentModeType == "ColorRain")) {
@@ -166,8 +166,8 @@ void CameraScript::Capture() {
     // The writer reads the target's own pixels on its thread, with no copy here: the target is drawn into again
     // only after this write has landed (see LateUpdate), and the writer keeps it alive until then.
     std::shared_ptr<const std::vector<engine::Color32>> shared(rendertex, &pixels);
-    write_ =
-        picturesave::PictureWriter::Shared().SubmitCopies(std::move(paths), format, width, height, std::move(shared));
+    write_ = picturesave::QueuePicture(game::FileWriter::Shared(), std::move(paths), format, width, height,
+                                       std::move(shared));
 }
 
 void CameraScript::Update() {
@@ -176,7 +176,7 @@ void CameraScript::Update() {
 }
 
 void CameraScript::Landed() {
-    std::shared_ptr<picturesave::WriteTicket> done = std::move(write_);
+    std::shared_ptr<game::WriteTicket> done = std::move(write_);
     write_ = nullptr;
     if (!done->result) {
         engine::Log::Error(kLabel, "the capture was not written:", done->result.error());

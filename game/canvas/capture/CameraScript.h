@@ -1,5 +1,5 @@
 // The capture camera: draws a user-interface object into a target of the object's size at its next render and writes
-// the image on the picture writer's thread: a JPG of the printable worksheet in the data folder, or, for a colour-rain
+// the image on the file writer's worker: a JPG of the printable worksheet in the data folder, or, for a colour-rain
 // result, a PNG "Capture_<ticks>.png" in "colorrain" and "ArtGallery" that joins the gallery. One capture at a time;
 // the callback and the gallery entry follow only a write that landed.
 #pragma once
@@ -14,7 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
-namespace picturesave {
+namespace game {
 struct WriteTicket;
 }
 
@@ -65,5 +65,5 @@ class CameraScript : public engine::Component {
     bool active_ = false;  // from set-up to DeactiveCamera
     bool colourRain_ = false;
     std::string pendingName_;
-    std::shared_ptr<picturesave::WriteTicket> write_;
+    std::shared_ptr<game::WriteTicket> write_;
 };

@@ -12,7 +12,7 @@
 #include "game/core/profiles/ChildDocument.h"
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/PreferenceKeys.h"
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 
 namespace fs = std::filesystem;
 using game::XMLParser;
@@ -26,8 +26,13 @@ constexpr const char* kListTemplate = "DataFiles/UserData";
 constexpr const char* kChildTemplate = "DataFiles/DefaultChildUser";
 constexpr const char* kEntry = "StudentName";
 
+// Returns once no queued write of the stored document `fileName` is left.
+void WaitForStored(const std::string& fileName) {
+    game::WaitForWrites(std::filesystem::path(XMLParser::persistant_path()) / fileName);
+}
+
 std::optional<engine::XmlDocument> ReadStored(const std::string& fileName) {
-    colorpages::FinishSaves();  // a queued write of this file lands first
+    WaitForStored(fileName);  // a queued write of this file lands first
     if (!XMLParser::fileExists(fileName, Location::PersistantResource))
         return std::nullopt;
     return XMLParser::ParseXML(fileName, Location::PersistantResource, true);
@@ -36,7 +41,7 @@ std::optional<engine::XmlDocument> ReadStored(const std::string& fileName) {
 // The stored copy of a document just saved; the document itself when the save failed (an older file must not
 // come back in its place) or the copy does not read back.
 engine::XmlDocument SaveAndReadBack(engine::XmlDocument doc, const std::string& fileName) {
-    colorpages::FinishSaves();  // an older queued state must not land over this one
+    WaitForStored(fileName);  // an older queued state must not land over this one
     if (!XMLParser::SaveXML(doc, fileName, true))
         return doc;
     if (auto stored = ReadStored(fileName))
@@ -271,7 +276,7 @@ bool MultiUserController::IsListed(const std::string& name) const {
 }
 
 engine::Status MultiUserController::AddChild(const std::string& StudentName, bool IsCurrentActive) {
-    colorpages::FinishSaves();  // the files below are read or replaced only after queued writes
+    game::FinishWrites();  // the files below are read or replaced only after queued writes
     auto refuse = [](const std::string& why) {
         engine::Log::Error(kLabel, "child not added:", why);
         return engine::Status::Fail("child not added: " + why);
@@ -313,7 +318,7 @@ void MultiUserController::OnAddNewUser(const std::string& StudentName, bool IsCu
 }
 
 engine::Status MultiUserController::RenameChild(const std::string& newXmlName, const std::string& oldXmlName) {
-    colorpages::FinishSaves();  // the files below are read or replaced only after queued writes
+    game::FinishWrites();  // the files below are read or replaced only after queued writes
     auto refuse = [](const std::string& why) {
         engine::Log::Error(kLabel, "child not renamed:", why);
         return engine::Status::Fail("child not renamed: " + why);
@@ -373,7 +378,7 @@ void MultiUserController::OnEditUserDetails(const std::string& newXmlName, const
 }
 
 engine::Status MultiUserController::DeleteChild(const std::string& StudentName) {
-    colorpages::FinishSaves();  // the files below are read or replaced only after queued writes
+    game::FinishWrites();  // the files below are read or replaced only after queued writes
     auto refuse = [](const std::string& why) {
         engine::Log::Error(kLabel, "child not deleted:", why);
         return engine::Status::Fail("child not deleted: " + why);
@@ -412,7 +417,7 @@ void MultiUserController::OnDeleteXml(const std::string& StudentName) {
 // --- Switching ---------------------------------------------------------------------------------------
 
 engine::Status MultiUserController::SwitchChild(const std::string& childName, bool isChildChange) {
-    colorpages::FinishSaves();  // the files below are read or replaced only after queued writes
+    game::FinishWrites();  // the files below are read or replaced only after queued writes
     if (auto check = ChildNameRules::Check(childName); !check) {
         engine::Log::Error(kLabel, "no switch:", check.error());
         return engine::Status::Fail("no switch: " + check.error());
@@ -442,7 +447,7 @@ void MultiUserController::SetCurrentActiveChild(const std::string& childName, bo
 }
 
 engine::Status MultiUserController::createIfChildFileNotAvaiable() {
-    colorpages::FinishSaves();  // the files below are read or replaced only after queued writes
+    game::FinishWrites();  // the files below are read or replaced only after queued writes
     xdoc_currentUser = ReadStored(currentUser_XML_Name);
     if (xdoc_currentUser)
         return engine::Status::Ok();
@@ -480,7 +485,7 @@ engine::Status MultiUserController::SaveCurrentChild() {
     auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName);
     if (!file)
         return engine::Status::Fail("the current child's name breaks the rules");
-    colorpages::FinishSaves();  // an older queued state must not land over this one
+    WaitForStored(*file);  // an older queued state must not land over this one
     return XMLParser::SaveXML(*xdoc_currentUser, *file, true);
 }
 
@@ -490,7 +495,7 @@ engine::Status MultiUserController::QueueSaveCurrentChild() {
     auto file = ChildNameRules::DocumentFileName(CurrentActiveChildName);
     if (!file)
         return engine::Status::Fail("the current child's name breaks the rules");
-    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    game::FileWriter* saves = game::FileWriter::Current();
     if (!saves)
         return XMLParser::SaveXML(*xdoc_currentUser, *file, true);
     // The text is taken now, so the write holds this state even when the document changes again before it runs;
@@ -498,8 +503,9 @@ engine::Status MultiUserController::QueueSaveCurrentChild() {
     auto prepared = XMLParser::PrepareSave(*xdoc_currentUser, *file, true);
     if (!prepared)
         return engine::Status::Fail(prepared.error());
-    saves->Save("the document of " + ChildNameRules::Quote(CurrentActiveChildName),
-                [prepared = std::move(*prepared)] { return engine::WriteFileAtomic(prepared.file, prepared.text); });
+    const std::filesystem::path written = prepared->file;
+    saves->Queue({written}, "the document of " + ChildNameRules::Quote(CurrentActiveChildName),
+                 [prepared = std::move(*prepared)] { return engine::WriteFileAtomic(prepared.file, prepared.text); });
     return engine::Status::Ok();
 }
 

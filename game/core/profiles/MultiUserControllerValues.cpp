@@ -7,7 +7,7 @@
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/MultiUserController.h"
 
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 
 using game::XMLParser;
 using Location = XMLParser::FileLocation;
@@ -33,7 +33,8 @@ void MultiUserController::ForOtherChildren(Change change) {
         const std::string file = name + ".xml";
         if (!XMLParser::fileExists(file, Location::PersistantResource))
             continue;
-        colorpages::FinishSaves();  // a queued write of a child's file lands before it is read
+        // A queued write of a child's file lands before it is read.
+        game::WaitForWrites(std::filesystem::path(XMLParser::persistant_path()) / file);
         auto doc = XMLParser::ParseXML(file, Location::PersistantResource, true);
         if (!doc)
             continue;  // an unreadable document is skipped

@@ -12,8 +12,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/flow/chooser/ThumbnailCache.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/saved/SavedPictureLook.h"
@@ -62,9 +62,11 @@ bool LoadSelectPictureImage::LoadNow() {
 engine::Routine LoadSelectPictureImage::ReadSaved(std::string path) {
     // The read waits for a save of the same painting still being written; the task owns what its thread writes
     // and joins it when this routine ends with the card.
+    game::FileWriter* writer = game::FileWriter::Current();
     engine::BackgroundTask<engine::Result<engine::DecodedImage>> task(
-        "chooser thumbnail", [path]() -> engine::Result<engine::DecodedImage> {
-            picturesave::PictureWriter::Shared().WaitFor(path);
+        "chooser thumbnail", [path, writer]() -> engine::Result<engine::DecodedImage> {
+            if (writer)
+                writer->WaitFor(path);
             auto bytes = engine::ReadFileBytes(path);
             if (!bytes)
                 return engine::Status::Fail("cannot read the file");

@@ -41,15 +41,17 @@ std::filesystem::path ThumbnailCache::Disk::FileFor(const Key& key) const {
     return folder_ / name;
 }
 
-void ThumbnailCache::Disk::Prune(const std::filesystem::path& kept) {
-    struct Copy {
-        std::filesystem::file_time_type used;
-        std::filesystem::path path;
-        std::uintmax_t bytes = 0;
-    };
-    std::lock_guard lock(pruning_);
+struct ThumbnailCache::Disk::Copy {
+    std::filesystem::file_time_type used;
+    std::filesystem::path path;
+    std::uintmax_t bytes = 0;
+};
+
+std::vector<ThumbnailCache::Disk::Copy> ThumbnailCache::Disk::List() {
+    ++listings_;
     std::vector<Copy> copies;
-    std::uintmax_t total = 0;
+    sizes_.clear();
+    total_ = 0;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         std::error_code entryError;
@@ -58,20 +60,43 @@ void ThumbnailCache::Disk::Prune(const std::filesystem::path& kept) {
         Copy copy{entry.last_write_time(entryError), entry.path(), entry.file_size(entryError)};
         if (entryError)
             continue;
-        total += copy.bytes;
+        total_ += copy.bytes;
+        sizes_[copy.path.string()] = copy.bytes;
         copies.push_back(std::move(copy));
     }
-    if (total <= budget_)
-        return;
+    listed_ = true;
     std::sort(copies.begin(), copies.end(),
               [](const Copy& a, const Copy& b) { return a.used != b.used ? a.used < b.used : a.path < b.path; });
+    return copies;
+}
+
+void ThumbnailCache::Disk::Prune(const std::filesystem::path& kept) {
+    std::lock_guard lock(pruning_);
+    std::error_code ec;
+    if (listed_) {
+        // Only the copy just written changed since the last count (a bad copy it replaced included).
+        const std::uintmax_t bytes = std::filesystem::file_size(kept, ec);
+        if (ec) {
+            listed_ = false;
+        } else {
+            std::uintmax_t& known = sizes_[kept.string()];
+            total_ = total_ - known + bytes;
+            known = bytes;
+        }
+    }
+    if (listed_ && total_ <= budget_)
+        return;
+    // Over the bound (or not counted yet): the listing gives the true sizes and the order of use.
+    std::vector<Copy> copies = List();
     for (const Copy& copy : copies) {
-        if (total <= budget_)
+        if (total_ <= budget_)
             break;
         if (copy.path == kept)
             continue;
-        if (std::filesystem::remove(copy.path, ec))
-            total -= copy.bytes;
+        if (std::filesystem::remove(copy.path, ec)) {
+            total_ -= copy.bytes;
+            sizes_.erase(copy.path.string());
+        }
     }
 }
 
@@ -142,6 +167,9 @@ long long ThumbnailCache::renderCount() const {
 }
 long long ThumbnailCache::diskReadCount() const {
     return disk_->reads_.load();
+}
+long long ThumbnailCache::diskListingCount() const {
+    return disk_->listings_.load();
 }
 
 engine::Result<std::shared_ptr<engine::Texture2D>> ThumbnailCache::ReadOrRender(Disk& disk, const Key& key,

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/render/Texture2D.h"
@@ -72,6 +73,7 @@ class ThumbnailCache {
     // Counted on the disk side, for tests and profiling.
     long long renderCount() const;
     long long diskReadCount() const;
+    long long diskListingCount() const;  // listings of the folder to keep it under its bound
 
   private:
     struct KeyHash {
@@ -99,12 +101,21 @@ class ThumbnailCache::Disk {
 
   private:
     friend class ThumbnailCache;
-    // Removes the least recently used copies, never `kept`, until the folder fits its bound.
+    // Removes the least recently used copies, never `kept` (the copy just written), until the folder fits its
+    // bound. The folder is listed once and then only when the running total goes over the bound, so a page of
+    // new copies costs one listing.
     void Prune(const std::filesystem::path& kept);
+    // Lists the folder afresh into sizes_ and total_; the copies, oldest use first.
+    struct Copy;
+    std::vector<Copy> List();
 
     const std::filesystem::path folder_;
     std::uintmax_t budget_ = 32u << 20;
     std::mutex pruning_;
+    bool listed_ = false;                                    // under pruning_, as the two below
+    std::unordered_map<std::string, std::uintmax_t> sizes_;  // bytes of each copy known to be in the folder
+    std::uintmax_t total_ = 0;
     std::atomic<long long> renders_{0};
     std::atomic<long long> reads_{0};
+    std::atomic<long long> listings_{0};
 };

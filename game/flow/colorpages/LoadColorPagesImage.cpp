@@ -10,7 +10,7 @@
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 
 std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
     const std::string& name = gameObject().name();
@@ -23,7 +23,8 @@ bool LoadColorPagesImage::LoadimageFromPath() {
     if (loaded_)
         return true;
     const std::string saved = IsImgExistInPersistantPath();
-    colorpages::FinishSaves();  // the page just closed may still be writing its picture
+    if (!saved.empty())
+        game::WaitForWrites(saved);  // the page just closed may still be writing its picture
     std::error_code ec;
     if (!saved.empty() && std::filesystem::exists(saved, ec)) {
         if (auto bytes = engine::ReadFileBytes(saved)) {

@@ -11,9 +11,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ViewportVisibility.h"
 #include "game/canvas/pinselo/PictureSource.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 #include "game/flow/saved/GalleryRecord.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
@@ -59,8 +58,9 @@ float LoadImage::BecameVisible() {
 std::string LoadImage::PicturePath(const std::string& dirName, const std::string& imgName) {
     if (!pinselo::IsPlainFileName(dirName) || !pinselo::IsPlainFileName(imgName))
         return {};
-    colorpages::FinishSaves();  // a colour page's picture may still be on its way to the disk
-    return (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
+    std::string path = (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
+    game::WaitForWrites(path);  // the picture may still be on its way to the disk
+    return path;
 }
 
 std::shared_ptr<engine::Texture2D> LoadImage::IsImgExistInPersistantPath(const std::string& imgName) {
@@ -142,9 +142,11 @@ engine::Routine LoadImage::Read(std::string path) {
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
     const std::filesystem::path record = savedpicture::GalleryRecordPath(DirName, ImageName);
+    game::FileWriter* writer = game::FileWriter::Current();
     engine::BackgroundTask<engine::Result<Loaded>> task(
-        "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
-            picturesave::PictureWriter::Shared().WaitFor(path);
+        "gallery thumbnail", [path, record, writer]() -> engine::Result<Loaded> {
+            if (writer)
+                writer->WaitFor(path);
             auto bytes = engine::ReadFileBytes(path);
             if (!bytes)
                 return engine::Status::Fail("cannot read the file");

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/input/InputController.h"
-#include "game/core/keyboard/FocusKeys.h"
 #include "game/core/ui/ScreenKit.h"
 
 bool CarouselPaging::Step(int direction) {
@@ -42,7 +40,7 @@ void HomeCarousel::Reset(bool withShop) {
     if (content)
         content->SetAnchoredPosition({paging_.X(), content->anchoredPosition().y});
     locked_ = false;
-    dragging_ = false;
+    drag_.End();
     ShowDots();
     ScheduleAdvance();
 }
@@ -83,45 +81,38 @@ void HomeCarousel::OnBeginDrag(engine::PointerEventData& eventData) {
     auto* frame = dynamic_cast<engine::RectTransform*>(content->parent());
     if (!frame)
         return;
-    dragging_ = true;
-    dragStartX_ = content->anchoredPosition().x;
-    dragStartPointer_ = Along(*frame, eventData.pressPosition);
+    drag_.Begin(Along(*frame, eventData.pressPosition), content->anchoredPosition().x);
     CancelInvoke("InstagramAnimationMove");
 }
 
 void HomeCarousel::OnDrag(engine::PointerEventData& eventData) {
-    if (!dragging_ || !content)
+    if (!drag_.active() || !content)
         return;
     auto* frame = dynamic_cast<engine::RectTransform*>(content->parent());
     if (!frame)
         return;
     // The strip follows the finger, a little past either end at most.
-    const float x = dragStartX_ + Along(*frame, eventData.position) - dragStartPointer_;
+    const float x = drag_.stripStart() + Along(*frame, eventData.position) - drag_.pointerStart();
     const float last = CarouselPaging::X(paging_.pages);
     content->SetAnchoredPosition({std::clamp(x, last - kSwipeDistance, kSwipeDistance), content->anchoredPosition().y});
 }
 
 void HomeCarousel::OnEndDrag(engine::PointerEventData&) {
-    if (!dragging_ || !content)
+    if (!drag_.active() || !content)
         return;
-    dragging_ = false;
-    const float moved = content->anchoredPosition().x - dragStartX_;
+    drag_.End();
     ScheduleAdvance();
-    if (moved <= -kSwipeDistance)
-        paging_.Step(1);
-    else if (moved >= kSwipeDistance)
-        paging_.Step(-1);
+    if (const int direction = drag_.Direction(content->anchoredPosition().x - drag_.stripStart()); direction != 0)
+        paging_.Step(direction);
     SlideTo(kSnapSlide, kSnapLock);
 }
 
 void HomeCarousel::Update() {
     // The arrows page the carousel only while it holds the focus; elsewhere they move the focus.
-    if (locked_ || dragging_ || FocusKeys::Selected() != &gameObject() || !InputController::canInput())
+    if (locked_ || drag_.active())
         return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow))
-        Swipe(1);
-    else if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
-        Swipe(-1);
+    if (const int direction = StripArrow(gameObject()); direction != 0)
+        Swipe(direction);
 }
 
 void HomeCarousel::OnDisable() {
@@ -132,5 +123,5 @@ void HomeCarousel::OnDisable() {
     }
     paging_.page = 1;
     locked_ = false;
-    dragging_ = false;
+    drag_.End();
 }

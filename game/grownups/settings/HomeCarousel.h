@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
+#include "game/grownups/settings/PagedStrip.h"
 
 // Which page shows, from 1, and where the strip stands for it.
 struct CarouselPaging {
@@ -69,7 +70,5 @@ class HomeCarousel : public engine::Component,
 
     CarouselPaging paging_;
     bool locked_ = false;
-    bool dragging_ = false;
-    float dragStartX_ = 0;
-    float dragStartPointer_ = 0;
+    StripDrag drag_{kSwipeDistance, true};
 };

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/input/InputController.h"
-#include "game/core/keyboard/FocusKeys.h"
 #include "game/core/ui/ScreenKit.h"
 
 bool QuickFactsSteps::Swipe(int d) {
@@ -51,7 +49,7 @@ void QuickFactsScrollManager::OnEnable() {
     steps_ = {};
     steps_.count = std::max<int>(1, static_cast<int>(dots.size()));
     idle_ = true;
-    dragging_ = false;
+    drag_.End();
     if (strip)
         strip->SetAnchoredPosition({0, strip->anchoredPosition().y});
     ShowDots();
@@ -92,20 +90,21 @@ void QuickFactsScrollManager::ShowDots() {
 }
 
 void QuickFactsScrollManager::OnBeginDrag(engine::PointerEventData& eventData) {
-    dragging_ = idle_ && InputController::canInput();
+    // While a step runs the drag is not taken.
+    if (idle_ && InputController::canInput())
+        drag_.Begin(eventData.pressPosition.x);
+    else
+        drag_.End();
     swiped_ = false;
-    touchDown_ = eventData.pressPosition;
 }
 
 void QuickFactsScrollManager::OnDrag(engine::PointerEventData& eventData) {
-    if (!dragging_ || swiped_ || !idle_)
+    if (!drag_.active() || swiped_ || !idle_)
         return;
-    const float dx = eventData.position.x - touchDown_.x;
-    int d = 0;
-    if (dx > kSwipeDistance && steps_.circleEnableCount > 0)
-        d = -1;
-    else if (dx < -kSwipeDistance && steps_.circleEnableCount <= steps_.count - 2)
-        d = 1;
+    int d = drag_.Direction(eventData.position.x - drag_.pointerStart());
+    // No card lies before the first, nor after the last.
+    if ((d < 0 && steps_.circleEnableCount <= 0) || (d > 0 && steps_.circleEnableCount > steps_.count - 2))
+        d = 0;
     if (d == 0)
         return;
     swiped_ = true;
@@ -114,14 +113,12 @@ void QuickFactsScrollManager::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void QuickFactsScrollManager::OnEndDrag(engine::PointerEventData&) {
-    dragging_ = false;
+    drag_.End();
 }
 
 void QuickFactsScrollManager::Update() {
-    if (!idle_ || FocusKeys::Selected() != &gameObject() || !InputController::canInput())
+    if (!idle_)
         return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow))
-        OnSwipe(1);
-    else if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow))
-        OnSwipe(-1);
+    if (const int d = StripArrow(gameObject()); d != 0)
+        OnSwipe(d);
 }

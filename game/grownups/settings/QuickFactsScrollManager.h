@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
+#include "game/grownups/settings/PagedStrip.h"
 
 // The card order: which card shows and which way the next step goes.
 struct QuickFactsSteps {
@@ -68,7 +69,6 @@ class QuickFactsScrollManager : public engine::Component,
 
     QuickFactsSteps steps_;
     bool idle_ = true;  // no step runs: drags are taken
-    bool dragging_ = false;
+    StripDrag drag_{kSwipeDistance, false};
     bool swiped_ = false;
-    engine::Vector2 touchDown_{};
 };

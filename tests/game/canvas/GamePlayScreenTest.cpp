@@ -20,8 +20,8 @@
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/canvas/GamePlayUI.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
 
 namespace {
@@ -131,7 +131,7 @@ TEST(GamePlayScreen, AnAuthoredPictureColouredEverywhereTheLinesAllowFinishesOnN
     ASSERT_TRUE(run.runtime.RunUntil([&] { return run.screen->IslevelCompletedCalled; }));
     const std::filesystem::path saved =
         std::filesystem::path(GameUIController::PersistentPath()) / "ArtGallery" / (name + ".png");
-    picturesave::PictureWriter::Shared().WaitFor(saved.string());
+    game::WaitForWrites(saved);
     EXPECT_TRUE(std::filesystem::exists(saved));
 }
 

@@ -8,9 +8,9 @@
 #include "engine/platform/Preferences.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/menu/MainScreen.h"
 #include "support/MainSceneRun.h"
@@ -59,7 +59,7 @@ TEST(GamePlayWalk, ChooserCardPaintsAndNextSavesAndReopensTheChooser) {
     screen.OnNextButtonPressed(screen.nextButtonTransform.get());
     ASSERT_TRUE(walk.Until([&] { return walk.top() == "SelectPicturePopup"; })) << "top: " << walk.top();
     const fs::path saved = fs::path(GameUIController::PersistentPath()) / "OtherMode" / (picture + ".png");
-    picturesave::PictureWriter::Shared().WaitFor(saved.string());
+    game::WaitForWrites(saved);
     EXPECT_TRUE(fs::exists(saved)) << "an unfinished picture is saved into its mode's folder";
     EXPECT_FALSE(central->Islevelcompleted);
 

@@ -18,8 +18,8 @@
 #include "game/canvas/pinselo/OutlineLayerController.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -221,7 +221,7 @@ TEST_F(PictureLoad, ASaveAskedForWithNoPictureNamedDoesNotLandOnTheNextPicture) 
     runtime->RunFrames(3);
     ASSERT_TRUE(Load("TapToFill", {"Apple", "194"}, 1));
     runtime->RunFrames(3);
-    picturesave::PictureWriter::Shared().Drain();
+    game::FinishWrites();
     EXPECT_EQ(canvas->SelectedImageName, "194");
     EXPECT_EQ(Paint(5, 5), kWhite);
     EXPECT_FALSE(fs::exists(fs::path(GameUIController::PersistentPath()) / "OtherMode" / "194.png"));

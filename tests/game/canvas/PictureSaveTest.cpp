@@ -18,8 +18,8 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/save/CompletionTest.h"
-#include "game/canvas/save/PictureWriter.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/save/FileWriter.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -168,7 +168,7 @@ TEST_F(PictureSave, StrokeSaveNeverFinishesAndLaterNextWins) {
     Paint(kWhite, 1, kRed);
     Save(true);
     EXPECT_FALSE(controller->Islevelcompleted);
-    picturesave::PictureWriter::Shared().WaitFor(File("OtherMode").string());
+    game::WaitForWrites(File("OtherMode"));
     EXPECT_EQ(FirstPixelOf(File("OtherMode")).g, kRed.g);
     engine::Color32 rest{};
     {

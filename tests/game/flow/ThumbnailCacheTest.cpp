@@ -92,6 +92,24 @@ TEST(ThumbnailCache, TheDiskCopiesStayUnderTheirBoundLeastRecentlyUsedFirst) {
     EXPECT_FALSE(std::filesystem::exists(cache.FileFor(second)));
 }
 
+// A chooser page writes a dozen copies: the folder is listed once for them, and again only when a write takes it
+// over its bound.
+TEST(ThumbnailCache, APageOfNewCopiesListsTheFolderOnce) {
+    const auto folder = testsupport::FreshFolder() / "Cache" / "Thumbnails";
+    ThumbnailCache cache(folder);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_NE(Made(cache, ThumbnailCache::MakeKey("Art/Pictures/1", kSvg, 40 + i, 30), kSvg), nullptr);
+    EXPECT_EQ(cache.diskListingCount(), 1);
+    cache.disk()->SetBudget(1);
+    const ThumbnailCache::Key last = ThumbnailCache::MakeKey("Art/Pictures/2", kChangedSvg, 40, 30);
+    ASSERT_NE(Made(cache, last, kChangedSvg), nullptr);
+    EXPECT_EQ(cache.diskListingCount(), 2);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<std::filesystem::path>{cache.FileFor(last)}) << "only the copy just written stays";
+}
+
 TEST(ThumbnailCache, ABadDiskCopyIsLoggedRemovedAndMadeAnew) {
     engine::Texture2D small(8, 8);
     small.Fill({1, 2, 3, 255});

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/capture/CameraScript.h"
-#include "game/canvas/save/PictureWriter.h"
+#include "game/core/save/FileWriter.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST(CameraScript, CameraGoneBeforeItsWriteLandsStillWritesThePicture) {
         ASSERT_NE(camera.CaptureFinalImageForColorRainMode(), nullptr);
         runtime->Frame();  // drawn and handed to the writer
     }
-    picturesave::PictureWriter::Shared().Drain();
+    game::FinishWrites();
     int written = 0;
     for (const auto& entry : fs::directory_iterator(data / "colorrain")) {
         auto bytes = engine::ReadFileBytes(entry.path());

@@ -158,11 +158,11 @@ TEST(ProfileStoreRewards, EachSectionKeepsTheNewestFifty) {
 TEST(ProfileStoreRewards, TakingARewardQueuesTheWriteOffTheMainThread) {
     ProfileStore s;
     MultiUserController& store = s.Start();
-    colorpages::PageSaves* saves = colorpages::PageSaves::Current();
+    game::FileWriter* saves = game::FileWriter::Current();
     ASSERT_NE(saves, nullptr);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    saves->Save("a stalled disk", [released] {
+    saves->Queue({}, "a stalled disk", [released] {
         released.wait();
         return engine::Status::Ok();
     });

@@ -18,7 +18,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/MultiUserController.h"
-#include "game/flow/colorpages/PageSaves.h"
+#include "game/core/save/FileWriter.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {
@@ -42,7 +42,7 @@ inline void StoreDocument(const std::string& fileName, const std::string& xml) {
 
 // What is on disk once every queued document write has landed.
 inline std::optional<engine::XmlDocument> StoredDocument(const std::string& fileName) {
-    colorpages::FinishSaves();
+    game::FinishWrites();
     if (!game::XMLParser::fileExists(fileName, Location::PersistantResource))
         return std::nullopt;
     return game::XMLParser::ParseXML(fileName, Location::PersistantResource, true);

@@ -12,36 +12,18 @@
 #include "game/grownups/settings/HomeCarousel.h"
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
-#include "tests/game/grownups/GrownUpsGateSupport.h"
+#include "tests/game/grownups/settings/SettingPanelRun.h"
 
 namespace {
 
-class HomeRun : public gatetest::GateRun {
+class HomeRun : public paneltest::PanelRun {
   public:
-    using GateRun::GateRun;
-    Setting_Panel_New& OpenPanel() {
-        panel = stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
-        EXPECT_NE(panel, nullptr);
-        Settle(0.2);
-        return *Setting_Panel_New::Instance;
-    }
-    engine::GameObject* Find(const std::string& path) {
-        engine::Transform* found = panel ? panel->transform().Find(path) : nullptr;
-        return found ? &found->gameObject() : nullptr;
-    }
+    using paneltest::PanelRun::PanelRun;
     engine::GameObject* Home(const std::string& path) {
         return Find("WindowContent/MainSelectionPanel/Main_Home/" + path);
     }
-    void Click(engine::GameObject* control) {
-        ASSERT_NE(control, nullptr);
-        control->GetComponent<engine::Button>()->onClick.Invoke();
-        Frames(1);
-    }
     HomeCarousel& Carousel() { return *Home("Carousel")->GetComponent<HomeCarousel>(); }
     float StripX() { return Carousel().content->anchoredPosition().x; }
-    std::string Top() { return stack().GetPeekScreenName(); }
-
-    engine::Ref<engine::GameObject> panel;
 };
 
 TEST(HomeTab, CarouselPagingWrapsByItselfAndStopsAtTheEndsForSwipes) {
@@ -205,12 +187,8 @@ TEST(HomeTab, SpeechRowsPlayTheClipOfTheirNumber) {
 
 // Hiding the tab while the speech is fetched must not leave the rows locked for the next showing.
 TEST(HomeTab, HidingTheTabMidDownloadUnlocksTheSpeechRows) {
-    engine::RuntimeOptions online;
-    online.device.network = "wifi";
-    HomeRun run(online);
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
-    run.OpenPanel();
-    Setting_Home& home = *Setting_Home::Instance;
+    HomeRun run(HomeRun::Online());
+    Setting_Home& home = run.OpenWithEnglishSpeech();
     home.isAnySpeechDownloading = true;
     home.isDownloadingBundle = true;
     run.Click(run.Find("WindowContent/Btn_Settings"));
@@ -269,12 +247,8 @@ bool Playing(const Setting_Home& home, int n) {
 // The first tap fetches the speech and then plays its row; a second row closes the first; a tap on the playing
 // row pauses it; a clip left to play closes its row near its end.
 TEST(HomeTab, SpeechRowsPlayOneAtATimePauseAndCloseAtTheirEnd) {
-    engine::RuntimeOptions online;
-    online.device.network = "wifi";
-    HomeRun run(online);
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
-    run.OpenPanel();
-    Setting_Home& home = *Setting_Home::Instance;
+    HomeRun run(HomeRun::Online());
+    Setting_Home& home = run.OpenWithEnglishSpeech();
     ASSERT_TRUE(home.speechList->activeSelf()) << "English on an English device hears the speech";
     run.Click(&home.speechRows[0]->transform().Find("Normal/btn_Play")->gameObject());
     for (int i = 0; i < 100 && home.CurrentPlayClip != 0; ++i)

@@ -26,40 +26,19 @@
 #include "game/grownups/settings/VisibleMode.h"
 #include "support/net/LoopbackHttpServer.h"
 #include "support/net/TestCertificates.h"
-#include "tests/game/grownups/GrownUpsGateSupport.h"
+#include "tests/game/grownups/settings/SettingPanelRun.h"
 
 namespace {
 
 using Tab = Setting_Panel_New::ScreenList;
 
-class PanelRun : public gatetest::GateRun {
+class PanelRun : public paneltest::PanelRun {
   public:
-    using GateRun::GateRun;
-    Setting_Panel_New& OpenPanel() {
-        panel = stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
-        EXPECT_NE(panel, nullptr);
-        Settle(0.2);
-        return *Setting_Panel_New::Instance;
-    }
-    engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
-        engine::Transform* found = root ? root->transform().Find(path) : nullptr;
-        return found ? &found->gameObject() : nullptr;
-    }
-    void Click(const std::string& path) { ClickOn(panel.get(), path); }
-    void ClickOn(engine::GameObject* root, const std::string& path) {
-        engine::GameObject* control = Find(root, path);
-        ASSERT_NE(control, nullptr) << path;
-        control->GetComponent<engine::Button>()->onClick.Invoke();
-        Frames(1);
-    }
+    using paneltest::PanelRun::PanelRun;
     engine::Toggle& Switch(const std::string& name) {
-        return *Find(panel.get(),
-                     "WindowContent/MainSelectionPanel/SettingContent/Switches/Row_" + name + "/toggle_" + name)
+        return *Find("WindowContent/MainSelectionPanel/SettingContent/Switches/Row_" + name + "/toggle_" + name)
                     ->GetComponent<engine::Toggle>();
     }
-    bool OnTop(const std::string& name) { return stack().GetPeekScreenName() == name; }
-
-    engine::Ref<engine::GameObject> panel;
 };
 
 TEST(SettingPanel, AHeaderPressDuringAnotherPressAnimationIsIgnored) {
@@ -400,7 +379,7 @@ TEST(SettingPanel, TheSettingsRowsKeepTheSameGapAboveTheFirstAndBelowTheLast) {
     run.Click("WindowContent/Btn_Settings");
     run.Settle(1.2);
     const std::string page = "WindowContent/MainSelectionPanel/";
-    engine::GameObject* background = run.Find(run.panel.get(), page + "Backgrounds/bg_Settings");
+    engine::GameObject* background = run.Find(page + "Backgrounds/bg_Settings");
     ASSERT_NE(background, nullptr);
     struct Box {
         float bottom, top;
@@ -413,7 +392,7 @@ TEST(SettingPanel, TheSettingsRowsKeepTheSameGapAboveTheFirstAndBelowTheLast) {
     const Box pageBox = box(*background);
     for (const char* column : {"Switches", "Buttons"}) {
         SCOPED_TRACE(column);
-        engine::GameObject* holder = run.Find(run.panel.get(), page + "SettingContent/" + column);
+        engine::GameObject* holder = run.Find(page + "SettingContent/" + column);
         ASSERT_NE(holder, nullptr);
         std::vector<Box> rows;
         for (engine::Transform* child : holder->transform().children()) {

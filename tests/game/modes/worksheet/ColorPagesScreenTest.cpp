@@ -10,8 +10,8 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/screens/StackManager.h"
-#include "game/flow/colorpages/PageSaves.h"
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/ZumpoWorkSheetInput.h"
 #include "game/modes/ZumpoWorkSheetMode.h"
@@ -94,7 +94,7 @@ TEST_F(ColorPagesScreen, PanelEraserTapAndTheSaveOnTheSecondBack) {
     ASSERT_TRUE(
         run.runtime.RunUntil([&] { return run.stack().GetPeekScreenName() == "MainScreen"; }, std::chrono::seconds(20)))
         << run.stack().GetPeekScreenName();
-    colorpages::FinishSaves();
+    game::FinishWrites();
     EXPECT_TRUE(fs::exists(PageFile("page_1.png")));
     auto record = engine::ReadFileText(PageFile("page_1.xml"));
     ASSERT_TRUE(record.has_value());

@@ -1,0 +1,112 @@
+// The one file writer: writes land in the order queued (per file too), a failed one is logged without stopping
+// the rest, a reader waits only for writes of its own file, and neither Drain nor the writer's end leaves one
+// unwritten.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "game/core/save/FileWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Folder() {
+    const fs::path folder = fs::temp_directory_path() / ("colouring-file-writer-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST(FileWriter, WritesLandInOrderAndAFailureStopsNoLaterOne) {
+    const fs::path file = Folder() / "page.xml";
+    std::vector<int> order;  // written only by the worker, read after Drain
+    game::FileWriter writer;
+    std::shared_ptr<game::WriteTicket> failed;
+    for (int i = 1; i <= 20; ++i) {
+        auto ticket = writer.Queue({file}, "save " + std::to_string(i), [&order, file, i] {
+            order.push_back(i);
+            if (i == 10)
+                return engine::Status::Fail("the disk is full");
+            return engine::WriteFileAtomic(file, std::to_string(i));
+        });
+        if (i == 10)
+            failed = ticket;
+    }
+    writer.Drain();
+    EXPECT_FALSE(writer.pending());
+    ASSERT_EQ(order.size(), 20u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(order[static_cast<size_t>(i)], i + 1);
+    EXPECT_EQ(engine::ReadFileText(file).value_or(""), "20");
+    ASSERT_TRUE(failed->finished.load());
+    EXPECT_FALSE(failed->result.ok());
+}
+
+// Writes of two files interleaved: each file's writes run in the order queued, and a wait for one file returns
+// with every write of it landed, whichever spelling of its path the reader uses.
+TEST(FileWriter, EachFileKeepsItsOrderAndItsWaitCoversEveryWriteOfIt) {
+    const fs::path folder = Folder();
+    const fs::path a = folder / "a.txt", b = folder / "b.txt";
+    std::vector<std::string> order;  // written only by the worker
+    game::FileWriter writer;
+    for (int i = 0; i < 12; ++i) {
+        const fs::path& file = i % 3 == 0 ? b : a;
+        const std::string text = file.stem().string() + std::to_string(i);
+        writer.Queue({file}, "write " + text, [&order, file, text] {
+            order.push_back(text);
+            return engine::WriteFileAtomic(file, text);
+        });
+    }
+    writer.WaitFor(folder / "sub" / ".." / "a.txt");
+    EXPECT_EQ(engine::ReadFileText(a).value_or(""), "a11");
+    writer.Drain();
+    EXPECT_EQ(engine::ReadFileText(b).value_or(""), "b9");
+    const std::vector<std::string> expected = {"b0", "a1", "a2", "b3", "a4",  "a5",
+                                               "b6", "a7", "a8", "b9", "a10", "a11"};
+    EXPECT_EQ(order, expected);
+}
+
+// A slow write of one file holds up no reader of another: the wait for a file already written (or never queued)
+// returns while the slow write is still running, and the wait for the slow file returns only once it has landed.
+TEST(FileWriter, AReaderOfOneFileDoesNotWaitBehindASlowWriteOfAnother) {
+    const fs::path folder = Folder();
+    const fs::path quick = folder / "quick.png", slow = folder / "slow.png";
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    game::FileWriter writer;
+    writer.Queue({quick}, "the quick picture", [quick] { return engine::WriteFileAtomic(quick, "quick"); });
+    writer.Queue({slow}, "the slow picture", [slow, released, &started] {
+        started.set_value();
+        released.wait();
+        return engine::WriteFileAtomic(slow, "slow");
+    });
+    started.get_future().wait();
+    writer.WaitFor(quick);
+    writer.WaitFor(folder / "never.png");
+    EXPECT_EQ(engine::ReadFileText(quick).value_or(""), "quick");
+    EXPECT_TRUE(writer.pending());
+    auto waiting = std::async(std::launch::async, [&] { writer.WaitFor(slow); });
+    release.set_value();
+    waiting.get();
+    EXPECT_EQ(engine::ReadFileText(slow).value_or(""), "slow");
+}
+
+TEST(FileWriter, TheEndOfTheWriterWritesWhatIsPending) {
+    const fs::path file = Folder() / "page.png";
+    {
+        game::FileWriter writer;
+        for (int i = 0; i < 5; ++i)
+            writer.Queue({file}, "picture", [file] { return engine::WriteFileAtomic(file, std::string(100000, 'x')); });
+    }
+    EXPECT_EQ(fs::file_size(file), 100000u);
+}
+
+}  // namespace
