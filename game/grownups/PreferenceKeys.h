@@ -7,6 +7,8 @@
 namespace game::prefs {
 
 inline constexpr std::string_view kAutoLaunchStarRatingLaunchCount = "AutoLaunchStarRatingLaunchCount";
+inline constexpr std::string_view kBadgeForMoreAppChild = "BadgeForMoreAppChild";
+inline constexpr std::string_view kBadgeForMoreAppParent = "BadgeForMoreAppParent";
 inline constexpr std::string_view kCurrentLaunchCountForShop = "CurrentLaunchCountForShop";
 inline constexpr std::string_view kIsDisplayAutoLaunchStarRating = "IsDisplayAutoLaunchStarRating";
 inline constexpr std::string_view kIsSettingScreenOpenAnyTime = "IsSettingScreenOpenAnyTime";

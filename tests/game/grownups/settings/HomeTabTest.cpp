@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/HomeCarousel.h"
@@ -208,7 +209,7 @@ TEST(HomeTab, HidingTheTabMidDownloadUnlocksTheSpeechRows) {
     engine::RuntimeOptions online;
     online.device.network = "wifi";
     HomeRun run(online);
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
     run.OpenPanel();
     Setting_Home& home = *Setting_Home::Instance;
     home.isAnySpeechDownloading = true;
@@ -272,7 +273,7 @@ TEST(HomeTab, SpeechRowsPlayOneAtATimePauseAndCloseAtTheirEnd) {
     engine::RuntimeOptions online;
     online.device.network = "wifi";
     HomeRun run(online);
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
     run.OpenPanel();
     Setting_Home& home = *Setting_Home::Instance;
     ASSERT_TRUE(home.speechList->activeSelf()) << "English on an English device hears the speech";
