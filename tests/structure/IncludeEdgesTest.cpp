@@ -56,7 +56,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
      {"engine/audio", "engine/content", "engine/core", "engine/platform", "engine/render", "engine/ui"}},
     // The game's subsystems call each other's single instances where the design names the call.
     {"game/canvas", {"game/core", "game/flow", "game/menu", "game/vector"}},
-    {"game/content", {"game/core", "game/flow", "game/grownups", "game/menu"}},
+    {"game/content", {"game/core", "game/grownups", "game/menu"}},
     {"game/core",
      {"game/canvas", "game/content", "game/flow", "game/grownups", "game/menu", "game/modes", "game/rooms"}},
     {"game/flow", {"game/canvas", "game/content", "game/core", "game/grownups", "game/menu"}},
@@ -154,6 +154,8 @@ TEST(IncludeEdges, TheTableRefusesTheEdgesTheArchitectureForbids) {
         {"engine/platform/Storage.cpp", "engine/content/Bundle.h", false},
         {"engine/animation/AnimationClip.cpp", "engine/tween/Tween.h", false},
         {"engine/audio/AudioSource.cpp", "engine/tween/Tweens.h", false},
+        {"game/content/screens/OnLangugeButtonEvent.cpp", "game/flow/SelectPicturePopup.h", false},
+        {"game/flow/hold/HoldPress.cpp", "game/core/ui/HoldLoading.h", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EdgeAllowed(c.file, ModuleOf(c.file), ModuleOf(c.target)), c.allowed) << c.file << " -> " << c.target;

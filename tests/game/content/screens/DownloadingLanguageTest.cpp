@@ -10,7 +10,7 @@
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/flow/HoldLoading.h"
+#include "game/core/ui/HoldLoading.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
 namespace {
