@@ -17,5 +17,6 @@ inline constexpr std::string_view kOurMissionAppLaunchCount = "OurMissionAppLaun
 inline constexpr std::string_view kOurMissionSettingScreenCount = "OurMissionSettingScreenCount";
 inline constexpr std::string_view kSettingPanelLaunchCount = "SettingPanelLaunchCount";
 inline constexpr std::string_view kShopShownCount = "ShopShownCount";
+inline constexpr std::string_view kWorksheetBundleDownloadDataDetails = "WorksheetBundleDownloadDataDetails";
 
 }  // namespace game::prefs
