@@ -4,8 +4,8 @@
 
 #include "engine/animation/SpriteTarget.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PropertyTargets.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenTargets.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/PlayingComponent.h"
-#include "engine/tween/TweenTargets.h"
+#include "engine/core/PropertyTargets.h"
 
 namespace engine {
 

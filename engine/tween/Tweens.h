@@ -1,5 +1,5 @@
 // Making tweens: transforms (position, local position, anchored position, scale, rotation, punch, shake),
-// widgets through the interfaces of TweenTargets.h (fade, colour, fill, scroll, volume), plain values and
+// widgets through the interfaces of PropertyTargets.h (fade, colour, fill, scroll, volume), plain values and
 // sequences; and finding them again by id or target. Every tween starts playing at once (on the next tween
 // update) with the ease OutQuad unless told otherwise.
 //
@@ -11,11 +11,11 @@
 #include <type_traits>
 
 #include "engine/core/Math.h"
+#include "engine/core/PropertyTargets.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenTargets.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {

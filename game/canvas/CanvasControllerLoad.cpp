@@ -1,6 +1,7 @@
 // The canvas's picture load: the mode's help state, the picture source (help picture, blank or glow sheet, built-in
 // or pack picture), the outline and region map, then layers, cameras, undo history and the saved painting.
 #include <string>
+#include <string_view>
 
 #include "engine/content/Bundle.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +69,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 // A new sheet's number: the stored counter (1 on a fresh store) plus one, stored back.
-int NextSheetNumber(const char* key) {
+int NextSheetNumber(std::string_view key) {
     const int number = PlayerPrefs::GetInt(key, 1) + 1;
     PlayerPrefs::SetInt(key, number);
     return number;
@@ -139,7 +140,9 @@ engine::Routine CanvasController::SetTexturedata(std::string /*ModeType*/) {
             engine::Resources::LoadText(blank ? "SVGOtherMode/White.svg" : "SVGOtherMode/black.svg").value_or("");
         DefaultBGColor = blank ? kWhite : kBlack;
         const std::string prefix = blank ? "BlankImg_" : "GlowImg_";
-        const int number = pictureId == -1 ? NextSheetNumber(blank ? "BlankImageId" : "GlowImageId") : pictureId;
+        const int number = pictureId == -1
+                               ? NextSheetNumber(blank ? game::prefs::kBlankImageId : game::prefs::kGlowImageId)
+                               : pictureId;
         SelectedImageName = prefix + std::to_string(number);
         ::CanvasCameraController* camera = CanvasCameraController.get();
         std::shared_ptr<engine::Texture2D> sheet =

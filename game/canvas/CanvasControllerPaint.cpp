@@ -19,6 +19,7 @@
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PictureSource.h"
+#include "game/canvas/stylus/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/PreferenceKeys.h"
@@ -288,7 +289,7 @@ void CanvasController::SpawnStylus() {
     const std::string mode = CurrentMode();
     std::string key;
     if (mode == "BlankSheet" || mode == "FillColors" || mode == "WaterWow")
-        key = "ShowStylusPopup_" + mode;
+        key = game::prefs::ShowStylusPopupKey(mode);
     if (!key.empty() && PlayerPrefs::GetInt(game::prefs::kShowStylusPopup) == 1 && PlayerPrefs::GetInt(key) == 0) {
         if (OpenPopupUnderGameplay("StylusPopUp"))
             PlayerPrefs::SetInt(key, 1);

@@ -6,10 +6,12 @@
 
 namespace game::prefs {
 
+inline constexpr std::string_view kBlankImageId = "BlankImageId";
 inline constexpr std::string_view kBlankSheetModeHelp = "BlankSheetModeHelp";
 inline constexpr std::string_view kColorByNumberModeHelp = "ColorByNumberModeHelp";
 inline constexpr std::string_view kFillColorModeHelp = "FillColorModeHelp";
 inline constexpr std::string_view kGamePlayCount = "GamePlayCount";
+inline constexpr std::string_view kGlowImageId = "GlowImageId";
 inline constexpr std::string_view kGlowModeHelp = "GlowModeHelp";
 inline constexpr std::string_view kIsModeHelpFinish = "IsModeHelpFinish";
 inline constexpr std::string_view kIsObjectSizeHelpFinish = "IsObjectSizeHelpFinish";

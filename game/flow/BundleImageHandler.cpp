@@ -13,12 +13,12 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/profiles/PreferenceKeys.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/grownups/review/PreferenceKeys.h"
 
 namespace {
 
 constexpr const char* kLabel = "BundleImageHandler";
-constexpr const char* kPendingPatches = "NewPackToDownload_ImageBundle";
 constexpr std::string_view kArtPrefix = "Packs/";
 
 // The decimal number a picture is named by; -1 for any other name.
@@ -241,10 +241,10 @@ void BundleImageHandler::OnAssetBundleFinished(const std::shared_ptr<AssetInfo>&
     updatePlayerPref(info->Name);
     UpdateData(record->uniqueId);
     if (info->isODRPatchBundle) {
-        std::vector<std::string> pending =
-            GameUIController::StringToListConvert(engine::PlayerPrefs::GetString(kPendingPatches, ""), ',');
+        std::vector<std::string> pending = GameUIController::StringToListConvert(
+            engine::PlayerPrefs::GetString(game::prefs::kNewPackToDownloadImageBundle, ""), ',');
         pending.erase(std::remove(pending.begin(), pending.end(), info->Name), pending.end());
-        engine::PlayerPrefs::SetString(kPendingPatches, JoinWithCommas(pending));
+        engine::PlayerPrefs::SetString(game::prefs::kNewPackToDownloadImageBundle, JoinWithCommas(pending));
     } else {
         const auto arrived = std::count_if(imagesBundleDetailsList.begin(), imagesBundleDetailsList.end(),
                                            [](const ImagesBundleDetails& r) { return r.isDownloaded; });

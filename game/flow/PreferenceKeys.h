@@ -10,7 +10,10 @@ namespace game::prefs {
 inline constexpr std::string_view kArtGalleryHelp = "ArtGalleryHelp";
 inline constexpr std::string_view kColorsByNumbersAlertICon = "ColorsByNumbersAlertICon";
 inline constexpr std::string_view kIsToyEvent = "IsToyEvent";
+inline constexpr std::string_view kNewPackToDownloadImageBundle = "NewPackToDownload_ImageBundle";
 inline constexpr std::string_view kNewWaterWowImageBundle1 = "NewWaterWowImageBundle_1";
+inline constexpr std::string_view kSelectPictureBlankSheetModeHelp = "SelectPictureBlankSheetModeHelp";
+inline constexpr std::string_view kSelectPictureGlowModeHelp = "SelectPictureGlowModeHelp";
 inline constexpr std::string_view kTapToFillAlertICon = "TapToFillAlertICon";
 inline constexpr std::string_view kWaterWowAlertICon = "WaterWowAlertICon";
 

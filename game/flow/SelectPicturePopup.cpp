@@ -1,6 +1,7 @@
 #include "game/flow/SelectPicturePopup.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -426,7 +427,8 @@ void SelectPicturePopup::SpawnPlusObj() {
             if (auto* raw = picture->GetComponent<engine::RawImage>())
                 raw->SetColor({0, 0, 0, 1});
     DirName = glow ? "GlowMode" : "BlankSheet";
-    const char* hintKey = glow ? "SelectPictureGlowModeHelp" : "SelectPictureBlankSheetModeHelp";
+    const std::string_view hintKey =
+        glow ? game::prefs::kSelectPictureGlowModeHelp : game::prefs::kSelectPictureBlankSheetModeHelp;
     if (engine::PlayerPrefs::GetInt(hintKey, 0) == 0)
         engine::PlayerPrefs::SetInt(hintKey, 1);
     SetShown(Child(&plus, "Image/Loading"), false);

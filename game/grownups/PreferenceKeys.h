@@ -7,6 +7,8 @@
 namespace game::prefs {
 
 inline constexpr std::string_view kAutoLaunchStarRatingLaunchCount = "AutoLaunchStarRatingLaunchCount";
+inline constexpr std::string_view kBadgeForMoreAppChild = "BadgeForMoreAppChild";
+inline constexpr std::string_view kBadgeForMoreAppParent = "BadgeForMoreAppParent";
 inline constexpr std::string_view kCurrentLaunchCountForShop = "CurrentLaunchCountForShop";
 inline constexpr std::string_view kIsDisplayAutoLaunchStarRating = "IsDisplayAutoLaunchStarRating";
 inline constexpr std::string_view kIsSettingScreenOpenAnyTime = "IsSettingScreenOpenAnyTime";
@@ -15,5 +17,6 @@ inline constexpr std::string_view kOurMissionAppLaunchCount = "OurMissionAppLaun
 inline constexpr std::string_view kOurMissionSettingScreenCount = "OurMissionSettingScreenCount";
 inline constexpr std::string_view kSettingPanelLaunchCount = "SettingPanelLaunchCount";
 inline constexpr std::string_view kShopShownCount = "ShopShownCount";
+inline constexpr std::string_view kWorksheetBundleDownloadDataDetails = "WorksheetBundleDownloadDataDetails";
 
 }  // namespace game::prefs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,11 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -109,7 +113,7 @@ engine::Routine IOSEventManager::IOSEventAction(float delay) {
         co_return;
     const StackManager* stack = StackManager::Instance.get();
     const std::string top = stack ? stack->GetPeekScreenName() : "";
-    auto setPref = [](const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); };
+    auto setPref = [](std::string_view key, int value) { engine::PlayerPrefs::SetInt(key, value); };
 
     if (event == "colorrain") {
         const auto& bundles = AssetBundleManager::dictDownloadedBundles;
@@ -130,7 +134,8 @@ engine::Routine IOSEventManager::IOSEventAction(float delay) {
                         "neweastertheme"})) {
         co_await engine::WaitForSeconds(0.5f);
         if (IsOneOf(event, {"springthemenew", "neweastertheme"})) {
-            for (const char* key : {"WaterWowAlertICon", "WaterWowMainsScreenAlertICon", "NewWaterWowImageBundle_1"})
+            for (std::string_view key : {game::prefs::kWaterWowAlertICon, game::prefs::kWaterWowMainsScreenAlertICon,
+                                         game::prefs::kNewWaterWowImageBundle1})
                 setPref(key, 0);
             co_return;
         }
@@ -160,9 +165,9 @@ engine::Routine IOSEventManager::IOSEventAction(float delay) {
     } else if (IsOneOf(event, {"newimages", "newhalloweenimages", "winterimages", "springimages", "mothersday",
                                "chocolateday", "newimages15", "carthemepages"})) {
         if (IsOneOf(event, {"newimages", "newimages15", "carthemepages"}))
-            setPref("NewImageBundle_1", 0);
+            setPref(game::prefs::kNewImageBundle1, 0);
         else if (event == "newhalloweenimages")
-            setPref("NewImageBundle_4", 0);
+            setPref(game::prefs::kNewImageBundle4, 0);
         menu->StartCoroutine(menu->newImagesEvent());
         if (IsOneOf(event, {"springimages", "mothersday", "chocolateday", "newimages15", "carthemepages"}))
             myEventName.clear();

@@ -7,8 +7,6 @@
 
 namespace game::prefs {
 
-inline constexpr std::string_view kBadgeForMoreAppChild = "BadgeForMoreAppChild";
-inline constexpr std::string_view kBadgeForMoreAppParent = "BadgeForMoreAppParent";
 inline constexpr std::string_view kBadgeForWhyItsFree = "BadgeForWhyItsFree";
 inline constexpr std::string_view kChangeLanguageButtonSessionCount = "ChangeLanguageButtonSessionCount";
 inline constexpr std::string_view kChristmasMode = "ChristmasMode";

@@ -37,8 +37,6 @@ class PixelManager : public engine::Component,
                      public engine::IDragHandler {
   public:
     static constexpr const char* kScreenName = "PixelColor";
-    static constexpr const char* kShownKey = "PixelImagesShown";
-    static constexpr const char* kHandKey = "PixelModeHandAvailable";
     static inline engine::Ref<PixelManager> instance;
 
     // Raised for the board's cells and swatches.

@@ -6,6 +6,8 @@
 
 namespace game::prefs {
 
+inline constexpr std::string_view kISFamilyRoomHandHelpDone = "ISFamilyRoomHandHelpDone";
+inline constexpr std::string_view kISFriendRoomHandHelpDone = "ISFriendRoomHandHelpDone";
 inline constexpr std::string_view kZumpoRoomOpen = "ZumpoRoomOpen";
 inline constexpr std::string_view kZumpoTouch = "ZumpoTouch";
 

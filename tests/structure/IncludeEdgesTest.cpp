@@ -29,14 +29,14 @@ std::string ModuleOf(const std::string& path) {
 
 // Modules each module may include besides itself. Engine modules list engine modules only.
 const std::map<std::string, std::set<std::string>> kAllowed = {
-    {"engine/animation", {"engine/core", "engine/tween"}},
+    {"engine/animation", {"engine/core"}},
     // Binds content bundles to the systems that show what they hold: the components a bundle template names, art and
     // pictures from bundles.
     {"engine/assets",
      {"engine/animation", "engine/audio", "engine/content", "engine/core", "engine/data", "engine/particles",
       "engine/physics", "engine/render", "engine/skeletal", "engine/ui", "engine/video"}},
-    {"engine/audio", {"engine/core", "engine/platform", "engine/tween"}},
-    {"engine/content", {"engine/core", "engine/data", "engine/platform"}},
+    {"engine/audio", {"engine/core", "engine/platform"}},
+    {"engine/content", {"engine/core", "engine/data", "engine/net", "engine/platform"}},
     // The core is the bottom: the platform builds on it and plugs in through the core's interfaces.
     {"engine/core", {}},
     {"engine/crypto", {"engine/core"}},
@@ -45,7 +45,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"engine/net", {"engine/core"}},
     {"engine/particles", {"engine/animation", "engine/core", "engine/platform", "engine/render"}},
     {"engine/physics", {"engine/core"}},
-    {"engine/platform", {"engine/content", "engine/core", "engine/net"}},
+    {"engine/platform", {"engine/core"}},
     {"engine/pool", {"engine/core"}},
     {"engine/render", {"engine/core", "engine/platform"}},
     {"engine/skeletal", {"engine/content", "engine/core", "engine/data", "engine/platform", "engine/render"}},
@@ -56,7 +56,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
      {"engine/audio", "engine/content", "engine/core", "engine/platform", "engine/render", "engine/ui"}},
     // The game's subsystems call each other's single instances where the design names the call.
     {"game/canvas", {"game/core", "game/flow", "game/menu", "game/vector"}},
-    {"game/content", {"game/core", "game/flow", "game/grownups", "game/menu"}},
+    {"game/content", {"game/core", "game/grownups", "game/menu"}},
     {"game/core",
      {"game/canvas", "game/content", "game/flow", "game/grownups", "game/menu", "game/modes", "game/rooms"}},
     {"game/flow", {"game/canvas", "game/content", "game/core", "game/grownups", "game/menu"}},
@@ -151,9 +151,49 @@ TEST(IncludeEdges, TheTableRefusesTheEdgesTheArchitectureForbids) {
         {"game/scenes/MainScene.cpp", "game/flow/LevelComplete.h", true},
         {"app/main.cpp", "game/scenes/GameScenes.h", true},
         {"game/core/Thing.cpp", "app/Script.h", false},
+        {"engine/platform/Storage.cpp", "engine/content/Bundle.h", false},
+        {"engine/animation/AnimationClip.cpp", "engine/tween/Tween.h", false},
+        {"engine/audio/AudioSource.cpp", "engine/tween/Tweens.h", false},
+        {"game/content/screens/OnLangugeButtonEvent.cpp", "game/flow/SelectPicturePopup.h", false},
+        {"game/flow/hold/HoldPress.cpp", "game/core/ui/HoldLoading.h", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EdgeAllowed(c.file, ModuleOf(c.file), ModuleOf(c.target)), c.allowed) << c.file << " -> " << c.target;
+}
+
+// The engine's modules stack in layers: following the allowed edges from any engine module never leads back to it,
+// so a new edge that would close a circle has to be refused here rather than added to the table.
+TEST(IncludeEdges, TheEngineModulesIncludeEachOtherInNoCircle) {
+    std::vector<std::string> circles;
+    for (const auto& [start, _] : kAllowed) {
+        if (!start.starts_with("engine/"))
+            continue;
+        std::vector<std::vector<std::string>> paths = {{start}};
+        std::set<std::string> seen;
+        while (!paths.empty()) {
+            const std::vector<std::string> path = paths.back();
+            paths.pop_back();
+            const auto next = kAllowed.find(path.back());
+            if (next == kAllowed.end())
+                continue;
+            for (const std::string& to : next->second) {
+                std::vector<std::string> longer = path;
+                longer.push_back(to);
+                if (to == start) {
+                    std::string circle;
+                    for (const std::string& step : longer)
+                        circle += (circle.empty() ? "" : " -> ") + step;
+                    circles.push_back(circle);
+                } else if (seen.insert(to).second) {
+                    paths.push_back(longer);
+                }
+            }
+        }
+    }
+    std::string report;
+    for (const std::string& c : circles)
+        report += "\n  " + c;
+    EXPECT_TRUE(circles.empty()) << "engine modules that include each other in a circle:" << report;
 }
 
 }  // namespace

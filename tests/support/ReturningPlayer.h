@@ -7,15 +7,17 @@
 #include <filesystem>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/PreferenceKeys.h"
+#include "game/content/screens/PreferenceKeys.h"
 
 namespace testsupport {
 
 inline void MarkFirstLaunchDone(engine::PreferencesStore& preferences) {
-    preferences.SetInt("CurrentLaunchCountForInitalHelp", 2);
-    preferences.SetInt("IsSystemLanguageDetectFlowShow", 1);
-    preferences.SetInt("AppLaunchCountForHelp", 3);
-    preferences.SetInt("LanguageDetectionCompleted", 1);
-    preferences.SetInt("SelectLanguagePopupShown", 1);
+    preferences.SetInt(game::prefs::kCurrentLaunchCountForInitalHelp, 2);
+    preferences.SetInt(game::prefs::kIsSystemLanguageDetectFlowShow, 1);
+    preferences.SetInt(game::prefs::kAppLaunchCountForHelp, 3);
+    preferences.SetInt(game::prefs::kLanguageDetectionCompleted, 1);
+    preferences.SetInt(game::prefs::kSelectLanguagePopupShown, 1);
 }
 
 // Writes them into the data folder a game process is about to start in.

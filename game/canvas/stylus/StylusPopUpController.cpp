@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Preferences.h"
+#include "game/canvas/stylus/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
@@ -69,7 +70,7 @@ void StylusPopUpController::DeviceInfoCalc(const engine::InputDeviceInfo& device
         const std::string mode = controller ? controller->CurrentModeType : std::string();
         if (mode != "BlankSheet" && mode != "FillColors" && mode != "WaterWow")
             return;
-        const std::string key = "ShowStylusPopup_" + mode;
+        const std::string key = game::prefs::ShowStylusPopupKey(mode);
         if (PlayerPrefs::GetInt(key, 0) != 0)
             return;
         PlayerPrefs::SetInt(key, 1);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetPackDelivery.h"
 #include "engine/content/Bundle.h"
-#include "engine/platform/AssetPackDelivery.h"
 
 class AssetPackService {
   public:

@@ -7,8 +7,8 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenPress.h"
-#include "game/flow/HoldLoading.h"
 #include "game/menu/MainScreen.h"
 
 void OnLangugeButtonEvent::OnPointerDown(engine::PointerEventData& /*eventData*/) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/animation/PressBounce.h"
 #include "game/core/controller/PreferenceKeys.h"
 #include "game/core/device/ResolutionDetector.h"
@@ -159,21 +161,21 @@ std::string GameUIController::PersistentPath() {
 int GameUIController::CheckIsHelpAvailable(const std::string& OtherHelp) const {
     struct ModeHelp {
         const char* mode;
-        const char* key;
+        std::string_view key;
         bool christmasCounts;
     };
     static const ModeHelp kModes[] = {
-        {"TapToFill", "TapToFillModeHelp", true},
-        {"FillColors", "FillColorModeHelp", false},
-        {"BlankSheet", "BlankSheetModeHelp", false},
-        {"GlowMode", "GlowModeHelp", false},
-        {"ColorsByNumbers", "ColorByNumberModeHelp", false},
-        {"WaterWow", "WaterWowModeHelp", false},
+        {"TapToFill", game::prefs::kTapToFillModeHelp, true},
+        {"FillColors", game::prefs::kFillColorModeHelp, false},
+        {"BlankSheet", game::prefs::kBlankSheetModeHelp, false},
+        {"GlowMode", game::prefs::kGlowModeHelp, false},
+        {"ColorsByNumbers", game::prefs::kColorByNumberModeHelp, false},
+        {"WaterWow", game::prefs::kWaterWowModeHelp, false},
     };
-    const char* key = nullptr;
+    std::string_view key;
     bool christmasCounts = false;
     if (!OtherHelp.empty()) {
-        key = "IsModeHelpFinish";
+        key = game::prefs::kIsModeHelpFinish;
         christmasCounts = true;
     } else {
         for (const auto& m : kModes)
@@ -182,7 +184,7 @@ int GameUIController::CheckIsHelpAvailable(const std::string& OtherHelp) const {
                 christmasCounts = m.christmasCounts;
             }
     }
-    if (!key)
+    if (key.empty())
         return 0;
     if (christmasCounts && engine::PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0) == 1)
         return 1;

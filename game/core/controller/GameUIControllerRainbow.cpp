@@ -203,7 +203,7 @@ engine::Routine GameUIController::RainBowAnimation(bool isStartGamePlay) {
         open = true;
     else if (!toolPanel && CurrentModeType != "WaterWow")
         open = true;
-    else if (toolPanel && helpDone && CheckIsHelpAvailable("IsModeHelpFinish") == 1 &&
+    else if (toolPanel && helpDone && CheckIsHelpAvailable(std::string(game::prefs::kIsModeHelpFinish)) == 1 &&
              (CurrentModeType == "TapToFill" ||
               engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish, 0) == 1))
         open = true;

@@ -2,17 +2,22 @@
 #include "game/core/profiles/MultiUserController.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/ChildDocument.h"
 #include "game/core/profiles/ChildNameRules.h"
 #include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/save/FileWriter.h"
+#include "game/flow/PreferenceKeys.h"
+#include "game/menu/PreferenceKeys.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace fs = std::filesystem;
 using game::XMLParser;
@@ -64,26 +69,26 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The first-run flags: the new-content badges and popups of the main menu and the pickers start switched on.
 struct FirstRunFlag {
-    const char* key;
+    std::string_view key;
     int value;
 };
 constexpr FirstRunFlag kFirstRunFlags[] = {
-    {"NewImageBundle_1", 1},
-    {"NewWaterWowImageBundle_1", 1},
-    {"NewImageBundle_2", 1},
-    {"NewImageBundle_3", 1},
-    {"NewImageBundle_4", 1},
-    {"IsToyEvent", 1},
-    {"IsToyEventBackground", 2},
-    {"IsNewColorsPopupOpen", 1},
-    {"ShowNewColorsAndStickersPopup", 1},
-    {"ColorsByNumbersAlertICon", 1},
-    {"WaterWowAlertICon", 1},
-    {"TapToFillAlertICon", 1},
-    {"ColorPagesAlertICon", 1},
-    {"WaterWowMainsScreenAlertICon", 1},
-    {"PaintModeBadgeAlertICon", 1},
-    {"FillModeBadgeAlertICon", 1},
+    {game::prefs::kNewImageBundle1, 1},
+    {game::prefs::kNewWaterWowImageBundle1, 1},
+    {game::prefs::kNewImageBundle2, 1},
+    {game::prefs::kNewImageBundle3, 1},
+    {game::prefs::kNewImageBundle4, 1},
+    {game::prefs::kIsToyEvent, 1},
+    {game::prefs::kIsToyEventBackground, 2},
+    {game::prefs::kIsNewColorsPopupOpen, 1},
+    {game::prefs::kShowNewColorsAndStickersPopup, 1},
+    {game::prefs::kColorsByNumbersAlertICon, 1},
+    {game::prefs::kWaterWowAlertICon, 1},
+    {game::prefs::kTapToFillAlertICon, 1},
+    {game::prefs::kColorPagesAlertICon, 1},
+    {game::prefs::kWaterWowMainsScreenAlertICon, 1},
+    {game::prefs::kPaintModeBadgeAlertICon, 1},
+    {game::prefs::kFillModeBadgeAlertICon, 1},
 };
 
 // Operations whose callers take no result log their failure here; the data stays as the last save that held.

@@ -4,20 +4,28 @@
 #include <cctype>
 #include <filesystem>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/Preferences.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/PreferenceKeys.h"
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/profiles/PreferenceKeys.h"
+#include "game/flow/PreferenceKeys.h"
+#include "game/grownups/PreferenceKeys.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -28,7 +36,7 @@ namespace {
 
 using Store = MultiUserController;
 
-void SetInts(std::initializer_list<std::pair<const char*, int>> values) {
+void SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
     for (const auto& [key, value] : values)
         PlayerPrefs::SetInt(key, value);
 }
@@ -129,7 +137,7 @@ struct UpgradeStep {
 const UpgradeStep kSteps[] = {
     {0, false,
      [](Store& store, int) {
-         SetInts({{"OurMissionAppLaunchCount", 0}, {"OurMissionSettingScreenCount", 0}});
+         SetInts({{game::prefs::kOurMissionAppLaunchCount, 0}, {game::prefs::kOurMissionSettingScreenCount, 0}});
          store.onCurrentChildUpdateData("isModeLearnTable", "0", false);
          store.onCurrentChildUpdateData("isModeLearnTableHelp", "0", true);
          store.onOtherChildUpdateData("isModeLearnTable", "0");
@@ -149,7 +157,7 @@ const UpgradeStep kSteps[] = {
     {10, false,
      [](Store& store, int) {
          AddForAllChildren(store, "iszumpoRoom", "1");
-         SetInts({{"SettingPanelLaunchCount", 1}, {"NextAutoStarPopUpLaunchCount", 2}});
+         SetInts({{game::prefs::kSettingPanelLaunchCount, 1}, {game::prefs::kNextAutoStarPopUpLaunchCount, 2}});
      }},
     {11, false,
      [](Store&, int) {
@@ -160,37 +168,39 @@ const UpgradeStep kSteps[] = {
      }},
     {12, false,
      [](Store&, int) {
-         SetInts({{"IsToyEvent", 1}, {"IsToyEventBackground", 2}});
+         SetInts({{game::prefs::kIsToyEvent, 1}, {game::prefs::kIsToyEventBackground, 2}});
      }},
     {13, false,
      [](Store&, int) {
-         SetInts({{"IsNewColorsPopupOpen", 1}});
+         SetInts({{game::prefs::kIsNewColorsPopupOpen, 1}});
      }},
     {14, false,
      [](Store&, int) {
-         SetInts({{"ZumpoRoomDownloaded", 0}});
+         SetInts({{game::prefs::kZumpoRoomDownloaded, 0}});
      }},
     {15, false,
      [](Store&, int) {
-         SetInts({{"IsNumberShow", 1}});
+         SetInts({{game::prefs::kIsNumberShow, 1}});
      }},
     {16, false,
      [](Store&, int) {
-         SetInts({{"ColorsByNumbersAlertICon", 0}, {"WaterWowAlertICon", 0}, {"TapToFillAlertICon", 0}});
+         SetInts({{game::prefs::kColorsByNumbersAlertICon, 0},
+                  {game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kTapToFillAlertICon, 0}});
      }},
     {17, false,
      [](Store&, int) {
-         SetInts({{"ColorsByNumbersAlertICon", 0}, {"NewImageBundle_1", 0}});
+         SetInts({{game::prefs::kColorsByNumbersAlertICon, 0}, {game::prefs::kNewImageBundle1, 0}});
      }},
     {18, false,
      [](Store& store, int) {
          AddForAllChildren(store, "isModePixelColor", "0");
          AddForAllChildren(store, "isModeColorPages", "0");
-         SetInts({{"ColorPagesAlertICon", 0}});
+         SetInts({{game::prefs::kColorPagesAlertICon, 0}});
      }},
     {19, false,
      [](Store&, int) {
-         SetInts({{"NewImageBundle_1", 0}, {"TapToFillAlertICon", 0}});
+         SetInts({{game::prefs::kNewImageBundle1, 0}, {game::prefs::kTapToFillAlertICon, 0}});
      }},
     {20, false, [](Store&, int) { ShowNewRoomBadge(); }},
     {21, false,
@@ -200,103 +210,109 @@ const UpgradeStep kSteps[] = {
      }},
     {22, false,
      [](Store&, int) {
-         SetInts({{"ColorPagesAlertICon", 0}});
+         SetInts({{game::prefs::kColorPagesAlertICon, 0}});
      }},
     {23, false,
      [](Store&, int) {
-         SetInts({{"NewImageBundle_1", 0}, {"TapToFillAlertICon", 0}});
+         SetInts({{game::prefs::kNewImageBundle1, 0}, {game::prefs::kTapToFillAlertICon, 0}});
      }},
     {24, false,
      [](Store&, int) {
-         SetInts({{"IsNewColorsPopupOpen", 0}});
+         SetInts({{game::prefs::kIsNewColorsPopupOpen, 0}});
      }},
     {25, false,
      [](Store&, int) {
-         SetInts({{"IsNumberShow", 1}});
+         SetInts({{game::prefs::kIsNumberShow, 1}});
      }},
     {26, false,
      [](Store&, int) {
-         SetInts({{"ColorsByNumbersAlertICon", 0}, {"TapToFillAlertICon", 0}});
+         SetInts({{game::prefs::kColorsByNumbersAlertICon, 0}, {game::prefs::kTapToFillAlertICon, 0}});
      }},
     {27, false,
      [](Store&, int) {
-         SetInts({{"WaterWowAlertICon", 0}, {"TapToFillAlertICon", 0}});
+         SetInts({{game::prefs::kWaterWowAlertICon, 0}, {game::prefs::kTapToFillAlertICon, 0}});
      }},
     {28, false,
      [](Store&, int) {
-         SetInts({{"IsNewColorsPopupOpen", 0}});
+         SetInts({{game::prefs::kIsNewColorsPopupOpen, 0}});
      }},
     {29, false, [](Store&, int) { ShowNewRoomBadge(); }},
     {30, false,
      [](Store&, int) {
-         SetInts({{"IsNumberShow", 1}});
+         SetInts({{game::prefs::kIsNumberShow, 1}});
      }},
     {31, false,
      [](Store&, int) {
-         SetInts({{"WaterWowAlertICon", 0},
-                  {"TapToFillAlertICon", 0},
-                  {"ColorsByNumbersAlertICon", 0},
-                  {"NewImageBundle_1", 0}});
+         SetInts({{game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kTapToFillAlertICon, 0},
+                  {game::prefs::kColorsByNumbersAlertICon, 0},
+                  {game::prefs::kNewImageBundle1, 0}});
      }},
     {32, true, [](Store&, int) { DeleteDamagedPictures(); }},
     {33, false,
      [](Store&, int) {
          engine::Log::Error("Pixel images update");
-         SetInts({{"IsNumberShow", 1}});
+         SetInts({{game::prefs::kIsNumberShow, 1}});
      }},
     {34, false,
      [](Store&, int) {
-         SetInts({{"TapToFillAlertICon", 0}, {"ColorsByNumbersAlertICon", 0}, {"NewImageBundle_1", 0}});
+         SetInts({{game::prefs::kTapToFillAlertICon, 0},
+                  {game::prefs::kColorsByNumbersAlertICon, 0},
+                  {game::prefs::kNewImageBundle1, 0}});
      }},
     {35, false,
      [](Store&, int) {
-         SetInts({{"IsNewColorsPopupOpen", 0}});
+         SetInts({{game::prefs::kIsNewColorsPopupOpen, 0}});
      }},
     {36, false,
      [](Store&, int) {
-         SetInts({{"WaterWowAlertICon", 0},
-                  {"WaterWowMainsScreenAlertICon", 0},
-                  {"NewWaterWowImageBundle_1", 0},
-                  {"ShowNewColorsAndStickersPopup", 1}});
+         SetInts({{game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kWaterWowMainsScreenAlertICon, 0},
+                  {game::prefs::kNewWaterWowImageBundle1, 0},
+                  {game::prefs::kShowNewColorsAndStickersPopup, 1}});
      }},
     {37, false,
      [](Store&, int) {
-         SetInts({{"ShowNewColorsAndStickersPopup", 0}});
+         SetInts({{game::prefs::kShowNewColorsAndStickersPopup, 0}});
      }},
     {38, false,
      [](Store&, int v) {
          LogVersion(39, v);
-         SetInts({{"TapToFillAlertICon", 0},
-                  {"PaintModeBadgeAlertICon", 0},
-                  {"WaterWowMainsScreenAlertICon", 0},
-                  {"NewWaterWowImageBundle_1", 0},
-                  {"WaterWowAlertICon", 0},
-                  {"NewImageBundle_1", 0}});
+         SetInts({{game::prefs::kTapToFillAlertICon, 0},
+                  {game::prefs::kPaintModeBadgeAlertICon, 0},
+                  {game::prefs::kWaterWowMainsScreenAlertICon, 0},
+                  {game::prefs::kNewWaterWowImageBundle1, 0},
+                  {game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kNewImageBundle1, 0}});
      }},
     {39, false,
      [](Store& store, int v) {
          LogVersion(40, v);
-         SetInts({{"OpenColorRainMode", 0}});
+         SetInts({{game::prefs::kOpenColorRainMode, 0}});
          AddForAllChildren(store, "isModeColorRain", "0");
          RemoveDinoPicture();
      }},
     {40, false,
      [](Store&, int v) {
          LogVersion(41, v);
-         SetInts({{"ShowNewColorsAndStickersPopup", 0}});
+         SetInts({{game::prefs::kShowNewColorsAndStickersPopup, 0}});
      }},
     {41, false,
      [](Store&, int) {
-         SetInts({{"WaterWowAlertICon", 0}, {"WaterWowMainsScreenAlertICon", 0}, {"NewWaterWowImageBundle_1", 0}});
+         SetInts({{game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kWaterWowMainsScreenAlertICon, 0},
+                  {game::prefs::kNewWaterWowImageBundle1, 0}});
      }},
     {42, false,
      [](Store&, int) {
-         SetInts({{"WaterWowAlertICon", 0}, {"WaterWowMainsScreenAlertICon", 0}, {"NewWaterWowImageBundle_1", 0}});
+         SetInts({{game::prefs::kWaterWowAlertICon, 0},
+                  {game::prefs::kWaterWowMainsScreenAlertICon, 0},
+                  {game::prefs::kNewWaterWowImageBundle1, 0}});
      }},
     {43, false,
      [](Store&, int) {
          engine::Log::Error("Pixel images update");
-         SetInts({{"IsNumberShow", 1}});
+         SetInts({{game::prefs::kIsNumberShow, 1}});
      }},
 };
 

@@ -13,9 +13,9 @@
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
-#include "game/flow/HoldLoading.h"
 #include "game/flow/SelectPicturePopup.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/input/InputController.h"
+#include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenPress.h"
-#include "game/flow/HoldLoading.h"
 
 bool HoldPress::Down(engine::Component& owner, engine::GameObject* panel, engine::GameObject* button,
                      std::function<void(bool done)> pending) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/grownups/PreferenceKeys.h"
 
 class OtherAppsTab : public engine::Component {
   public:
@@ -17,15 +19,15 @@ class OtherAppsTab : public engine::Component {
     void OnEnable() override;
 
   protected:
-    virtual const char* BadgeKey() const = 0;
+    virtual std::string_view BadgeKey() const = 0;
 };
 
 class Setting_KidsApp : public OtherAppsTab {
   protected:
-    const char* BadgeKey() const override { return "BadgeForMoreAppChild"; }
+    std::string_view BadgeKey() const override { return game::prefs::kBadgeForMoreAppChild; }
 };
 
 class Setting_Parents : public OtherAppsTab {
   protected:
-    const char* BadgeKey() const override { return "BadgeForMoreAppParent"; }
+    std::string_view BadgeKey() const override { return game::prefs::kBadgeForMoreAppParent; }
 };

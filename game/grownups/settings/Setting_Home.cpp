@@ -17,6 +17,7 @@
 #include "game/grownups/GrownUpsLinks.h"
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/OurStoryDownloadController.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
@@ -211,7 +212,8 @@ void Setting_Home::OurStoreCalled() {
     if (StackManager* stack = StackManager::Instance.get())
         stack->OnBackButtonPressed(true);
     OpenScreen("OurStory_Video");
-    engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", engine::PlayerPrefs::GetInt("SettingPanelLaunchCount") - 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kSettingPanelLaunchCount,
+                                engine::PlayerPrefs::GetInt(game::prefs::kSettingPanelLaunchCount) - 1);
 }
 
 void Setting_Home::onTranslationFeedbackButtonClicked(engine::GameObject* button) {

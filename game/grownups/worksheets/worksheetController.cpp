@@ -10,6 +10,7 @@
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
+#include "game/grownups/PreferenceKeys.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void worksheetController::Start() {
 }
 
 void worksheetController::StartupCheck() {
-    const std::string stored = engine::PlayerPrefs::GetString(kPreference, "1");
+    const std::string stored = engine::PlayerPrefs::GetString(game::prefs::kWorksheetBundleDownloadDataDetails, "1");
     if (engine::TrimAscii(stored).empty() || !isFillWorksheetVerification)
         return;
     isFillWorksheetVerification = false;
@@ -132,11 +133,11 @@ void worksheetController::QueueBundle() {
 }
 
 void worksheetController::addValueInPref(int Val) {
-    std::string stored = engine::PlayerPrefs::GetString(kPreference, "1");
+    std::string stored = engine::PlayerPrefs::GetString(game::prefs::kWorksheetBundleDownloadDataDetails, "1");
     if (Val > 0)
         stored += "," + std::to_string(Val);
     const std::string normal = Normalise(stored);
-    engine::PlayerPrefs::SetString(kPreference, normal);
+    engine::PlayerPrefs::SetString(game::prefs::kWorksheetBundleDownloadDataDetails, normal);
     lstManuallyDownloaded.clear();
     for (const std::string& item : Split(normal))
         if (!item.empty())

@@ -24,7 +24,6 @@ class worksheetController : public engine::Component {
         bool isStartBundleDownload = false;
     };
 
-    static constexpr const char* kPreference = "WorksheetBundleDownloadDataDetails";
     static constexpr const char* kBundleName = "worksheet_all";
     static inline engine::Ref<worksheetController> Instance;
     static inline bool IsWorksheetModuleEnable = true;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/ShapeColorManager.h"
 #include "game/modes/colorrain/ColorRainAudio.h"
 #include "game/modes/colorrain/ColorRainSpawner.h"
@@ -22,7 +23,7 @@ void ColorRainHandHelp::SetPainting(bool allow) {
 }
 
 void ColorRainHandHelp::Awake() {
-    firstTimeHelpDone = engine::PlayerPrefs::GetInt(kPreference, 0) == 1;
+    firstTimeHelpDone = engine::PlayerPrefs::GetInt(game::prefs::kColorRainFirstHandHelp, 0) == 1;
 }
 
 void ColorRainHandHelp::OnEnable() {
@@ -105,7 +106,7 @@ void ColorRainHandHelp::EndFirstHelp() {
     firstTimeHelpDone = true;
     isFirstTimeHelpActive = false;
     phase_ = Phase::Idle;
-    engine::PlayerPrefs::SetInt(kPreference, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 1);
     if (ColorRainSpawner* spawner = Spawner()) {
         spawner->isPaused = false;
         spawner->isFallingPaused = false;

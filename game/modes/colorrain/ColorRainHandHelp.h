@@ -18,7 +18,6 @@ class ColorRainSpawner;
 
 class ColorRainHandHelp : public engine::Component {
   public:
-    static constexpr const char* kPreference = "ColorRainFirstHandHelp";
     float idleTimeout = 15;
     std::string handArt = "Art/Kit/Hand";
     engine::Ref<engine::GameObject> handInstance;

@@ -15,6 +15,7 @@
 #include "game/core/helpers/ExtentionMenthods.h"
 #include "game/core/keyboard/ExplicitNavigation.h"
 #include "game/modes/PixelManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/cellInfo.h"
@@ -74,9 +75,9 @@ void PixelManager::StartGame() {
 }
 
 std::shared_ptr<const PixelPicture> PixelManager::ChoosePicture() {
-    if (!engine::PlayerPrefs::HasKey(kShownKey))
-        engine::PlayerPrefs::SetString(kShownKey, "");
-    std::vector<std::string> shown = SplitNames(engine::PlayerPrefs::GetString(kShownKey));
+    if (!engine::PlayerPrefs::HasKey(game::prefs::kPixelImagesShown))
+        engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown, "");
+    std::vector<std::string> shown = SplitNames(engine::PlayerPrefs::GetString(game::prefs::kPixelImagesShown));
 
     // A picture without a fully opaque pixel has nothing to fill and could never be completed.
     std::erase_if(_lstQuestionsTextures, [](const std::shared_ptr<const PixelPicture>& p) {
@@ -115,7 +116,7 @@ std::shared_ptr<const PixelPicture> PixelManager::ChoosePicture() {
         shown.clear();
     }
     shown.push_back(chosen->name);
-    engine::PlayerPrefs::SetString(kShownKey, GameUIController::ListToStringConvert(shown, ','));
+    engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown, GameUIController::ListToStringConvert(shown, ','));
     return chosen;
 }
 

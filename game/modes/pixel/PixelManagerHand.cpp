@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/modes/PixelManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/PixelHand.h"
@@ -65,7 +66,7 @@ void PixelManager::SetHelpPosition() {
         return;
     positionOfFirstObject = _colorSwatches.front()->transform().position();
     hand->transform().SetPosition(positionOfFirstObject + Offset(*hand, SwatchOffset()));
-    if (isCalledFromResolution && engine::PlayerPrefs::GetInt(kHandKey, 0) == 0) {
+    if (isCalledFromResolution && engine::PlayerPrefs::GetInt(game::prefs::kPixelModeHandAvailable, 0) == 0) {
         hand->SetActive(true);
         if (PixelHand* click = Hand())
             click->SetTrigger(PixelHand::kClickHint);
@@ -96,7 +97,7 @@ void PixelManager::CheckForHandHelp() {
     engine::GameObject* hand = _handHelp.get();
     if (!hand)
         return;
-    if (engine::PlayerPrefs::GetInt(kHandKey, 0) != 0) {
+    if (engine::PlayerPrefs::GetInt(game::prefs::kPixelModeHandAvailable, 0) != 0) {
         hand->SetActive(false);
         return;
     }

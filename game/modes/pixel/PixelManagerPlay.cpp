@@ -12,6 +12,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/modes/PixelManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/cellInfo.h"
@@ -73,7 +74,7 @@ void PixelManager::OnColorClick(engine::GameObject* swatch, engine::Color32 colo
                 ring->SetActive(each->gameObject().name() == swatchName);
     selectedColor = pixelcolours::FromBytes(colour);
     OnColorSelection.Invoke(selectedColor);
-    engine::PlayerPrefs::SetInt(kHandKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
     // From the keyboard, Enter on a swatch goes on to its first cell.
     FocusNextCell();
@@ -92,7 +93,7 @@ void PixelManager::OnPointerDown(engine::PointerEventData& eventData) {
     if (name.empty())
         return;
     ResetHintObjects();
-    engine::PlayerPrefs::SetInt(kHandKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
     PlaySound(_tapSound);
     isSwatchUpdates = false;
@@ -104,7 +105,7 @@ void PixelManager::OnCellKeyPressed(cellInfo& cell) {
     if (!InputController::canInput() || !cell.takesPress())
         return;
     ResetHintObjects();
-    engine::PlayerPrefs::SetInt(kHandKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
     PlaySound(_tapSound);
     isSwatchUpdates = false;
@@ -181,7 +182,7 @@ void PixelManager::OnNumberButtonPressed(engine::GameObject* btn) {
     isNumberActive = !isNumberActive;
     ResetHintObjects();
     OnNumberPressedEvent.Invoke();
-    engine::PlayerPrefs::SetInt(kHandKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
 }
 
@@ -196,7 +197,7 @@ void PixelManager::OnHintButtonPressed(engine::GameObject* btn) {
             gate->DisableInputForDelay(2.5f);
     }
     PressFeedback(btn);
-    engine::PlayerPrefs::SetInt(kHandKey, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
     OnHintEvent.Invoke();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/rooms/PreferenceKeys.h"
 
 namespace engine {
 class Animator;
@@ -40,7 +42,7 @@ class SpotlightTour : public engine::Component {
     bool touring = false;  // a tour has started in this visit
 
     // The key of the hint's progress and the names of the random draw, in start order.
-    virtual const char* HintKey() const = 0;
+    virtual std::string_view HintKey() const = 0;
     virtual std::vector<std::string> StartNames() const = 0;
     virtual const char* BackgroundName() const = 0;
     virtual bool& LaunchFlag() const = 0;
@@ -85,7 +87,7 @@ class SpotlightTour : public engine::Component {
 class Family_Character_Anim : public SpotlightTour {
   public:
     static inline bool ISZumpoRoomFamilyLaunch = false;
-    const char* HintKey() const override { return "ISFamilyRoomHandHelpDone"; }
+    std::string_view HintKey() const override { return game::prefs::kISFamilyRoomHandHelpDone; }
     std::vector<std::string> StartNames() const override {
         return {"baby", "Grandpa", "Granny", "Father(Clone)", "Mother(Clone)"};
     }
@@ -105,7 +107,7 @@ class Friends_Character_Anim : public SpotlightTour {
   public:
     static inline bool ISZumpoRoomFriedsLaunch = false;
     int WomboCounrter = 0, MirriCounter = 0, Tikocounter = 0;
-    const char* HintKey() const override { return "ISFriendRoomHandHelpDone"; }
+    std::string_view HintKey() const override { return game::prefs::kISFriendRoomHandHelpDone; }
     std::vector<std::string> StartNames() const override { return {"Mirri", "Wombo", "Tiko"}; }
     const char* BackgroundName() const override { return "Friends_backGround"; }
     bool& LaunchFlag() const override { return ISZumpoRoomFriedsLaunch; }

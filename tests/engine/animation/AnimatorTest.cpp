@@ -9,8 +9,8 @@
 #include "engine/animation/SpriteTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PropertyTargets.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/TweenTargets.h"
 
 namespace engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/save/FileWriter.h"
@@ -37,8 +38,8 @@ class Walk : public testsupport::MainSceneRun {
 
 TEST(GamePlayWalk, ChooserCardPaintsAndNextSavesAndReopensTheChooser) {
     Walk walk;
-    engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
-    engine::PlayerPrefs::SetInt("IsModeHelpFinish", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 1);
     SelectPicturePopup* chooser = walk.OpenChooser("TapToFill");
     ASSERT_NE(chooser, nullptr);
     engine::GameObject* card = chooser->Cards()[1];

@@ -14,12 +14,14 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/pinselo/BackLayerController.h"
 #include "game/canvas/pinselo/OutlineLayerController.h"
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/save/FileWriter.h"
+#include "game/menu/PreferenceKeys.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -85,7 +87,7 @@ TEST_F(PictureLoad, EachModeLoadsItsPicture) {
     struct Case {
         const char* what;
         const char* mode;
-        std::vector<std::pair<const char*, int>> prefs;
+        std::vector<std::pair<std::string_view, int>> prefs;
         std::vector<std::string> list;
         int index;
         const char* name;
@@ -93,10 +95,15 @@ TEST_F(PictureLoad, EachModeLoadsItsPicture) {
     const Case cases[] = {
         {"tap help at an index past the list", "TapToFill", {}, {"194"}, 7, "Apple"},
         {"tap help at -1", "TapToFill", {}, {}, -1, "Apple"},
-        {"tap help is not the seasonal picture", "TapToFill", {{"ChristmasMode", 1}}, {"195", "196"}, 1, "196"},
+        {"tap help is not the seasonal picture",
+         "TapToFill",
+         {{game::prefs::kChristmasMode, 1}},
+         {"195", "196"},
+         1,
+         "196"},
         {"brush help", "FillColors", {}, {"194"}, 0, "Airballoon 1"},
-        {"tap after its help", "TapToFill", {{"TapToFillModeHelp", 1}}, {"194", "203"}, 1, "203"},
-        {"brush after its help", "FillColors", {{"FillColorModeHelp", 1}}, {"200"}, 0, "200"},
+        {"tap after its help", "TapToFill", {{game::prefs::kTapToFillModeHelp, 1}}, {"194", "203"}, 1, "203"},
+        {"brush after its help", "FillColors", {{game::prefs::kFillColorModeHelp, 1}}, {"200"}, 0, "200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,12 +169,12 @@ TEST_F(PictureLoad, NewSheetsCountOnFromTheStore) {
         EXPECT_EQ(Paint(100, 100), c.paint);
         EXPECT_EQ(canvas->InputTresholdMargin, 1000);
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("BlankImageId"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("GlowImageId"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kBlankImageId), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kGlowImageId), 2);
 }
 
 TEST_F(PictureLoad, ASavedPaintingIsRestoredOrTheSheetCleared) {
-    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
     struct Case {
         const char* what;
         const char* mode;
@@ -187,9 +194,10 @@ TEST_F(PictureLoad, ASavedPaintingIsRestoredOrTheSheetCleared) {
         const bool blank = std::string(c.mode) == "BlankSheet";
         const std::string folder = blank ? "BlankSheet" : "OtherMode";
         const std::string name =
-            blank ? (c.index == -1 ? "BlankImg_" + std::to_string(PlayerPrefs::GetInt("BlankImageId", 1) + 1)
-                                   : "BlankImg_" + std::to_string(c.index))
-                  : "194";
+            blank
+                ? (c.index == -1 ? "BlankImg_" + std::to_string(PlayerPrefs::GetInt(game::prefs::kBlankImageId, 1) + 1)
+                                 : "BlankImg_" + std::to_string(c.index))
+                : "194";
         fs::remove_all(fs::path(GameUIController::PersistentPath()) / folder);
         if (c.savedWidth)
             SavePainting(folder, name, c.savedWidth);
@@ -211,7 +219,7 @@ TEST_F(PictureLoad, ASavedPaintingIsRestoredOrTheSheetCleared) {
 // Next after the level-complete screen asks for a save once the old picture's name is gone; that old painting
 // must not be saved under the next picture's name and come back as its start.
 TEST_F(PictureLoad, ASaveAskedForWithNoPictureNamedDoesNotLandOnTheNextPicture) {
-    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
     fs::remove_all(fs::path(GameUIController::PersistentPath()) / "OtherMode");
     ASSERT_TRUE(Load("TapToFill", {"Apple", "194"}, 0));
     ASSERT_TRUE(canvas->RegionTexture) << canvas->OutlineFailure;
@@ -228,7 +236,7 @@ TEST_F(PictureLoad, ASaveAskedForWithNoPictureNamedDoesNotLandOnTheNextPicture) 
 }
 
 TEST_F(PictureLoad, APictureThatCannotLoadFailsAtOnceAndSavesNothing) {
-    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
     struct Case {
         const char* what;
         std::vector<std::string> list;
@@ -264,7 +272,7 @@ TEST_F(PictureLoad, ABrokenPictureFailsWithoutARegionMap) {
     ASSERT_TRUE(engine::WriteFileAtomic(root / "SVGOtherMode" / "broken.svg", std::string("<svg><path d=")).ok());
     const fs::path previous = engine::Resources::Root();
     engine::Resources::SetRoot(root);
-    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
     const bool ended = Load("TapToFill", {"broken"}, 0);
     engine::Resources::SetRoot(previous);
     ASSERT_TRUE(ended);
@@ -287,9 +295,9 @@ void PaintCells(engine::RenderTexture& paint, int cells) {
 }
 
 TEST_F(PictureLoad, BrushMarkersFireOncePerBracketReached) {
-    PlayerPrefs::SetInt("FillColorModeHelp", 1);
-    PlayerPrefs::SetInt("IsModeHelpFinish", 1);
-    PlayerPrefs::SetInt("IsObjectSizeHelpFinish", 1);
+    PlayerPrefs::SetInt(game::prefs::kFillColorModeHelp, 1);
+    PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 1);
+    PlayerPrefs::SetInt(game::prefs::kIsObjectSizeHelpFinish, 1);
     ASSERT_TRUE(Load("FillColors", {"194"}, 0));
     ASSERT_TRUE(canvas->IsSpineAnimCalled);
     canvas->LineConfig->settings->ModeType = "FillColors";
@@ -318,8 +326,8 @@ TEST_F(PictureLoad, BrushMarkersFireOncePerBracketReached) {
 }
 
 TEST_F(PictureLoad, EncouragementRepeatsEveryEighteenSecondsOnceTheHelpIsDone) {
-    PlayerPrefs::SetInt("TapToFillModeHelp", 1);
-    PlayerPrefs::SetInt("IsModeHelpFinish", 1);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
+    PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 1);
     ASSERT_TRUE(Load("TapToFill", {"194"}, 0));
     EXPECT_TRUE(canvas->IsSpineAnimCalled);
     EXPECT_TRUE(canvas->mask->activeSelf());
@@ -327,7 +335,7 @@ TEST_F(PictureLoad, EncouragementRepeatsEveryEighteenSecondsOnceTheHelpIsDone) {
     canvas->CancelLionAnimInvoking(false);
     EXPECT_FALSE(canvas->IsInvoking("ShowLionAnim"));
 
-    PlayerPrefs::SetInt("TapToFillModeHelp", 0);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 0);
     ASSERT_TRUE(Load("TapToFill", {"194"}, 0));
     EXPECT_FALSE(canvas->IsSpineAnimCalled);
     EXPECT_FALSE(canvas->IsInvoking("ShowLionAnim"));

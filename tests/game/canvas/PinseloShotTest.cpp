@@ -25,10 +25,13 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
+#include "game/canvas/stylus/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
@@ -88,11 +91,11 @@ class PinseloInMainScene : public testing::Test {
         testsupport::MarkFirstLaunchDone(engine::PreferencesOf(*runtime));
         std::string mode = "TapToFill";
         if (name == "Apple") {
-            engine::PlayerPrefs::SetInt("TapToFillModeHelp", 0);
+            engine::PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 0);
         } else if (name == "Airballoon 1") {
             mode = "FillColors";
         } else {
-            engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+            engine::PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
         }
         controller->CurrentModeType = mode;
         controller->PictureNameList = {name};
@@ -258,19 +261,19 @@ TEST_F(PinseloInMainScene, PopupsAfterALoadOpenOnceAndOnlyWhenTheyExist) {
     ASSERT_TRUE(Load("195"));
     RunUntil([&] { return stack->GetPeekScreenName() == "NewPatternsAndStickerPopup"; }, std::chrono::seconds(30));
     EXPECT_EQ(stack->GetPeekScreenName(), "NewPatternsAndStickerPopup");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup), 1);
     EXPECT_FALSE(GameUIController::Show5ColorEvent);
     EXPECT_EQ(stack->PeekScreen()->transform().parent(), &controller->GamePlayCanvas->transform());
 
     // A pen was seen: the stylus hint opens once for the blank sheet, and the new-content popup waits behind it.
     GameUIController::Show5ColorEvent = true;
-    engine::PlayerPrefs::SetInt("ShowStylusPopup", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kShowStylusPopup, 1);
     controller->CurrentModeType = "BlankSheet";
     controller->SelectedPictureId = -1;
     canvas->StartCoroutine(canvas->SetTexturedata(""));
     RunUntil([&] { return stack->GetPeekScreenName() == "StylusPopUp"; }, std::chrono::seconds(30));
     EXPECT_EQ(stack->GetPeekScreenName(), "StylusPopUp");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowStylusPopup_BlankSheet"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowStylusPopupBlankSheet), 1);
     EXPECT_TRUE(GameUIController::Show5ColorEvent);
 }
 

@@ -11,8 +11,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/RegistryTestSupport.h"
 #include "game/content/download/InternetConnectionController.h"
+#include "game/content/locales/PreferenceKeys.h"
+#include "game/content/screens/PreferenceKeys.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ TEST_P(FirstLaunch, LoadsEnglishWhateverTheInterfaceLanguage) {
     const auto [language, stored] = GetParam();
     StartLocales(language);
     if (stored)
-        PlayerPrefs::SetString("OtherLanguageName", "sound_en");
+        PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
     StartRegistry();
     runtime->RunFor(0.45);
     EXPECT_TRUE(packs->packs.empty()) << "the choice waits 0.5 s";
@@ -58,7 +61,7 @@ TEST_P(FirstLaunch, LoadsEnglishWhateverTheInterfaceLanguage) {
     auto english = MakeBundle("sound_en", {{"Good Job.wav", WavBytes()}});
     DeliverCurrent(english);
     EXPECT_EQ(AssetBundleManager::currentLangBundle, english);
-    EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_en");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch, testing::Combine(testing::Values("EN", "FR", "AR"), testing::Bool()),
@@ -68,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunch, testing::Combine(testing::Value
 
 TEST_F(Registry, AStoredPackSwitchesToTheAwaitedLanguageAndIsQueued) {
     StartLocales("DE");
-    PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
-    PlayerPrefs::SetString("SelectedLanguageForDownload", "FR");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_fr");
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "FR");
     StartRegistry();
     runtime->RunFor(0.55);
     EXPECT_EQ(Language(), "FR") << "switched at once, before the pack arrives";
@@ -77,14 +80,14 @@ TEST_F(Registry, AStoredPackSwitchesToTheAwaitedLanguageAndIsQueued) {
     auto french = MakeBundle("sound_fr", {{"Good Job.wav", WavBytes()}});
     DeliverCurrent(french);
     EXPECT_EQ(AssetBundleManager::currentLangBundle, french);
-    EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "FR");
-    EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_fr");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "FR");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_fr");
 }
 
 TEST_F(Registry, AStoredPackThatIsRegisteredIsAnsweredAtOnce) {
     StartLocales("DE");
-    PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
-    PlayerPrefs::SetString("SelectedLanguageForDownload", "FR");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_fr");
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "FR");
     auto french = Register("sound_fr");
     StartRegistry();
     runtime->RunFor(0.55);
@@ -96,24 +99,24 @@ TEST_F(Registry, AStoredPackThatIsRegisteredIsAnsweredAtOnce) {
 
 TEST_F(Registry, TheMergeFlagForcesEnglishOnce) {
     StartLocales("DE");
-    PlayerPrefs::SetString("OtherLanguageName", "sound_de");
-    PlayerPrefs::SetInt("isForceChangeToEnglishForMergeAsset", 1);
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_de");
+    PlayerPrefs::SetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset, 1);
     StartRegistry();
     runtime->RunFor(0.55);
-    EXPECT_EQ(PlayerPrefs::GetString("currentLocaleCode"), "EN");
-    EXPECT_EQ(PlayerPrefs::GetInt("isForceChangeToEnglishForMergeAsset"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentLocaleCode), "EN");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset), 0);
     EXPECT_EQ(packs->names(), std::vector<std::string>{"sound_en"});
 }
 
 TEST_F(Registry, TheRegisteredEnglishPackIsMadeCurrentAndSwitchesToEnglish) {
     StartLocales("DE");
-    PlayerPrefs::SetString("OtherLanguageName", "sound_en");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
     auto english = Register("sound_en");
     StartRegistry();
     runtime->RunFor(0.55);
     EXPECT_TRUE(packs->packs.empty());
     EXPECT_EQ(AssetBundleManager::currentLangBundle, english);
-    EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "EN");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "EN");
     EXPECT_EQ(Language(), "EN");
 }
 
@@ -129,7 +132,7 @@ TEST_F(Registry, ColourRainIsRequestedAtStartWithRoomEnoughOrWhenLoadedBefore) {
         SCOPED_TRACE(std::string(c.network) + " " + std::to_string(c.freeMb));
         runtime->device().network = c.network;
         runtime->device().freeStorageMb = c.freeMb;
-        PlayerPrefs::SetInt("IsColorRainModeBundleDownloaded", c.loadedBefore);
+        PlayerPrefs::SetInt(game::prefs::kIsColorRainModeBundleDownloaded, c.loadedBefore);
         AssetBundleManager& registry = StartRegistry(false);
         registry.LoadSoundBundle();
         const auto& queued = queue->lstAssetPackDownloadQueue;
@@ -146,8 +149,8 @@ TEST_F(Registry, ColourRainIsRequestedAtStartWithRoomEnoughOrWhenLoadedBefore) {
 TEST_F(Registry, OnlyTheAwaitedPackSwitchesTheLanguageAndNotAfterAGiveUp) {
     StartLocales("EN");
     Register("sound_en");
-    PlayerPrefs::SetString("OtherLanguageName", "sound_en");
-    PlayerPrefs::SetString("SelectedLanguageForDownload", "FR");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "FR");
     AssetBundleManager& registry = StartRegistry();
     runtime->RunFor(0.6);
     ASSERT_TRUE(packs->packs.empty());
@@ -173,13 +176,13 @@ TEST_F(Registry, OnlyTheAwaitedPackSwitchesTheLanguageAndNotAfterAGiveUp) {
     AssetBundleManager::isLanguageDownloadSkiped = true;
     queue->SetAssetPackInQueueForDownload(Request("sound_fr"));  // registered now: answered at once
     EXPECT_EQ(Language(), "EN") << "after the user went on in English";
-    EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "EN") << "as the English pack left it";
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "EN") << "as the English pack left it";
 
     AssetBundleManager::isLanguageDownloadSkiped = false;
     queue->SetAssetPackInQueueForDownload(Request("sound_fr"));
     EXPECT_EQ(Language(), "FR");
-    EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "FR");
-    EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_fr");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "FR");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_fr");
     EXPECT_EQ(AssetBundleManager::currentLangBundle, AssetBundleManager::dictDownloadedBundles.at("sound_fr")->myAsset);
 }
 
@@ -191,10 +194,10 @@ TEST_F(Registry, TheBannerBundlesArrivalIsRemembered) {
     packs->last().Fail(engine::AssetDeliveryErrorCode::NetworkError);
     RunUntil([&] { return finished.size() == 1; });
     runtime->RunFor(0.15);
-    EXPECT_EQ(PlayerPrefs::GetInt("isMoreAppsBannerBundleDownloaded"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsMoreAppsBannerBundleDownloaded), 0);
     queue->SetAssetPackInQueueForDownload(Request("moreappsbanner"));
     DeliverCurrent();
-    EXPECT_EQ(PlayerPrefs::GetInt("isMoreAppsBannerBundleDownloaded"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsMoreAppsBannerBundleDownloaded), 1);
 }
 
 // --- Voice clips --------------------------------------------------------------------------------------------------
@@ -255,7 +258,7 @@ TEST_F(Registry, TheFirstLaunchCodeReadsChineseInAnyCase) {
                                                                                        {"fr", "FR"},
                                                                                        {"", "N/A"},
                                                                                        {"N/A", "N/A"}}) {
-        PlayerPrefs::SetString("FirstLaunchDownloadingBundle", stored);
+        PlayerPrefs::SetString(game::prefs::kFirstLaunchDownloadingBundle, stored);
         EXPECT_EQ(registry.FirstLaunchDownloadingBundle(), code) << stored;
     }
 }
@@ -264,7 +267,7 @@ TEST_F(Registry, TheFirstLaunchCodeReadsChineseInAnyCase) {
 
 TEST_F(Registry, TheSpeechBundleIsRequestedWhileMissingAndServedOnceLoaded) {
     StartLocales("EN");
-    PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
     AssetBundleManager& registry = StartRegistry(false);
     EXPECT_EQ(registry.GetAssetBundleSoundForSpeech("intro"), nullptr);
     EXPECT_FALSE(registry.IsSpeechBundleDownloaded());
@@ -282,9 +285,9 @@ TEST_F(Registry, TheSpeechBundleIsRequestedWhileMissingAndServedOnceLoaded) {
 TEST_F(Registry, TheSpeechBundleNeedsEnglishOnBothSidesAndTheNetwork) {
     StartLocales("EN");
     AssetBundleManager& registry = StartRegistry(false);
-    PlayerPrefs::SetString("getDeviceCodeforSpeech", "HI");
+    PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "HI");
     EXPECT_FALSE(registry.IsSpeechBundleDownloaded());
-    PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
     runtime->device().network = "none";
     EXPECT_FALSE(registry.IsSpeechBundleDownloaded());
     runtime->RunFrames(3);

@@ -12,6 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/scenes/GameScenes.h"
@@ -43,7 +44,7 @@ TEST_F(FirstLaunchVoicePack, EnglishIsFetchedAndGoodJobPlaysFromIt) {
     ASSERT_TRUE(AssetBundleManager::dictDownloadedBundles.count("sound_en")) << "fetched within 10 s";
     ASSERT_TRUE(AssetBundleManager::currentLangBundle);
     EXPECT_EQ(AssetBundleManager::currentLangBundle->name(), "sound_en");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("OtherLanguageName"), "sound_en");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_en");
 
     // The start-up intro plays before the main scene loads.
     for (int i = 0; i < 1200 && !AudioManager::Instance; ++i)

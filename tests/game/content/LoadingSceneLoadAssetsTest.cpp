@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/RegistryTestSupport.h"
 #include "game/content/ZumpoRoomBundleManager.h"
 
@@ -31,9 +32,10 @@ TEST_F(StartupLoader, TheFirstLaunchStoresEnglishAtOnceAndFetchesItBeforeWaiting
     queue->SetAssetPackInQueueForDownload(Request("imagesbundle_2"));  // waiting, priority 0
     StartLoader();
     runtime->RunFor(0.05);
-    EXPECT_FALSE(PlayerPrefs::HasKey("OtherLanguageName"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kOtherLanguageName));
     runtime->RunFor(0.07);
-    EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_en") << "0.1 s in, before the pack has arrived";
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_en")
+        << "0.1 s in, before the pack has arrived";
     ASSERT_EQ(queue->lstAssetPackDownloadQueue.size(), 3u);
     EXPECT_EQ(queue->lstAssetPackDownloadQueue[2]->Name, "sound_en");
     EXPECT_EQ(queue->lstAssetPackDownloadQueue[2]->downloadPriority, 100);
@@ -44,7 +46,7 @@ TEST_F(StartupLoader, TheFirstLaunchStoresEnglishAtOnceAndFetchesItBeforeWaiting
 }
 
 TEST_F(StartupLoader, ALaterLaunchQueuesNothingEvenWhenEnglishNeverArrived) {
-    PlayerPrefs::SetString("OtherLanguageName", "sound_en");
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
     StartLoader();
     runtime->RunFor(0.5);
     EXPECT_TRUE(queue->lstAssetPackDownloadQueue.empty());
@@ -52,8 +54,8 @@ TEST_F(StartupLoader, ALaterLaunchQueuesNothingEvenWhenEnglishNeverArrived) {
 }
 
 TEST_F(StartupLoader, TheRoomLoadedBeforeIsABackgroundRequestTheRoomLoaderJoins) {
-    PlayerPrefs::SetString("OtherLanguageName", "sound_en");
-    PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 1);
+    PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
+    PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 1);
     StartLoader();
     runtime->RunFor(0.15);
     ASSERT_EQ(queue->lstAssetPackDownloadQueue.size(), 1u);

@@ -11,11 +11,14 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
 
@@ -74,38 +77,38 @@ TEST_F(MainSceneBundles, ColourRainsFirstArrivalFlipsTheIconsAndRunsThePendingAc
     menu.AlertIConColorRainMode = Icon("AlertIConColorRainMode", false);
     menu.ColorRainModeButton = Icon("ColorRainMode", true);
     links->myEventName = "colorrain";
-    PlayerPrefs::SetInt("IsColorRainModeBundleDownloaded", 0);
+    PlayerPrefs::SetInt(game::prefs::kIsColorRainModeBundleDownloaded, 0);
 
     Register("colorrainmodebundle");
     Arrive("colorrainmodebundle");
     EXPECT_FALSE(menu.DownloadIconColorRainMode->activeSelf());
     EXPECT_FALSE(menu.ProgressIconColorRainMode->activeSelf());
     EXPECT_TRUE(menu.AlertIConColorRainMode->activeSelf());
-    EXPECT_EQ(PlayerPrefs::GetInt("IsColorRainModeBundleDownloaded"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsColorRainModeBundleDownloaded), 1);
 
     run.runtime->RunFor(0.9);
     EXPECT_EQ(links->myEventName, "colorrain") << "the action waits 1 s";
     run.runtime->RunFor(0.2);
     EXPECT_EQ(links->myEventName, "") << "performed and cleared";
-    EXPECT_EQ(PlayerPrefs::GetInt("OpenColorRainMode"), 1) << "the colour-rain button ran";
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOpenColorRainMode), 1) << "the colour-rain button ran";
     EXPECT_EQ(GameUIController::Instance->CurrentModeType, "ColorRainMode");
 
     // A second arrival: no icon changes, no action.
     menu.DownloadIconColorRainMode->SetActive(true);
     menu.AlertIConColorRainMode->SetActive(false);
-    PlayerPrefs::SetInt("OpenColorRainMode", 0);
+    PlayerPrefs::SetInt(game::prefs::kOpenColorRainMode, 0);
     links->myEventName = "colorrain";
     Arrive("colorrainmodebundle");
     EXPECT_TRUE(menu.DownloadIconColorRainMode->activeSelf());
     EXPECT_FALSE(menu.AlertIConColorRainMode->activeSelf());
     run.runtime->RunFor(1.5);
     EXPECT_EQ(links->myEventName, "colorrain");
-    EXPECT_EQ(PlayerPrefs::GetInt("OpenColorRainMode"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOpenColorRainMode), 0);
 }
 
 TEST_F(MainSceneBundles, TheColourRainActionWaitsForTheMainMenuOnTop) {
     links->myEventName = "colorrain";
-    PlayerPrefs::SetInt("IsColorRainModeBundleDownloaded", 0);
+    PlayerPrefs::SetInt(game::prefs::kIsColorRainModeBundleDownloaded, 0);
     engine::GameObject& popup = engine::GameObject::CreateUI("SomePopup", &run.screen("MainScreen").transform());
     run.stack().PushScreen(&popup);
     Register("colorrainmodebundle");
@@ -115,12 +118,12 @@ TEST_F(MainSceneBundles, TheColourRainActionWaitsForTheMainMenuOnTop) {
 }
 
 TEST_F(MainSceneBundles, TheRoomsFirstArrivalSettlesGardenLinksOnlyWithTheMainMenuOnTop) {
-    PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 0);
+    PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 0);
     links->myEventName = "springtheme";
     Register("zumporoomrewamp");
     Arrive("zumporoomrewamp");
     EXPECT_EQ(links->myEventName, "");
-    EXPECT_EQ(PlayerPrefs::GetInt("isNewZumpoRoomAvilable"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable), 1);
 }
 
 TEST_F(MainSceneBundles, TheAwaitedLanguagePackClosesTheLanguageScreenAndItsPopup) {
@@ -129,14 +132,14 @@ TEST_F(MainSceneBundles, TheAwaitedLanguagePackClosesTheLanguageScreenAndItsPopu
     engine::GameObject& popup = engine::GameObject::CreateUI("DownloadingPopup", &screen.transform());
     AssetBundleManager::Instance->loading = &popup;
     run.stack().PushScreen(&screen);
-    PlayerPrefs::SetString("SelectedLanguageForDownload", "DE");
+    PlayerPrefs::SetString(game::prefs::kSelectedLanguageForDownload, "DE");
     Register("sound_de");
     Arrive("sound_de");
     EXPECT_FALSE(popup.activeSelf());
     run.Frames(2);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
-    EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "DE");
-    EXPECT_EQ(PlayerPrefs::GetString("OtherLanguageName"), "sound_de");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "DE");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_de");
     LocaleManager* locales = LocaleManager::Existing();
     ASSERT_TRUE(locales);
     EXPECT_EQ(locales->currentLocale->languageLocale, "DE");

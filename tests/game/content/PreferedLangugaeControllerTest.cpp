@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/content/PreferedLangugaeController.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/screens/InitialLanguageSelect.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
@@ -37,7 +39,7 @@ TEST_F(LanguageFlow, FirstLaunchCheckOpensTheScreenTheDeviceCallsFor) {
         EXPECT_EQ(Top(), c.opened);
         EXPECT_EQ(InterfaceLanguage(), "EN");
         if (std::string(c.opened) == "OnBoardingHelpPopup") {
-            EXPECT_EQ(PlayerPrefs::GetInt("AppLaunchCountForHelp", 1), 2);
+            EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1), 2);
         }
         End();
     }
@@ -63,9 +65,9 @@ TEST_F(LanguageFlow, EnglishDeviceGetsTheListInFirstLaunchDetectionAndCloseConti
         else
             Click(list->btn_close.get());
         RunFor(0.1);
-        EXPECT_EQ(PlayerPrefs::GetString("LocaleCodeDownloading"), "EN");
-        EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "EN");
-        EXPECT_EQ(PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading), "EN");
+        EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "EN");
+        EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow), 1);
         EXPECT_EQ(Top(), "OnBoardingHelpPopup") << "the flow is over and the onboarding opens";
         EXPECT_EQ(engine::GameObject::Find("SelectLanguagePopup"), nullptr);
         End();
@@ -79,8 +81,8 @@ TEST_F(LanguageFlow, FirstLaunchEndedEarlyIsNotRepeatedAndLaunchTwoRunsItsCheck)
     Relaunch({.language = "English", .country = "US"}, 2.0);
     EXPECT_EQ(PreferedLangugaeController::Instance->LaunchCountForInitalHelp, 2);
     EXPECT_EQ(Top(), "MainScreen") << "no language check on launch 2";
-    EXPECT_EQ(PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("AppLaunchCountForHelp", 1), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1), 3);
     EXPECT_TRUE(log.Contains("MainScreen character intros start"));
 }
 
@@ -97,14 +99,14 @@ TEST_F(LanguageFlow, TheMainMenuIntroStartsOneSecondInExceptOnLaunchesOneAndFive
         Device device;
         device.firstLaunch = c.launch == 1;
         if (c.launch > 1)
-            device.preferences = {{"CurrentLaunchCountForInitalHelp", c.launch - 1},
-                                  {"AppLaunchCountForHelp", c.appLaunchCountForHelp}};
+            device.preferences = {{std::string(game::prefs::kCurrentLaunchCountForInitalHelp), c.launch - 1},
+                                  {std::string(game::prefs::kAppLaunchCountForHelp), c.appLaunchCountForHelp}};
         Start(device, 0.9);
         EXPECT_EQ(PreferedLangugaeController::Instance->LaunchCountForInitalHelp, c.launch);
         EXPECT_FALSE(log.Contains("MainScreen character intros start"));
         RunFor(0.3);
         EXPECT_EQ(log.Contains("MainScreen character intros start"), c.intro);
-        EXPECT_EQ(PlayerPrefs::GetInt("AppLaunchCountForHelp", 1), c.appLaunchCountAfter);
+        EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kAppLaunchCountForHelp, 1), c.appLaunchCountAfter);
         End();
     }
 }
@@ -124,7 +126,7 @@ TEST_F(LanguageFlow, InitialScreenContinueSwitchesNowWhenThePackIsThereOrWhenItA
             RegisterPack("sound_de");
         Start({.language = "German", .country = "DE"}, 4.5);
         ASSERT_EQ(Top(), "InitialLanguageSelect");
-        EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "DE");
+        EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "DE");
         auto* screen = TopComponent<InitialLanguageSelect>();
         EXPECT_EQ(TextAt(screen->RightBox.get(), "Text_main"), "Deutsch");
         EXPECT_EQ(screen->txt_LocalisedHeading->text(), engine::ToUpperAscii(Text("txtSelectLanguage", "DE")));
@@ -137,14 +139,14 @@ TEST_F(LanguageFlow, InitialScreenContinueSwitchesNowWhenThePackIsThereOrWhenItA
         EXPECT_EQ(Top(), "InitialLanguageSelect") << "the choice is acted on 0.85 s after the press";
         RunFor(0.1);
         EXPECT_EQ(Top(), "OnBoardingHelpPopup");
-        EXPECT_EQ(PlayerPrefs::GetString("FirstLaunchDownloadingBundle"), "DE");
+        EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kFirstLaunchDownloadingBundle), "DE");
         EXPECT_TRUE(AssetBundleManager::Instance->isFirstLaunchDetection);
         if (loaded) {
             EXPECT_EQ(InterfaceLanguage(), "DE") << "switched before the onboarding opened";
-            EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "DE");
+            EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "DE");
         } else {
             EXPECT_EQ(InterfaceLanguage(), "EN");
-            EXPECT_EQ(PlayerPrefs::GetString("LocaleCodeDownloading"), "DE");
+            EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading), "DE");
             DeliverEnglish();
             ASSERT_TRUE(Deliver("sound_de"));
             EXPECT_EQ(InterfaceLanguage(), "DE") << "the pack switches the language behind the onboarding";

@@ -14,6 +14,7 @@
 #include "game/content/AssetBundleManager.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
 #include "support/BundleFactory.h"
 
@@ -43,7 +44,7 @@ class RegistryTest : public ContentDownloadTest {
 
     // The locale manager, started in the language `code` (its table loaded).
     LocaleManager& StartLocales(const std::string& code) {
-        engine::PlayerPrefs::SetString("currentLocaleCode", code);
+        engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, code);
         LocaleManager& locales = *LocaleManager::Instance();
         RunUntil([&] { return !locales.isLoading(); }, 4000, 1);
         return locales;

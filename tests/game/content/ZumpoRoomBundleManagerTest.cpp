@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/RegistryTestSupport.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
 
@@ -53,7 +55,7 @@ class RoomBundle : public testsupport::RegistryTest {
 TEST_F(RoomBundle, AFirstArrivalWithoutTheMainMenuSetsOnlyTheKey) {
     RequestRoom();
     DeliverCurrent();
-    EXPECT_EQ(PlayerPrefs::GetInt("isNewZumpoRoomAvilable"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable), 1);
     EXPECT_FALSE(Asked("zumpogarden")) << "short of storage and the garden never opened";
 }
 
@@ -65,10 +67,10 @@ TEST_F(RoomBundle, TheFirstArrivalShowsTheBadgeAndLaterOnesOnlyApplyTheGardenRul
 
     menu.DownloadIconZumpoRoom->SetActive(true);
     menu.AlertIConZumpoRoom->SetActive(false);
-    PlayerPrefs::SetInt("ISZumpoGardenOpen", 1);
+    PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, 1);
     RequestRoom();  // answered at once: the room is loaded
     EXPECT_EQ(Icons(menu), (std::vector<bool>{true, false, false})) << "no badge the second time";
-    EXPECT_EQ(PlayerPrefs::GetInt("isNewZumpoRoomAvilable"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable), 1);
     EXPECT_TRUE(Asked("zumpogarden")) << "the garden rule is applied on every arrival";
 }
 
@@ -84,7 +86,7 @@ TEST_F(RoomBundle, TheGardenFollowsWithRoomAndNetworkOrOnceOpenedEvenOffline) {
         SCOPED_TRACE(std::string(c.network) + " " + std::to_string(c.freeMb) + " " + std::to_string(c.opened));
         runtime->device().network = c.network;
         runtime->device().freeStorageMb = c.freeMb;
-        PlayerPrefs::SetInt("ISZumpoGardenOpen", c.opened);
+        PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, c.opened);
         AssetBundleManager::dictDownloadedBundles.erase("zumporoomrewamp");
         packs->packs.clear();
         RequestRoom();
@@ -100,12 +102,12 @@ TEST_F(RoomBundle, TheGardenFollowsWithRoomAndNetworkOrOnceOpenedEvenOffline) {
 }
 
 TEST_F(RoomBundle, AFailedRoomChangesNothing) {
-    PlayerPrefs::SetInt("ISZumpoGardenOpen", 1);
+    PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, 1);
     RequestRoom();
     packs->last().Fail(engine::AssetDeliveryErrorCode::NetworkError);
     RunUntil([&] { return !finished.empty(); });
     runtime->RunFor(0.2);
-    EXPECT_EQ(PlayerPrefs::GetInt("isNewZumpoRoomAvilable"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable), 0);
     EXPECT_FALSE(Asked("zumpogarden"));
 }
 
@@ -119,7 +121,7 @@ TEST_F(RoomBundle, TheFirstArrivalSettlesOnlyTheRoomsOwnDeepLinks) {
     for (const Case& c : {Case{"colorrain", "colorrain"}, Case{"wintertheme", ""}, Case{"springtheme", "springtheme"},
                           Case{"tikogarden", "tikogarden"}}) {
         SCOPED_TRACE(c.event);
-        PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 0);
+        PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 0);
         AssetBundleManager::dictDownloadedBundles.erase("zumporoomrewamp");
         links.myEventName = c.event;
         RequestRoom();

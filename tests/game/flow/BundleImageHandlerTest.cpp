@@ -18,11 +18,14 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/chooser/ChooserPaging.h"
 #include "game/flow/chooser/DownloadImageBundlePopUp.h"
 #include "game/flow/saved/SavedPictureLook.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
 
@@ -92,7 +95,7 @@ TEST_F(PackRegistry, AnArrivalShowsThePicturesItHoldsAndIsRecordedOnce) {
     ASSERT_NE(Record("26"), nullptr);
     EXPECT_FALSE(Record("26")->isDownloaded) << "pack pictures are hidden until their pack arrives";
     EXPECT_TRUE(Record("194")->isDownloaded) << "built-in pictures are always there";
-    PlayerPrefs::SetString("NewPackToDownload_ImageBundle", "imagesbundle_4,imagesbundle_2,imagesbundle_3");
+    PlayerPrefs::SetString(game::prefs::kNewPackToDownloadImageBundle, "imagesbundle_4,imagesbundle_2,imagesbundle_3");
     std::vector<std::string> raised;
     engine::Subscription heard(BundleImageHandler::OnDownloadImageBundle,
                                [&](const std::shared_ptr<AssetInfo>& info) { raised.push_back(info->Name); });
@@ -101,13 +104,13 @@ TEST_F(PackRegistry, AnArrivalShowsThePicturesItHoldsAndIsRecordedOnce) {
     EXPECT_TRUE(Record("26")->isDownloaded);
     EXPECT_FALSE(Record("27")->isDownloaded) << "a picture the pack lacks stays hidden";
     Arrive(1, {kPackOnePicture});
-    EXPECT_EQ(PlayerPrefs::GetString("DownloadedImageBundlesList"), ",1");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kDownloadedImageBundlesList), ",1");
     Arrive(2, {}, /*patch=*/true);
-    EXPECT_EQ(PlayerPrefs::GetString("NewPackToDownload_ImageBundle"), "imagesbundle_4,imagesbundle_3");
-    EXPECT_EQ(PlayerPrefs::GetInt("ShouldShowNativeReview"), 0) << "a patch never asks for a review";
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kNewPackToDownloadImageBundle), "imagesbundle_4,imagesbundle_3");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview), 0) << "a patch never asks for a review";
     Arrive(3, {});
-    EXPECT_EQ(PlayerPrefs::GetString("DownloadedImageBundlesList"), ",1,2,3");
-    EXPECT_EQ(PlayerPrefs::GetInt("ShouldShowNativeReview"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kDownloadedImageBundlesList), ",1,2,3");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview), 1);
 
     // Failures and other bundles change nothing.
     auto failed = std::make_shared<AssetInfo>("imagesbundle_4");
@@ -152,7 +155,7 @@ TEST_F(PackRegistry, PacksDownloadedBeforeAreAskedForAgainAtStart) {
         registry.OnDisable();
         AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.clear();
         AssetBundleDownloader::Instance->currentDownloadingBundle.clear();
-        PlayerPrefs::SetString("DownloadedImageBundlesList", stored);
+        PlayerPrefs::SetString(game::prefs::kDownloadedImageBundlesList, stored);
         registry.OnEnable();
         std::vector<std::string> queued;
         for (const auto& request : AssetBundleDownloader::Instance->lstAssetPackDownloadQueue)

@@ -11,6 +11,7 @@
 #include "app/HeadlessTarget.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Selectable.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
@@ -37,7 +38,7 @@ class DrawingsRun : public testsupport::MainSceneRun {
             std::ofstream(folder / (name + ".png")) << "png";
             list.push_back(ImageData::Started(name));
         }
-        PlayerPrefs::SetInt("GlowModeHelp", 1);
+        PlayerPrefs::SetInt(game::prefs::kGlowModeHelp, 1);
         for (int i = 0; i < 600 && !InputController::canInput(); ++i)
             Frames(1);
         MainScreen::Instance->OnModeButtonPressed(MainScreen::Instance->ModeButton("GlowMode"));

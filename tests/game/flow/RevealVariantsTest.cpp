@@ -12,7 +12,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/canvas/CommonMode.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/flow/reveal/NewColorsPopups.h"
 #include "game/flow/reveal/NewPatternsAndStickerPopup.h"
 #include "game/flow/reveal/RevealOpener.h"
@@ -171,19 +173,19 @@ TEST(RevealPopup, NewColoursOverColourPagesLiftTheFillModeButtonsAndGiveThemBack
 TEST(RevealOpener, AFreshInstallationNeverSeesItAndAnUpgradedOneOnce) {
     MainSceneRun run;
     GameUIController::Show5ColorEvent = true;
-    engine::PlayerPrefs::SetInt("ShowNewColorsAndStickersPopup", 0);
-    engine::PlayerPrefs::SetInt("IsNewUser", 1);  // the first run of a fresh installation
+    engine::PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsNewUser, 1);  // the first run of a fresh installation
     EXPECT_EQ(reveal::OpenOnColourPages("ColorPages"), nullptr);
 
-    engine::PlayerPrefs::SetInt("IsNewUser", 0);  // a later run after an upgrade that reset the preference
+    engine::PlayerPrefs::SetInt(game::prefs::kIsNewUser, 0);  // a later run after an upgrade that reset the preference
     EXPECT_EQ(reveal::OpenOnColourPages("PixelColor"), nullptr);  // not a colour-page mode
     engine::GameObject* popup = reveal::OpenOnColourPages("ColorPages");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "NewPatternsAndStickerPopup");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup), 1);
     EXPECT_FALSE(GameUIController::Show5ColorEvent);
     // Even with the preference reset again, the run's flag keeps it from a second showing.
-    engine::PlayerPrefs::SetInt("ShowNewColorsAndStickersPopup", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 0);
     EXPECT_EQ(reveal::OpenOnColourPages("FillColors"), nullptr);
 }
 

@@ -15,11 +15,13 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/flow/BundleImageHandler.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
@@ -38,7 +40,7 @@ class ChooserRun : public testsupport::MainSceneRun {
     std::string top() { return stack().GetPeekScreenName(); }
     // Opens the chooser of `mode` from its menu button (the mode's first visit is over) and waits for its first
     // page of cards.
-    SelectPicturePopup& Open(const std::string& mode, const std::string& helpKey, std::size_t cards) {
+    SelectPicturePopup& Open(const std::string& mode, std::string_view helpKey, std::size_t cards) {
         PlayerPrefs::SetInt(helpKey, 1);
         for (int i = 0; i < 600 && !InputController::canInput(); ++i)
             Frames(1);
@@ -61,7 +63,7 @@ TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbna
     for (auto& record : run.central().imageDataList)
         if (record.ImageName == "200")
             record.isDownloaded = false;
-    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 11);
+    SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 11);
     ASSERT_EQ(run.top(), "SelectPicturePopup");
     run.Frames(10);
     std::vector<std::string> names;
@@ -112,7 +114,7 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
             ++textsRead;
             return std::optional<std::string>();
         });
-        SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+        SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
         ASSERT_TRUE(run.runtime.RunUntil(firstPageLoaded(chooser)));
         ThumbnailCache& cache = run.runtime->Service<ThumbnailCache>();
         rendered = cache.renderCount();
@@ -140,7 +142,7 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
         EXPECT_EQ(cache.cachedBytes(), 0u) << "released with the other caches";
     }
     ChooserRun next(options);
-    SelectPicturePopup& chooser = next.Open("TapToFill", "TapToFillModeHelp", 12);
+    SelectPicturePopup& chooser = next.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
     ASSERT_TRUE(next.runtime.RunUntil(firstPageLoaded(chooser)));
     ThumbnailCache& cache = next.runtime->Service<ThumbnailCache>();
     EXPECT_EQ(cache.renderCount(), 0) << "the first page comes from the disk copies";
@@ -164,7 +166,7 @@ TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {
         std::filesystem::path(GameUIController::PersistentPath()) / GameUIController::playedImageDirectoryname;
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(engine::WriteFileAtomic(folder / (name + ".png"), png.value()).ok());
-    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
     engine::GameObject* card = run.Card(chooser, name);
     ASSERT_NE(card, nullptr);
     auto* loader = card->GetComponent<LoadSelectPictureImage>();
@@ -185,7 +187,7 @@ TEST(SelectPicturePopupScreen, ASavedPaintingShowsWithItsOutline) {
 
 TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {
     ChooserRun run;
-    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
     ASSERT_GE(chooser.Cards().size(), 3u);
     engine::GameObject* third = chooser.Cards()[2];
     engine::GameObject* image = &third->transform().Find("Image")->gameObject();
@@ -203,7 +205,7 @@ TEST(SelectPicturePopupScreen, AGlowDrawingCardStoresItsDrawingNumber) {
     ChooserRun run;
     run.central().glowImageDataList = {ImageData::Untouched("GlowImg_3"), ImageData::Untouched("GlowImg_7"),
                                        ImageData::Untouched("GlowImg_")};
-    SelectPicturePopup& chooser = run.Open("GlowMode", "GlowModeHelp", 2);
+    SelectPicturePopup& chooser = run.Open("GlowMode", game::prefs::kGlowModeHelp, 2);
     ASSERT_EQ(chooser.Cards().size(), 2u) << "a drawing without a number gets no card";
     EXPECT_NE(run.Card(chooser, "PlusObj"), nullptr);
     EXPECT_EQ(chooser.titletxt->text(), "Pick a drawing");
@@ -214,7 +216,7 @@ TEST(SelectPicturePopupScreen, AGlowDrawingCardStoresItsDrawingNumber) {
 
 TEST(SelectPicturePopupScreen, ThePlusCardStoresMinusOne) {
     ChooserRun run;
-    SelectPicturePopup& chooser = run.Open("BlankSheet", "BlankSheetModeHelp", 0);
+    SelectPicturePopup& chooser = run.Open("BlankSheet", game::prefs::kBlankSheetModeHelp, 0);
     for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
         run.Frames(1);
     engine::GameObject* plus = run.Card(chooser, "PlusObj");
@@ -238,7 +240,7 @@ bool Shown(engine::GameObject* button, const std::string& path) {
 
 TEST(SelectPicturePopupScreen, TheFirstProgressReportShowsTheFigureAndAFailedPackFreesTheButtons) {
     ChooserRun run;
-    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
     engine::GameObject* pack2 = chooser.DownloadButton[1].get();
     SelectPicturePopup::currentDownload = "2";
     AssetBundleDownloader::AssetDownloadProgress.Invoke(PackRequest(2, MyAssetBundleStatus::Waiting, 37));
@@ -260,7 +262,7 @@ TEST(SelectPicturePopupScreen, TheFirstProgressReportShowsTheFigureAndAFailedPac
 
 TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
     ChooserRun run;
-    SelectPicturePopup& chooser = run.Open("BlankSheet", "BlankSheetModeHelp", 0);
+    SelectPicturePopup& chooser = run.Open("BlankSheet", game::prefs::kBlankSheetModeHelp, 0);
     for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
         run.Frames(1);
     SelectPicturePopup::currentDownload = "4";
@@ -276,22 +278,23 @@ TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
 
 TEST(SelectPicturePopupScreen, NewMarksRetireOnlyOnceTheFirstPackIsLoaded) {
     ChooserRun run;
-    PlayerPrefs::SetInt("TapToFillAlertICon", 0);  // an update brought new pictures
-    SelectPicturePopup& chooser = run.Open("TapToFill", "TapToFillModeHelp", 12);
+    PlayerPrefs::SetInt(game::prefs::kTapToFillAlertICon, 0);  // an update brought new pictures
+    SelectPicturePopup& chooser = run.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
     ASSERT_TRUE(chooser.DownloadButton[0]->activeSelf()) << "pack 1 still to download";
     chooser.gameObject().SetActive(false);  // the chooser goes
-    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 0) << "the new pictures of pack 1 were not seen yet";
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kTapToFillAlertICon, 0), 0)
+        << "the new pictures of pack 1 were not seen yet";
     chooser.gameObject().SetActive(true);
     SelectPicturePopup::currentDownload = "1";
     BundleImageHandler::OnDownloadImageBundle.Invoke(PackRequest(1, MyAssetBundleStatus::Downloaded));
     ASSERT_FALSE(chooser.DownloadButton[0]->activeSelf());
     chooser.gameObject().SetActive(false);
-    EXPECT_EQ(PlayerPrefs::GetInt("TapToFillAlertICon", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kTapToFillAlertICon, 0), 1);
 }
 
 TEST(SelectPicturePopupScreen, TheSeasonalGridEndsWithTheFirstPackWhileItIsToCome) {
     ChooserRun run;
-    SelectPicturePopup& chooser = run.Open("EventBased", "TapToFillModeHelp", 0);
+    SelectPicturePopup& chooser = run.Open("EventBased", game::prefs::kTapToFillModeHelp, 0);
     run.Frames(120);  // the first page is filled
     ASSERT_EQ(run.top(), "SelectPicturePopup");
     engine::Transform& grid = chooser.ScrollContent->transform();

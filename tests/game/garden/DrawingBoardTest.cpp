@@ -19,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/input/InputController.h"
+#include "game/garden/board/PreferenceKeys.h"
 #include "game/garden/board/TexturePainter.h"
 #include "support/TestRuntime.h"
 
@@ -34,7 +35,7 @@ class DrawingBoard : public testing::Test {
   protected:
     void SetUp() override {
         InputController::_canInput = true;
-        engine::PlayerPrefs::DeleteKey("DusterHelp");
+        engine::PlayerPrefs::DeleteKey(game::prefs::kDusterHelp);
     }
     // The board as the garden's template builds it: the surface, five pencils in a row, the duster and its area.
     TexturePainter& Open() {
@@ -189,7 +190,7 @@ TEST_F(DrawingBoard, PencilsPaintTheirColoursAndTheDusterWipesWhiteWithTheWideBr
     EXPECT_TRUE(board.DusterMoving.get()->activeSelf());
     auto drag = Pointer(300, 360);
     board.OnDusterDrag(drag);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DusterHelp", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kDusterHelp, 0), 1);
     board.OnDusterPointerUp(drag);
     EXPECT_EQ(board.brushSize, 5) << "the active pencil's brush comes back";
     EXPECT_EQ(board.paintColor32, (Color32{255, 0, 0, 255}));

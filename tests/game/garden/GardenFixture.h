@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/input/InputController.h"
 #include "game/garden/CharacterDragControl.h"
+#include "game/garden/PreferenceKeys.h"
 #include "support/TestRuntime.h"
 
 namespace testsupport {
@@ -31,7 +32,7 @@ class GardenFixture : public testing::Test {
     // Builds the garden screen; both characters are found but still to make their entrance.
     void Open() {
         InputController::_canInput = true;
-        engine::PlayerPrefs::SetInt("IsIntroHandhelp", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsIntroHandhelp, 1);
         auto opened = engine::Bundle::OpenFile(std::string(COLOURING_BUNDLES) + "/zumpogarden");
         ASSERT_TRUE(opened) << opened.error();
         bundle = std::make_shared<const engine::Bundle>(std::move(*opened));

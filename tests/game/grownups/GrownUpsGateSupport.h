@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/grownups/ParentSectionScript.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 #include "support/MainSceneRun.h"
 
 namespace gatetest {
@@ -48,7 +49,7 @@ class GateRun : public testsupport::MainSceneRun {
 
     // Writes the pending action (and the stored question kind), opens the gate and lets it ask.
     ParentSectionScript& Open(Pending pending, int storedType = 1) {
-        engine::PlayerPrefs::SetInt("GrownUpNumtype", storedType);
+        engine::PlayerPrefs::SetInt(game::prefs::kGrownUpNumtype, storedType);
         GameUIController::Instance->NextOpen_ParentShareScreen = pending;
         engine::GameObject* screen = stack().SpawnUIScreen(ParentSectionScript::kScreenName, false, true);
         EXPECT_NE(screen, nullptr);

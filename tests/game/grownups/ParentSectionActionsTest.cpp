@@ -8,6 +8,7 @@
 
 #include "engine/platform/OutwardServices.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/flow/ArtGalleryDisplayImgae.h"
 #include "game/flow/BundleImageHandler.h"
 #include "game/flow/SelectPicturePopup.h"
@@ -193,7 +194,7 @@ TEST(GateLeaving, AChildSwitchOpensNothingWhateverIsPending) {
     GateRun run;
     LogLines log;
     MultiUserController::Instance->OnAddNewUser("Anna", false);
-    engine::PlayerPrefs::SetString("SelectChildName", "Anna");
+    engine::PlayerPrefs::SetString(game::prefs::kSelectChildName, "Anna");
     ParentSectionScript& gate = run.Open(Pending::SelectLangugage, 2);
     gate.isChildChange = true;
     run.TypeOnKeypad(gate.cmprDigit);

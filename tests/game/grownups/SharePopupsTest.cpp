@@ -7,6 +7,7 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/OurMissionController.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
 
 namespace {
@@ -54,15 +55,15 @@ TEST(SharePopups, TheShareTheAppPopupSharesAtOnce) {
 
 TEST(SharePopups, TheOurMissionCountersNeverAskForThePopup) {
     GateRun run;
-    engine::PlayerPrefs::SetInt("OurMissionSettingScreenCount", 4);
-    engine::PlayerPrefs::SetInt("OurMissionAppLaunchCount", 9);
+    engine::PlayerPrefs::SetInt(game::prefs::kOurMissionSettingScreenCount, 4);
+    engine::PlayerPrefs::SetInt(game::prefs::kOurMissionAppLaunchCount, 9);
     auto& counters = engine::GameObject::Create("OurMissionController").AddComponent<OurMissionController>();
     EXPECT_EQ(counters.settingScreenCount, 4);
     EXPECT_EQ(counters.appLaunchCount, 10);
     EXPECT_FALSE(counters.isShowOurMissionPopup(false));
     EXPECT_FALSE(counters.isShowOurMissionPopup(true));
     EXPECT_EQ(counters.settingScreenCount, 5);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("OurMissionSettingScreenCount", 0), 4) << "never written back";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kOurMissionSettingScreenCount, 0), 4) << "never written back";
     EXPECT_TRUE(OurMissionController::IsMultipalOf(10, 5));
     EXPECT_FALSE(OurMissionController::IsMultipalOf(10, 0)) << "no division by zero";
 }

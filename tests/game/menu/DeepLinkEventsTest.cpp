@@ -8,7 +8,9 @@
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/menu/IOSEventManager.h"
+#include "game/menu/PreferenceKeys.h"
 #include "support/MainSceneRun.h"
 
 namespace {
@@ -70,12 +72,14 @@ TEST(IOSEventManager, ThePendingEventActsOnlyWithTheMenuOnTopAndClearsWhereItsAc
 TEST(IOSEventManager, TheSpringLinksShowTheWaterRevealBadgesAgain) {
     MainSceneRun run;
     IOSEventManager& links = *IOSEventManager::Instance;
-    for (const char* key : {"WaterWowAlertICon", "WaterWowMainsScreenAlertICon", "NewWaterWowImageBundle_1"})
+    for (std::string_view key : {game::prefs::kWaterWowAlertICon, game::prefs::kWaterWowMainsScreenAlertICon,
+                                 game::prefs::kNewWaterWowImageBundle1})
         engine::PlayerPrefs::SetInt(key, 1);
     links.myEventName = "springthemenew";
     links.StartCoroutine(links.IOSEventAction(0.1f));
     run.runtime->RunFor(1.0);
-    for (const char* key : {"WaterWowAlertICon", "WaterWowMainsScreenAlertICon", "NewWaterWowImageBundle_1"})
+    for (std::string_view key : {game::prefs::kWaterWowAlertICon, game::prefs::kWaterWowMainsScreenAlertICon,
+                                 game::prefs::kNewWaterWowImageBundle1})
         EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 1), 0) << key;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/content/PreferedLangugaeController.h"
@@ -25,7 +26,9 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/grownups/GateMenuSeam.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/menu/mainscreen/MainScreenTemplate.h"
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
@@ -168,13 +171,13 @@ TEST(MainScreenModes, FirstVisitGoesStraightIntoGameplayAfterOneSecond) {
     EXPECT_EQ(run.top(), "MainScreen");
     run.runtime->RunFor(0.1);
     EXPECT_EQ(run.top(), "GamePlay");
-    EXPECT_EQ(PlayerPrefs::GetInt("PaintModeBadgeAlertICon", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kPaintModeBadgeAlertICon, 0), 1);
 }
 
 TEST(MainScreenModes, LaterVisitsOpenTheChooserAfterPointFourSeconds) {
     ChooserTemplate();
     MenuRun run;
-    PlayerPrefs::SetInt("FillColorModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kFillColorModeHelp, 1);
     run.Press("FillColors");
     run.runtime->RunFor(0.35);
     EXPECT_EQ(run.top(), "MainScreen");
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, MainScreenCapture,
 TEST(MainScreenModes, TheCaptureTargetIsKeptWhileItsWidthHolds) {
     ChooserTemplate();
     MenuRun run;
-    PlayerPrefs::SetInt("GlowModeHelp", 1);
+    PlayerPrefs::SetInt(game::prefs::kGlowModeHelp, 1);
     run.Press("GlowMode");
     const auto first = run.menu().MyrenderTexture;
     run.stack().OnBackButtonPressed(true);
@@ -228,7 +231,7 @@ TEST(MainScreenModes, WaterWowAlwaysOpensItsChooser) {
     run.Press("WaterWow");
     run.runtime->RunFor(0.45);
     EXPECT_EQ(run.top(), "SelectPicturePopup");
-    EXPECT_EQ(PlayerPrefs::GetInt("WaterWowMainsScreenAlertICon", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kWaterWowMainsScreenAlertICon, 0), 1);
 }
 
 TEST(MainScreenModes, TheSeasonalButtonRunsTapToFillInItsSeason) {
@@ -237,8 +240,8 @@ TEST(MainScreenModes, TheSeasonalButtonRunsTapToFillInItsSeason) {
     run.menu().ChristmanModeBage->SetActive(true);
     run.Press("EventBased");
     EXPECT_EQ(run.central().CurrentModeType, "TapToFill");
-    EXPECT_EQ(PlayerPrefs::GetInt("ChristmasMode", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("ChristmasModeNewTag", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kChristmasMode, 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kChristmasModeNewTag, 0), 1);
     EXPECT_FALSE(run.menu().ChristmanModeBage->activeSelf());
     run.runtime->RunFor(0.45);
     ASSERT_EQ(run.top(), "SelectPicturePopup");
@@ -246,7 +249,7 @@ TEST(MainScreenModes, TheSeasonalButtonRunsTapToFillInItsSeason) {
     // Any other button ends the season's run.
     run.stack().OnBackButtonPressed(true);
     run.Press("WaterWow");
-    EXPECT_EQ(PlayerPrefs::GetInt("ChristmasMode", 1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kChristmasMode, 1), 0);
 }
 
 TEST(MainScreenModes, ASecondPressWithinHalfASecondIsIgnored) {
@@ -327,7 +330,7 @@ TEST_P(MainScreenColourRain, ChecksBeforeItStarts) {
     run.menu().OnColorRainButtonClick(run.menu().ColorRainModeButton.get());
     run.Frames(2);
     EXPECT_EQ(run.top(), c.expectedTop);
-    EXPECT_EQ(PlayerPrefs::GetInt("OpenColorRainMode", 0), c.registered ? 1 : 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOpenColorRainMode, 0), c.registered ? 1 : 0);
     if (c.registered) {
         // The start holds the input gate until the mode opens it.
         EXPECT_FALSE(InputController::canInput());
@@ -392,7 +395,7 @@ TEST_P(MainScreenSettingsHand, ShowsOnEvenLaunchesUntilTheSettingsWereOpened) {
     const HandCase c = GetParam();
     MenuRun run;
     PreferedLangugaeController::Instance->LaunchCountForInitalHelp = c.launch;
-    PlayerPrefs::SetInt("IsSettingScreenOpenAnyTime", c.settingsOpened);
+    PlayerPrefs::SetInt(game::prefs::kIsSettingScreenOpenAnyTime, c.settingsOpened);
     run.menu().SettingScreenHandClick->SetActive(false);
     run.menu().EnableChracterIntroFlow();
     EXPECT_EQ(run.menu().SettingScreenHandClick->activeSelf(), c.shown);
@@ -437,10 +440,10 @@ TEST(MainScreenSwitches, TheGateReadsTheMenusVideosPopupAndSettingsHand) {
 
 TEST(MainScreenSwitches, TheDeveloperResetWipesNothingInAShippedBuild) {
     MenuRun run;
-    PlayerPrefs::SetInt("GivenStarForRateUs", 5);
+    PlayerPrefs::SetInt(game::prefs::kGivenStarForRateUs, 5);
     run.menu().TempButtonFormac();
     run.Frames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("GivenStarForRateUs", 0), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kGivenStarForRateUs, 0), 5);
     EXPECT_EQ(run.top(), "MainScreen");
 }
 

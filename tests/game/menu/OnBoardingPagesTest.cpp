@@ -15,6 +15,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/SceneIndex.h"
 #include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/menu/onboarding/OnBoardingAdjustText.h"
 #include "game/menu/onboarding/OnboardingCharacters.h"
 #include "game/menu/onboarding/OnboardingDefaultTextUpdater.h"
@@ -83,7 +84,7 @@ TEST_F(OnBoardingPages, ALeftwardDragOfMoreThan50PixelsPagesOn) {
 }
 
 TEST_F(OnBoardingPages, NextPagesToTheEndPreviousPagesBackAndNextOnTheLastPageCloses) {
-    const int before = engine::PlayerPrefs::GetInt("OnBoardingSpwnedCount", 0);
+    const int before = engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount, 0);
     std::vector<std::string> lines;
     const int sink =
         engine::Log::AddSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -104,7 +105,7 @@ TEST_F(OnBoardingPages, NextPagesToTheEndPreviousPagesBackAndNextOnTheLastPageCl
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
     EXPECT_EQ(run.GameObject("OnBoardingHelpPopup"), nullptr) << "closing destroys the pages";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("OnBoardingSpwnedCount", 0), before + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount, 0), before + 1);
     EXPECT_FALSE(run.gate().IsIntialHelpEnable);
     bool intros = false;
     for (const std::string& line : lines)

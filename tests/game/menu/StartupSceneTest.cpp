@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/device/AndroidAutoDetection.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/grownups/settings/PreferenceKeys.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/PreferenceKeys.h"
@@ -75,7 +76,7 @@ TEST_F(StartupScene, TheLaunchCounterRisesByOneOnTheFirstLaunchAndByTwoOnceAData
         if (c.counter >= 0)
             engine::PlayerPrefs::SetInt(game::prefs::kOnBoardingSpwnedCount, c.counter);
         if (c.dataVersion >= 0)
-            engine::PlayerPrefs::SetInt("LastVersionForUpdateXML", c.dataVersion);
+            engine::PlayerPrefs::SetInt(game::prefs::kLastVersionForUpdateXML, c.dataVersion);
         engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, 0);
         Load();
         EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kOnBoardingSpwnedCount), c.expected)

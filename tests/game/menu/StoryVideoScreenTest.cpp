@@ -17,6 +17,7 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/keyboard/FocusKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/Setting_Screen.h"
@@ -181,7 +182,7 @@ TEST_F(StoryVideoScreen, FromTheOurStoryScreenCloseBringsNoSettingsAndThePagesSt
 // --- Our-story page 1 by language ---------------------------------------------------------------------------------
 
 TEST_F(StoryVideoScreen, PageOneLeadsWithTheGreetingInBengaliAndWithoutTheStoryRowWhereNoVideoPlays) {
-    engine::PlayerPrefs::SetInt("IsDeviceSupportVideo", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsDeviceSupportVideo, 0);
     ASSERT_NE(run.stack().SpawnUIScreen("OurStoryScreen", false, true), nullptr);
     run.runtime->RunFor(0.5);
     NewOurStoryScreen& story = *NewOurStoryScreen::Instance;

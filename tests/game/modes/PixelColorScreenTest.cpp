@@ -18,6 +18,7 @@
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/modes/PixelManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/cellInfo.h"
@@ -54,7 +55,7 @@ class PixelColorScreen : public testing::TestWithParam<Screen> {
         for (int frame = 0; frame < 300 && !Ready(); ++frame)
             run.Frames(1);
         ASSERT_TRUE(Ready());
-        engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);  // the hand is tested on its own
+        engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);  // the hand is tested on its own
     }
     bool Ready() {
         PixelManager* s = PixelManager::instance.get();
@@ -190,8 +191,8 @@ TEST(PixelArtRoad, PlaysThroughTheScreenOpenedAsTheMenuOpensIt) {
     testsupport::MainSceneRun run;
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     run.Frames(30);
-    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "72,73,74,75,77,78,79,80,81");
-    engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);
+    engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown, "72,73,74,75,77,78,79,80,81");
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     auto text = engine::ReadFileText(std::filesystem::path(COLOURING_FIXTURES) / "modes/pixel-art-mushroom.txt");
     ASSERT_TRUE(text.has_value());
     const size_t press = text->find("press PixelColor\n");
@@ -224,8 +225,9 @@ TEST(PixelArtKeyboard, EnterAloneColoursThePicture) {
     testsupport::MainSceneRun run(options);
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(1280, 800);
     run.Frames(30);
-    engine::PlayerPrefs::SetInt(PixelManager::kHandKey, 1);
-    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "73,74,75,76,77,78,79,80,81");  // the heart, 41 cells
+    engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
+    engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown,
+                                   "73,74,75,76,77,78,79,80,81");  // the heart, 41 cells
     ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
     for (int frame = 0; frame < 300 && !(PixelManager::instance && !PixelManager::instance->_colorSwatches.empty());
          ++frame)

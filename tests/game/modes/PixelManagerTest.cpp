@@ -19,6 +19,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/modes/PixelManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/PixelHand.h"
@@ -171,7 +172,7 @@ PixelPictureList Numbered(int count) {
 }
 
 std::vector<std::string> Shown() {
-    return GameUIController::StringToListConvert(engine::PlayerPrefs::GetString(PixelManager::kShownKey), ',');
+    return GameUIController::StringToListConvert(engine::PlayerPrefs::GetString(game::prefs::kPixelImagesShown), ',');
 }
 
 TEST_F(PixelScreen, PreferredPicturesComeFirstThenTheOthers) {
@@ -187,10 +188,10 @@ TEST_F(PixelScreen, PreferredPicturesComeFirstThenTheOthers) {
 }
 
 TEST_F(PixelScreen, NineOfTenShownEmptiesTheListWhichThenHoldsOne) {
-    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "70,71,72,73,74,75,76,77,78");
+    engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown, "70,71,72,73,74,75,76,77,78");
     Open(Numbered(10));
     EXPECT_EQ(Shown().size(), 1u);
-    engine::PlayerPrefs::SetString(PixelManager::kShownKey, "70,71,72,73,74,75,76,77");
+    engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown, "70,71,72,73,74,75,76,77");
     const std::string next = screen->ChoosePicture()->name;
     EXPECT_TRUE(next == "78" || next == "79") << "eight shown: one of the two unshown, not " << next;
     EXPECT_EQ(Shown().size(), 9u);
@@ -340,7 +341,7 @@ TEST_F(PixelScreen, TheHandStartsAfterTwoSecondsAndGoesForGoodAtTheFirstPress) {
     EXPECT_GE(s.Hand()->taps, 2) << "it taps the first cells";
     Press(Cell(3, 1));
     EXPECT_FALSE(s._handHelp->activeSelf());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(PixelManager::kHandKey), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kPixelModeHandAvailable), 1);
     for (int x = 0; x < 3; ++x)
         EXPECT_EQ(Cell(x, 1)->_primaryObj->color(), Color(1, 1, 1, 1)) << "the shown cells cleared";
     runtime->RunFor(3);

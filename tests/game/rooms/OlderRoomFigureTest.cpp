@@ -18,6 +18,7 @@
 #include "game/content/AssetBundleManager.h"
 #include "game/content/AssetInfo.h"
 #include "game/core/input/InputController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/rooms/older/ZumpoFigure.h"
 #include "game/rooms/older/Zumpo_Room.h"
 #include "support/TestRuntime.h"
@@ -242,7 +243,7 @@ TEST(OlderRoomFigure, TheJumpAndBrushRoutinesRunToTheirEndAndOpenInput) {
 
 TEST(OlderRoomFigure, OnlyTheGardenBundleMovesTheGardenButtonAndAFailureShowsTheDownloadLook) {
     testsupport::TestRuntime runtime;
-    engine::PlayerPrefs::SetInt("ISZumpoGardenOpen", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kISZumpoGardenOpen, 0);
     GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
     ASSERT_NE(room, nullptr);
     runtime->RunFrames(1);

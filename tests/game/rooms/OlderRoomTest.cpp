@@ -18,6 +18,7 @@
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/rooms/PreferenceKeys.h"
 #include "game/rooms/older/GamePlayCloseCC.h"
 #include "game/rooms/older/SpotlightTour.h"
 #include "game/rooms/older/ZumpoFigure.h"
@@ -243,15 +244,15 @@ TEST(OlderRoom, ToursVisitTheirOrderAndASecondVisitHasNoSpotlight) {
     }
     Family_Character_Anim::ISZumpoRoomFamilyLaunch = false;
     Friends_Character_Anim::ISZumpoRoomFriedsLaunch = false;
-    engine::PlayerPrefs::DeleteKey("ISFamilyRoomHandHelpDone");
-    engine::PlayerPrefs::DeleteKey("ISFriendRoomHandHelpDone");
+    engine::PlayerPrefs::DeleteKey(game::prefs::kISFamilyRoomHandHelpDone);
+    engine::PlayerPrefs::DeleteKey(game::prefs::kISFriendRoomHandHelpDone);
     InputController::_canInput = true;
 }
 
 TEST(OlderRoom, AResizeWithTheFamilyViewShownRelaysTheViewsWithTheFamilyStillInPlace) {
     testsupport::TestRuntime runtime;
     InputController::_canInput = true;
-    engine::PlayerPrefs::SetInt("ZumpoTouch", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kZumpoTouch, 1);
     GameObject* room = engine::TemplateRegistry::Instantiate(Zumpo_Room::kTemplate);
     ASSERT_NE(room, nullptr);
     auto* screen = room->GetComponent<Zumpo_Room>();
@@ -267,7 +268,7 @@ TEST(OlderRoom, AResizeWithTheFamilyViewShownRelaysTheViewsWithTheFamilyStillInP
     EXPECT_FLOAT_EQ(screen->PosX, 2400);
     EXPECT_FLOAT_EQ(screen->pagerValue(), screen->PosX) << "the family view stays shown";
     EXPECT_TRUE(screen->screen_Family->activeSelf());
-    engine::PlayerPrefs::DeleteKey("ZumpoTouch");
+    engine::PlayerPrefs::DeleteKey(game::prefs::kZumpoTouch);
     InputController::_canInput = true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/core/preferences/PreferenceKeys.h"
+#include "game/rooms/PreferenceKeys.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 #include "support/BundleFactory.h"
@@ -20,7 +22,7 @@ TEST(RoomHub, ShowingHoldsTheCanvasAt640AndHidingRestoresIt) {
     EXPECT_EQ(scaler.referenceResolution().x, 1136);
     hub.SetActive(false);
     EXPECT_EQ(scaler.referenceResolution().y, 850);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ZumpoRoomOpen"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kZumpoRoomOpen), 1);
 }
 
 TEST(RoomHub, AGardenBundleWithoutItsScreenLeavesTheHubOpen) {
@@ -30,7 +32,7 @@ TEST(RoomHub, AGardenBundleWithoutItsScreenLeavesTheHubOpen) {
     hub.modeBundle = testsupport::MakeBundle("zumpogarden", {{"readme.txt", {'h', 'i'}}});
     ZumpoRoomCharacterAnimations::ButtonsClickble = false;  // as the garden button leaves it
     hub.SpawnnewCCScreen();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ISZumpoGardenOpen"), 0) << "the garden was never entered";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen), 0) << "the garden was never entered";
     EXPECT_FALSE(hub.isZumpoGardenopened);
     EXPECT_TRUE(ZumpoRoomCharacterAnimations::ButtonsClickble) << "the hub's buttons reopen";
     EXPECT_TRUE(hubObject.activeSelf());

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenKit.h"
-#include "game/flow/HoldLoading.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayClose.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/StylusPopUp.h"
 #include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/input/ScreenCameraController.h"
@@ -70,7 +71,7 @@ class StrokeInput : public testing::Test {
 
     // Loads tap picture 194 (its help done) and gets a crayon ready in `mode`.
     void Load(const std::string& mode = "FillColors") {
-        engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
         controller->CurrentModeType = "TapToFill";
         controller->PictureNameList = {"194"};
         controller->SelectedPictureId = 0;

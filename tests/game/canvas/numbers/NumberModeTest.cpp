@@ -18,6 +18,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/numbers/NumberLabels.h"
 #include "game/canvas/numbers/NumberLayout.h"
@@ -41,7 +42,8 @@ class NumberRun : public testsupport::MainSceneRun {
   public:
     explicit NumberRun(const std::string& picture, engine::RuntimeOptions options = {})
         : MainSceneRun(std::move(options)) {
-        for (const char* key : {"ColorByNumberModeHelp", "IsModeHelpFinish", "IsObjectSizeHelpFinish"})
+        for (std::string_view key : {game::prefs::kColorByNumberModeHelp, game::prefs::kIsModeHelpFinish,
+                                     game::prefs::kIsObjectSizeHelpFinish})
             engine::PlayerPrefs::SetInt(key, 1);
         controller = GameUIController::Instance.get();
         controller->CurrentModeType = "ColorsByNumbers";
@@ -314,7 +316,7 @@ TEST(NumberPictures, EverySeedFillsAnAreaOfItsOwn) {
     testsupport::TestRuntime runtime;
     auto* controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
     CanvasController* canvas = pinselo::EnsurePinselo();
-    engine::PlayerPrefs::SetInt("ColorByNumberModeHelp", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorByNumberModeHelp, 1);
     std::vector<std::string> pictures = {"31", "32", "33", "34", "35", "36", "37",
                                          "38", "39", "40", "41", "42", "43", "44"};
     for (const std::string& picture : pictures) {
@@ -354,16 +356,16 @@ TEST(NumberPictures, TheHelpPictureUsesPenThirteen) {
 TEST(NumberHelp, OnlyPenThirteenAnswersTheHint) {
     NumberRun run("Ball 1");
     ASSERT_TRUE(run.canvas->RegionTexture);
-    engine::PlayerPrefs::SetInt("ColorByNumberModeHelp", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorByNumberModeHelp, 0);
     run.panel->IshelpPendig = true;
     run.panel->SpwanHelpContent();
     EXPECT_NE(run.panel->anim.get(), nullptr) << "the help hand is shown";
     EXPECT_FALSE(InputController::canInput());
 
     run.Press(1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kColorByNumberModeHelp), 0);
     run.Press(13);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ColorByNumberModeHelp"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kColorByNumberModeHelp), 1);
     EXPECT_EQ(run.canvas->SelectedNumber, numberlabels::NumberShown(*run.Label(1)).value_or(-99));
 }
 

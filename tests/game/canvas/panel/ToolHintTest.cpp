@@ -8,6 +8,7 @@
 
 #include "ToolPanelRun.h"
 #include "engine/ui/Button.h"
+#include "game/canvas/PreferenceKeys.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class ToolHint : public ::testing::TestWithParam<ToolAnswer> {};
 
 TEST_P(ToolHint, WalksTheToolsUntilOneIsPressedThenLeavesTheGateOpen) {
     paneltest::PanelRun run(GetParam().mode);
-    engine::PlayerPrefs::SetInt("IsModeHelpFinish", 0);
-    engine::PlayerPrefs::SetInt("IsObjectSizeHelpFinish", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsObjectSizeHelpFinish, 0);
     run.panel->anim = run.controller->SpwanHelpContent(false);
     ASSERT_NE(run.panel->anim.get(), nullptr);
     run.panel->EnableModeContent();
@@ -39,7 +40,7 @@ TEST_P(ToolHint, WalksTheToolsUntilOneIsPressedThenLeavesTheGateOpen) {
 
     run.panel->OnModeButtonClicked(&run.Tool(GetParam().tool));
     run.runtime->RunFor(1.0);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsModeHelpFinish"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsModeHelpFinish), 1);
     if (const char* sizes = GetParam().sizes) {
         run.runtime->RunFor(2.0);
         ASSERT_NE(run.panel->BrushObj.get(), nullptr) << "the blob shows the sizes on the picture";
@@ -65,7 +66,7 @@ TEST_P(ToolHint, WalksTheToolsUntilOneIsPressedThenLeavesTheGateOpen) {
         else
             run.panel->OnStickerSizeButtonUpdateClicked(size);
         run.runtime->RunFor(1.0);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsObjectSizeHelpFinish"), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsObjectSizeHelpFinish), 1);
         EXPECT_EQ(run.panel->BrushObj.get(), nullptr) << "the blob goes with the answer";
     }
     EXPECT_EQ(run.controller->HelpHand(), nullptr);

@@ -10,18 +10,21 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/canvas/panel/ToolPanelContent.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "support/MainSceneRun.h"
 
 namespace paneltest {
 
 inline void FinishHelps() {
-    for (const char* key : {"TapToFillModeHelp", "FillColorModeHelp", "BlankSheetModeHelp", "GlowModeHelp",
-                            "IsModeHelpFinish", "IsObjectSizeHelpFinish"})
+    for (std::string_view key :
+         {game::prefs::kTapToFillModeHelp, game::prefs::kFillColorModeHelp, game::prefs::kBlankSheetModeHelp,
+          game::prefs::kGlowModeHelp, game::prefs::kIsModeHelpFinish, game::prefs::kIsObjectSizeHelpFinish})
         engine::PlayerPrefs::SetInt(key, 1);
 }
 
@@ -32,7 +35,7 @@ class PanelRun : public testsupport::MainSceneRun {
                       const std::string& picture = "")
         : MainSceneRun(std::move(options)) {
         FinishHelps();
-        engine::PlayerPrefs::SetInt("AllowpaintOutsideBorderLine", allowOutside);
+        engine::PlayerPrefs::SetInt(game::prefs::kAllowpaintOutsideBorderLine, allowOutside);
         controller = GameUIController::Instance.get();
         controller->CurrentModeType = mode;
         if (!picture.empty()) {

@@ -6,7 +6,9 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/platform/Preferences.h"
 #include "game/canvas/StylusPopUp.h"
+#include "game/canvas/stylus/PreferenceKeys.h"
 #include "game/canvas/stylus/StylusPopUpController.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -44,13 +46,13 @@ TEST(StylusHint, APenMakesTheHintDueOnceAndARemovalOutsidePlayResetsIt) {
     const engine::InputDeviceInfo pen{engine::InputDeviceKind::Pen, "Pen", 7};
     const engine::InputDeviceInfo mouse{engine::InputDeviceKind::Mouse, "Mouse", 1};
     controller.DeviceInfoCalc(mouse, engine::InputDeviceChange::Added);
-    EXPECT_EQ(PlayerPrefs::GetInt("ShowStylusPopup"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShowStylusPopup), 0);
     controller.DeviceInfoCalc(pen, engine::InputDeviceChange::Added);
-    EXPECT_EQ(PlayerPrefs::GetInt("ShowStylusPopup"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShowStylusPopup), 1);
     // Not during play: no mode flag is spent.
-    EXPECT_EQ(PlayerPrefs::GetInt("ShowStylusPopup_FillColors"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShowStylusPopupFillColors), 0);
     controller.DeviceInfoCalc(pen, engine::InputDeviceChange::Disconnected);
-    EXPECT_EQ(PlayerPrefs::GetInt("ShowStylusPopup"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShowStylusPopup), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/canvas/water/RevealCount.h"
 #include "game/core/controller/GameUIController.h"
@@ -24,7 +25,7 @@ class WaterReveal : public testing::Test {
     WaterReveal() {
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
         canvas = pinselo::EnsurePinselo();
-        engine::PlayerPrefs::SetInt("WaterWowModeHelp", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kWaterWowModeHelp, 1);
     }
 
     bool Load(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/ContentTestSupport.h"
+#include "game/content/PreferenceKeys.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(DownloadQueue, LoadedLanguagePackIsCurrentBeforeAnyListenerHears) {
     auto first =
         engine::Subscription(AssetBundleDownloader::OnDownloadedAssetBundle, [&](const std::shared_ptr<AssetInfo>& r) {
             current = AssetBundleManager::currentLangBundle;
-            stored = engine::PlayerPrefs::GetString("OtherLanguageName");
+            stored = engine::PlayerPrefs::GetString(game::prefs::kOtherLanguageName);
             registered = registry.isBundleContains(r->Name);
         });
     auto pack = Request("sound_fr");
@@ -144,7 +145,7 @@ TEST_F(DownloadQueue, FailedLanguagePackChangesNeitherTheCurrentBundleNorThePref
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0]->ErrorDesc, "BundleUnavailable");
     EXPECT_EQ(AssetBundleManager::currentLangBundle, nullptr);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("OtherLanguageName"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(game::prefs::kOtherLanguageName));
 }
 
 }  // namespace

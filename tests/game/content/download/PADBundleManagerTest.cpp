@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/AssetPackDelivery.h"
 #include "engine/content/BundlePacker.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPackDelivery.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/content/download/PlayAssetPackService.h"
 #include "support/ScratchFolder.h"

@@ -8,7 +8,9 @@
 #include "engine/core/Event.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/LoadingSceneLoadAssets.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/LocaleManager.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "tests/game/content/LocaleTestSupport.h"
 
 namespace {
@@ -47,13 +49,13 @@ TEST_F(LocaleTest, LookupsAreEmptyWhileTheTableFillsThenOneEventArrivesOnTheMain
     WaitForTable(manager);
     EXPECT_EQ(events.codes, (std::vector<std::string>{"EN", "AR"}));
     EXPECT_EQ(manager.GetTextFromID("txt_hello"), "مرحبا بكم");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("currentLocaleCode"), "AR");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("DisplayLoadingScreenLocale"), "AR");
-    EXPECT_NE(engine::PlayerPrefs::GetString("DisplayLoadingScreen"), "جار التحميل") << "shaped for Arabic";
-    EXPECT_FALSE(engine::PlayerPrefs::GetString("DisplayLoadingScreen").empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kCurrentLocaleCode), "AR");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreenLocale), "AR");
+    EXPECT_NE(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreen), "جار التحميل") << "shaped for Arabic";
+    EXPECT_FALSE(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreen).empty());
 
     ChangeAndWait(manager, "IW");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("DisplayLoadingScreen"), "טוען") << "Hebrew is saved unshaped";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreen), "טוען") << "Hebrew is saved unshaped";
 }
 
 TEST_F(LocaleTest, TableLookupsFollowTheFileOrder) {
@@ -93,7 +95,7 @@ TEST_F(LocaleTest, CodesMatchExactlyExceptTheChineseCapitals) {
     EXPECT_EQ(manager.currentLocale->languageLocale, "ZHsi");
     EXPECT_EQ(manager.GetTextFromID("txt_hello"), "你好");
     EXPECT_EQ(events.codes, std::vector<std::string>{"ZHsi"});
-    EXPECT_EQ(engine::PlayerPrefs::GetString("DisplayLoadingScreenLocale"), "ZHSI");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kDisplayLoadingScreenLocale), "ZHSI");
     EXPECT_NE(manager.GetLocaleFromName("Chinese Traditional"), nullptr);
     EXPECT_EQ(manager.GetLocaleFromName("chinese traditional"), nullptr);
 }
@@ -137,7 +139,7 @@ TEST_F(LocaleTest, AFailingTableChangesNothingAndARetryWorks) {
         manager.ChangeLocale(code);
         EXPECT_EQ(manager.currentLocale->languageLocale, "EN") << code;
         EXPECT_EQ(manager.Prelocale, "EN") << code;
-        EXPECT_EQ(engine::PlayerPrefs::GetString("currentLocaleCode"), "EN") << code;
+        EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kCurrentLocaleCode), "EN") << code;
         EXPECT_FALSE(manager.isLoading()) << code;
         EXPECT_EQ(manager.GetTextFromID("txt_hello"), "Hello") << code;
     }
@@ -158,7 +160,7 @@ TEST_F(LocaleTest, TheStartLoadsTheSavedLanguageOrEnglish) {
     for (const Case& c : {Case{"DE", "DE"}, Case{"XX", "EN"}, Case{"Klingon", "EN"}, Case{"zhsi", "EN"}}) {
         SCOPED_TRACE(c.saved);
         Runtime();
-        engine::PlayerPrefs::SetString("currentLocaleCode", c.saved);
+        engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, c.saved);
         LocaleManager& manager = StartManager();
         EXPECT_EQ(manager.currentLocale->languageLocale, c.expected);
         EXPECT_EQ(manager.GetCurrentLocale()->languageLocale, c.expected);
@@ -177,12 +179,12 @@ TEST_F(LocaleTest, TheFirstLaunchDecidesTheLanguageButtonHint) {
     for (const Case& c : {Case{"English", "EN", 2}, Case{"German", "EN", 1}, Case{"German", "DE", 2}}) {
         SCOPED_TRACE(std::string(c.device) + " " + c.inForce);
         Runtime(c.device);
-        engine::PlayerPrefs::SetString("currentLocaleCode", c.inForce);
+        engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, c.inForce);
         LocaleManager& manager = StartManager(c.device);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowChangeLanguageButtonHelp"), c.hint);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTimeLaunchGameLangauge"), 1);
-        EXPECT_EQ(engine::PlayerPrefs::GetString("getDeviceSystemLanguage"), manager.DeviceSystemLanguage);
-        EXPECT_EQ(engine::PlayerPrefs::GetString("getDeviceCodeforSpeech"), manager.DeviceSystemLanguage);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowChangeLanguageButtonHelp), c.hint);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeLaunchGameLangauge), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kGetDeviceSystemLanguage), manager.DeviceSystemLanguage);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kGetDeviceCodeforSpeech), manager.DeviceSystemLanguage);
         TearDown();
         SetUp();
     }
@@ -190,11 +192,11 @@ TEST_F(LocaleTest, TheFirstLaunchDecidesTheLanguageButtonHint) {
 
 TEST_F(LocaleTest, LaterLaunchesOnlyRefreshTheDeviceLanguage) {
     Runtime("German");
-    engine::PlayerPrefs::SetInt("IsFirstTimeLaunchGameLangauge", 1);
-    engine::PlayerPrefs::SetInt("ShowChangeLanguageButtonHelp", 2);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeLaunchGameLangauge, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kShowChangeLanguageButtonHelp, 2);
     StartManager("German");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowChangeLanguageButtonHelp"), 2);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("getDeviceSystemLanguage"), "DE");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowChangeLanguageButtonHelp), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kGetDeviceSystemLanguage), "DE");
 }
 
 TEST_F(LocaleTest, DeviceLanguageNamesMapInTableOrder) {

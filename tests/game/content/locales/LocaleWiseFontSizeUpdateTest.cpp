@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "game/content/PreferenceKeys.h"
 #include "game/content/locales/HelpTextChangeLanguage.h"
 #include "game/content/locales/LocaleWiseFontSizeUpdate.h"
 #include "game/menu/OnBoardingHelpPopup.h"
@@ -123,7 +124,7 @@ TEST_F(FontSizeTest, TheLanguageHintIsWrittenInTheDevicesLanguage) {
 
 TEST_F(FontSizeTest, TheLanguageHintTakesTheNepaliFont) {
     Runtime("Nepali");
-    engine::PlayerPrefs::SetString("currentLocaleCode", "NE");
+    engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, "NE");
     LocaleManager& manager = StartManager("Nepali");
     engine::Text& hint = Label("Hint", {300, 60});
     auto& help = engine::GameObject::Create("Help").AddComponent<HelpTextChangeLanguage>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/ArabicShaper.h"
+#include "game/content/PreferenceKeys.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/content/rtl/EnglishToArabic.h"
 #include "game/content/rtl/LTR_RTL_Arabic.h"
@@ -68,7 +69,7 @@ TEST_F(MirroringTest, OnlyAFlipOfDirectionRaisesTheEvent) {
 
 TEST_F(MirroringTest, TheSwitchStartsFromTheLanguageInForce) {
     Runtime();
-    engine::PlayerPrefs::SetString("currentLocaleCode", "IW");
+    engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, "IW");
     auto& direction = engine::GameObject::Create("Switch").AddComponent<ArabicLanguageController>();
     Runtime().RunFrames(2);
     EXPECT_FALSE(direction.IsArabicLanguage) << "waits for the locale manager";

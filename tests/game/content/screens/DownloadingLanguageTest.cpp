@@ -3,12 +3,14 @@
 // press-and-hold language button.
 #include <gtest/gtest.h>
 
+#include "game/content/PreferenceKeys.h"
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/content/screens/OnLangugeButtonEvent.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/content/screens/SlowInternetConnectionErrorPopup.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/flow/HoldLoading.h"
+#include "game/core/ui/HoldLoading.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
 namespace {
@@ -34,8 +36,8 @@ class LanguageDownload : public testsupport::LanguageScreensTest {
     // A returning player with the interface in French (its pack loaded) choosing German on the list.
     SelectLanguagePopup& ChooseGermanOverTheList(bool offline = false) {
         Start({.country = "US", .offline = offline, .firstLaunch = false}, 0.2);
-        PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
-        PlayerPrefs::SetString("GameLanguageAfterDownload", "FR");
+        PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_fr");
+        PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, "FR");
         LocaleManager::Instance()->ChangeLocale("FR");
         RunFor(4.0);
         auto& list = *stack().SpawnUIScreen("SelectLanguagePopup", false, true)->GetComponent<SelectLanguagePopup>();
@@ -135,7 +137,7 @@ TEST_F(LanguageDownload, ContinueInEnglishOnTheSlowPopupEndsTheFlowInEnglish) {
     EXPECT_EQ(Top(), "OnBoardingHelpPopup");
     EXPECT_EQ(engine::GameObject::Find("DownloadingLanguage"), nullptr);
     EXPECT_TRUE(AssetBundleManager::Instance->isDownloadingCanceledForcefully);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsSystemLanguageDetectFlowShow"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsSystemLanguageDetectFlowShow), 1);
 }
 
 TEST_F(LanguageDownload, ClosingThePopupOverTheListKeepsTheListAndRestoresTheLanguage) {
@@ -163,7 +165,7 @@ TEST_F(LanguageDownload, ClosingTheNoInternetPopupRestoresTheLanguageAndEndsTheD
     RunFor(0.5);
     EXPECT_EQ(InterfaceLanguage(), "FR") << "\"GameLanguageAfterDownload\"";
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"MainScreen", "SelectLanguagePopup"}));
-    EXPECT_FALSE(PlayerPrefs::HasKey("SelectedLanguageForDownload")) << "nothing was queued";
+    EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kSelectedLanguageForDownload)) << "nothing was queued";
 }
 
 TEST_F(LanguageDownload, LanguageButtonOpensTheListOnlyAfterACompletedHold) {

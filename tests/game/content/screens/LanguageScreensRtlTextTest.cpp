@@ -12,6 +12,7 @@
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/ui/ScreenPress.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
@@ -104,8 +105,8 @@ TEST_F(LanguageScreensRtlText, NoShownTextSkipsTheLayer) {
     for (const Case& c : cases) {
         Start({.language = c.deviceLanguage, .country = c.country, .firstLaunch = false}, 0.3);
         LocaleManager::Instance()->ChangeLocale(c.code);
-        PlayerPrefs::SetString("LocaleCodeDownloading", c.code);
-        PlayerPrefs::SetString("FirstLaunchDownloadingBundle", c.code);
+        PlayerPrefs::SetString(game::prefs::kLocaleCodeDownloading, c.code);
+        PlayerPrefs::SetString(game::prefs::kFirstLaunchDownloadingBundle, c.code);
         RunFor(4.0);
         ASSERT_EQ(InterfaceLanguage(), c.code);
         for (const char* name : screens) {

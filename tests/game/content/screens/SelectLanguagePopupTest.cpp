@@ -4,6 +4,7 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
@@ -103,7 +104,7 @@ TEST_F(LanguageChooser, OrdinaryModeSelectsTheInterfaceLanguageAndSpeaksIt) {
     EXPECT_TRUE(Child(Item(elsewhere, "IW"), "Selected")->activeSelf());
     EXPECT_FALSE(Child(Item(elsewhere, "FR"), "Selected")->activeSelf());
     EXPECT_EQ(elsewhere.otherSelectedCode, "IW");
-    EXPECT_FALSE(PlayerPrefs::HasKey("LocaleCodeDownloading"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kLocaleCodeDownloading));
 }
 
 TEST_F(LanguageChooser, FirstLaunchWithAGermanDeviceOffersGermanInGerman) {
@@ -144,9 +145,9 @@ TEST_F(LanguageChooser, ContinueOnTheLanguageInForceSavesNothing) {
     Click(list.btnContinue.get());
     RunFor(0.05);
     EXPECT_EQ(Top(), "MainScreen");
-    EXPECT_EQ(PlayerPrefs::GetString("LocaleCodeDownloading"), "EN");
-    EXPECT_FALSE(PlayerPrefs::HasKey("SelectedLanguageForDownload"));
-    EXPECT_EQ(PlayerPrefs::GetString("FirstLaunchDownloadingBundle", "none"), "");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading), "EN");
+    EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kSelectedLanguageForDownload));
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kFirstLaunchDownloadingBundle, "none"), "");
 }
 
 TEST_F(LanguageChooser, ContinueWithALoadedPackOpensAndClosesThePopupAtOnce) {
@@ -163,7 +164,7 @@ TEST_F(LanguageChooser, ContinueWithALoadedPackOpensAndClosesThePopupAtOnce) {
                                  [&](bool, std::string name) { opened.push_back(std::move(name)); });
     Click(list.btnContinue.get());
     EXPECT_NE(std::find(opened.begin(), opened.end(), "DownloadingLanguage"), opened.end());
-    EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "DE");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "DE");
     EXPECT_EQ(InterfaceLanguage(), "DE");
     RunFor(0.05);
     EXPECT_EQ(StackNames(), std::vector<std::string>{"MainScreen"}) << "the popup and the list closed";

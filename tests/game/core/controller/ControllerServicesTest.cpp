@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/controller/WebServiceSettings.h"
 #include "support/net/LoopbackHttpServer.h"
 
@@ -28,7 +29,7 @@ TEST_F(Services, StorageTestComparesWholeFreeMegabytes) {
 TEST_F(Services, FixedFeatureAnswersAndStoreLink) {
     auto& c = Start();
     EXPECT_FALSE(GameUIController::WoodenToyButtonVisibility());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenDirectToySection", 7), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kOpenDirectToySection, 7), 0);
     EXPECT_TRUE(GameUIController::IsMainScreenOurstoryEnable());
     EXPECT_EQ(GameUIController::RateUsURL.rfind("market://details?id=", 0), 0u);
     (void)c;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/grownups/ShopController.h"
 #include "tests/game/content/LocaleTestSupport.h"
 
@@ -13,12 +15,12 @@ using testsupport::LocaleTest;
 TEST_F(LocaleTest, FeatureTestsFollowTheLanguageInForce) {
     LocaleManager& manager = StartManager();
     GameUIController controller;  // the tests read only the language in force and the preferences
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
     EXPECT_TRUE(GameUIController::IsSpeechAvailable());
     EXPECT_TRUE(GameUIController::IsOurstoryVideoEnable());
-    engine::PlayerPrefs::SetInt("IsDeviceSupportVideo", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsDeviceSupportVideo, 0);
     EXPECT_FALSE(GameUIController::IsOurstoryVideoEnable());
-    engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "DE");
+    engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "DE");
     EXPECT_FALSE(GameUIController::IsSpeechAvailable()) << "English interface, other device language";
 
     ShopController::IsValidCountryForShop = true;

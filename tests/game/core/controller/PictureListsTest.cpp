@@ -5,9 +5,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
 #include "game/grownups/ShopController.h"
 #include "game/menu/IOSEventManager.h"
+#include "game/menu/PreferenceKeys.h"
+#include "game/modes/PreferenceKeys.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST_F(Lists, ColourPagesTakeTheFinishedPreference) {
     SavePicture("colorpages", "page2");
     SavePicture("colorpages", "page3");
     SavePicture("colorpages", "unknown");
-    engine::PlayerPrefs::SetString("ColorPages_FullCompletedImages", "page3");
+    engine::PlayerPrefs::SetString(game::prefs::kColorPagesFullCompletedImages, "page3");
     auto& c = Start();
     EXPECT_EQ(Describe(c.colorPagesImageDataList), "page1:2 page2:2H page3:2F ");
     EXPECT_TRUE(c.CheckIfAnyimageCompleted());  // a finished page counts for the gallery
@@ -106,14 +109,14 @@ TEST_F(Lists, HelpFinishedValues) {
         int christmas;
         int expected;
     };
-    engine::PlayerPrefs::SetInt("GlowModeHelp", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kGlowModeHelp, 1);
     const Case cases[] = {
         {"PixelColor", "", 1, 0}, {"TapToFill", "", 1, 1},   {"FillColors", "", 1, 0},
         {"GlowMode", "", 0, 1},   {"PixelColor", "x", 1, 1}, {"GlowMode", "x", 0, 0},
     };
     for (const Case& k : cases) {
         c.CurrentModeType = k.mode;
-        engine::PlayerPrefs::SetInt("ChristmasMode", k.christmas);
+        engine::PlayerPrefs::SetInt(game::prefs::kChristmasMode, k.christmas);
         EXPECT_EQ(c.CheckIsHelpAvailable(k.other), k.expected) << k.mode << " '" << k.other << "'";
     }
 }

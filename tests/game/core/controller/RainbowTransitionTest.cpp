@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
@@ -85,8 +86,8 @@ TEST_F(Rainbow, BackToTheMenuKeepsInputClosedForTwoPointSevenSecondsAndHidesWith
 
 TEST_F(Rainbow, IntoAModeTheOverlayWaitsForTheRegionMapThenGoesOut) {
     engine::GameObject::Create("ToolPanel").AddComponent<CommonMode>();
-    engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
-    engine::PlayerPrefs::SetInt("IsModeHelpFinish", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kTapToFillModeHelp, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsModeHelpFinish, 1);
     CanvasController& canvas = Canvas(false);
     Enter("TapToFill");
     run.runtime->RunFor(3);

@@ -5,6 +5,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIControllerTestSupport.h"
+#include "game/core/controller/PreferenceKeys.h"
 #include "game/core/documents/XMLParser.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(WaterWowTime, CutTextsAtTheFirstSeparator) {
 }
 
 TEST_F(WaterWow, FortyEightHourTable) {
-    engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsresetimageParseissueWaterwow, 1);
     struct Case {
         const char* id;
         std::string start;
@@ -73,12 +74,12 @@ TEST_F(WaterWow, SecondsTextsResetOnceBeforeTheFirstFullStart) {
     Start(kNow);  // the preference is still 0 on this first start
     EXPECT_EQ(StartDateOf("9"), "None");
     runtime->RunFor(1.1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("isresetimage_parseissue_waterwow"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsresetimageParseissueWaterwow), 1);
 }
 
 TEST_F(WaterWow, ExpiredPictureWithoutImagesKeepsItsDateAndStaysStarted) {
     StoreDocument("<W><ImageData ImageName=\"4\" StartDate=\"" + std::to_string(kNow - 50 * 3600) + "\"/></W>");
-    engine::PlayerPrefs::SetInt("isresetimage_parseissue_waterwow", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsresetimageParseissueWaterwow, 1);
     auto& c = Start(kNow);
     EXPECT_NE(StartDateOf("4"), "None");
     ASSERT_FALSE(c.waterWowimageDataList.empty());

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/content/screens/SelectLanguagePopup.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
@@ -122,8 +123,8 @@ TEST(InputController, BackKeyOnTheFirstLaunchChooserMeansContinue) {
     bundles.isFirstLaunchDetection = true;
     gate.OnDeviceBackKey();
     EXPECT_FALSE(chooser->isOtherSelected);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("LocaleCodeDownloading"), "EN");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("SelectedLanguageForDownload"), "EN");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading), "EN");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "EN");
     EXPECT_EQ(stack.GetPeekScreenName(), "");
     runtime->Frame();
 
@@ -134,7 +135,7 @@ TEST(InputController, BackKeyOnTheFirstLaunchChooserMeansContinue) {
     gate.OnDeviceBackKey();
     runtime->Frame();
     EXPECT_EQ(stack.GetPeekScreenName(), "");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("LocaleCodeDownloading"), "") << "no Continue ran";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kLocaleCodeDownloading), "") << "no Continue ran";
 }
 
 }  // namespace

@@ -11,9 +11,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "game/canvas/PreferenceKeys.h"
+#include "game/content/PreferenceKeys.h"
+#include "game/content/screens/PreferenceKeys.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/preferences/PreferenceKeys.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
+#include "game/flow/PreferenceKeys.h"
+#include "game/grownups/PreferenceKeys.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
 
 namespace {
 
@@ -32,7 +41,8 @@ class LogLines {
     LogLines() {
         id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
             std::lock_guard lock(mutex_);
-            lines_.push_back({level, std::string(text), PlayerPrefs::GetInt("LastVersionForUpdateXML", -1)});
+            lines_.push_back(
+                {level, std::string(text), PlayerPrefs::GetInt(game::prefs::kLastVersionForUpdateXML, -1)});
         });
     }
     ~LogLines() { engine::Log::RemoveSink(id_); }
@@ -90,30 +100,30 @@ const Row kRows[] = {
     {"44: only the version is written again", 44,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("IsNumberShow", 5);
-         PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
+         PlayerPrefs::SetInt(game::prefs::kIsNumberShow, 5);
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_fr");
      },
      [](ProfileStore&, const LogLines& log) {
-         EXPECT_EQ(PlayerPrefs::GetInt("IsNumberShow"), 5);
-         EXPECT_FALSE(PlayerPrefs::HasKey("SelectedLanguageForDownload"));
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNumberShow), 5);
+         EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kSelectedLanguageForDownload));
          EXPECT_TRUE(*StoredDocument("Ben.xml") == *engine::XmlDocument::Parse(ChildXml({})));
          EXPECT_EQ(PixelLogLines(log), 0u);
      }},
     {"50: above the current version runs nothing", 50,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("IsNumberShow", 5);
+         PlayerPrefs::SetInt(game::prefs::kIsNumberShow, 5);
      },
-     [](ProfileStore&, const LogLines&) { EXPECT_EQ(PlayerPrefs::GetInt("IsNumberShow"), 5); }},
+     [](ProfileStore&, const LogLines&) { EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNumberShow), 5); }},
     {"43: the last step only, before the version", 43,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("IsNumberShow", 5);
-         PlayerPrefs::SetInt("WaterWowAlertICon", 7);
+         PlayerPrefs::SetInt(game::prefs::kIsNumberShow, 5);
+         PlayerPrefs::SetInt(game::prefs::kWaterWowAlertICon, 7);
      },
      [](ProfileStore&, const LogLines& log) {
-         EXPECT_EQ(PlayerPrefs::GetInt("IsNumberShow"), 1);
-         EXPECT_EQ(PlayerPrefs::GetInt("WaterWowAlertICon"), 7);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNumberShow), 1);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kWaterWowAlertICon), 7);
          EXPECT_EQ(PixelLogLines(log), 1u);
          ASSERT_EQ(log.Matching("Pixel images update").size(), 1u);
          EXPECT_EQ(log.Matching("Pixel images update")[0].versionThen, 43);  // the version is written last
@@ -123,18 +133,18 @@ const Row kRows[] = {
          Children();
          ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "ColorByNumber" / "Dino.png", "png"));
          ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "ColorByNumber" / "Cat.png", "png"));
-         PlayerPrefs::SetInt("OpenColorRainMode", 1);
-         PlayerPrefs::SetInt("ShowNewColorsAndStickersPopup", 1);
-         PlayerPrefs::SetInt("PaintModeBadgeAlertICon", 1);
+         PlayerPrefs::SetInt(game::prefs::kOpenColorRainMode, 1);
+         PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 1);
+         PlayerPrefs::SetInt(game::prefs::kPaintModeBadgeAlertICon, 1);
      },
      [](ProfileStore& s, const LogLines& log) {
          EXPECT_FALSE(fs::exists(s.data() / "ColorByNumber" / "Dino.png"));
          EXPECT_TRUE(fs::exists(s.data() / "ColorByNumber" / "Cat.png"));
          EXPECT_EQ(StoredValue("Anna", "isModeColorRain"), "0");
          EXPECT_EQ(StoredValue("Ben", "isModeColorRain"), "0");
-         EXPECT_EQ(PlayerPrefs::GetInt("OpenColorRainMode"), 0);
-         EXPECT_EQ(PlayerPrefs::GetInt("ShowNewColorsAndStickersPopup"), 0);  // step 40
-         EXPECT_EQ(PlayerPrefs::GetInt("PaintModeBadgeAlertICon"), 1);        // step 38 did not run
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOpenColorRainMode), 0);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup), 0);  // step 40
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kPaintModeBadgeAlertICon), 1);        // step 38 did not run
          EXPECT_EQ(log.Matching("GetLastStoreXMLUpdateVersion 40 > : 39").size(), 1u);
          EXPECT_EQ(log.Matching("GetLastStoreXMLUpdateVersion 41 > : 39").size(), 1u);
          EXPECT_EQ(PixelLogLines(log), 1u);
@@ -160,23 +170,23 @@ const Row kRows[] = {
      [](ProfileStore& s) {
          Children();
          SavedPicturesOfTheDamagedRelease(s);
-         PlayerPrefs::SetInt("NewImageBundle_1", 5);
+         PlayerPrefs::SetInt(game::prefs::kNewImageBundle1, 5);
      },
      [](ProfileStore& s, const LogLines& log) {
          EXPECT_FALSE(fs::exists(s.data() / "Saves" / "120.png"));
          EXPECT_TRUE(fs::exists(s.data() / "Saves" / "50.png"));
-         EXPECT_EQ(PlayerPrefs::GetInt("NewImageBundle_1"), 0);  // step 34
-         EXPECT_EQ(PixelLogLines(log), 2u);                      // steps 33 and 43
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kNewImageBundle1), 0);  // step 34
+         EXPECT_EQ(PixelLogLines(log), 2u);                                 // steps 33 and 43
      }},
     {"31: step 31, then 33 on, the pictures stay", 31,
      [](ProfileStore& s) {
          Children();
          SavedPicturesOfTheDamagedRelease(s);
-         PlayerPrefs::SetInt("IsNewColorsPopupOpen", 1);
+         PlayerPrefs::SetInt(game::prefs::kIsNewColorsPopupOpen, 1);
      },
      [](ProfileStore& s, const LogLines& log) {
          EXPECT_TRUE(fs::exists(s.data() / "Saves" / "120.png"));
-         EXPECT_EQ(PlayerPrefs::GetInt("IsNewColorsPopupOpen"), 0);  // step 35
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewColorsPopupOpen), 0);  // step 35
          EXPECT_EQ(PixelLogLines(log), 2u);
      }},
     {"20 with the main menu: the new-room badge", 20,
@@ -186,30 +196,30 @@ const Row kRows[] = {
          engine::GameObject& badge = engine::GameObject::Create("AlertIConZumpoRoom");
          badge.SetActive(false);
          menu.AlertIConZumpoRoom = &badge;
-         PlayerPrefs::SetInt("isNewZumpoRoomAvilable", 1);
-         PlayerPrefs::SetInt("isnewZumpoRoomOpened", 1);
+         PlayerPrefs::SetInt(game::prefs::kIsNewZumpoRoomAvilable, 1);
+         PlayerPrefs::SetInt(game::prefs::kIsnewZumpoRoomOpened, 1);
      },
      [](ProfileStore&, const LogLines&) {
          EXPECT_TRUE(engine::GameObject::Find("AlertIConZumpoRoom")->activeSelf());
-         EXPECT_EQ(PlayerPrefs::GetInt("isNewZumpoRoomAvilable"), 0);  // step 21
-         EXPECT_EQ(PlayerPrefs::GetInt("isnewZumpoRoomOpened"), 0);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewZumpoRoomAvilable), 0);  // step 21
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsnewZumpoRoomOpened), 0);
      }},
     {"11: the downloaded-pack key moves", 11,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("imagesbundle_1", 1);
+         PlayerPrefs::SetInt(game::prefs::kImagesbundle1, 1);
      },
      [](ProfileStore&, const LogLines&) {
-         EXPECT_EQ(PlayerPrefs::GetString("DownloadedImageBundlesList"), "1");
-         EXPECT_FALSE(PlayerPrefs::HasKey("imagesbundle_1"));
-         EXPECT_EQ(PlayerPrefs::GetInt("IsToyEventBackground"), 2);  // step 12
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kDownloadedImageBundlesList), "1");
+         EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kImagesbundle1));
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsToyEventBackground), 2);  // step 12
      }},
     {"10: every child gets the room switch", 10, [](ProfileStore&) { Children(); },
      [](ProfileStore&, const LogLines&) {
          EXPECT_EQ(StoredValue("Anna", "iszumpoRoom"), "1");
          EXPECT_EQ(StoredValue("Ben", "iszumpoRoom"), "1");
-         EXPECT_EQ(PlayerPrefs::GetInt("SettingPanelLaunchCount"), 1);
-         EXPECT_EQ(PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount"), 2);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kSettingPanelLaunchCount), 1);
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount), 2);
          EXPECT_EQ(StoredValue("Ben", "isModePixelColor"), "0");  // step 18
          EXPECT_FALSE(StoredValue("Ben", "isYotube"));            // step 6 did not run
      }},
@@ -228,12 +238,12 @@ const Row kRows[] = {
     {"5 offline: a voice bundle neither English nor loaded falls back", 5,
      [](ProfileStore&) {
          Children({{"isShop", "0"}});
-         PlayerPrefs::SetString("OtherLanguageName", "sound_de");
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_de");
      },
      [](ProfileStore&, const LogLines&) {
-         EXPECT_EQ(PlayerPrefs::GetInt("isForceChangeToEnglishForMergeAsset"), 1);
-         EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "DE");
-         EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "DE");
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsForceChangeToEnglishForMergeAsset), 1);
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "DE");
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "DE");
          EXPECT_EQ(StoredValue("Anna", "isShop"), "0");  // kept: the key existed
          EXPECT_EQ(StoredValue("Ben", "isShop"), "1");
          EXPECT_EQ(StoredValue("Ben", "isOurStory"), "1");
@@ -245,37 +255,41 @@ const Row kRows[] = {
     {"5 offline with the English voice bundle", 5,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetString("OtherLanguageName", "sound_en");
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_en");
      },
-     [](ProfileStore&, const LogLines&) { EXPECT_FALSE(PlayerPrefs::HasKey("isForceChangeToEnglishForMergeAsset")); },
+     [](ProfileStore&, const LogLines&) {
+         EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kIsForceChangeToEnglishForMergeAsset));
+     },
      true},
     {"5 online", 5,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetString("OtherLanguageName", "sound_de");
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_de");
      },
-     [](ProfileStore&, const LogLines&) { EXPECT_FALSE(PlayerPrefs::HasKey("isForceChangeToEnglishForMergeAsset")); }},
+     [](ProfileStore&, const LogLines&) {
+         EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kIsForceChangeToEnglishForMergeAsset));
+     }},
     {"3: starts at step 4", 3,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("OurMissionAppLaunchCount", 9);
-         PlayerPrefs::SetString("OtherLanguageName", "sound_es");
+         PlayerPrefs::SetInt(game::prefs::kOurMissionAppLaunchCount, 9);
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_es");
      },
      [](ProfileStore&, const LogLines&) {
-         EXPECT_EQ(PlayerPrefs::GetInt("OurMissionAppLaunchCount"), 9);
-         EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "ES");
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOurMissionAppLaunchCount), 9);
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "ES");
          EXPECT_FALSE(StoredValue("Ben", "isModeLearnTable"));
      }},
     {"0: every step, the voice language twice", 0,
      [](ProfileStore&) {
          Children();
-         PlayerPrefs::SetInt("OurMissionAppLaunchCount", 9);
-         PlayerPrefs::SetString("OtherLanguageName", "sound_fr");
+         PlayerPrefs::SetInt(game::prefs::kOurMissionAppLaunchCount, 9);
+         PlayerPrefs::SetString(game::prefs::kOtherLanguageName, "sound_fr");
      },
      [](ProfileStore&, const LogLines&) {
-         EXPECT_EQ(PlayerPrefs::GetString("SelectedLanguageForDownload"), "FR");
-         EXPECT_EQ(PlayerPrefs::GetString("GameLanguageAfterDownload"), "FR");
-         EXPECT_EQ(PlayerPrefs::GetInt("OurMissionAppLaunchCount", -1), 0);
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectedLanguageForDownload), "FR");
+         EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kGameLanguageAfterDownload), "FR");
+         EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kOurMissionAppLaunchCount, -1), 0);
          for (const char* child : {"Anna", "Ben"}) {
              EXPECT_EQ(StoredValue(child, "isModeLearnTable"), "0") << child;
              EXPECT_EQ(StoredValue(child, "isModeLearnTableHelp"), "0") << child;
@@ -284,7 +298,9 @@ const Row kRows[] = {
          }
      }},
     {"0 without a voice bundle: the language keys stay", 0, [](ProfileStore&) { Children(); },
-     [](ProfileStore&, const LogLines&) { EXPECT_FALSE(PlayerPrefs::HasKey("SelectedLanguageForDownload")); }},
+     [](ProfileStore&, const LogLines&) {
+         EXPECT_FALSE(PlayerPrefs::HasKey(game::prefs::kSelectedLanguageForDownload));
+     }},
 };
 
 TEST(DataVersionUpgrade, RunsTheStepsFromTheStoredVersion) {
@@ -296,11 +312,12 @@ TEST(DataVersionUpgrade, RunsTheStepsFromTheStoredVersion) {
         options.device.offline = row.offline;
         ProfileStore s(options, "-" + std::to_string(index++));
         row.setup(s);
-        PlayerPrefs::SetInt("LastVersionForUpdateXML", row.stored);
+        PlayerPrefs::SetInt(game::prefs::kLastVersionForUpdateXML, row.stored);
         LogLines log;
         MultiUserController& store = s.Start();
-        EXPECT_EQ(PlayerPrefs::GetInt("LastVersionForUpdateXML"), MultiUserController::CurrentVersionForUpdateXML);
-        EXPECT_EQ(store.CurrentActiveChildName, engine::PlayerPrefs::GetString("CurrentActiveChild"));
+        EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kLastVersionForUpdateXML),
+                  MultiUserController::CurrentVersionForUpdateXML);
+        EXPECT_EQ(store.CurrentActiveChildName, engine::PlayerPrefs::GetString(game::prefs::kCurrentActiveChild));
         row.check(s, log);
     }
 }

@@ -7,13 +7,18 @@
 
 #include "engine/data/XmlNodes.h"
 #include "engine/platform/FileSystem.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 #include "game/core/startup/InitController.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
+#include "game/menu/PreferenceKeys.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
@@ -26,9 +31,9 @@ TEST(ProfileStoreStart, FirstRunMakesChildOneFromTheTemplates) {
     ProfileStore s;
     MultiUserController& store = s.Start();
 
-    EXPECT_EQ(PlayerPrefs::GetInt("LastVersionForUpdateXML"), 44);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsNewUser"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Child 1");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kLastVersionForUpdateXML), 44);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewUser), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Child 1");
     auto list = StoredDocument("UserData.xml");
     ASSERT_TRUE(list);
     ASSERT_EQ(engine::CountChildren(list->Root()), 1u);
@@ -43,23 +48,23 @@ TEST(ProfileStoreStart, FirstRunMakesChildOneFromTheTemplates) {
     EXPECT_FALSE(store.isEnableShowCase);
     EXPECT_FALSE(store.isLoadFirstTime);
 
-    const std::pair<const char*, int> flags[] = {
-        {"NewImageBundle_1", 1},
-        {"NewWaterWowImageBundle_1", 1},
-        {"NewImageBundle_2", 1},
-        {"NewImageBundle_3", 1},
-        {"NewImageBundle_4", 1},
-        {"IsToyEvent", 1},
-        {"IsToyEventBackground", 2},
-        {"IsNewColorsPopupOpen", 1},
-        {"ShowNewColorsAndStickersPopup", 1},
-        {"ColorsByNumbersAlertICon", 1},
-        {"WaterWowAlertICon", 1},
-        {"TapToFillAlertICon", 1},
-        {"ColorPagesAlertICon", 1},
-        {"WaterWowMainsScreenAlertICon", 1},
-        {"PaintModeBadgeAlertICon", 1},
-        {"FillModeBadgeAlertICon", 1},
+    const std::pair<std::string_view, int> flags[] = {
+        {game::prefs::kNewImageBundle1, 1},
+        {game::prefs::kNewWaterWowImageBundle1, 1},
+        {game::prefs::kNewImageBundle2, 1},
+        {game::prefs::kNewImageBundle3, 1},
+        {game::prefs::kNewImageBundle4, 1},
+        {game::prefs::kIsToyEvent, 1},
+        {game::prefs::kIsToyEventBackground, 2},
+        {game::prefs::kIsNewColorsPopupOpen, 1},
+        {game::prefs::kShowNewColorsAndStickersPopup, 1},
+        {game::prefs::kColorsByNumbersAlertICon, 1},
+        {game::prefs::kWaterWowAlertICon, 1},
+        {game::prefs::kTapToFillAlertICon, 1},
+        {game::prefs::kColorPagesAlertICon, 1},
+        {game::prefs::kWaterWowMainsScreenAlertICon, 1},
+        {game::prefs::kPaintModeBadgeAlertICon, 1},
+        {game::prefs::kFillModeBadgeAlertICon, 1},
     };
     for (auto [key, value] : flags)
         EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << key;
@@ -87,13 +92,13 @@ TEST(ProfileStoreStart, TemplateShowsEverythingWithHintsUnseen) {
 TEST(ProfileStoreStart, LaterStartKeepsTheChildrenAndRaisesNothing) {
     ProfileStore s;
     s.Start().OnAddNewUser("Anna", true);
-    PlayerPrefs::SetString("SelectChildName", "Child 1");
+    PlayerPrefs::SetString(game::prefs::kSelectChildName, "Child 1");
     s.ResetCounts();
 
     MultiUserController& store = s.Restart();
     EXPECT_EQ(s.loads + s.changes + s.visibleChanges, 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsNewUser"), 0);
-    EXPECT_EQ(PlayerPrefs::GetString("SelectChildName", "unset"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsNewUser), 0);
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kSelectChildName, "unset"), "");
     EXPECT_EQ(store.CurrentActiveChildName, "Anna");
     EXPECT_EQ(store.LoadCreatedUserDataFromAddUser(), (std::vector<std::string>{"Child 1", "Anna"}));
     EXPECT_TRUE(*store.xdoc_currentUser == *StoredDocument("Anna.xml"));
@@ -108,7 +113,7 @@ TEST(ProfileStoreStart, MissingCurrentDocumentStartsTheListedChildAfresh) {
     // No unlisted "Child 1" appears: the listed current child keeps its place with a fresh document.
     MultiUserController& store = s.Start();
     EXPECT_EQ(store.CurrentActiveChildName, "Anna");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Anna");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Anna");
     EXPECT_TRUE(*StoredDocument("Anna.xml") == ChildTemplate());
     EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
     EXPECT_TRUE(*StoredDocument("UserData.xml") == *listBefore);
@@ -205,7 +210,7 @@ TEST(ProfileStoreChildren, DeletingTheCurrentChildMakesTheOldestCurrent) {
 
     store.OnDeleteXml("C");
     EXPECT_EQ(store.CurrentActiveChildName, "A");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "A");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "A");
     EXPECT_EQ(s.changes, 2);
     EXPECT_EQ(s.loads, 1);
     EXPECT_FALSE(fs::exists(s.data() / "C.xml"));
@@ -238,7 +243,7 @@ TEST(ProfileStoreChildren, RenamingTheCurrentChildMovesContentAndPreference) {
     ASSERT_TRUE(StoredDocument("Ann.xml"));
     EXPECT_TRUE(*StoredDocument("Ann.xml") == *before);
     EXPECT_FALSE(fs::exists(s.data() / "Anna.xml"));
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Ann");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Ann");
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Ann"}));
     EXPECT_EQ(store.GetCurrentChildValueInt("isMusicEnabled"), 1);
     EXPECT_EQ(s.changes, 2);  // the switch to the new name, then the rename
@@ -395,13 +400,13 @@ TEST(ProfileStoreRoom, FirstRoomArrivalGivesEveryChildTheSwitchOnce) {
     finish(AssetBundleManager::ZumpoRoomRevampBundle, MyAssetBundleStatus::Error);
     finish("zumporoomrewamp_old", MyAssetBundleStatus::Downloaded);
     EXPECT_FALSE(StoredValue("Anna", "iszumpoRoom"));
-    EXPECT_EQ(PlayerPrefs::GetInt("IsZumpoRoomAvilable"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsZumpoRoomAvilable), 0);
 
     finish(AssetBundleManager::ZumpoRoomRevampBundle, MyAssetBundleStatus::Downloaded);
     EXPECT_EQ(StoredValue("Anna", "iszumpoRoom"), "1");
     EXPECT_EQ(StoredValue("Ben", "iszumpoRoom"), "1");
     EXPECT_TRUE(button.activeSelf());
-    EXPECT_EQ(PlayerPrefs::GetInt("IsZumpoRoomAvilable"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsZumpoRoomAvilable), 1);
 
     StoreDocument("Ben.xml", ChildXml({}));
     button.SetActive(false);
@@ -417,7 +422,7 @@ TEST(ProfileStoreRoom, ADisabledStoreDoesNotListen) {
     auto request = std::make_shared<AssetInfo>(AssetBundleManager::ZumpoRoomRevampBundle);
     request->Status = MyAssetBundleStatus::Downloaded;
     AssetBundleDownloader::OnDownloadedAssetBundle.Invoke(request);
-    EXPECT_EQ(PlayerPrefs::GetInt("IsZumpoRoomAvilable"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsZumpoRoomAvilable), 0);
 }
 
 TEST(ProfileStoreDevice, AnswersFollowTheSdkLevelReleaseAndCarDisplay) {
@@ -448,7 +453,7 @@ TEST(ProfileStoreDevice, AnswersFollowTheSdkLevelReleaseAndCarDisplay) {
         EXPECT_EQ(store.getSDKVersionString().value_or(""), c.release);
         EXPECT_EQ(store.IsRateUsFlowEnable(), c.rating);
         EXPECT_EQ(store.IsNativeShareEnable(), c.sharing);
-        EXPECT_EQ(PlayerPrefs::GetInt("IsDeviceSupportVideo", -1), c.video);
+        EXPECT_EQ(PlayerPrefs::GetInt(game::prefs::kIsDeviceSupportVideo, -1), c.video);
         AndroidAutoDetection::isRunningOnAndroidAuto = false;
         AndroidAutoDetection::isRunningOnAutomotiveOS = false;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST(ProfileStoreSafety, SwitchingToAnUnlistedChildDoesNothing) {
     s.ResetCounts();
     store.SetCurrentActiveChild("Zed", true);  // as the grown-ups gate passes "SelectChildName"
     EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Child 1");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Child 1");
     EXPECT_FALSE(fs::exists(s.data() / "Zed.xml"));
     EXPECT_EQ(s.loads + s.changes + s.visibleChanges, 0);
 }
@@ -90,10 +91,10 @@ TEST(ProfileStoreSafety, ABrokenOrUnlistedStoredCurrentChildFallsBackToAListedCh
         StoreList({"Anna", "Ben"}, "Ben");
         StoreDocument("Anna.xml", ChildXml({}));
         StoreDocument("Ben.xml", ChildXml({}));
-        PlayerPrefs::SetString("CurrentActiveChild", stored);
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, stored);
         MultiUserController& store = s.Start();
         EXPECT_EQ(store.CurrentActiveChildName, "Anna");
-        EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Anna");
+        EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Anna");
         EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Anna", "Ben"}));
         EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
     }
@@ -131,7 +132,7 @@ TEST(ProfileStoreSafety, AnUnreadableListComesBackWithItsChildren) {
     StoreDocument("WaterWowImageData.xml", ChildXml({}));               // a data document, never a child
     ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "Max.xml", "QUJDRA=="));
     ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "UserData.xml", "bm90IGEgbGlzdA=="));
-    PlayerPrefs::SetString("CurrentActiveChild", "Ben");
+    PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, "Ben");
 
     MultiUserController& store = s.Start();
     EXPECT_EQ(store.LoadCreatedUserDataFromAddUser(), (std::vector<std::string>{"Anna", "Ben"}));
@@ -152,10 +153,10 @@ TEST(ProfileStoreSafety, AnUnreadableListWithoutItsCurrentChildMakesTheFirstCurr
     StoreDocument("Ben.xml", ChildXml({}));
     StoreDocument("Anna.xml", ChildXml({}));
     ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "UserData.xml", "bm90IGEgbGlzdA=="));
-    PlayerPrefs::SetString("CurrentActiveChild", "Cara");
+    PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, "Cara");
     MultiUserController& store = s.Start();
     EXPECT_EQ(store.CurrentActiveChildName, "Anna");
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentActiveChild"), "Anna");
+    EXPECT_EQ(PlayerPrefs::GetString(game::prefs::kCurrentActiveChild), "Anna");
     EXPECT_FALSE(fs::exists(s.data() / "Child 1.xml"));
 }
 
@@ -174,7 +175,7 @@ TEST(ProfileStoreSafety, OnlyAMissingListOrOneWithoutChildrenStartsAgainFromChil
         if (c.corruptList) {
             ASSERT_TRUE(engine::WriteFileAtomic(s.data() / "UserData.xml", "bm90IGEgbGlzdA=="));
         }
-        PlayerPrefs::SetString("CurrentActiveChild", "Anna");
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, "Anna");
         MultiUserController& store = s.Start();
         EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Child 1"}));
         EXPECT_EQ(store.CurrentActiveChildName, "Child 1");
@@ -189,7 +190,7 @@ TEST(ProfileStoreSafety, UnlistedChildDocumentsAreListedAgainAtStart) {
         ProfileStore s;
         if (!missingList)
             StoreList({"Anna"}, "Anna");
-        PlayerPrefs::SetString("CurrentActiveChild", "Anna");
+        PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, "Anna");
         StoreDocument("Anna.xml", ChildXml({{"isMusicEnabled", "1"}}));
         StoreDocument("Ben.xml", ChildXml({}));
         StoreDocument("UserNumericModeProgress.xml", ChildXml({}));

@@ -18,6 +18,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/documents/XMLParser.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/save/FileWriter.h"
 #include "support/TestRuntime.h"
 
@@ -70,12 +71,12 @@ inline std::size_t StoredKeyCount(const std::string& child, const std::string& k
 
 // A stored list of children, oldest first, the preference naming the current one and the current data version.
 inline void StoreList(std::initializer_list<std::string> names, const std::string& current) {
-    engine::PlayerPrefs::SetInt("LastVersionForUpdateXML", MultiUserController::CurrentVersionForUpdateXML);
+    engine::PlayerPrefs::SetInt(game::prefs::kLastVersionForUpdateXML, MultiUserController::CurrentVersionForUpdateXML);
     std::string xml = "<UserData>";
     for (const std::string& name : names)
         xml += "<StudentName Name=\"" + name + "\" IsActive=\"" + (name == current ? "true" : "false") + "\"/>";
     StoreDocument("UserData.xml", xml + "</UserData>");
-    engine::PlayerPrefs::SetString("CurrentActiveChild", current);
+    engine::PlayerPrefs::SetString(game::prefs::kCurrentActiveChild, current);
 }
 
 inline std::vector<std::string> StoredNames() {

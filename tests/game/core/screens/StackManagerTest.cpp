@@ -14,9 +14,12 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/keyboard/MainScreenNavigation.h"
+#include "game/core/screens/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/menu/MainScreen.h"
 #include "game/menu/OnBoardingHelpPopup.h"
+#include "game/menu/PreferenceKeys.h"
 #include "game/modes/PixelManager.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "support/MainSceneRun.h"
@@ -186,7 +189,7 @@ TEST(StackManager, OnboardingIsPushedSilentlyAndMakesTheBackKeyInert) {
     EXPECT_EQ(run.StackNames(), (Names{"MainScreen", "OnBoardingHelpPopup"}));
     EXPECT_TRUE(run.events.empty());
     EXPECT_TRUE(run.gate().IsIntialHelpEnable);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsIntialHelpEnable"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsIntialHelpEnable), 1);
 
     run.gate().OnDeviceBackKey();
     EXPECT_EQ(run.stack().GetPeekScreenName(), "OnBoardingHelpPopup");
@@ -373,8 +376,8 @@ TEST(StackManager, RateUsOpensTheStorePageOnceAllowed) {
     run.stack().OpenRateUS();
     ASSERT_EQ(outward.openedURLs().size(), before + 1);
     EXPECT_EQ(outward.openedURLs().back(), GameUIController::RateUsURL);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("RateUsDone", 0), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kRateUsDone, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsReviewFlowCompleted, 0), 1);
 }
 
 // The reachability the device reports decides; no server is asked.

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/content/locales/LocaleManager.h"
 #include "game/core/controller/GameUIController.h"
@@ -25,9 +26,11 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
+#include "game/flow/PreferenceKeys.h"
 #include "game/flow/StickerScreen.h"
 #include "game/flow/rewards/CollectSticker.h"
 #include "game/flow/rewards/CollectToy.h"
+#include "game/flow/rewards/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/StampCollection.h"
 #include "support/MainSceneRun.h"
@@ -59,7 +62,7 @@ class RewardRun : public testsupport::MainSceneRun {
     }
     template <class C>
     C* Reward(const std::string& name, int counter) {
-        engine::PlayerPrefs::SetInt("GamePlayCount", counter);
+        engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, counter);
         gameplay().MoveCurrentMode(name);
         engine::GameObject* screen = gameplay().currentGameMode.get();
         return screen ? screen->GetComponent<C>() : nullptr;
@@ -78,7 +81,7 @@ engine::Vector2 ScreenCentre(engine::GameObject& object) {
 
 TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
     RewardRun run;
-    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 0);
     ASSERT_TRUE(run.gameplay().ArtGalleryButton);
     engine::GameObject& board = *run.gameplay().ArtGalleryButton;
     engine::Transform* background = board.transform().parent();
@@ -102,7 +105,7 @@ TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
     // The press gets through the shut gate, ends the hint for good and opens the gallery; a second press while the
     // gallery is on top opens nothing more.
     board.GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ArtGalleryHelp", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kArtGalleryHelp, 0), 1);
     EXPECT_FALSE(screen->Black_Bg->activeSelf());
     run.runtime->RunFor(0.6);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "ArtGalleryPopup");
@@ -125,7 +128,7 @@ TEST(LevelCompleteScreen, TheHintHoldsTheGateUntilTheGalleryBoardIsPressed) {
 TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
     RewardRun run;
     KeyboardNavigationController::isKeyBoardNavigation = true;
-    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 0);
     engine::GameObject& close = *run.gameplay().gameplayCloseTransform;
     close.SetActive(true);
     ASSERT_NE(close.GetComponent<ExplicitKeyboardNavigation>(), nullptr) << "the close panel has its ring";
@@ -174,7 +177,7 @@ TEST(LevelCompleteScreen, WithAKeyboardTheBoardJoinsTheClosePanelsRing) {
 
 TEST(LevelCompleteScreen, WithoutAGalleryButtonTheGateOpensWhenTheHintWouldShow) {
     RewardRun run;
-    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 0);
     run.gameplay().ArtGalleryButton = nullptr;
     ASSERT_NE(run.OpenLevelComplete(), nullptr);
     run.runtime->RunFor(6.0);
@@ -195,7 +198,7 @@ TEST(LevelCompleteScreen, WaterRevealOpensTheGateWithoutFlyerOrHint) {
         SCOPED_TRACE(c.help);
         RewardRun run;
         GameUIController::Instance->CurrentModeType = "WaterWow";
-        engine::PlayerPrefs::SetInt("ArtGalleryHelp", c.help);
+        engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, c.help);
         LevelComplete* screen = run.OpenLevelComplete();
         ASSERT_NE(screen, nullptr);
         run.runtime->RunFor(2.7);
@@ -215,7 +218,7 @@ TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
     for (const bool sliding : {false, true}) {
         SCOPED_TRACE(sliding);
         RewardRun run;
-        engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
         ASSERT_NE(run.OpenLevelComplete(), nullptr);
         run.runtime->RunFor(6.5);
         run.gameplay().IsMoveCurrentBgCalled = sliding;
@@ -231,7 +234,7 @@ TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
 // The gameplay screen hosts the mascot: on level complete the lion comes on its layer and dances.
 TEST(LevelCompleteScreen, TheLionComesOnTheGameplayScreenAndDances) {
     RewardRun run;
-    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
     LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
     ASSERT_NE(mascot, nullptr);
     ASSERT_TRUE(mascot->LionSpineSkeletonAnimation);
@@ -258,7 +261,7 @@ TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARew
     RewardRun run;
     GamePlayBackground* background = run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
     ASSERT_NE(background, nullptr);
-    engine::PlayerPrefs::SetInt("GamePlayCount", 2);
+    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, 2);
     run.gameplay().IslevelCompletedCalled = true;
     background->StartCoroutine(background->MoveGamePlayBackground());
     EXPECT_EQ(background->NextScreenName, "CollectSticker");
@@ -277,11 +280,11 @@ TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
     RewardRun run;
     CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 1);
     // Hidden and shown again with the gameplay screen: the counter is taken once.
     board->gameObject().SetActive(false);
     board->gameObject().SetActive(true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 1);
     run.runtime->RunFor(5.0);
     run.Shot("StickerBoard-EN");
     engine::Transform* strip = &board->stickerParent->transform();
@@ -297,7 +300,7 @@ TEST(StickerBoard, OneDropTakesTheRewardAndEndsPicking) {
     board->Follow(ScreenCentre(boardArea));
     board->Release(ScreenCentre(boardArea));
     EXPECT_TRUE(board->dropped());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 2);
     EXPECT_EQ(run.Records("StickersData", "Sticker", "StickerName"), std::vector<std::string>{number});
     // A second sticker cannot be picked.
     EXPECT_FALSE(board->PickUp(strip->GetChild(1)->GetChild(0)->gameObject()));
@@ -325,10 +328,10 @@ TEST(StickerBoard, SavedStickersStandOnTheirSlotsAndAreNotOffered) {
 
 TEST(GiftBox, OpensByItselfAndSavesTheToy) {
     RewardRun run;
-    engine::PlayerPrefs::SetInt("IsToyEventGamePlay", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsToyEventGamePlay, 0);
     CollectToy* box = run.Reward<CollectToy>("GiftBox", 4);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 3);
     run.runtime->RunFor(2.0);
     box->OpenBox();  // too early: nothing
     EXPECT_TRUE(run.Records("GiftsData", "Gift", "GiftName").empty());
@@ -336,8 +339,8 @@ TEST(GiftBox, OpensByItselfAndSavesTheToy) {
     auto gifts = run.Records("GiftsData", "Gift", "GiftName");
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_GE(std::stoi(gifts[0]), 26);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 4);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsToyEventGamePlay", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 4);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsToyEventGamePlay, 0), 1);
     run.Shot("GiftBox-EN");
 }
 
@@ -352,7 +355,7 @@ TEST(StampBoard, TheFirstPressedStampLeavesItsPrint) {
     auto names = run.Records("StampsData", "Stamp", "StampName");
     ASSERT_EQ(names.size(), 1u);
     EXPECT_GE(std::stoi(names[0]), 19);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlayCount", 0), 6);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0), 6);
     run.runtime->RunFor(2.5);
     run.Shot("StampBoard-AR-wide");
 }
@@ -390,7 +393,7 @@ TEST(StampBoard, ShowsTheNineNewestPrints) {
 // A swipe back at the page's start does nothing; swipes on clamp at the page's lower bound.
 TEST(CollectionViewer, SwipesStopAtThePageEnds) {
     RewardRun run;
-    engine::PlayerPrefs::SetInt("IsToyEvent", 1);  // no entrance slide
+    engine::PlayerPrefs::SetInt(game::prefs::kIsToyEvent, 1);  // no entrance slide
     engine::GameObject* screen = run.stack().SpawnUIScreen("StickerScreen", false, true);
     ASSERT_NE(screen, nullptr);
     run.runtime->RunFor(1.5);
@@ -433,7 +436,7 @@ class LevelCompleteShots : public testing::TestWithParam<ShotCase> {};
 TEST_P(LevelCompleteShots, FlyerHintAndCelebration) {
     const ShotCase& c = GetParam();
     RewardRun run(c.code, c.width, c.height);
-    engine::PlayerPrefs::SetInt("ArtGalleryHelp", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 0);
     LevelComplete* screen = run.OpenLevelComplete();
     ASSERT_NE(screen, nullptr);
     screen->RegionImg->SetArt("Art/Backgrounds/Meadow");  // stands for the saved picture
@@ -466,7 +469,7 @@ class ViewerShots : public testing::TestWithParam<ShotCase> {};
 TEST_P(ViewerShots, CollectedItemsShowPlainAndFirst) {
     const ShotCase& c = GetParam();
     RewardRun run(c.code, c.width, c.height);
-    engine::PlayerPrefs::SetInt("IsToyEvent", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsToyEvent, 1);
     MultiUserController& profiles = *MultiUserController::Instance;
     profiles.OnWriteStickersData("12", "Slot-1");
     profiles.OnWriteStickersData("40", "Slot-2");

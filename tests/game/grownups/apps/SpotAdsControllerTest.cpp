@@ -25,6 +25,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 #include "game/grownups/apps/AppPages.h"
@@ -136,7 +137,7 @@ TEST(SpotAds_Screen, TheCaptionAndSelectionFollowThePressedApp) {
     EXPECT_FALSE(page.transform().Find("BigBaneerPanel/ParentPlanner")->gameObject().activeSelf());
     screen.onGameClick(&tales);
     EXPECT_EQ(screen.CurrentActiveGame.get(), &tales);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("BadgeForMoreAppParent", 1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kBadgeForMoreAppParent, 1), 0);
 }
 
 // The play caption in display order: Arabic shaped with the press, Hebrew 0.1 s after it (its wrapper needs the

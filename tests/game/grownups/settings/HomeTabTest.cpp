@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/HomeCarousel.h"

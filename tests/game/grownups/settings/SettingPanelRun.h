@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Preferences.h"
+#include "game/content/locales/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
@@ -32,7 +33,7 @@ class PanelRun : public gatetest::GateRun {
     }
     // The panel opened on its Home tab with the English speech chosen.
     Setting_Home& OpenWithEnglishSpeech() {
-        engine::PlayerPrefs::SetString("getDeviceCodeforSpeech", "EN");
+        engine::PlayerPrefs::SetString(game::prefs::kGetDeviceCodeforSpeech, "EN");
         OpenPanel();
         return *Setting_Home::Instance;
     }

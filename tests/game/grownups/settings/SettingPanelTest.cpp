@@ -15,12 +15,16 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/WebServiceSettings.h"
+#include "game/core/preferences/PreferenceKeys.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
+#include "game/grownups/review/PreferenceKeys.h"
 #include "game/grownups/review/StarForRateUs.h"
 #include "game/grownups/review/starforgame.h"
 #include "game/grownups/settings/HideMainScreenButtons.h"
 #include "game/grownups/settings/ModifyGrownUpScreen.h"
+#include "game/grownups/settings/PreferenceKeys.h"
 #include "game/grownups/settings/Setting_Home.h"
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/VisibleMode.h"
@@ -97,19 +101,19 @@ TEST(SettingPanel, SwitchesStoreTheirValuesAndAChildSwitchReloadsThemSilently) {
     EXPECT_FALSE(audio.isMusicEnabled());
     EXPECT_EQ(profiles.GetCurrentChildValueInt("isMusicEnabled"), 1);
     run.Switch("paintBorderline").SetIsOn(true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("AllowpaintOutsideBorderLine", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kAllowpaintOutsideBorderLine, 0), 1);
     run.Settle(0.6);
 
     // Another child's values arrive: the switches follow without writing anything back.
     profiles.SetCurrentChildValue("isSoundEnabled", "1", false);
-    engine::PlayerPrefs::SetInt("IsShowCharIntroOnLaunch", 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsShowCharIntroOnLaunch, 0);
     const bool soundBefore = audio.isSoundEnabled();
     MultiUserController::onCurrentChildChange.Invoke();
     EXPECT_FALSE(run.Switch("Sound").isOn());
     EXPECT_FALSE(run.Switch("CharacterIntro").isOn());
     EXPECT_FALSE(run.Switch("Music").isOn());
     EXPECT_EQ(audio.isSoundEnabled(), soundBefore);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsShowCharIntroOnLaunch", 1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsShowCharIntroOnLaunch, 1), 0);
 }
 
 TEST(SettingPanel, WithOneGameLeftOnTheMenuItsSwitchIsLockedUntilAnotherComesBack) {
@@ -161,10 +165,10 @@ TEST(SettingPanel, TheOpeningCheckOpensTheStarPopupWhenItsCountIsDue) {
     };
     for (const Case& c : cases) {
         PanelRun run;
-        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", c.countBefore);
-        engine::PlayerPrefs::SetInt("NextAutoStarPopUpLaunchCount", c.next);
-        engine::PlayerPrefs::SetInt("IsReviewFlowCompleted", c.completed);
-        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", c.nativeFlag);
+        engine::PlayerPrefs::SetInt(game::prefs::kSettingPanelLaunchCount, c.countBefore);
+        engine::PlayerPrefs::SetInt(game::prefs::kNextAutoStarPopUpLaunchCount, c.next);
+        engine::PlayerPrefs::SetInt(game::prefs::kIsReviewFlowCompleted, c.completed);
+        engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, c.nativeFlag);
         run.panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
         run.Settle(1.0);
         EXPECT_NE(run.stack().GetPeekScreenName(), "StarForGame") << c.what << ": too early";
@@ -183,7 +187,7 @@ TEST(SettingPanel, FiveStarsAskForTheReviewAfterTheClose) {
         if (requestFails)
             options.device.failingCalls.insert("requestReviewFlow");
         PanelRun run(options);
-        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kSettingPanelLaunchCount, 1);
         run.OpenPanel();
         run.Settle(1.4);
         ASSERT_EQ(run.stack().GetPeekScreenName(), "StarForGame");
@@ -195,19 +199,19 @@ TEST(SettingPanel, FiveStarsAskForTheReviewAfterTheClose) {
         run.Settle(2.2);  // the choice
         run.Settle(3.2);  // the thanks, then the close
         EXPECT_EQ(run.stack().GetPeekScreenName(), Setting_Panel_New::kScreenName);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview, 0), 1);
         run.Settle(1.3);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShouldShowNativeReview", 0), requestFails ? 1 : 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShouldShowNativeReview, 0), requestFails ? 1 : 0);
         EXPECT_EQ(engine::OutwardServices::Instance().reviewLaunches(), launches + (requestFails ? 0 : 1));
         EXPECT_EQ(engine::OutwardServices::Instance().openedURLs().size(), opened + (requestFails ? 1 : 0));
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsReviewFlowCompleted, 0), 1);
     }
 }
 
 // Choosing subtraction shows its example and the next gate asks a subtraction.
 TEST(SettingPanel, TheChosenQuestionTypeShowsItsExampleAndTheGateAsksIt) {
     PanelRun run;
-    engine::PlayerPrefs::SetInt("GrownUpNumtype", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kGrownUpNumtype, 1);
     engine::GameObject* popup = run.stack().SpawnUIScreen("ModifyGrownUpScreen", false, true);
     ASSERT_NE(popup, nullptr);
     run.Settle(0.5);
@@ -215,7 +219,7 @@ TEST(SettingPanel, TheChosenQuestionTypeShowsItsExampleAndTheGateAsksIt) {
     EXPECT_TRUE(types.defaultoption->isOn());
     EXPECT_TRUE(types.DefaultPanel->activeSelf());
     types.sub->SetIsOn(true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GrownUpNumtype", 1), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1), 3);
     EXPECT_FALSE(types.DefaultPanel->activeSelf());
     EXPECT_EQ(types.Numbers->text(), "3 - 1 =");
     EXPECT_FALSE(types.defaultoption->isOn());
@@ -251,8 +255,8 @@ TEST(SettingPanel, InIndiaTheDelayedRatingPopupOpensOnlyOverThePanel) {
         engine::RuntimeOptions india;
         india.device.country = "IN";
         PanelRun run(india);
-        engine::PlayerPrefs::SetInt("ShouldShowNativeReview", 1);
-        engine::PlayerPrefs::SetInt("SettingPanelLaunchCount", 3);
+        engine::PlayerPrefs::SetInt(game::prefs::kShouldShowNativeReview, 1);
+        engine::PlayerPrefs::SetInt(game::prefs::kSettingPanelLaunchCount, 3);
         run.OpenPanel();
         run.Settle(0.3);  // the opening check asks for the popup 1.5 s on
         if (closeFirst) {
@@ -262,7 +266,7 @@ TEST(SettingPanel, InIndiaTheDelayedRatingPopupOpensOnlyOverThePanel) {
         }
         run.Settle(1.5);
         EXPECT_EQ(run.stack().GetPeekScreenName(), closeFirst ? "MainScreen" : "RateForGame") << closeFirst;
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsReviewFlowCompleted", 0), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsReviewFlowCompleted, 0), 1);
     }
 }
 
@@ -281,7 +285,7 @@ TEST(SettingPanel, TheRatingPopupLeavesUIInputOnAndSetsTheNextPrompt) {
     EXPECT_NE(run.stack().GetPeekScreenName(), "RateForGame");
     EXPECT_TRUE(events->enabled());
     EXPECT_EQ(engine::EventSystem::current(), events.get());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("NextAutoStarPopUpLaunchCount", 0), 6);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kNextAutoStarPopUpLaunchCount, 0), 6);
 }
 
 // The feedback form goes once to the maker's service with its five fields in order; a blank text cannot be sent.

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/ShopController.h"
 #include "tests/game/content/LocaleTestSupport.h"
 
@@ -35,7 +36,7 @@ TEST_P(ShopCountry, TheCountryAndLanguageDecideTheBooksAndToys) {
     EXPECT_EQ(ShopController::IsValidCountryForShop, c.books);
     EXPECT_EQ(GameUIController::IsToyModuleEnable(), c.toys);
     // A failed call ends the start before the counting.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLaunchCountForShop", 0), c.callFails ? 0 : 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kCurrentLaunchCountForShop, 0), c.callFails ? 0 : 1);
     EXPECT_EQ(shop.getUrlByID(6), shop.getUrlByID(1));
     EXPECT_FALSE(shop.getUrlByID(1).empty());
     EXPECT_TRUE(shop.getUrlByID(7).empty());

@@ -14,6 +14,7 @@
 #include "game/content/AssetInfo.h"
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
+#include "game/grownups/PreferenceKeys.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/worksheets/Setting_Worksheet.h"
 #include "game/grownups/worksheets/WorksheetZoomPopup.h"
@@ -66,7 +67,9 @@ class WorksheetRun : public testing::Test {
         });
         return sheets;
     }
-    std::string Stored() { return engine::PlayerPrefs::GetString(worksheetController::kPreference, "<none>"); }
+    std::string Stored() {
+        return engine::PlayerPrefs::GetString(game::prefs::kWorksheetBundleDownloadDataDetails, "<none>");
+    }
 
     testsupport::TestRuntime runtime;
     std::vector<std::pair<int, bool>> events;
@@ -102,7 +105,7 @@ TEST_F(WorksheetRun, DownloadsAreRecordedInTheOrderTheyFinish) {
 }
 
 TEST_F(WorksheetRun, AFailedDownloadOffersItAgainAndKeepsTheList) {
-    engine::PlayerPrefs::SetString(worksheetController::kPreference, "1,,3,3");
+    engine::PlayerPrefs::SetString(game::prefs::kWorksheetBundleDownloadDataDetails, "1,,3,3");
     worksheetController& sheets = Start();
     EXPECT_EQ(Stored(), "1,3");
     sheets.DownloadAssetFromServer(5);
@@ -220,7 +223,7 @@ TEST(Setting_Worksheet, AFinishedDownloadOpensItsWorksheetUnlessTheZoomIsOnTop) 
     run.Finish(MyAssetBundleStatus::Downloaded);
     EXPECT_EQ(run.ZoomsOpen(), 1) << "the zoom already on top stays the only one";
     EXPECT_EQ(worksheetController::Instance->currentlyZoomWorksheet, 2);
-    EXPECT_EQ(engine::PlayerPrefs::GetString(worksheetController::kPreference, ""), "1,2,4");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kWorksheetBundleDownloadDataDetails, ""), "1,2,4");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/input/InputController.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/ShapeColorManager.h"
 #include "game/modes/colorrain/ColorRainAudio.h"
 #include "game/modes/colorrain/ColorRainHandHelp.h"
@@ -40,7 +41,7 @@ class ColorRainScreen : public testing::Test {
 };
 
 TEST_F(ColorRainScreen, FirstDropComesWithinASecondAboveTheBoardAndFallsAway) {
-    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 1);
     ShapeColorManager& manager = Open();
     ColorRainSpawner& spawner = *root->GetComponent<ColorRainSpawner>();
     runtime->RunFor(0.55);
@@ -58,7 +59,7 @@ TEST_F(ColorRainScreen, FirstDropComesWithinASecondAboveTheBoardAndFallsAway) {
 }
 
 TEST_F(ColorRainScreen, FirstVisitBlocksPaintingUntilTheHandSitsOnADrop) {
-    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 0);
     Open();
     auto& input = *root->GetComponent<PlayerInput>();
     auto& help = *root->GetComponent<ColorRainHandHelp>();
@@ -71,7 +72,7 @@ TEST_F(ColorRainScreen, FirstVisitBlocksPaintingUntilTheHandSitsOnADrop) {
 }
 
 TEST_F(ColorRainScreen, HintWhoseDropFallsAwayLetsPlayGoOn) {
-    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 0);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 0);
     Open();
     auto& spawner = *root->GetComponent<ColorRainSpawner>();
     auto& help = *root->GetComponent<ColorRainHandHelp>();
@@ -87,7 +88,7 @@ TEST_F(ColorRainScreen, HintWhoseDropFallsAwayLetsPlayGoOn) {
     EXPECT_FALSE(help.isFirstTimeHelpActive);
     EXPECT_FALSE(spawner.isFallingPaused);
     EXPECT_FALSE(spawner.isPaused);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(ColorRainHandHelp::kPreference, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kColorRainFirstHandHelp, 0), 1);
 }
 
 TEST_F(ColorRainScreen, TemplateNamingAnUnregisteredComponentIsRefusedWhole) {
@@ -101,7 +102,7 @@ TEST_F(ColorRainScreen, TemplateNamingAnUnregisteredComponentIsRefusedWhole) {
 namespace {
 
 TEST_F(ColorRainScreen, DonePictureShowsTheNextButtonAtItsThreshold) {
-    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 1);
     ShapeColorManager& manager = Open();
     runtime->RunFor(0.6);
     ASSERT_TRUE(manager.IsGameStarted());
@@ -119,7 +120,7 @@ TEST_F(ColorRainScreen, DonePictureShowsTheNextButtonAtItsThreshold) {
 }
 
 TEST_F(ColorRainScreen, DropTapOutsideThePictureIsAWrongTapAndInsidePaints) {
-    engine::PlayerPrefs::SetInt(ColorRainHandHelp::kPreference, 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kColorRainFirstHandHelp, 1);
     ShapeColorManager& manager = Open();
     runtime->RunFor(0.6);
     ASSERT_TRUE(manager.IsGameStarted());

@@ -12,6 +12,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/save/FileWriter.h"
 #include "game/core/screens/StackManager.h"
+#include "game/modes/PreferenceKeys.h"
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/ZumpoWorkSheetInput.h"
 #include "game/modes/ZumpoWorkSheetMode.h"
@@ -113,16 +114,16 @@ TEST_F(ColorPagesScreen, PinchZoomsOnlyPastItsThresholdAndTheFinishedListFollows
         input.Pinch(p.before, p.after);
         EXPECT_EQ(worksheet.cam.zoomed(), p.zoomed) << p.before << " -> " << p.after;
     }
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("isPinchHelp", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsPinchHelp, 0), 1);
 
     for (const ApplyOverlay& part : std::vector<ApplyOverlay>(worksheet.page.overlays()))
         worksheet.Fill(part.myOriginalColor, FillType::Automatic, nullptr, {0, 0, 0, 1}, "");
     ASSERT_TRUE(worksheet.IsLevelCompleted());
     worksheet.captureFinalImage();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages"), "page_1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kColorPagesFullCompletedImages), "page_1");
     worksheet.Fill(worksheet.page.overlays()[0].myOriginalColor, FillType::Eraser, nullptr, {0, 0, 0, 1}, "");
     worksheet.captureFinalImage();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("ColorPages_FullCompletedImages"), "");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kColorPagesFullCompletedImages), "");
 }
 
 TEST_F(ColorPagesScreen, AnUnreadableRecordIsKeptAsideAndThePageStartsEmpty) {

@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/profiles/screens/MainScreenUserPopup.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "game/grownups/ParentSectionScript.h"
 #include "tests/game/core/profiles/screens/ProfileScreensTestSupport.h"
 
@@ -37,7 +39,7 @@ TEST_F(MainScreenPicker, HiddenUntilANameWasSubmittedAndASecondChildExists) {
     run.AddChildren({"Anna"});
     run.store().SetCurrentActiveChild("Child 1", true);
     EXPECT_FALSE(Shown()) << "no name submitted yet";
-    engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
     run.AddChildren({"Ben"});
     run.store().SetCurrentActiveChild("Anna", true);
     EXPECT_TRUE(Shown());
@@ -46,7 +48,7 @@ TEST_F(MainScreenPicker, HiddenUntilANameWasSubmittedAndASecondChildExists) {
 }
 
 TEST_F(MainScreenPicker, APickOpensTheGateAndSwitchesOnlyOnceItIsPassed) {
-    engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
     run.AddChildren({"Anna"});
     run.store().SetCurrentActiveChild("Child 1", true);
     ASSERT_TRUE(Shown());
@@ -58,7 +60,7 @@ TEST_F(MainScreenPicker, APickOpensTheGateAndSwitchesOnlyOnceItIsPassed) {
     picker.DropDownBtn->SetValue(1);
     run.Frames(1);
 
-    EXPECT_EQ(engine::PlayerPrefs::GetString("SelectChildName"), "Anna");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kSelectChildName), "Anna");
     EXPECT_EQ(run.stack().GetPeekScreenName(), "ParentSectionPopUp");
     EXPECT_EQ(GameUIController::Instance->NextOpen_ParentShareScreen,
               GameUIController::NEXTOPEN_PARENTSHARESCREEN::otherScreen);
@@ -74,13 +76,13 @@ TEST_F(MainScreenPicker, APickOpensTheGateAndSwitchesOnlyOnceItIsPassed) {
     gate->OnAnswerCorrect();
     run.Settle();
     EXPECT_EQ(run.store().CurrentActiveChildName, "Anna");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("SelectChildName"), "");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kSelectChildName), "");
     EXPECT_NE(run.stack().GetPeekScreenName(), "ParentSectionPopUp") << "the gate closed";
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Anna", "Child 1"}));
 }
 
 TEST_F(MainScreenPicker, LeavingTheGateKeepsTheCurrentChild) {
-    engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
     run.AddChildren({"Anna"});
     run.store().SetCurrentActiveChild("Child 1", true);
     Picker().OnPointerClickClick(nullptr);
@@ -93,7 +95,7 @@ TEST_F(MainScreenPicker, LeavingTheGateKeepsTheCurrentChild) {
 }
 
 TEST_F(MainScreenPicker, TheBackgroundClosesTheOpenList) {
-    engine::PlayerPrefs::SetInt("IsFirstTimeUserAdd", 1);
+    engine::PlayerPrefs::SetInt(game::prefs::kIsFirstTimeUserAdd, 1);
     run.AddChildren({"Anna"});
     run.store().SetCurrentActiveChild("Child 1", true);
     MainScreenUserPopup& picker = Picker();

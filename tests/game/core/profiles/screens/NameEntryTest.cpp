@@ -8,6 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/profiles/screens/ChildNameFilter.h"
+#include "game/core/profiles/screens/PreferenceKeys.h"
 #include "tests/game/core/profiles/screens/ProfileScreensTestSupport.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(NameEntry, AnAddedNameShowsTheNoticeForOneSecondAndWritesNothing) {
     EXPECT_EQ(ProfileScreenRun::Field(add).text(), "") << "the field is emptied with the notice";
     EXPECT_EQ(run.stack().GetPeekScreenName(), "AddUserDetails") << "the screen stays open";
     EXPECT_EQ(run.store().LoadCreatedUserDataFromAddUser(), (std::vector<std::string>{"Child 1", "Anna"}));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd", 0), 0) << "a refused name writes nothing";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd, 0), 0) << "a refused name writes nothing";
 }
 
 TEST_F(NameEntry, ANameTheStoreRefusesShowsTheNoticeAndWritesNothing) {
@@ -97,7 +98,7 @@ TEST_F(NameEntry, ANameTheStoreRefusesShowsTheNoticeAndWritesNothing) {
     EXPECT_EQ(run.stack().GetPeekScreenName(), "AddUserDetails");
     EXPECT_EQ(run.store().LoadCreatedUserDataFromAddUser(), (std::vector<std::string>{"Child 1"}));
     EXPECT_EQ(Documents(), before);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd", 0), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd, 0), 0);
 }
 
 TEST_F(NameEntry, ANewChildIsAddedOnTopHighlightedAndCurrent) {
@@ -116,8 +117,8 @@ TEST_F(NameEntry, ANewChildIsAddedOnTopHighlightedAndCurrent) {
     EXPECT_EQ(ProfileScreenRun::RowNames(list), (std::vector<std::string>{"Ben", "Anna", "Child 1"}));
     EXPECT_TRUE(ProfileScreenRun::IsHighlighted(ProfileScreenRun::Row(list, "Ben")));
     EXPECT_FALSE(ProfileScreenRun::IsHighlighted(ProfileScreenRun::Row(list, "Child 1")));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTimeUserAdd", 0), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DoesAddBtnClickedOnce", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kIsFirstTimeUserAdd, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kDoesAddBtnClickedOnce, 0), 1);
 }
 
 TEST_F(NameEntry, SavingTheUnchangedNameAfterAnEditShowsTheNotice) {

@@ -1,4 +1,4 @@
-#include "game/flow/HoldLoading.h"
+#include "game/core/ui/HoldLoading.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/AssetPackDelivery.h"
+#include "engine/content/AssetPackDelivery.h"
 
 #include <unistd.h>
 
