@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/StampCollection.h"
 
@@ -18,6 +19,16 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("StampCollection", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<StampCollection>();
+    // She peeks up from behind the board's right side, out of sight until the entry.
+    engine::GameObject& track =
+        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-120, 0}, {10, 10}});
+    screen.RabbitSpineSkeletonAnimation =
+        rewards::AddRabbit(track, Placement{{0.5f, 0},
+                                            {0.5f, 0},
+                                            {0.5f, 0},
+                                            {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
+                                            {260, 380}});
+
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({940, 560}, {0, -30}));
     Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
