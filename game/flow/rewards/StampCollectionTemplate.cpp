@@ -19,16 +19,6 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("StampCollection", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<StampCollection>();
-    // She peeks up from behind the board's right side, out of sight until the entry.
-    engine::GameObject& track =
-        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-120, 0}, {10, 10}});
-    screen.RabbitSpineSkeletonAnimation =
-        rewards::AddRabbit(track, Placement{{0.5f, 0},
-                                            {0.5f, 0},
-                                            {0.5f, 0},
-                                            {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
-                                            {260, 380}});
-
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({940, 560}, {0, -30}));
     Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
@@ -63,6 +53,16 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
         stamp.SetActive(false);
         screen.ListOfStampObject.push_back(&stamp);
     }
+
+    // She looks on from the board's right corner, below the screen's edge until the entry.
+    engine::GameObject& track =
+        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-95, 40}, {10, 10}});
+    screen.RabbitSpineSkeletonAnimation =
+        rewards::AddRabbit(track, Placement{{0.5f, 0},
+                                            {0.5f, 0},
+                                            {0.5f, 0},
+                                            {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
+                                            {260, 380}});
 
     engine::GameObject& help = rewards::Picture(root, "StampHelp", "Art/Kit/PointingHand", {100, 100}, {0, -300});
     help.SetActive(false);

@@ -574,6 +574,7 @@ TEST(RewardRabbit, LooksAtTheStampBoardUntilAStampIsPressed) {
     const std::vector<std::string> looks = {"See_Board_Entry", "See_Board_Idle", "See_Board_Idle", "See_Board_Idle_2",
                                             "See_Board_Idle"};
     EXPECT_EQ(log.First(5), looks);
+    run.Shot("StampBoard-EN");
     stamps->PressStamp(stamps->ListOfStampObject[0].get());
     run.runtime->RunFor(0.5);
     EXPECT_EQ(rabbit->AnimationName(), "See_Board_Go");
