@@ -512,6 +512,12 @@ TEST(RewardRabbit, CheersBesideTheStickerBoardAndGoesBack) {
     engine::SkeletonGraphic* rabbit = board->RabbitSpineSkeletonAnimation.get();
     ASSERT_NE(rabbit, nullptr);
     log.Watch(*rabbit);
+    // The lion stands in front of the board, and lets touches through to it.
+    ASSERT_TRUE(run.gameplay().LionCanvas);
+    EXPECT_GT(run.gameplay().LionCanvas->transform().GetSiblingIndex(), board->transform().GetSiblingIndex());
+    const engine::SkeletonGraphic* lion = LionSpineAnimationController::Instance->LionSpineSkeletonAnimation.get();
+    ASSERT_NE(lion, nullptr);
+    EXPECT_FALSE(lion->raycastTarget());
     engine::RectTransform& at = *rabbit->gameObject().rectTransform();
     run.runtime->RunFor(3.9);
     EXPECT_FLOAT_EQ(at.anchoredPosition().x, 0);
