@@ -1,12 +1,10 @@
 #include "game/flow/rewards/CollectToy.h"
 
 #include "engine/platform/Preferences.h"
-#include "engine/pool/EffectPool.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/controller/GameUIController.h"
-#include "game/core/effects/ParticleSpawner.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/flow/rewards/PreferenceKeys.h"
