@@ -808,6 +808,19 @@ def rabbit_animations(r, with_board):
     A["Dance_R"] = dance(0.8, 12, (60, 40), 8).json()
     A["Lion_Passing"] = base(2.0, [1.5]).rotate("head", (0, 0), (0.5, 14), (1.4, -14), (2.0, 0)).json()
 
+    # Beside the sticker board: two happy hops with both arms up, laughing, then a point back at the board.
+    a = base(2.2, [], ears=18)
+    a.move("hips", (0, 0, 0), (0.25, 0, 34), (0.5, 0, 0), (0.75, 0, 28), (1.0, 0, 0), (2.2, 0, 0))
+    a.scale("hips", (0, 1, 1), (0.2, 0.94, 1.06), (0.5, 1.06, 0.94), (0.7, 0.95, 1.05), (1.0, 1.04, 0.96),
+            (1.2, 1, 1), (2.2, 1, 1))
+    a.rotate("arm_l", (0, 0), (0.2, -150), (0.5, -130), (0.75, -155), (1.0, -135), (1.3, -20), (2.2, 0))
+    a.rotate("arm_r", (0, 0), (0.2, 150), (0.5, 130), (0.75, 155), (1.0, 135), (1.3, 100), (1.6, 80),
+             (1.9, 100), (2.2, 0))
+    a.rotate("body", (0, 0), (1.3, 0), (1.6, 6), (2.2, 0))
+    a.show("mouth", (0, "mouth_open"), (1.2, "mouth_o"), (1.5, "mouth_open"), (2.0, "mouth_smile"))
+    a.show("eyes", (0, "eyes_happy"), (1.2, "eyes"), (1.6, "eyes_happy"), (2.0, "eyes"))
+    A["Sticker_Board"] = a.json()
+
 
 # --- writing and previewing ------------------------------------------------------------------------------------
 

@@ -56,6 +56,9 @@ void GamePlayUI::MoveCurrentMode(const std::string& NextScreen) {
     made->transform().SetLocalScale({1, 1, 1});
     made->SetActive(true);
     currentGameMode = made;
+    // The mascot stands in front of a reward's board, not half behind it.
+    if (LionCanvas && made->transform().parent() == LionCanvas->transform().parent())
+        LionCanvas->transform().SetAsLastSibling();
 
     if (engine::RectTransform* board = Board(made)) {
         const engine::Vector2 at = board->anchoredPosition();

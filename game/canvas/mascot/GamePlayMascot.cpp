@@ -27,6 +27,7 @@ engine::SkeletonGraphic* Character(const engine::Ref<engine::GameObject>& layer,
     engine::GameObject& object =
         engine::AddUIObject(*holder, name, engine::Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, at, size});
     auto& skeleton = object.AddComponent<engine::SkeletonGraphic>();
+    skeleton.SetRaycastTarget(false);  // the characters only look on: touches reach the screen under her
     if (auto loaded = skeleton.InitializeFromResource(path); !loaded.ok()) {
         engine::Log::Error("GamePlayMascot", "the character", name, "is left out:", loaded.error());
         return nullptr;

@@ -33,11 +33,32 @@ engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float
 void CollectSticker::OnEnable() {
     counter_.Take();
     rewards::ListenForRewardMusic(this, false);
+    rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectSticker::OnRabbitComplete);
 }
 
 void CollectSticker::OnDisable() {
     ReturnHeld();
+    rabbit_.Stop();
     rewards::RewardScreenHidden(this);
+}
+
+void CollectSticker::RabbitCheers() {
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    engine::RectTransform* rect = rabbit ? rabbit->gameObject().rectTransform() : nullptr;
+    if (!rect)
+        return;
+    engine::tween::AnchorPosX(*rect, kRabbitOutX, 0.5f).SetTarget(*rect);
+    Invoke("RabbitLaugh", 0.2f, [this] { rewards::PlaySound(audioSource.get(), Rabbitlaugh); });
+    rewards::PlayRabbit(rabbit, "Sticker_Board");
+}
+
+void CollectSticker::OnRabbitComplete(engine::TrackEntry& entry) {
+    if (entry.animationName() != "Sticker_Board")
+        return;
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    if (engine::RectTransform* rect = rabbit ? rabbit->gameObject().rectTransform() : nullptr)
+        engine::tween::AnchorPosX(*rect, 0, 0.5f).SetTarget(*rect);
+    rewards::PlayRabbit(rabbit, "Idle", true);
 }
 
 void CollectSticker::Start() {
@@ -108,6 +129,8 @@ engine::Routine CollectSticker::Opening() {
         logo->SetActive(true);
         engine::tween::Scale(logo->transform(), 1.0f, 0.3f).SetEase(engine::Ease::Linear);
     }
+    co_await engine::WaitForSeconds(0.2f);
+    RabbitCheers();
 }
 
 bool CollectSticker::PickUp(engine::GameObject& sticker) {

@@ -9,11 +9,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/EventInterfaces.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 
 class CollectSticker : public engine::Component {
   public:
+    static constexpr float kRabbitOutX = 225;  // where she comes to cheer beside the board
+
+    engine::Ref<engine::SkeletonGraphic> RabbitSpineSkeletonAnimation;
+    std::shared_ptr<const engine::AudioClip> Rabbitlaugh;
+    engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::GameObject> ParentObj;      // the board's slots
     engine::Ref<engine::GameObject> stickerParent;  // the strip's content
     engine::Ref<engine::GameObject> Logo;
@@ -38,10 +45,15 @@ class CollectSticker : public engine::Component {
     void OnDisable() override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
+    // Her cheer over, she goes back.
+    void OnRabbitComplete(engine::TrackEntry& entry);
+    const rewards::RabbitListening& rabbitListening() const { return rabbit_; }
 
   private:
     engine::Routine Opening();
+    void RabbitCheers();
     void ReturnHeld();
+    rewards::RabbitListening rabbit_;
     rewards::CounterHold counter_;
     engine::Ref<engine::GameObject> holder_;
     engine::Vector3 offset_;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectSticker.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 
 namespace {
@@ -19,6 +20,21 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("CollectSticker", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<CollectSticker>();
+    // She waits off the right edge, drawn behind the board; mirrored, her way in is along her own +x.
+    engine::GameObject& track =
+        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {140, 150}, {10, 10}});
+    track.transform().SetLocalScale({-1, 1, 1});
+    screen.RabbitSpineSkeletonAnimation =
+        rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}});
+    if (engine::SkeletonGraphic* rabbit = screen.RabbitSpineSkeletonAnimation.get()) {
+        rabbit->startingAnimation = "Idle";
+        rabbit->startingLoop = true;
+    }
+    screen.Rabbitlaugh = rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    screen.audioSource = &source;
+
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Top(58, {800, 448}));
     Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/flow/rewards/PreferenceKeys.h"
@@ -12,10 +13,62 @@
 void CollectToy::OnEnable() {
     counter_.Take();
     rewards::ListenForRewardMusic(this, false);
+    TikkoMovePos = GameUIController::isNotchDevice ? -900 : -720;
+    if (listenDue_)
+        rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectToy::OnRabbitComplete,
+                      &CollectToy::OnRabbitEvent);
 }
 
 void CollectToy::OnDisable() {
+    rabbit_.Stop();
     rewards::RewardScreenHidden(this);
+}
+
+void CollectToy::OnRabbitComplete(engine::TrackEntry& entry) {
+    OnRabbitCompleted(entry.animationName());
+}
+
+void CollectToy::OnRabbitCompleted(std::string_view completed) {
+    const char* next = nullptr;
+    if (completed == "Sketboard_Loop") {
+        next = "Throw_Confetti";
+    } else if (completed == "Throw_Confetti") {
+        next = "Sketboard_Kick";
+    } else if (completed == "Sketboard_Kick") {
+        next = Sketboard_KickCount <= 0 ? "Sketboard_Kick" : "Sketboard_Loop";
+        if (Sketboard_KickCount <= 0)
+            ++Sketboard_KickCount;
+    }
+    if (next)
+        rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
+}
+
+void CollectToy::OnRabbitEvent(const engine::SkeletonEvent& event) {
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    if (event.name() != "Confetti_Start" || isCalled || !rabbit)
+        return;
+    isCalled = true;
+    for (float x : {225.0f, -225.0f})
+        if (engine::GameObject* confetti =
+                rewards::SpawnEffect("rabbit_throw_confetti", rabbit->transform(), {x, 400, 0}))
+            rewards::DespawnEffect(*confetti, 2.0f);
+}
+
+engine::Routine CollectToy::Skate() {
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    rewards::PlayRabbit(rabbit, "Sketboard_Loop");
+    Invoke("ConfettiSound", 2.1f, [this] { rewards::PlaySound(audioSource.get(), GiftConfitteSound); });
+    Invoke("HappySound", 2.4f, [this] { rewards::PlaySound(audioSource.get(), GiftHappySound); });
+    co_await engine::WaitForSeconds(0.1f);
+    if (engine::SkeletonGraphic* skater = RabbitSpineSkeletonAnimation.get()) {
+        engine::Ref<engine::GameObject> object = &skater->gameObject();
+        engine::tween::LocalMoveX(skater->transform(), TikkoMovePos, 6.0f)
+            .SetTarget(skater->transform())
+            .OnComplete([object] {
+                if (engine::GameObject* gone = object.get())
+                    gone->SetActive(false);
+            });
+    }
 }
 
 void CollectToy::Start() {
@@ -29,6 +82,8 @@ engine::Routine CollectToy::Opening() {
             OpenBox();
     });
     co_await engine::WaitForSeconds(0.5f);
+    listenDue_ = true;
+    rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectToy::OnRabbitComplete, &CollectToy::OnRabbitEvent);
     int seen = engine::PlayerPrefs::GetInt(game::prefs::kIsToyEventGamePlay, 0);
     toyNumber = rewards::DrawToy(seen);
     engine::PlayerPrefs::SetInt(game::prefs::kIsToyEventGamePlay, seen);
@@ -63,6 +118,7 @@ void CollectToy::OpenBox() {
     if (engine::GameObject* header = Header.get())
         if (engine::RectTransform* rect = header->rectTransform())
             engine::tween::AnchorPosY(*rect, 200, 0.7f, true).SetEase(engine::Ease::Linear);
+    StartCoroutine(Skate());
     StartCoroutine(RevealToy());
     counter_.Return();
     if (engine::GameObject* hint = ClickHint.get())

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectToy.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 
 namespace {
@@ -38,6 +39,26 @@ engine::GameObject& BuildGiftBox(engine::Transform* parent) {
     auto& boxImage = Art(box, "Art/Rewards/GiftBox", {}, true);
     screen.Box = &boxImage;
     Bind(box.AddComponent<engine::Button>(), screen, &CollectToy::OpenBox);
+
+    // She stands right of the box and skates off to the left. The track counts her way in the template's units,
+    // one and a half canvas units each, so her skate crosses the screen.
+    engine::GameObject& track =
+        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-170, 110}, {10, 10}});
+    constexpr float kTrackUnit = 1.5f;
+    track.transform().SetLocalScale({kTrackUnit, kTrackUnit, 1});
+    if (engine::SkeletonGraphic* rabbit =
+            rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}})) {
+        const float size = rewards::kRabbitScale / kTrackUnit;
+        rabbit->transform().SetLocalScale({size, size, 1});
+        rabbit->startingAnimation = "Idle";
+        rabbit->startingLoop = true;
+        screen.RabbitSpineSkeletonAnimation = rabbit;
+    }
+    screen.GiftConfitteSound = rewards::LoadClip("Sounds/LevelComplete/Glitter");
+    screen.GiftHappySound = rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    screen.audioSource = &source;
 
     engine::GameObject& hint = rewards::Picture(body, "ClickHint", "Art/Kit/PointingHand", {110, 110}, {90, -170});
     hint.SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/goodjob.h"
 
@@ -48,6 +49,10 @@ engine::GameObject& BuildGoodJob(engine::Transform* parent, bool english) {
     engine::GameObject& confetti = rewards::Picture(board, "confetti", "Art/Rewards/Confetti", {900, 600}, {0, 40});
     confetti.SetActive(false);
     screen.Confettii = &confetti;
+
+    // Below the screen's edge until she dances in.
+    screen.RabbitSpineSkeletonAnimation =
+        rewards::AddRabbit(root, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-150, -340}, {260, 380}});
 
     engine::GameObject& hand =
         rewards::Picture(board, "handClickAnimation", "Art/Kit/PointingHand", {100, 100}, {-360, 60});

@@ -23,10 +23,34 @@ engine::GameObject* StampImage(engine::GameObject& place) {
 void StampCollection::OnEnable() {
     counter_.Take();
     rewards::ListenForRewardMusic(this, false);
+    if (listenDue_)
+        ListenToRabbit();
 }
 
 void StampCollection::OnDisable() {
+    rabbit_.Stop();
     rewards::RewardScreenHidden(this);
+}
+
+void StampCollection::ListenToRabbit() {
+    listenDue_ = true;
+    rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &StampCollection::OnRabbitComplete);
+}
+
+void StampCollection::OnRabbitComplete(engine::TrackEntry& entry) {
+    OnRabbitCompleted(entry.animationName());
+}
+
+void StampCollection::OnRabbitCompleted(std::string_view completed) {
+    const char* next = nullptr;
+    if (completed == "See_Board_Entry" || completed == "See_Board_Idle_2") {
+        next = "See_Board_Idle";
+    } else if (completed == "See_Board_Idle") {
+        next = IdleCount <= 0 ? "See_Board_Idle" : "See_Board_Idle_2";
+        IdleCount = IdleCount <= 0 ? IdleCount + 1 : 0;
+    }
+    if (next)
+        rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
 }
 
 void StampCollection::Start() {
@@ -40,6 +64,10 @@ engine::Routine StampCollection::Opening() {
     IsStempCollect = false;
     ShowSavedPrints();
     PlaceThreeStamps();
+    MultiUserController* profiles = MultiUserController::Instance.get();
+    const bool helped = profiles && profiles->GetCurrentChildValueInt("isStampHelp") != 0;
+    if (helped)
+        ListenToRabbit();
     co_await engine::WaitForSeconds(3.0f);
     if (engine::GameObject* logo = Logo.get()) {
         logo->transform().SetLocalScale({0, 0, 1});
@@ -49,10 +77,13 @@ engine::Routine StampCollection::Opening() {
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->ShowingAlphabats(0);
     rewards::VoiceLine("Select your favorite stamp", false);
-    MultiUserController* profiles = MultiUserController::Instance.get();
+    rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitIn, 0.4f);
+    rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Entry");
+    if (!helped)
+        ListenToRabbit();
     engine::GameObject* help = StampHelp.get();
     engine::GameObject* last = ListOfStampObject.empty() ? nullptr : ListOfStampObject.back().get();
-    if (help && last && (!profiles || profiles->GetCurrentChildValueInt("isStampHelp") == 0)) {
+    if (help && last && !helped) {
         help->transform().SetParent(&last->transform(), false);
         if (engine::RectTransform* rect = help->rectTransform())
             rect->SetAnchoredPosition({30, -40});
@@ -132,6 +163,7 @@ void StampCollection::PressStamp(engine::GameObject* stamp) {
     IsStempCollect = true;
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->StickerCollect();
+    rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Go");
     counter_.Return();
     const int number = stampNumbers_[k];
     if (engine::GameObject* image = StampImage(place->gameObject())) {
@@ -151,6 +183,7 @@ void StampCollection::PressStamp(engine::GameObject* stamp) {
 }
 
 engine::Routine StampCollection::DropStamps(engine::GameObject* /*pressed*/) {
+    rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitOut, 0.4f);
     co_await engine::WaitForSeconds(0.65f);
     for (auto& ref : ListOfStampObject)
         if (engine::GameObject* stamp = ref.get()) {

@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/StampCollection.h"
 
@@ -52,6 +53,16 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
         stamp.SetActive(false);
         screen.ListOfStampObject.push_back(&stamp);
     }
+
+    // She looks on from the board's right corner, below the screen's edge until the entry.
+    engine::GameObject& track =
+        engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-95, 40}, {10, 10}});
+    screen.RabbitSpineSkeletonAnimation =
+        rewards::AddRabbit(track, Placement{{0.5f, 0},
+                                            {0.5f, 0},
+                                            {0.5f, 0},
+                                            {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
+                                            {260, 380}});
 
     engine::GameObject& help = rewards::Picture(root, "StampHelp", "Art/Kit/PointingHand", {100, 100}, {0, -300});
     help.SetActive(false);

@@ -6,15 +6,37 @@
 #include "engine/ui/Image.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/core/controller/GameUIController.h"
+#include "game/core/device/ResolutionDetector.h"
 #include "game/flow/rewards/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 
+namespace {
+
+float AspectRatio() {
+    const ResolutionDetector* detector = ResolutionDetector::Instance.get();
+    return detector ? detector->AspectRatio : 1.775f;
+}
+
+}  // namespace
+
 void goodjob::OnEnable() {
+    if (engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get(); rabbit && !started_)
+        rabbit->SetEnabled(false);
     GamePlayUI::OnGameStartEvent.Subscribe([this] { OnGameStart(); }, this);
     rewards::ListenForRewardMusic(this, true);
+    ResolutionDetector::OnResolutionChangedEvent.Subscribe([this](engine::Vector2 size) { OnResolutionChanged(size); },
+                                                           this);
+    if (started_) {
+        // Shown again mid-celebration: the listeners the hiding dropped come back.
+        rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &goodjob::OnRabbitComplete);
+        GamePlayUI::OnNextClickedEvent.Subscribe([this] { OnNextPressed(); }, this);
+    }
 }
 
 void goodjob::OnDisable() {
+    rabbit_.Stop();
+    ResolutionDetector::OnResolutionChangedEvent.UnsubscribeOwner(this);
     rewards::RewardScreenHidden(this);
 }
 
@@ -23,6 +45,65 @@ void goodjob::OnGameStart() {
         return;
     started_ = true;
     StartCoroutine(Celebrate());
+    rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &goodjob::OnRabbitComplete);
+    GamePlayUI::OnNextClickedEvent.Subscribe([this] { OnNextPressed(); }, this);
+}
+
+float goodjob::DanceX(bool notch, float aspect) {
+    if (!notch)
+        return -150;
+    if (aspect > 2.1f)
+        return -240;
+    return aspect <= 1.45f ? -250 : -150;
+}
+
+void goodjob::Dance() {
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    if (!rabbit)
+        return;
+    rewards::MoveRabbit(rabbit, {DanceX(GameUIController::isNotchDevice, AspectRatio()), 25, 0}, 1.0f);
+    rabbit->SetEnabled(true);
+    rewards::PlayRabbit(rabbit, "Dance_P");
+}
+
+void goodjob::OnRabbitComplete(engine::TrackEntry& entry) {
+    OnRabbitCompleted(entry.animationName());
+}
+
+void goodjob::OnRabbitCompleted(std::string_view completed) {
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    if (completed == "Dance_R") {
+        rewards::PlayRabbit(rabbit, "Lion_Passing");
+        return;
+    }
+    const bool dance = completed == "Dance_P" || completed == "Dance_EB" || completed == "Dance";
+    if (rabbitdance < 2) {
+        if (dance)
+            rewards::PlayRabbit(rabbit, "Dance");
+        ++rabbitdance;
+    } else if (completed == "Dance") {
+        rewards::PlayRabbit(rabbit, "Dance_EB", true);
+        rabbitdance = 0;
+    }
+}
+
+void goodjob::OnNextPressed() {
+    Invoke("DanceOff", 0.8f, [this] { rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "Dance_R"); });
+}
+
+void goodjob::OnResolutionChanged(engine::Vector2 /*size*/) {
+    const bool narrow = AspectRatio() < 1.45f;
+    const float scale = narrow ? 0.27f : 0.3f;
+    const float x = narrow ? -250 : -180;
+    engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
+    rewards::MoveRabbit(rabbit, {x, 25, 0}, 1.0f);
+    // The rule's scales are the template's; 0.3 is the size both characters are drawn at.
+    const float relative = scale / rewards::kTemplateRabbitScale;
+    if (rabbit)
+        rabbit->transform().SetLocalScale({relative * rewards::kRabbitScale, relative * rewards::kRabbitScale, 1});
+    if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+        if (engine::SkeletonGraphic* lion = mascot->LionSpineSkeletonAnimation.get())
+            lion->transform().SetLocalScale({relative, relative, 1});
 }
 
 engine::Routine goodjob::Celebrate() {
@@ -38,6 +119,7 @@ engine::Routine goodjob::Celebrate() {
     co_await engine::WaitForSeconds(1.4f);
     rewards::VoiceLine("Good Job", true);
     co_await engine::WaitForSeconds(1.0f);
+    Dance();
     if (engine::GameObject* confetti = Confettii.get()) {
         confetti->SetActive(true);
         engine::tween::LocalMoveY(confetti->transform(), confetti->transform().localPosition().y - 40, 1.6f);

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
+#include "engine/pool/EffectPool.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +35,7 @@
 #include "game/flow/rewards/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/StampCollection.h"
+#include "game/flow/rewards/goodjob.h"
 #include "support/MainSceneRun.h"
 #include "support/ShotCheck.h"
 
@@ -423,6 +426,168 @@ TEST(CollectionViewer, SwipesStopAtThePageEnds) {
     run.runtime->RunFor(0.6);
     EXPECT_FLOAT_EQ(page.anchoredPosition().x, StickerScreen::LowerBound("Sticker"));
     EXPECT_LE(viewer->currentPage, 5);
+}
+
+// The animations the rabbit starts, in order, as her skeleton plays them on the runtime's clock.
+class RabbitLog {
+  public:
+    void Watch(engine::SkeletonGraphic& rabbit) {
+        rabbit_ = &rabbit;
+        rabbit.state().onStart.Subscribe(
+            [this](engine::TrackEntry& entry) { started.push_back(entry.animationName()); }, this);
+    }
+    ~RabbitLog() {
+        if (engine::SkeletonGraphic* rabbit = rabbit_.get())
+            rabbit->state().onStart.UnsubscribeOwner(this);
+    }
+    // The first `n` started (all when fewer).
+    std::vector<std::string> First(size_t n) const {
+        return {started.begin(), started.begin() + static_cast<std::ptrdiff_t>(std::min(n, started.size()))};
+    }
+    std::vector<std::string> started;
+
+  private:
+    engine::Ref<engine::SkeletonGraphic> rabbit_;
+};
+
+// Game time in short steps until `done` holds or `seconds` have passed.
+bool Until(RewardRun& run, const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds && !done(); t += 1.0 / 30)
+        run.runtime->RunFor(1.0 / 30);
+    return done();
+}
+
+// A reward switched off and on again, as when the gameplay screen is hidden and shown: her handlers stay single.
+template <class C>
+void HideAndShow(C& screen, engine::SkeletonGraphic& rabbit) {
+    const size_t before = rabbit.state().onComplete.size();
+    ASSERT_TRUE(screen.rabbitListening().listening());
+    screen.gameObject().SetActive(false);
+    EXPECT_EQ(rabbit.state().onComplete.size(), before - 1) << "dropped while hidden";
+    screen.gameObject().SetActive(true);
+    EXPECT_EQ(rabbit.state().onComplete.size(), before) << "listened to once";
+}
+
+TEST(RewardRabbit, DancesHerChainOnTheCelebrationAndOffAfterNext) {
+    RabbitLog log;
+    RewardRun run;
+    goodjob* screen = run.Reward<goodjob>("GoodJob_EN", 0);
+    ASSERT_NE(screen, nullptr);
+    engine::SkeletonGraphic* rabbit = screen->RabbitSpineSkeletonAnimation.get();
+    ASSERT_NE(rabbit, nullptr);
+    log.Watch(*rabbit);
+    run.runtime->RunFor(2.0);
+    EXPECT_FALSE(rabbit->enabled()) << "hidden until the dance";
+    Until(
+        run, [&] { return rabbit->enabled(); }, 10.0);
+    run.runtime->RunFor(2.5);
+    HideAndShow(*screen, *rabbit);
+    Until(
+        run, [&] { return log.started.size() >= 7; }, 12.0);
+    const std::vector<std::string> dances = {"Dance_P", "Dance", "Dance", "Dance_EB", "Dance", "Dance", "Dance_EB"};
+    EXPECT_EQ(log.First(7), dances);
+    EXPECT_FLOAT_EQ(rabbit->gameObject().rectTransform()->anchoredPosition().y, 25);
+
+    screen->OnNextPressed();
+    run.runtime->RunFor(0.7);
+    EXPECT_NE(rabbit->AnimationName(), "Dance_R") << "0.8 s after Next";
+    Until(
+        run, [&] { return rabbit->AnimationName() == "Lion_Passing"; }, 3.0);
+    EXPECT_EQ(rabbit->AnimationName(), "Lion_Passing") << "after her exit dance";
+}
+
+TEST(RewardRabbit, DanceSpotAndResolutionRule) {
+    struct Case {
+        bool notch;
+        float aspect;
+        float x;
+    };
+    for (const Case& c : {Case{false, 2.2f, -150}, Case{true, 2.2f, -240}, Case{true, 1.45f, -250},
+                          Case{true, 1.6f, -150}, Case{false, 1.3f, -150}})
+        EXPECT_FLOAT_EQ(goodjob::DanceX(c.notch, c.aspect), c.x) << c.notch << " " << c.aspect;
+}
+
+TEST(RewardRabbit, CheersBesideTheStickerBoardAndGoesBack) {
+    RabbitLog log;
+    RewardRun run;
+    CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
+    ASSERT_NE(board, nullptr);
+    engine::SkeletonGraphic* rabbit = board->RabbitSpineSkeletonAnimation.get();
+    ASSERT_NE(rabbit, nullptr);
+    log.Watch(*rabbit);
+    // The lion stands in front of the board, and lets touches through to it.
+    ASSERT_TRUE(run.gameplay().LionCanvas);
+    EXPECT_GT(run.gameplay().LionCanvas->transform().GetSiblingIndex(), board->transform().GetSiblingIndex());
+    const engine::SkeletonGraphic* lion = LionSpineAnimationController::Instance->LionSpineSkeletonAnimation.get();
+    ASSERT_NE(lion, nullptr);
+    EXPECT_FALSE(lion->raycastTarget());
+    engine::RectTransform& at = *rabbit->gameObject().rectTransform();
+    run.runtime->RunFor(3.9);
+    EXPECT_FLOAT_EQ(at.anchoredPosition().x, 0);
+    Until(
+        run, [&] { return rabbit->AnimationName() == "Sticker_Board"; }, 2.0);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(at.anchoredPosition().x, CollectSticker::kRabbitOutX);
+    HideAndShow(*board, *rabbit);
+    Until(
+        run, [&] { return rabbit->AnimationName() == "Idle"; }, 4.0);
+    run.runtime->RunFor(0.6);
+    EXPECT_FLOAT_EQ(at.anchoredPosition().x, 0);
+    EXPECT_EQ(log.started, (std::vector<std::string>{"Idle", "Sticker_Board", "Idle"}));
+}
+
+// She skates off when the box opens, looping, throwing and kicking twice; her confetti flies on the first throw only.
+TEST(RewardRabbit, SkatesHerChainAndThrowsConfettiOnce) {
+    RabbitLog log;
+    RewardRun run;
+    int confetti = 0;
+    engine::EffectPool::Instance().spawned.Subscribe(
+        [&confetti](engine::GameObject& effect) { confetti += effect.name() == "rabbit_throw_confetti"; }, &log);
+    CollectToy* box = run.Reward<CollectToy>("GiftBox", 4);
+    ASSERT_NE(box, nullptr);
+    engine::SkeletonGraphic* rabbit = box->RabbitSpineSkeletonAnimation.get();
+    ASSERT_NE(rabbit, nullptr);
+    log.Watch(*rabbit);
+    EXPECT_FLOAT_EQ(box->TikkoMovePos, GameUIController::isNotchDevice ? -900 : -720);
+    Until(
+        run, [&] { return rabbit->AnimationName() == "Sketboard_Loop"; }, 12.0);
+    run.runtime->RunFor(0.3);
+    HideAndShow(*box, *rabbit);
+    Until(
+        run, [&] { return !rabbit->gameObject().activeSelf(); }, 7.0);
+    engine::EffectPool::Instance().spawned.UnsubscribeOwner(&log);
+    const std::vector<std::string> skate = {"Idle",           "Sketboard_Loop", "Throw_Confetti", "Sketboard_Kick",
+                                            "Sketboard_Kick", "Sketboard_Loop", "Throw_Confetti"};
+    EXPECT_EQ(log.First(7), skate);
+    EXPECT_TRUE(box->isCalled);
+    EXPECT_EQ(confetti, 2) << "one pair, on the first throw";
+    EXPECT_FLOAT_EQ(rabbit->transform().localPosition().x, box->TikkoMovePos);
+}
+
+TEST(RewardRabbit, LooksAtTheStampBoardUntilAStampIsPressed) {
+    RabbitLog log;
+    RewardRun run;
+    StampCollection* stamps = run.Reward<StampCollection>("StampCollection", 6);
+    ASSERT_NE(stamps, nullptr);
+    engine::SkeletonGraphic* rabbit = stamps->RabbitSpineSkeletonAnimation.get();
+    ASSERT_NE(rabbit, nullptr);
+    log.Watch(*rabbit);
+    engine::RectTransform& at = *rabbit->gameObject().rectTransform();
+    Until(
+        run, [&] { return rabbit->AnimationName() == "See_Board_Entry"; }, 6.0);
+    run.runtime->RunFor(0.5);
+    EXPECT_EQ(at.anchoredPosition3D(), StampCollection::kRabbitIn);
+    HideAndShow(*stamps, *rabbit);
+    Until(
+        run, [&] { return log.started.size() >= 5; }, 10.0);
+    const std::vector<std::string> looks = {"See_Board_Entry", "See_Board_Idle", "See_Board_Idle", "See_Board_Idle_2",
+                                            "See_Board_Idle"};
+    EXPECT_EQ(log.First(5), looks);
+    run.Shot("StampBoard-EN");
+    stamps->PressStamp(stamps->ListOfStampObject[0].get());
+    run.runtime->RunFor(0.5);
+    EXPECT_EQ(rabbit->AnimationName(), "See_Board_Go");
+    EXPECT_EQ(at.anchoredPosition3D(), StampCollection::kRabbitOut);
 }
 
 struct ShotCase {
