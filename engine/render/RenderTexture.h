@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,16 +68,32 @@ class RenderTexture : public Texture {
     void PrepareForRead() const override;
 
   private:
+    struct FreeBlock {
+        void operator()(Color32* block) const { std::free(block); }
+    };
     int depth_;
     RenderTextureFormat format_;
     int samples_ = 1;
-    // Makes a pending clear.
+    size_t sampleCount() const { return static_cast<size_t>(width()) * height() * samples_; }
+    // Makes a pending clear of the colour buffer.
     void FillPendingClear() const;
+    // Makes the sample buffer hold the samples (samples_ > 1), allocating it on first use.
+    void MakeSamples();
 
+    // The colour buffer waits for a resolve of the samples, or for a clear (a resolve overwrites it).
     mutable bool resolveNeeded_ = false;
     mutable std::optional<Color32> pendingClear_;
+    // Each side of a clear is made only when it is used: drawing needs the samples, reading the pixels, and a
+    // multisampled draw followed by a read never needs the cleared pixels at all.
+    std::optional<Color32> pendingSampleClear_;
+    // The sample buffer is out of date and each sample equals its pixel: set where the pixels were written or the
+    // sample count changed, so that the copy is made only if drawing follows.
+    bool samplesFollowPixels_ = true;
     std::uint64_t beforeClear_ = 0, discardedAt_ = 0;  // see samplesRevision
-    mutable std::vector<Color32> sampleBuffer_;        // used when samples_ > 1
+    // Used when samples_ > 1: width × height × samples_ entries once made. A block zeroed by the allocator
+    // costs nothing until touched, so a transparent clear of a new buffer writes nothing.
+    std::unique_ptr<Color32[], FreeBlock> sampleBuffer_;
+    size_t sampleBufferSize_ = 0;
 };
 
 }  // namespace engine
