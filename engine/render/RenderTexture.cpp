@@ -9,6 +9,7 @@
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,7 @@ void RenderTexture::Resize(int width, int height) {
     if (!Allowed(width, height))
         width = height = 0;
     ResizeStorage(width, height);
+    pixelsGiven_ = false;
     resolveNeeded_ = false;
     pendingClear_.reset();
     sampleBuffer_.reset();
@@ -134,12 +136,37 @@ void RenderTexture::DiscardPendingClear() {
     discardedAt_ = revision();
 }
 
+void RenderTexture::EnsurePixels() const {
+    if (!pixelsGiven_)
+        return;
+    pixelsGiven_ = false;
+    storage().resize(static_cast<size_t>(width()) * height());
+}
+
+std::vector<Color32>& RenderTexture::Pixels() const {
+    EnsurePixels();
+    return storage();
+}
+
+std::shared_ptr<Texture2D> RenderTexture::ToTexture2D() {
+    auto texture = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32);
+    const bool samplesHoldPicture =
+        samples_ > 1 && !pendingSampleClear_ && !samplesFollowPixels_ && sampleBufferSize_ == sampleCount();
+    PrepareForRead();
+    GiveStorage(*this, *texture, samplesHoldPicture);
+    if (samplesHoldPicture) {
+        pixelsGiven_ = true;
+        resolveNeeded_ = true;  // the colour buffer is made again from the samples
+    }
+    return texture;
+}
+
 void RenderTexture::FillPendingClear() const {
     if (!pendingClear_)
         return;
     const Color32 color = *pendingClear_;
     pendingClear_.reset();
-    std::vector<Color32>& pixels = storage();
+    std::vector<Color32>& pixels = Pixels();
     pixel::FillWords(pixels.data(), pixels.size(), color);
 }
 
@@ -167,7 +194,7 @@ void RenderTexture::MakeSamples() {
         return;
     FillPendingClear();
     Color32* out = sampleBuffer_.get();
-    for (const Color32& p : storage())
+    for (const Color32& p : Pixels())
         for (int s = 0; s < samples_; ++s)
             *out++ = p;
     samplesFollowPixels_ = false;
@@ -177,7 +204,7 @@ Color32* RenderTexture::sampleData() {
     Touch();
     if (samples_ == 1) {
         FillPendingClear();
-        return storage().data();
+        return Pixels().data();
     }
     MakeSamples();
     return sampleBuffer_.get();
@@ -192,6 +219,7 @@ void RenderTexture::PixelsChanged() {
 }
 
 void RenderTexture::PrepareForRead() const {
+    EnsurePixels();
     // Samples still to be cleared hold nothing drawn: the pixels are the clear's colour.
     if (!resolveNeeded_ || pendingSampleClear_) {
         resolveNeeded_ = false;
@@ -200,7 +228,7 @@ void RenderTexture::PrepareForRead() const {
     }
     resolveNeeded_ = false;
     pendingClear_.reset();  // the resolve writes every pixel
-    auto& pixels = storage();
+    auto& pixels = Pixels();
     const Color32* in = sampleBuffer_.get();
     Color32* out = pixels.data();
     auto resolve = [&](std::size_t begin, std::size_t end) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 enum class RenderTextureFormat { ARGB32, Default };
 
 class RenderTexture : public Texture {
@@ -48,6 +50,9 @@ class RenderTexture : public Texture {
     // Names the samples as they are now: revision() unless the last change was a clear dropped unmade, which
     // leaves them as they were before it (a batch that kept them then finds them still in place).
     std::uint64_t samplesRevision() const { return revision() == discardedAt_ ? beforeClear_ : revision(); }
+    // The picture as a texture of its own (RGBA32, this target's size). A multisampled target whose samples hold
+    // the picture hands its resolved colour buffer over instead of copying it, and resolves again when next read.
+    std::shared_ptr<Texture2D> ToTexture2D();
     // Kept for callers written for a GPU engine: contents stay as they are.
     void DiscardContents() {}
     bool Create() { return true; }
@@ -75,6 +80,10 @@ class RenderTexture : public Texture {
     RenderTextureFormat format_;
     int samples_ = 1;
     size_t sampleCount() const { return static_cast<size_t>(width()) * height() * samples_; }
+    // The colour buffer, made again at full size if it was handed over.
+    std::vector<Color32>& Pixels() const;
+    void EnsurePixels() const;
+    mutable bool pixelsGiven_ = false;  // the colour buffer went to a texture (ToTexture2D)
     // Makes a pending clear of the colour buffer.
     void FillPendingClear() const;
     // Makes the sample buffer hold the samples (samples_ > 1), allocating it on first use.
