@@ -10,11 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "app/RowDeflate.h"
+
 namespace app {
 namespace {
-
-// Fastest compression; unfiltered rows suit line art and flat region colours about as well as any filter does.
-constexpr int kLevel = 1;
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -32,61 +31,52 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     PutBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-// A band of PNG rows: each row its filter byte (none) and its samples, deflated as raw deflate that ends on a
-// byte boundary (sync flush) unless it is the last band (finish). Adler-32 of the uncompressed rows beside it.
+// A band of PNG rows: each row its filter byte (none) and its samples, as deflate data that ends on a byte boundary
+// unless it is the last band, which ends the stream. Adler-32 of the uncompressed rows beside it.
 struct Band {
     // Room for the worst case, left uninitialised: only the few bytes written are ever touched.
     std::unique_ptr<std::uint8_t[]> buffer;
     std::span<const std::uint8_t> deflated;
     uLong adler = 1;
     size_t rawSize = 0;
-    std::string error;
 };
 
-void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int endRow, bool last, Band& band) {
-    const int width = texture.width(), height = texture.height();
-    const size_t channels = alpha ? 4 : 3;
-    const size_t rowBytes = 1 + static_cast<size_t>(width) * channels;
-    const std::vector<engine::Color32>& pixels = texture.pixelData();
-
-    z_stream stream{};
-    if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        band.error = "PNG encoding failed: zlib would not start";
+// The PNG row of texture row `y` counted from the top (textures keep their bottom row first).
+void PutRow(const engine::Texture2D& texture, bool alpha, int y, std::uint8_t* row) {
+    const int width = texture.width();
+    const engine::Color32* source = texture.pixelData().data() + static_cast<size_t>(texture.height() - 1 - y) * width;
+    row[0] = 0;  // filter: none
+    if (alpha) {
+        std::memcpy(row + 1, source, static_cast<size_t>(width) * 4);
         return;
     }
-    band.rawSize = rowBytes * static_cast<size_t>(endRow - firstRow);
-    const size_t room = deflateBound(&stream, static_cast<uLong>(band.rawSize)) + 16;
-    band.buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
-    stream.next_out = band.buffer.get();
-    stream.avail_out = static_cast<uInt>(room);
-
-    std::vector<std::uint8_t> row(rowBytes);
-    row[0] = 0;  // filter: none
-    for (int y = firstRow; y < endRow; ++y) {
-        const engine::Color32* source = pixels.data() + static_cast<size_t>(height - 1 - y) * width;
-        if (alpha) {
-            std::memcpy(row.data() + 1, source, static_cast<size_t>(width) * 4);
-        } else {
-            std::uint8_t* out = row.data() + 1;
-            for (int x = 0; x < width; ++x, out += 3) {
-                out[0] = source[x].r;
-                out[1] = source[x].g;
-                out[2] = source[x].b;
-            }
-        }
-        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(rowBytes));
-        stream.next_in = row.data();
-        stream.avail_in = static_cast<uInt>(rowBytes);
-        const bool lastRow = y + 1 == endRow;
-        const int flush = !lastRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-        const int result = deflate(&stream, flush);
-        if (result == Z_STREAM_ERROR || stream.avail_in != 0 || (flush == Z_FINISH && result != Z_STREAM_END)) {
-            band.error = "PNG encoding failed: zlib stopped at row " + std::to_string(y);
-            break;
-        }
+    std::uint8_t* out = row + 1;
+    for (int x = 0; x < width; ++x, out += 3) {
+        out[0] = source[x].r;
+        out[1] = source[x].g;
+        out[2] = source[x].b;
     }
-    band.deflated = std::span<const std::uint8_t>(band.buffer.get(), room - stream.avail_out);
-    deflateEnd(&stream);
+}
+
+void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int endRow, bool last, Band& band) {
+    const size_t channels = alpha ? 4 : 3;
+    const size_t rowBytes = 1 + static_cast<size_t>(texture.width()) * channels;
+    band.rawSize = rowBytes * static_cast<size_t>(endRow - firstRow);
+    const size_t room = RowDeflate::Bound(band.rawSize);
+    band.buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    RowDeflate deflate(channels, std::span<std::uint8_t>(band.buffer.get(), room));
+
+    // The row before the band's first is in the stream before it, so the first row may match it too.
+    std::vector<std::uint8_t> row(rowBytes), above(rowBytes);
+    if (firstRow > 0)
+        PutRow(texture, alpha, firstRow - 1, above.data());
+    for (int y = firstRow; y < endRow; ++y) {
+        PutRow(texture, alpha, y, row.data());
+        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(rowBytes));
+        deflate.Row(row, y > 0 ? std::span<const std::uint8_t>(above) : std::span<const std::uint8_t>());
+        row.swap(above);
+    }
+    band.deflated = std::span<const std::uint8_t>(band.buffer.get(), deflate.Finish(last));
 }
 
 }  // namespace
@@ -107,9 +97,6 @@ engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D&
             });
         DeflateBand(texture, alpha, 0, height / bands, bands == 1, parts[0]);
     }  // the workers have ended here
-    for (const Band& band : parts)
-        if (!band.error.empty())
-            return engine::Status::Fail(band.error);
 
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     size_t deflatedSize = 0;

@@ -1,6 +1,6 @@
-// PNG files of the picture tool, encoded for speed: rows unfiltered, deflated at zlib's fastest level in bands of
-// rows side by side (each band its own raw deflate stream, joined into the one zlib stream as parallel gzip tools
-// join theirs). The pixels are exactly the texture's; only the file is larger than a slow encoder's.
+// PNG files of the picture tool, encoded for speed: rows unfiltered, deflated by RowDeflate in bands of rows side
+// by side (each band its own deflate data, joined into the one zlib stream as parallel gzip tools join theirs).
+// The pixels are exactly the texture's; only the file is larger than a slow encoder's.
 #pragma once
 
 #include <cstdint>

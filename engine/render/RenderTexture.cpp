@@ -1,12 +1,15 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -80,40 +83,82 @@ void RenderTexture::SetAntiAliasing(int samples) {
         Log::Warning("RenderTexture", "unsupported sample count", samples, "using", valid);
     if (valid == samples_)
         return;
-    PrepareForRead();
+    // Samples all of one colour stay so at the new count; otherwise each new sample takes its pixel's colour.
+    const std::optional<Color32> uniform = samples_ == 1 ? pendingClear_ : pendingSampleClear_;
+    if (!uniform)
+        PrepareForRead();
     samples_ = valid;
-    sampleBuffer_.clear();
-    sampleBuffer_.shrink_to_fit();
-    PixelsChanged();
+    pendingSampleClear_ = samples_ > 1 ? uniform : std::nullopt;
+    samplesFollowPixels_ = true;
+    resolveNeeded_ = false;
+    sampleBuffer_.reset();
+    sampleBufferSize_ = 0;
+    Touch();
 }
 
 void RenderTexture::Resize(int width, int height) {
     if (!Allowed(width, height))
         width = height = 0;
     ResizeStorage(width, height);
+    pixelsGiven_ = false;
     resolveNeeded_ = false;
     pendingClear_.reset();
+    sampleBuffer_.reset();
+    sampleBufferSize_ = 0;
+    samplesFollowPixels_ = true;
     if (samples_ > 1)
-        sampleBuffer_.assign(static_cast<size_t>(this->width()) * this->height() * samples_, Color32{});
+        pendingSampleClear_ = Color32{};  // as the pixels are
 }
 
 void RenderTexture::Clear(Color32 color) {
     if (!pendingClear_)
         beforeClear_ = samplesRevision();
     Touch();
-    const size_t samples = static_cast<size_t>(width()) * height() * samples_;
-    if (samples_ > 1 && sampleBuffer_.size() != samples)
-        sampleBuffer_.resize(samples);
     pendingClear_ = color;
+    if (samples_ > 1)
+        pendingSampleClear_ = color;
     resolveNeeded_ = false;
 }
 
 void RenderTexture::DiscardPendingClear() {
-    if (!pendingClear_)
+    // Only a clear whose samples are not made yet can be dropped.
+    if (!pendingClear_ || (samples_ > 1 && !pendingSampleClear_))
         return;
     pendingClear_.reset();
+    if (samples_ > 1) {
+        pendingSampleClear_.reset();
+        // The samples as they were: those in the buffer (the pixels follow them), or the pixels themselves.
+        const bool samplesMade = sampleBufferSize_ == sampleCount() && !samplesFollowPixels_;
+        samplesFollowPixels_ = !samplesMade;
+        resolveNeeded_ = samplesMade;
+    }
     Touch();
     discardedAt_ = revision();
+}
+
+void RenderTexture::EnsurePixels() const {
+    if (!pixelsGiven_)
+        return;
+    pixelsGiven_ = false;
+    storage().resize(static_cast<size_t>(width()) * height());
+}
+
+std::vector<Color32>& RenderTexture::Pixels() const {
+    EnsurePixels();
+    return storage();
+}
+
+std::shared_ptr<Texture2D> RenderTexture::ToTexture2D() {
+    auto texture = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32);
+    const bool samplesHoldPicture =
+        samples_ > 1 && !pendingSampleClear_ && !samplesFollowPixels_ && sampleBufferSize_ == sampleCount();
+    PrepareForRead();
+    GiveStorage(*this, *texture, samplesHoldPicture);
+    if (samplesHoldPicture) {
+        pixelsGiven_ = true;
+        resolveNeeded_ = true;  // the colour buffer is made again from the samples
+    }
+    return texture;
 }
 
 void RenderTexture::FillPendingClear() const {
@@ -121,44 +166,70 @@ void RenderTexture::FillPendingClear() const {
         return;
     const Color32 color = *pendingClear_;
     pendingClear_.reset();
-    std::vector<Color32>& pixels = storage();
+    std::vector<Color32>& pixels = Pixels();
     pixel::FillWords(pixels.data(), pixels.size(), color);
-    if (samples_ > 1)
-        pixel::FillWords(sampleBuffer_.data(), sampleBuffer_.size(), color);
+}
+
+void RenderTexture::MakeSamples() {
+    const size_t want = sampleCount();
+    const bool fresh = sampleBufferSize_ != want;
+    const bool zeroFill = pendingSampleClear_ && *pendingSampleClear_ == Color32{};
+    if (fresh) {
+        sampleBuffer_.reset();
+        void* block =
+            zeroFill ? std::calloc(want ? want : 1, sizeof(Color32)) : std::malloc((want ? want : 1) * sizeof(Color32));
+        if (!block)
+            throw std::bad_alloc();
+        sampleBuffer_.reset(static_cast<Color32*>(block));
+        sampleBufferSize_ = want;
+    }
+    if (pendingSampleClear_) {
+        if (!(fresh && zeroFill))
+            pixel::FillWords(sampleBuffer_.get(), want, *pendingSampleClear_);
+        pendingSampleClear_.reset();
+        samplesFollowPixels_ = false;
+        return;
+    }
+    if (!fresh && !samplesFollowPixels_)
+        return;
+    FillPendingClear();
+    Color32* out = sampleBuffer_.get();
+    for (const Color32& p : Pixels())
+        for (int s = 0; s < samples_; ++s)
+            *out++ = p;
+    samplesFollowPixels_ = false;
 }
 
 Color32* RenderTexture::sampleData() {
-    FillPendingClear();
     Touch();
-    if (samples_ == 1)
-        return storage().data();
-    size_t want = static_cast<size_t>(width()) * height() * samples_;
-    if (sampleBuffer_.size() != want)
-        PixelsChanged();
-    return sampleBuffer_.data();
+    if (samples_ == 1) {
+        FillPendingClear();
+        return Pixels().data();
+    }
+    MakeSamples();
+    return sampleBuffer_.get();
 }
 
 void RenderTexture::PixelsChanged() {
     FillPendingClear();
     Touch();
     resolveNeeded_ = false;
-    if (samples_ == 1)
-        return;
-    const auto& pixels = storage();
-    sampleBuffer_.resize(pixels.size() * samples_);
-    Color32* out = sampleBuffer_.data();
-    for (const Color32& p : pixels)
-        for (int s = 0; s < samples_; ++s)
-            *out++ = p;
+    pendingSampleClear_.reset();
+    samplesFollowPixels_ = true;  // copied into the samples when drawing next needs them
 }
 
 void RenderTexture::PrepareForRead() const {
-    FillPendingClear();
-    if (!resolveNeeded_)
+    EnsurePixels();
+    // Samples still to be cleared hold nothing drawn: the pixels are the clear's colour.
+    if (!resolveNeeded_ || pendingSampleClear_) {
+        resolveNeeded_ = false;
+        FillPendingClear();
         return;
+    }
     resolveNeeded_ = false;
-    auto& pixels = storage();
-    const Color32* in = sampleBuffer_.data();
+    pendingClear_.reset();  // the resolve writes every pixel
+    auto& pixels = Pixels();
+    const Color32* in = sampleBuffer_.get();
     Color32* out = pixels.data();
     auto resolve = [&](std::size_t begin, std::size_t end) {
         switch (samples_) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class Texture2D;
 
 enum class RenderTextureFormat { ARGB32, Default };
 
@@ -47,6 +50,9 @@ class RenderTexture : public Texture {
     // Names the samples as they are now: revision() unless the last change was a clear dropped unmade, which
     // leaves them as they were before it (a batch that kept them then finds them still in place).
     std::uint64_t samplesRevision() const { return revision() == discardedAt_ ? beforeClear_ : revision(); }
+    // The picture as a texture of its own (RGBA32, this target's size). A multisampled target whose samples hold
+    // the picture hands its resolved colour buffer over instead of copying it, and resolves again when next read.
+    std::shared_ptr<Texture2D> ToTexture2D();
     // Kept for callers written for a GPU engine: contents stay as they are.
     void DiscardContents() {}
     bool Create() { return true; }
@@ -67,16 +73,36 @@ class RenderTexture : public Texture {
     void PrepareForRead() const override;
 
   private:
+    struct FreeBlock {
+        void operator()(Color32* block) const { std::free(block); }
+    };
     int depth_;
     RenderTextureFormat format_;
     int samples_ = 1;
-    // Makes a pending clear.
+    size_t sampleCount() const { return static_cast<size_t>(width()) * height() * samples_; }
+    // The colour buffer, made again at full size if it was handed over.
+    std::vector<Color32>& Pixels() const;
+    void EnsurePixels() const;
+    mutable bool pixelsGiven_ = false;  // the colour buffer went to a texture (ToTexture2D)
+    // Makes a pending clear of the colour buffer.
     void FillPendingClear() const;
+    // Makes the sample buffer hold the samples (samples_ > 1), allocating it on first use.
+    void MakeSamples();
 
+    // The colour buffer waits for a resolve of the samples, or for a clear (a resolve overwrites it).
     mutable bool resolveNeeded_ = false;
     mutable std::optional<Color32> pendingClear_;
+    // Each side of a clear is made only when it is used: drawing needs the samples, reading the pixels, and a
+    // multisampled draw followed by a read never needs the cleared pixels at all.
+    std::optional<Color32> pendingSampleClear_;
+    // The sample buffer is out of date and each sample equals its pixel: set where the pixels were written or the
+    // sample count changed, so that the copy is made only if drawing follows.
+    bool samplesFollowPixels_ = true;
     std::uint64_t beforeClear_ = 0, discardedAt_ = 0;  // see samplesRevision
-    mutable std::vector<Color32> sampleBuffer_;        // used when samples_ > 1
+    // Used when samples_ > 1: width × height × samples_ entries once made. A block zeroed by the allocator
+    // costs nothing until touched, so a transparent clear of a new buffer writes nothing.
+    std::unique_ptr<Color32[], FreeBlock> sampleBuffer_;
+    size_t sampleBufferSize_ = 0;
 };
 
 }  // namespace engine

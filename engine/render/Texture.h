@@ -82,6 +82,19 @@ class Texture {
         Touch();
         return pixels_;
     }
+    // Gives `to` the size and colour buffer of `from`. Moving leaves `from` with no buffer (its size unchanged),
+    // for a caller that makes it again before it is next read.
+    static void GiveStorage(Texture& from, Texture& to, bool move) {
+        to.Touch();
+        to.width_ = from.width_;
+        to.height_ = from.height_;
+        if (!move) {
+            to.pixels_ = from.pixels_;
+            return;
+        }
+        to.pixels_ = std::move(from.pixels_);
+        from.pixels_.clear();
+    }
     // A new revision (every write access counts as a change).
     void Touch() const { revision_ = Revision{}; }
 

@@ -201,18 +201,23 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     if (sx < 0 || sy < 0 || sx + w > active->width() || sy + h > active->height() || destX < 0 || destY < 0 ||
         destX + w > width() || destY + h > height())
         Log::Warning("ReadPixels", "rectangle outside the target or the texture; the outside part is skipped");
+    // The part inside both images, copied a row at a time.
+    const int left = std::max({0, -sx, -destX});
+    const int right = std::min({w, active->width() - sx, width() - destX});
+    const int bottom = std::max({0, -sy, -destY});
+    const int top = std::min({h, active->height() - sy, height() - destY});
+    if (left >= right || bottom >= top)
+        return;
     const auto& src = active->pixelData();
     auto& dst = mutablePixelData();
-    for (int row = 0; row < h; ++row) {
-        int ys = sy + row, yd = destY + row;
-        if (ys < 0 || ys >= active->height() || yd < 0 || yd >= height())
-            continue;
-        for (int col = 0; col < w; ++col) {
-            int xs = sx + col, xd = destX + col;
-            if (xs < 0 || xs >= active->width() || xd < 0 || xd >= width())
-                continue;
-            dst[static_cast<size_t>(yd) * width() + xd] = Fit(src[static_cast<size_t>(ys) * active->width() + xs]);
-        }
+    const size_t count = static_cast<size_t>(right - left);
+    for (int row = bottom; row < top; ++row) {
+        const Color32* from = src.data() + static_cast<size_t>(sy + row) * active->width() + (sx + left);
+        Color32* to = dst.data() + static_cast<size_t>(destY + row) * width() + (destX + left);
+        if (format_ == TextureFormat::RGB24)
+            std::transform(from, from + count, to, [this](Color32 c) { return Fit(c); });
+        else
+            std::copy(from, from + count, to);
     }
 }
 

@@ -169,10 +169,9 @@ std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine:
     engine::GL::Clear(false, true, engine::Color(0, 0, 0, 0));
     RenderMesh(OutlineWidth, OutlineHeight, material, mesh);
 
-    auto texture =
-        std::make_shared<engine::Texture2D>(OutlineWidth, OutlineHeight, engine::TextureFormat::RGBA32, false, true);
+    // The target's resolved pixels become the texture's: no second buffer to fill and copy.
+    std::shared_ptr<engine::Texture2D> texture = target->ToTexture2D();
     texture->SetFilterMode(filterMode);
-    texture->ReadPixels(engine::Rect{0, 0, static_cast<float>(OutlineWidth), static_cast<float>(OutlineHeight)}, 0, 0);
     texture->Apply(false);
 
     engine::Graphics::SetActiveTarget(nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/render/ImageCodec.h"
 
@@ -42,6 +43,39 @@ TEST(FastPng, DecodesToTheTexturesPixelsForEveryBandCount) {
         EXPECT_EQ(decoded->width, c.width);
         EXPECT_EQ(decoded->height, c.height);
         EXPECT_EQ(decoded->hasAlpha, c.format != engine::TextureFormat::RGB24);
+        EXPECT_TRUE(decoded->pixels == texture->pixelData());
+    }
+}
+
+// Empty space, long flat runs, rows repeated across band boundaries and rows too long for a match of the row
+// above: the shapes the encoder codes as matches, each decoded back by zlib's own inflate.
+TEST(FastPng, FlatAreasAndRepeatedRowsDecodeExactly) {
+    struct Case {
+        int width, height, bands;
+        engine::TextureFormat format;
+    };
+    for (const Case c :
+         {Case{890, 592, 4, engine::TextureFormat::RGBA32}, Case{300, 41, 3, engine::TextureFormat::RGB24},
+          Case{8200, 3, 2, engine::TextureFormat::RGBA32}, Case{2, 9, 4, engine::TextureFormat::RGB24}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " in " << c.bands << " bands");
+        auto texture = std::make_shared<engine::Texture2D>(c.width, c.height, c.format);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                // Bands of identical rows, a flat colour with a ring in it, single odd pixels.
+                const bool ring =
+                    std::abs((x - c.width / 2) * (x - c.width / 2) + (y - c.height / 2) * (y - c.height / 2) -
+                             (c.height / 3) * (c.height / 3)) < c.height;
+                const auto band = static_cast<std::uint8_t>(y / 7 * 29);
+                engine::Color32 colour = ring ? engine::Color32(0, 0, 0, 255) : engine::Color32(band, 200, 17, 0);
+                if ((x * 31 + y * 17) % 101 == 0)
+                    colour = engine::Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 3, 128);
+                texture->SetPixel32(x, y, colour);
+            }
+        texture->Apply(false);
+        auto png = app::EncodePngFast(*texture, c.bands);
+        ASSERT_TRUE(png.ok()) << png.error();
+        auto decoded = engine::ImageCodec::Decode(*png);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
         EXPECT_TRUE(decoded->pixels == texture->pixelData());
     }
 }

@@ -207,3 +207,60 @@ TEST(RenderTexture, AClearWaitsForTheNextUseAndADroppedOneLeavesTheSamplesAsThey
         EXPECT_EQ(At(t, 3, 1), Color32(0, 200, 0, 255)) << samples << " samples";
     }
 }
+
+// The sample buffer is made only when drawing needs it: whatever the target held before (pixels written
+// directly, a clear, another sample count) is what the samples start from.
+TEST(RenderTexture, SamplesMadeOnFirstDrawHoldWhatTheTargetHeld) {
+    RenderTexture t(4, 2);
+    auto& pixels = t.mutablePixelData();
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color32(static_cast<std::uint8_t>(10 * i), 7, 0, 255);
+    t.PixelsChanged();
+    t.SetAntiAliasing(4);
+    Color32* samples = t.sampleData();
+    for (int s = 0; s < 4; ++s)
+        samples[s] = Color32(200, 200, 200, 255);  // pixel (0, 0) drawn over
+    t.SamplesWritten();
+    EXPECT_EQ(At(t, 0, 0), Color32(200, 200, 200, 255));
+    EXPECT_EQ(At(t, 3, 1), Color32(70, 7, 0, 255)) << "an undrawn pixel keeps its colour";
+    t.SetAntiAliasing(1);
+    EXPECT_EQ(At(t, 0, 0), Color32(200, 200, 200, 255));
+    EXPECT_EQ(At(t, 3, 1), Color32(70, 7, 0, 255));
+
+    for (Color32 clear : {Color32(0, 0, 0, 0), Color32(1, 2, 3, 4)}) {
+        RenderTexture c(3, 3);
+        c.SetAntiAliasing(8);
+        c.Clear(clear);
+        c.SetAntiAliasing(2);  // still all the clear's colour
+        c.sampleData()[5] = Color32(255, 255, 255, 255);
+        c.SamplesWritten();
+        EXPECT_EQ(At(c, 0, 0), clear);
+        EXPECT_EQ(At(c, 2, 2), clear);
+        const auto mean = [](std::uint8_t v) { return static_cast<std::uint8_t>((v + 255 + 1) / 2); };
+        EXPECT_EQ(At(c, 2, 0), Color32(mean(clear.r), mean(clear.g), mean(clear.b), mean(clear.a)));
+    }
+}
+
+// ToTexture2D gives the picture away without a copy when the samples keep it; the target reads the same picture
+// afterwards either way and goes on drawing and clearing as before.
+TEST(RenderTexture, ATextureOfThePictureLeavesTheTargetAsItWas) {
+    for (int samples : {1, 4}) {
+        SCOPED_TRACE(samples);
+        RenderTexture t(5, 3);
+        t.SetAntiAliasing(samples);
+        t.Clear({0, 0, 0, 0});
+        Color32* written = t.sampleData();
+        for (int s = 0; s < samples; ++s)
+            written[(2 * 5 + 4) * samples + s] = Color32(9, 8, 7, 255);
+        t.SamplesWritten();
+        const std::vector<Color32> before = t.pixelData();
+        const auto texture = t.ToTexture2D();
+        EXPECT_EQ(texture->width(), 5);
+        EXPECT_EQ(texture->height(), 3);
+        EXPECT_TRUE(texture->GetPixels32() == before);
+        EXPECT_TRUE(t.pixelData() == before);
+        t.Clear({5, 5, 5, 255});
+        EXPECT_EQ(At(t, 4, 2), Color32(5, 5, 5, 255));
+        EXPECT_TRUE(texture->GetPixels32() == before) << "the texture is its own";
+    }
+}
