@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/FixedBilinear.h"
 #include "engine/render/Modulation.h"
@@ -444,7 +445,6 @@ class ModulatePixels {
         const bool repeats = sampler_.repeat;
         const int* const wordsA = reinterpret_cast<const int*>(rowA);
         const int* const wordsB = reinterpret_cast<const int*>(rowB);
-        const int whole = count / 8 * 8;
         // Two passes over chunks of groups: first every group's columns, weights and way of reading its texels,
         // then the texels and pixels. Each pass's groups are independent of one another, so the processor
         // overlaps them instead of waiting out one group's long chain of steps before the next.
@@ -453,8 +453,9 @@ class ModulatePixels {
         alignas(32) __m256i columns[kChunk], weights[kChunk];
         int starts[kChunk];
         Read reads[kChunk];
-        for (int chunk = 0; chunk < whole; chunk += 8 * kChunk) {
-            const int groups = (whole - chunk) / 8 < kChunk ? (whole - chunk) / 8 : kChunk;
+        for (int chunk = 0; chunk < count; chunk += 8 * kChunk) {
+            const int left = (count - chunk + 7) / 8;
+            const int groups = left < kChunk ? left : kChunk;
             for (int g = 0; g < groups; ++g) {
                 const __m256 su = _mm256_sub_ps(
                     _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ULanes(chunk + 8 * g), scale), offset), width), half);
@@ -479,6 +480,7 @@ class ModulatePixels {
             }
             for (int g = 0; g < groups; ++g) {
                 const int i = chunk + 8 * g;
+                const int n = count - i < 8 ? count - i : 8;
                 const __m256i xi = columns[g];
                 __m256i t00, t10, t01, t11;
                 switch (reads[g]) {
@@ -512,7 +514,7 @@ class ModulatePixels {
                     case Read::EachPixel: {
                         alignas(32) float u[8];
                         _mm256_store_ps(u, ULanes(i));
-                        for (int k = 0; k < 8; ++k) {
+                        for (int k = 0; k < n; ++k) {
                             Color32 out;
                             if (ShadeFixed(u[k], out))
                                 pixel::BlendPixel<B, 1>(px + i + k, out);
@@ -520,11 +522,24 @@ class ModulatePixels {
                         continue;
                     }
                 }
-                pixel::BlendAlpha8(px + i, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weights[g], fy));
+                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weights[g], fy));
             }
         }
-        Advance(whole);
-        return whole;
+        Advance(count);
+        return count;
+    }
+
+    // Eight shaded pixels over the next `n` (1..8) target pixels: a short last group is blended into a copy, so
+    // nothing past the run is touched.
+    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int n, __m256i pixels) {
+        if (n == 8) {
+            pixel::BlendAlpha8(px, pixels);
+            return;
+        }
+        alignas(32) Color32 part[8];
+        std::memcpy(part, px, sizeof(Color32) * static_cast<std::size_t>(n));
+        pixel::BlendAlpha8(part, pixels);
+        std::memcpy(px, part, sizeof(Color32) * static_cast<std::size_t>(n));
     }
 
     // Fixed-point bilinear runs of a flat colour whose texel rows change along the run (a turned or sheared
@@ -546,14 +561,14 @@ class ModulatePixels {
         const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
         const bool repeats = sampler_.repeat;
         const FixedLanes lanes(fixed_);
-        const int whole = count / 8 * 8;
         // Two passes over chunks of groups, as RunFixedEight takes them.
         enum class Read : std::uint8_t { Pairs, Clamped, EachPixel };
         constexpr int kChunk = 8;
         alignas(32) __m256i columns[kChunk], rows[kChunk], weightsX[kChunk], weightsY[kChunk];
         Read reads[kChunk];
-        for (int chunk = 0; chunk < whole; chunk += 8 * kChunk) {
-            const int groups = (whole - chunk) / 8 < kChunk ? (whole - chunk) / 8 : kChunk;
+        for (int chunk = 0; chunk < count; chunk += 8 * kChunk) {
+            const int left = (count - chunk + 7) / 8;
+            const int groups = left < kChunk ? left : kChunk;
             for (int g = 0; g < groups; ++g) {
                 const __m256 k = StepLanes(chunk + 8 * g);
                 const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
@@ -576,6 +591,7 @@ class ModulatePixels {
             }
             for (int g = 0; g < groups; ++g) {
                 const int i = chunk + 8 * g;
+                const int n = count - i < 8 ? count - i : 8;
                 const __m256i xi = columns[g], yi = rows[g];
                 __m256i t00, t10, t01, t11;
                 if (reads[g] == Read::Pairs) {
@@ -598,7 +614,7 @@ class ModulatePixels {
                     alignas(32) float u[8], v[8];
                     _mm256_store_ps(u, _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_))));
                     _mm256_store_ps(v, _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_))));
-                    for (int lane = 0; lane < 8; ++lane) {
+                    for (int lane = 0; lane < n; ++lane) {
                         v_ = v[lane];
                         Rows();
                         Color32 out;
@@ -607,12 +623,11 @@ class ModulatePixels {
                     }
                     continue;
                 }
-                pixel::BlendAlpha8(px + i,
-                                   lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g]));
+                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g]));
             }
         }
-        Advance(whole);
-        return whole;
+        Advance(count);
+        return count;
     }
 
     // FloorToInt lane by lane, as the other kernels find it.
