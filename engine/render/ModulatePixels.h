@@ -482,7 +482,7 @@ class ModulatePixels {
                 const int i = chunk + 8 * g;
                 const int n = count - i < 8 ? count - i : 8;
                 const __m256i xi = columns[g];
-                __m256i t00, t10, t01, t11;
+                __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
                 switch (reads[g]) {
                     case Read::Permute: {
                         const int x0 = starts[g];
@@ -593,7 +593,7 @@ class ModulatePixels {
                 const int i = chunk + 8 * g;
                 const int n = count - i < 8 ? count - i : 8;
                 const __m256i xi = columns[g], yi = rows[g];
-                __m256i t00, t10, t01, t11;
+                __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
                 if (reads[g] == Read::Pairs) {
                     const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
                     GatherPairs(data, at, t00, t10);

@@ -407,10 +407,12 @@ TEST(ModulatePixels, WideBilinearRunsDrawWhatTheirPixelsDraw) {
                               DrawRow<Modulation::Texel::AlphaOnly>(alpha, uv, 3, 203, false))
                         << what << " alpha only";
                     for (Color32 p : fast) {
-                        if (source == clear)
+                        if (source == clear) {
                             ASSERT_EQ(p, Color32(40, 90, 160, 200)) << what;
-                        if (source == opaque && tint.a == 1.0f)
+                        }
+                        if (source == opaque && tint.a == 1.0f) {
                             ASSERT_EQ(p.a, 255) << what;
+                        }
                     }
                 }
 }
