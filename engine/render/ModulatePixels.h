@@ -1,18 +1,19 @@
 // Pixel kernels for programs described by a Modulation (see Modulation.h and RasterScan.h): colour × texel,
 // with the colour flat over the triangle or interpolated, the texel read by point or bilinear filtering or
 // not at all. Float work is done four channels at a time in the order TextureSampler::Sample and the
-// built-in programs use, so the bytes are theirs. Flat colours without a texture draw whole runs at once;
-// flat colours with point filtering reuse the last result while the texel repeats; bilinear runs reuse the
-// texels they share and are shaded and blended four pixels at a time (eight, with AVX2, for flat colours over
-// long runs, reading the texel rows as floats kept over the draw); fully transparent texels are skipped unless
-// the blend replaces.
+// built-in programs use, so the bytes are theirs (flat bilinear ones come within a unit of them). Flat colours
+// without a texture draw whole runs at once; flat colours with point filtering reuse the last result while the
+// texel repeats; bilinear runs of a flat colour within 0..1 are filtered in fixed point (FixedBilinear.h), eight
+// pixels at a time with AVX2, others reuse the texels they share and are shaded and blended four pixels at a
+// time; fully transparent texels are skipped unless the blend replaces.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
-#include "engine/render/FloatTexelRows.h"
+#include "engine/render/FixedBilinear.h"
 #include "engine/render/Modulation.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterScan.h"
@@ -59,16 +60,23 @@ class ModulatePixels {
   public:
     static_assert((Use == Modulation::Texel::None) == (Fetch == TexelFetch::None));
     static constexpr bool kLookUp = Flat && Fetch == TexelFetch::Point;
+    // Flat bilinear pixels are filtered in fixed point (see FixedBilinear.h) when the colour allows it.
+    static constexpr bool kFixed = Flat && Fetch == TexelFetch::Bilinear;
+    static constexpr bool kAlphaOnly = Use == Modulation::Texel::AlphaOnly;
 
     // `colour` and `uv` are the triangle's planes (colour unused when flat, uv unused without a texel);
-    // `flatColour` is the colour of a flat triangle, before the tint; `table` serves flat point-filtered ones and
-    // `floatRows` flat bilinear ones (both kept over the draw's triangles).
+    // `flatColour` is the colour of a flat triangle, before the tint; `table` serves flat point-filtered ones
+    // (kept over the draw's triangles).
     ModulatePixels(const Modulation& m, [[maybe_unused]] Color flatColour, const Plane* colour, const Plane* uv,
-                   [[maybe_unused]] TexelTable& table, [[maybe_unused]] FloatTexelRows& floatRows)
-        : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv), floatRows_(&floatRows) {
+                   [[maybe_unused]] TexelTable& table)
+        : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv) {
         tint_ = pixel::Load(m.tint);
         if constexpr (Flat)
             flat_ = m.colour == Modulation::Colour::Tint ? tint_ : pixel::Load(flatColour) * tint_;
+        if constexpr (kFixed) {
+            fixed_ = FixedColour(flat_, Use == Modulation::Texel::AlphaOnly);
+            useFixed_ = fixed_.usable;
+        }
         if constexpr (!Flat)
             dColour_ = F4{colour[0].dx, colour[1].dx, colour[2].dx, colour[3].dx};
         if constexpr (kLookUp)
@@ -123,6 +131,9 @@ class ModulatePixels {
         } else {
             if (!vFixed_)
                 Rows();
+            if constexpr (kFixed)
+                if (useFixed_)
+                    return ShadeFixed(u_, out);
             return ShadeBilinear(u_, c, out);
         }
     }
@@ -136,34 +147,25 @@ class ModulatePixels {
         } else {
 #if COLOURING_PIXELS_SSE2
             if constexpr (Fetch == TexelFetch::Bilinear && N == 1 && B == BlendMode::Alpha) {
-                if (vFixed_) {
+                if (useFixed_) {
 #if COLOURING_PIXELS_AVX2
-                    if constexpr (Flat) {
-                        if (HasAvx2()) {
-                            const int done = RunBilinearEight(px, count);
-                            px += done;
-                            count -= done;
-                        }
+                    // Without AVX2 the fixed-point pixels are Shade's one at a time.
+                    if (pixel::HasAvx2()) {
+                        const int done = vFixed_ ? RunFixedEight(px, count) : RunFixedTurnedEight(px, count);
+                        px += done;
+                        count -= done;
                     }
 #endif
+                } else if (vFixed_) {
                     const int done = RunFour(px, count);
                     px += done;
                     count -= done;
                 }
-#if COLOURING_PIXELS_AVX2
-                else if constexpr (Flat) {
-                    if (HasAvx2()) {
-                        const int done = RunBilinearTurnedEight(px, count);
-                        px += done;
-                        count -= done;
-                    }
-                }
-#endif
             }
             if constexpr (kLookUp && N == 1 && B == BlendMode::Alpha) {
                 if (vFixed_) {
 #if COLOURING_PIXELS_AVX2
-                    if (HasAvx2()) {
+                    if (pixel::HasAvx2()) {
                         const int done = RunPointEight(px, count);
                         px += done;
                         count -= done;
@@ -336,6 +338,23 @@ class ModulatePixels {
     }
 #endif
 
+    // ShadeBilinear in fixed point: the flat colour's pixel as FilterFixed finds it.
+    [[gnu::always_inline]] bool ShadeFixed(float uValue, Color32& out) {
+        float u = (uValue * sampler_.scale.x + sampler_.offset.x) * width_;
+        u -= 0.5f;
+        const int x0 = pixel::FloorToInt(u);
+        const int xa = sampler_.WrapX(x0), xb = sampler_.WrapX(x0 + 1);
+        const auto* a = reinterpret_cast<const pixel::Word*>(rowA_);
+        const auto* b = reinterpret_cast<const pixel::Word*>(rowB_);
+        const std::uint32_t t00 = a[xa], t10 = a[xb], t01 = b[xa], t11 = b[xb];
+        // Four transparent texels filter to alpha 0 whatever the weights: nothing to blend.
+        if (B != BlendMode::Replace && ((t00 | t10 | t01 | t11) >> 24) == 0)
+            return false;
+        out = FilterFixed<kAlphaOnly>(t00, t10, t01, t11, fixed::Weight(u - static_cast<float>(x0)),
+                                      fixed::Weight(fy_[0]), fixed_);
+        return true;
+    }
+
     // The bilinear colour at texture coordinate `uValue` of the current texel rows, times `c`.
     [[gnu::always_inline]] bool ShadeBilinear(float uValue, const F4& c, Color32& out) {
         float u = (uValue * sampler_.scale.x + sampler_.offset.x) * width_;
@@ -404,215 +423,228 @@ class ModulatePixels {
         return whole;
     }
 
-    // Flat bilinear runs over fixed texel rows (single samples, alpha blending), eight pixels at a time with
-    // AVX2: the texel rows are read as floats from `floatRows_` (the same values as Expand), the eight pixels'
-    // texels picked from eight neighbouring columns with one permute a channel, and every float step is Shade's,
-    // lane by lane, so the pixels are Shade's. A four-texel quad that is all clear gives alpha 0, which leaves
-    // its target pixel as Shade's skipping it does. Groups whose texels are not within eight neighbouring
-    // columns inside the row (minified, wrapped or clamped at an edge) are shaded pixel by pixel.
-    // Returns how many pixels it did.
-    [[gnu::target("avx2")]] int RunBilinearEight(Color32* px, int count) {
+    // Fixed-point bilinear runs of a flat colour over fixed texel rows (single samples, alpha blending), eight
+    // pixels at a time with AVX2. Columns and weights are found with Shade's float steps, lane by lane, and the
+    // filter is FilterFixed's, so the pixels are Shade's. Eight pixels within nine neighbouring columns (a picture
+    // magnified or drawn about one to one) take their texels with one permute of one load a row and side; others
+    // inside the row with gathers of texel pairs, past a clamped edge with gathers of clamped columns, past a
+    // repeating edge pixel by pixel. Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunFixedEight(Color32* px, int count) {
         const int w = sampler_.width;
         if (w < 2)
             return 0;
-        FloatTexelRows& rows = *floatRows_;
-        FloatTexelRows::Row& a = rows.For(rowA_, w, nullptr);
-        FloatTexelRows::Row& b = rows.For(rowB_, w, &a);
-        const std::size_t s = static_cast<std::size_t>(rows.stride());
+        const Color32* const rowA = rowA_;
+        const Color32* const rowB = rowB_;
         const __m256 scale = _mm256_set1_ps(sampler_.scale.x), offset = _mm256_set1_ps(sampler_.offset.x);
         const __m256 width = _mm256_set1_ps(width_), half = _mm256_set1_ps(0.5f);
-        const __m256 fy = _mm256_set1_ps(fy_[0]);
-        const __m256i lastStart = _mm256_set1_epi32(w - 2), seven = _mm256_set1_epi32(7);
-        const __m256i zeroI = _mm256_setzero_si256();
-        const FlatLanes flat(flat_);
+        const __m256i lastStart = _mm256_set1_epi32(w - 2), lastColumn = _mm256_set1_epi32(w - 1);
+        const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1), zeroI = _mm256_setzero_si256();
         // v stays: its step is 0.
-        const int whole = count / 8 * 8;
-        // Two passes over chunks of groups: first every group's columns and weights, then their texels and
-        // pixels. Each pass's groups are independent of one another, so the processor overlaps them instead of
-        // waiting out one group's long chain of steps before the next.
+        const __m256i fy = _mm256_set1_epi32(fixed::Weight(fy_[0]));
+        const FixedLanes lanes(fixed_);
+        const bool repeats = sampler_.repeat;
+        const int* const wordsA = reinterpret_cast<const int*>(rowA);
+        const int* const wordsB = reinterpret_cast<const int*>(rowB);
+        // Two passes over chunks of groups: first every group's columns, weights and way of reading its texels,
+        // then the texels and pixels. Each pass's groups are independent of one another, so the processor
+        // overlaps them instead of waiting out one group's long chain of steps before the next.
+        enum class Read : std::uint8_t { Permute, Pairs, Clamped, EachPixel };
         constexpr int kChunk = 8;
-        alignas(32) __m256 fxs[kChunk];
-        alignas(32) __m256i idxs[kChunk];
+        alignas(32) __m256i columns[kChunk], weights[kChunk];
         int starts[kChunk];
-        bool slow[kChunk];
-        for (int chunk = 0; chunk < whole; chunk += 8 * kChunk) {
-            const int groups = (whole - chunk) / 8 < kChunk ? (whole - chunk) / 8 : kChunk;
+        Read reads[kChunk];
+        for (int chunk = 0; chunk < count; chunk += 8 * kChunk) {
+            const int left = (count - chunk + 7) / 8;
+            const int groups = left < kChunk ? left : kChunk;
             for (int g = 0; g < groups; ++g) {
                 const __m256 su = _mm256_sub_ps(
                     _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ULanes(chunk + 8 * g), scale), offset), width), half);
                 const __m256i xi = FloorLanes(su);
-                fxs[g] = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
+                weights[g] = WeightLanes(su, xi);
+                const __m256i outside =
+                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart));
                 const int x0 = _mm256_cvtsi256_si32(xi);
                 const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
-                const __m256i outside =
-                    _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart)),
-                                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven)));
-                idxs[g] = idx;
+                const __m256i apart = _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven));
                 starts[g] = x0;
-                slow[g] = !_mm256_testz_si256(outside, outside);
-                if (slow[g])
-                    continue;
-                // Texels x0 .. x0 + 8 of both rows (the last column read is at most w - 1).
-                const int hi = x0 + 9 < w ? x0 + 9 : w;
-                if (x0 < a.lo || hi > a.hi)
-                    rows.Cover(a, x0, x0 + 64 < w ? x0 + 64 : w);
-                if (x0 < b.lo || hi > b.hi)
-                    rows.Cover(b, x0, x0 + 64 < w ? x0 + 64 : w);
+                if (!_mm256_testz_si256(outside, outside)) {
+                    reads[g] = repeats ? Read::EachPixel : Read::Clamped;
+                    columns[g] = xi;
+                } else if (x0 + 9 <= w && _mm256_testz_si256(apart, apart)) {
+                    reads[g] = Read::Permute;
+                    columns[g] = idx;
+                } else {
+                    reads[g] = Read::Pairs;
+                    columns[g] = xi;
+                }
             }
             for (int g = 0; g < groups; ++g) {
                 const int i = chunk + 8 * g;
-                if (slow[g]) {
-                    alignas(32) float u[8];
-                    _mm256_store_ps(u, ULanes(i));
-                    for (int k = 0; k < 8; ++k) {
+                const int n = count - i < 8 ? count - i : 8;
+                const __m256i xi = columns[g];
+                __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
+                switch (reads[g]) {
+                    case Read::Permute: {
+                        const int x0 = starts[g];
+                        const auto* a = reinterpret_cast<const __m256i*>(rowA + x0);
+                        const auto* a1 = reinterpret_cast<const __m256i*>(rowA + x0 + 1);
+                        const auto* b = reinterpret_cast<const __m256i*>(rowB + x0);
+                        const auto* b1 = reinterpret_cast<const __m256i*>(rowB + x0 + 1);
+                        t00 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(a), xi);
+                        t10 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(a1), xi);
+                        t01 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(b), xi);
+                        t11 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(b1), xi);
+                        break;
+                    }
+                    case Read::Pairs:
+                        GatherPairs(rowA, xi, t00, t10);
+                        GatherPairs(rowB, xi, t01, t11);
+                        break;
+                    case Read::Clamped: {
+                        // Past a clamped texture's edges its edge texels stand for the ones beyond, as WrapX has
+                        // them.
+                        const __m256i xa = ClampLanes(xi, lastColumn);
+                        const __m256i xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
+                        t00 = _mm256_i32gather_epi32(wordsA, xa, 4);
+                        t10 = _mm256_i32gather_epi32(wordsA, xb, 4);
+                        t01 = _mm256_i32gather_epi32(wordsB, xa, 4);
+                        t11 = _mm256_i32gather_epi32(wordsB, xb, 4);
+                        break;
+                    }
+                    case Read::EachPixel: {
+                        alignas(32) float u[8];
+                        _mm256_store_ps(u, ULanes(i));
+                        for (int k = 0; k < n; ++k) {
+                            Color32 out;
+                            if (ShadeFixed(u[k], out))
+                                pixel::BlendPixel<B, 1>(px + i + k, out);
+                        }
+                        continue;
+                    }
+                }
+                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weights[g], fy));
+            }
+        }
+        Advance(count);
+        return count;
+    }
+
+    // Eight shaded pixels over the next `n` (1..8) target pixels: a short last group is blended into a copy, so
+    // nothing past the run is touched.
+    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int n, __m256i pixels) {
+        if (n == 8) {
+            pixel::BlendAlpha8(px, pixels);
+            return;
+        }
+        alignas(32) Color32 part[8];
+        std::memcpy(part, px, sizeof(Color32) * static_cast<std::size_t>(n));
+        pixel::BlendAlpha8(part, pixels);
+        std::memcpy(px, part, sizeof(Color32) * static_cast<std::size_t>(n));
+    }
+
+    // Fixed-point bilinear runs of a flat colour whose texel rows change along the run (a turned or sheared
+    // picture, as a skeleton's parts are), eight pixels at a time with AVX2: coordinates and weights by Shade's
+    // float steps lane by lane, the 2 × 2 texels of pixels inside the texture by gathers of pairs, those past a
+    // clamped edge by gathers of clamped texels; a group that reaches past an edge of a repeating texture is
+    // shaded pixel by pixel. Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunFixedTurnedEight(Color32* px, int count) {
+        const int w = sampler_.width, h = sampler_.height;
+        if (w < 2 || h < 2)
+            return 0;
+        const Color32* const data = sampler_.data;
+        const int* const texels = reinterpret_cast<const int*>(data);
+        const __m256 scaleU = _mm256_set1_ps(sampler_.scale.x), offsetU = _mm256_set1_ps(sampler_.offset.x);
+        const __m256 scaleV = _mm256_set1_ps(sampler_.scale.y), offsetV = _mm256_set1_ps(sampler_.offset.y);
+        const __m256 width = _mm256_set1_ps(width_), height = _mm256_set1_ps(height_), half = _mm256_set1_ps(0.5f);
+        const __m256i lastX = _mm256_set1_epi32(w - 2), lastY = _mm256_set1_epi32(h - 2);
+        const __m256i lastColumn = _mm256_set1_epi32(w - 1), lastRow = _mm256_set1_epi32(h - 1);
+        const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+        const bool repeats = sampler_.repeat;
+        const FixedLanes lanes(fixed_);
+        // Two passes over chunks of groups, as RunFixedEight takes them.
+        enum class Read : std::uint8_t { Pairs, Clamped, EachPixel };
+        constexpr int kChunk = 8;
+        alignas(32) __m256i columns[kChunk], rows[kChunk], weightsX[kChunk], weightsY[kChunk];
+        Read reads[kChunk];
+        for (int chunk = 0; chunk < count; chunk += 8 * kChunk) {
+            const int left = (count - chunk + 7) / 8;
+            const int groups = left < kChunk ? left : kChunk;
+            for (int g = 0; g < groups; ++g) {
+                const __m256 k = StepLanes(chunk + 8 * g);
+                const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
+                const __m256 vLanes = _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_)));
+                const __m256 su =
+                    _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uLanes, scaleU), offsetU), width), half);
+                const __m256 sv =
+                    _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(vLanes, scaleV), offsetV), height), half);
+                const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
+                const __m256i outside =
+                    _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
+                                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
+                columns[g] = xi;
+                rows[g] = yi;
+                weightsX[g] = WeightLanes(su, xi);
+                weightsY[g] = WeightLanes(sv, yi);
+                reads[g] = _mm256_testz_si256(outside, outside) ? Read::Pairs
+                           : repeats                            ? Read::EachPixel
+                                                                : Read::Clamped;
+            }
+            for (int g = 0; g < groups; ++g) {
+                const int i = chunk + 8 * g;
+                const int n = count - i < 8 ? count - i : 8;
+                const __m256i xi = columns[g], yi = rows[g];
+                __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
+                if (reads[g] == Read::Pairs) {
+                    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
+                    GatherPairs(data, at, t00, t10);
+                    GatherPairs(data, _mm256_add_epi32(at, rowStep), t01, t11);
+                } else if (reads[g] == Read::Clamped) {
+                    // Past a clamped texture's edges its edge texels stand for the ones beyond, as WrapX and WrapY
+                    // have them, so the group stays eight wide.
+                    const __m256i xa = ClampLanes(xi, lastColumn);
+                    const __m256i xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
+                    const __m256i rowA = _mm256_mullo_epi32(ClampLanes(yi, lastRow), rowStep);
+                    const __m256i rowB = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(yi, one), lastRow), rowStep);
+                    t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+                    t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+                    t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+                    t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+                } else {
+                    const __m256 k = StepLanes(i);
+                    alignas(32) float u[8], v[8];
+                    _mm256_store_ps(u, _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_))));
+                    _mm256_store_ps(v, _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_))));
+                    for (int lane = 0; lane < n; ++lane) {
+                        v_ = v[lane];
+                        Rows();
                         Color32 out;
-                        if (ShadeBilinear(u[k], flat_, out))
-                            pixel::BlendPixel<B, 1>(px + i + k, out);
+                        if (ShadeFixed(u[lane], out))
+                            pixel::BlendPixel<B, 1>(px + i + lane, out);
                     }
                     continue;
                 }
-                const int x0 = starts[g];
-                const __m256i idx = idxs[g];
-                const __m256 fx = fxs[g];
-                __m256 t[4];
-#pragma GCC unroll 4
-                for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c) {
-                    const float* ra = a.values.data() + c * s + x0;
-                    const float* rb = b.values.data() + c * s + x0;
-                    const __m256 c00 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra), idx);
-                    const __m256 c10 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(ra + 1), idx);
-                    const __m256 c01 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb), idx);
-                    const __m256 c11 = _mm256_permutevar8x32_ps(_mm256_loadu_ps(rb + 1), idx);
-                    t[c] = Corners(c00, c10, c01, c11, fx, fy);
-                }
-                pixel::BlendAlpha8(px + i, flat.Bytes(t));
+                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g]));
             }
         }
-        Advance(whole);
-        return whole;
-    }
-#endif
-
-#if COLOURING_PIXELS_AVX2
-    // a + (b - a) × f lane by lane: one step of a bilinear blend, as Shade takes it.
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Lerp(__m256 a, __m256 b, __m256 f) {
-        return _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), f));
-    }
-    // The bilinear blend of four corners (c10 right of c00, c01 below it) lane by lane, in Shade's order.
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Corners(__m256 c00, __m256 c10, __m256 c01, __m256 c11,
-                                                                      __m256 fx, __m256 fy) {
-        return Lerp(Lerp(c00, c10, fx), Lerp(c01, c11, fx), fy);
+        Advance(count);
+        return count;
     }
 
-    // The flat colour in eight lanes, and eight filtered texels times it rounded and packed into pixels (only
-    // channel 3 of the texels is read for alpha only).
-    struct FlatLanes {
-        __m256 colour[4];
-        bool white;              // times 1 is the value itself (a NaN stays NaN and rounds to 0 either way)
-        std::uint32_t rgbBytes;  // alpha only: the colour's own rgb (times 1), the same bytes at every pixel
-
-        [[gnu::target("avx2")]] explicit FlatLanes(const F4& c) {
-            for (int k = 0; k < 4; ++k)
-                colour[k] = _mm256_set1_ps(c[k]);
-            white = c[0] == 1.0f && c[1] == 1.0f && c[2] == 1.0f && c[3] == 1.0f;
-            rgbBytes = pixel::Bits(pixel::ToBytes(c)) & 0x00FFFFFFu;
-        }
-        [[gnu::target("avx2"), gnu::always_inline]] __m256i Bytes(const __m256 (&t)[4]) const {
-            __m256i packed = _mm256_slli_epi32(Channel(t, 3), 24);
-            if constexpr (Use == Modulation::Texel::AlphaOnly) {
-                packed = _mm256_or_si256(packed, _mm256_set1_epi32(static_cast<int>(rgbBytes)));
-            } else {
-                packed = _mm256_or_si256(packed, _mm256_or_si256(Channel(t, 0), _mm256_slli_epi32(Channel(t, 1), 8)));
-                packed = _mm256_or_si256(packed, _mm256_slli_epi32(Channel(t, 2), 16));
-            }
-            return packed;
-        }
-        [[gnu::target("avx2"), gnu::always_inline]] __m256i Channel(const __m256 (&t)[4], int c) const {
-            return pixel::ToByteLanes(white ? t[c] : _mm256_mul_ps(colour[c], t[c]));
-        }
-    };
-#endif
-
-#if COLOURING_PIXELS_AVX2
     // FloorToInt lane by lane, as the other kernels find it.
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i FloorLanes(__m256 v) {
         const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
         const __m256i i = _mm256_cvttps_epi32(clamped);
         return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
     }
+    // fixed::Weight of v's fraction above its floor lane by lane.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i WeightLanes(__m256 v, __m256i floor) {
+        const __m256 s = _mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(floor)), _mm256_set1_ps(32768.0f));
+        // max_ps gives its second operand for a NaN, as Weight's comparisons do.
+        return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(s, _mm256_setzero_ps()), _mm256_set1_ps(32767.0f)));
+    }
     // Each lane kept within 0..last.
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ClampLanes(__m256i v, __m256i last) {
         return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), last);
-    }
-    // Channel c of eight texels as Expand finds it (b / 255).
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256 Channel(__m256i texels, int c) {
-        const __m256i b = _mm256_and_si256(_mm256_srli_epi32(texels, 8 * c), _mm256_set1_epi32(0xFF));
-        return pixel::ByteLanesToUnit(b);
-    }
-
-    // Flat bilinear runs whose texel rows change along the run (a turned or sheared picture, as a skeleton's
-    // parts are), eight pixels at a time with AVX2: the four texels of each pixel gathered, and every float step
-    // Shade's, lane by lane, so the pixels are Shade's. A group that reaches past an edge of a repeating texture
-    // is shaded pixel by pixel. Returns how many pixels it did.
-    [[gnu::target("avx2")]] int RunBilinearTurnedEight(Color32* px, int count) {
-        const int w = sampler_.width, h = sampler_.height;
-        if (w < 2 || h < 2)
-            return 0;
-        const int* texels = reinterpret_cast<const int*>(sampler_.data);
-        const __m256 scaleU = _mm256_set1_ps(sampler_.scale.x), offsetU = _mm256_set1_ps(sampler_.offset.x);
-        const __m256 scaleV = _mm256_set1_ps(sampler_.scale.y), offsetV = _mm256_set1_ps(sampler_.offset.y);
-        const __m256 width = _mm256_set1_ps(width_), height = _mm256_set1_ps(height_), half = _mm256_set1_ps(0.5f);
-        const __m256i lastX = _mm256_set1_epi32(w - 2), lastY = _mm256_set1_epi32(h - 2);
-        const __m256i lastColumn = _mm256_set1_epi32(w - 1), lastRow = _mm256_set1_epi32(h - 1);
-        const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256();
-        const bool repeats = sampler_.repeat;
-        const FlatLanes flat(flat_);
-        const int whole = count / 8 * 8;
-        for (int i = 0; i < whole; i += 8) {
-            const __m256 k = StepLanes(i);
-            const __m256 uLanes = _mm256_add_ps(_mm256_set1_ps(u0_), _mm256_mul_ps(k, _mm256_set1_ps(du_)));
-            const __m256 vLanes = _mm256_add_ps(_mm256_set1_ps(v0_), _mm256_mul_ps(k, _mm256_set1_ps(dv_)));
-            const __m256 su =
-                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(uLanes, scaleU), offsetU), width), half);
-            const __m256 sv =
-                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(vLanes, scaleV), offsetV), height), half);
-            const __m256i xi = FloorLanes(su), yi = FloorLanes(sv);
-            const __m256i outside =
-                _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastX)),
-                                _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, yi), _mm256_cmpgt_epi32(yi, lastY)));
-            // Past a clamped texture's edges its edge texels stand for the ones beyond (as WrapX and WrapY have
-            // them), so the group stays eight wide; a repeating texture's wrap is found pixel by pixel.
-            if (repeats && !_mm256_testz_si256(outside, outside)) {
-                alignas(32) float u[8], v[8];
-                _mm256_store_ps(u, uLanes);
-                _mm256_store_ps(v, vLanes);
-                for (int lane = 0; lane < 8; ++lane) {
-                    v_ = v[lane];
-                    Rows();
-                    Color32 out;
-                    if (ShadeBilinear(u[lane], flat_, out))
-                        pixel::BlendPixel<B, 1>(px + i + lane, out);
-                }
-                continue;
-            }
-            const __m256 fx = _mm256_sub_ps(su, _mm256_cvtepi32_ps(xi));
-            const __m256 fy = _mm256_sub_ps(sv, _mm256_cvtepi32_ps(yi));
-            const __m256i one = _mm256_set1_epi32(1);
-            const __m256i xa = ClampLanes(xi, lastColumn), xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
-            const __m256i rowA = _mm256_mullo_epi32(ClampLanes(yi, lastRow), rowStep);
-            const __m256i rowB = _mm256_mullo_epi32(ClampLanes(_mm256_add_epi32(yi, one), lastRow), rowStep);
-            const __m256i t00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
-            const __m256i t10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
-            const __m256i t01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
-            const __m256i t11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
-            __m256 t[4];
-#pragma GCC unroll 4
-            for (int c = Use == Modulation::Texel::AlphaOnly ? 3 : 0; c < 4; ++c)
-                t[c] = Corners(Channel(t00, c), Channel(t10, c), Channel(t01, c), Channel(t11, c), fx, fy);
-            pixel::BlendAlpha8(px + i, flat.Bytes(t));
-        }
-        Advance(whole);
-        return whole;
     }
 #endif
 
@@ -667,7 +699,8 @@ class ModulatePixels {
     const Plane* colourPlanes_;
     const Plane* uvPlanes_;
     const TexelTable* table_ = nullptr;
-    FloatTexelRows* floatRows_ = nullptr;
+    FixedColour fixed_;
+    bool useFixed_ = false;
     F4 tint_{}, flat_{}, colour0_{}, colour_{}, dColour_{};
     float u0_ = 0, v0_ = 0, u_ = 0, v_ = 0, du_ = 0, dv_ = 0, width_ = 0, height_ = 0;
     int k_ = 0;  // pixels stepped since Begin

@@ -167,12 +167,6 @@ inline bool HasAvx2() {
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256 ByteLanesToUnit(__m256i b) {
     return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
 }
-
-// ToBytes4's rounding of eight floats of one channel to 0..255 in 32-bit lanes.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ToByteLanes(__m256 v) {
-    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
-    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(clamped, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
-}
 #endif
 
 // x / 255 rounded to nearest, exact for x in 0..65535.

@@ -15,7 +15,6 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
     TriangleSetup tri;
     Plane colour[4], uv[2];
     TexelTable table;
-    FloatTexelRows floatRows;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
         if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri))
             continue;
@@ -41,10 +40,10 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
             uv[1] = tri.MakePlane(u[0].y, u[1].y, u[2].y);
         }
         if (flat) {
-            ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table, floatRows);
+            ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
             ScanTriangleStencilled<B, N>(tri, target, pixels);
         } else {
-            ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table, floatRows);
+            ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
             ScanTriangleStencilled<B, N>(tri, target, pixels);
         }
     }

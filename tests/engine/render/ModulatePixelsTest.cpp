@@ -1,12 +1,17 @@
-// The rasterizer's own kernels for colour × texel programs must draw exactly what the programs' Shade draws.
+// The rasterizer's own kernels for colour × texel programs must draw what the programs' Shade draws: exactly, but
+// for flat bilinear pixels, which are filtered in fixed point and come within two units of the float filter (and
+// whose wide kernels draw exactly what their own pixel-by-pixel path draws).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/render/ModulatePixels.h"
 #include "engine/render/Modulation.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
@@ -145,15 +150,26 @@ std::vector<Color32> Draw(const Scene& scene, const Program& program, BlendMode 
     return target.pixelData();
 }
 
+// How far the fixed-point bilinear filter may stray from the float one, per channel (a unit of its own rounding,
+// and one more where the blend's weight, alpha, moved by a unit too).
+constexpr int kBilinearTolerance = 2;
+
+// Pixels of `actual` with a channel more than `tolerance` from `expected`'s.
+int Differing(const std::vector<Color32>& expected, const std::vector<Color32>& actual, int tolerance) {
+    int differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Color32 e = expected[i], a = actual[i];
+        const int far = std::max({std::abs(e.r - a.r), std::abs(e.g - a.g), std::abs(e.b - a.b), std::abs(e.a - a.a)});
+        differing += far > tolerance ? 1 : 0;
+    }
+    return differing;
+}
+
 // The pixels the fast program draws otherwise than the reference, alpha-blended through `clip`.
 template <class Reference, class Fast>
-int Differing(const Scene& scene, const Reference& reference, const Fast& fast, engine::PixelRect clip) {
-    const auto expected = Draw(scene, reference, BlendMode::Alpha, 1, clip);
-    const auto actual = Draw(scene, fast, BlendMode::Alpha, 1, clip);
-    int differing = 0;
-    for (size_t i = 0; i < expected.size(); ++i)
-        differing += expected[i] == actual[i] ? 0 : 1;
-    return differing;
+int Differing(const Scene& scene, const Reference& reference, const Fast& fast, engine::PixelRect clip, int tolerance) {
+    return Differing(Draw(scene, reference, BlendMode::Alpha, 1, clip), Draw(scene, fast, BlendMode::Alpha, 1, clip),
+                     tolerance);
 }
 
 }  // namespace
@@ -196,10 +212,8 @@ TEST(ModulatePixels, KernelsDrawWhatShadeDraws) {
                         const auto expected = Draw(scene, reference, blend, samples, clip);
                         const auto actual = Draw(scene, fast, blend, samples, clip);
                         ASSERT_EQ(expected.size(), actual.size());
-                        int differing = 0;
-                        for (size_t i = 0; i < expected.size(); ++i)
-                            differing += expected[i] == actual[i] ? 0 : 1;
-                        EXPECT_EQ(differing, 0) << what;
+                        const int tolerance = textured && filter == FilterMode::Bilinear ? kBilinearTolerance : 0;
+                        EXPECT_EQ(Differing(expected, actual, tolerance), 0) << what;
                     }
 }
 
@@ -266,7 +280,8 @@ TEST(ModulatePixels, WholeTargetRectanglesDrawWhatShadeDraws) {
                                 reference.m = {Modulation::Colour::VertexTimesTint, tint, texel,
                                                TextureSampler::For(source.get())};
                                 const Described fast{reference};
-                                EXPECT_EQ(Differing(scene, reference, fast, clip), 0)
+                                const int tolerance = filter == FilterMode::Bilinear ? kBilinearTolerance : 0;
+                                EXPECT_EQ(Differing(scene, reference, fast, clip, tolerance), 0)
                                     << "span " << (&span - spans) << " texel " << static_cast<int>(texel) << " tint "
                                     << tint.g << " filter " << static_cast<int>(filter) << " wrap "
                                     << static_cast<int>(wrap) << " texture " << source->width() << " edges " << from.x;
@@ -314,11 +329,92 @@ TEST(ModulatePixels, TurnedRectanglesDrawWhatShadeDraws) {
                                        TextureSampler::For(source.get())};
                         const Described fast{reference};
                         const engine::PixelRect clip{2, 3, 127, 121};
-                        EXPECT_EQ(Differing(scene, reference, fast, clip), 0)
+                        EXPECT_EQ(Differing(scene, reference, fast, clip, kBilinearTolerance), 0)
                             << "turn " << turn.degrees << " texel " << static_cast<int>(texel) << " tint " << tint.g
                             << " wrap " << static_cast<int>(wrap) << " texture " << source->width();
                     }
     }
+}
+
+namespace {
+
+// One row of `count` pixels from column `x` drawn by a flat bilinear kernel, through its wide runs (`wide`) or pixel
+// by pixel as Shade draws them, over a background.
+template <Modulation::Texel Use>
+std::vector<Color32> DrawRow(const Modulation& m, const engine::raster_detail::Plane (&uv)[2], int x, int count,
+                             bool wide) {
+    using Kernel =
+        engine::raster_detail::ModulatePixels<true, Use, engine::raster_detail::TexelFetch::Bilinear, BlendMode::Alpha>;
+    engine::raster_detail::TexelTable table;
+    Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, uv, table);
+    std::vector<Color32> row(static_cast<std::size_t>(count), Color32(40, 90, 160, 200));
+    pixels.Begin(x, 5);
+    if (wide)
+        pixels.template Run<BlendMode::Alpha, 1>(row.data(), count);
+    else
+        engine::raster_detail::RunEach<BlendMode::Alpha, 1>(pixels, row.data(), count);
+    return row;
+}
+
+}  // namespace
+
+TEST(ModulatePixels, WideBilinearRunsDrawWhatTheirPixelsDraw) {
+    // The eight-lane fixed-point kernels and the one-pixel path take the same steps: equal to the bit, over
+    // upright and turned rows, magnified, minified, at extreme scales, past every edge, over textures of one texel,
+    // one column, one row and many. Clear texels leave the background and opaque ones stay opaque.
+    auto wide = MakeTexture(3, 61, 45, 60, 200);
+    auto dot = std::make_shared<Texture2D>(1, 1);
+    dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
+    auto column = MakeTexture(5, 1, 9);
+    auto line = MakeTexture(6, 37, 1);
+    auto clear = std::make_shared<Texture2D>(16, 16);
+    auto opaque = MakeTexture(7, 19, 13, 0, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            clear->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 16), 255, 90, 0));
+    using engine::raster_detail::Plane;
+    struct Row {
+        Plane u, v;
+        const char* what;
+    } rows[] = {
+        {{0.01f, 0.0071f, 0}, {0.37f, 0, 0.003f}, "upright, magnified"},
+        {{-0.05f, 0.0163f, 0}, {0.5f, 0, 0}, "upright, one to one"},
+        {{-0.3f, 0.043f, 0}, {0.8f, 0, 0}, "upright, minified, over the edges"},
+        {{0.2f, 1e-7f, 0}, {0.5f, 0, 0}, "upright, a texel stretched over the row"},
+        {{-3.0f, 0.75f, 0}, {-2.2f, 0, 0}, "upright, far outside"},
+        {{0.1f, 0.006f, 0}, {-0.1f, 0.0051f, 0}, "turned"},
+        {{1.1f, -0.0071f, 0}, {-0.2f, 0.0069f, 0}, "turned, mirrored, past every edge"},
+        {{0.5f, 1e-6f, 0}, {0.05f, 0.009f, 0}, "turned a quarter"},
+        {{-5.0f, 0.9f, 0}, {7.0f, -1.3f, 0}, "turned, far outside"},
+    };
+    for (const Row& r : rows)
+        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+            for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
+                for (const auto& source : {wide, dot, column, line, clear, opaque}) {
+                    source->SetFilterMode(FilterMode::Bilinear);
+                    source->SetWrapMode(wrap);
+                    const Modulation m{Modulation::Colour::Tint, tint, Modulation::Texel::All,
+                                       TextureSampler::For(source.get())};
+                    const Plane uv[2] = {r.u, r.v};
+                    const std::string what = std::string(r.what) + " wrap " + std::to_string(static_cast<int>(wrap)) +
+                                             " tint " + std::to_string(tint.g) + " texture " +
+                                             std::to_string(source->width());
+                    const auto fast = DrawRow<Modulation::Texel::All>(m, uv, 3, 203, true);
+                    EXPECT_EQ(fast, DrawRow<Modulation::Texel::All>(m, uv, 3, 203, false)) << what;
+                    Modulation alpha = m;
+                    alpha.texel = Modulation::Texel::AlphaOnly;
+                    EXPECT_EQ(DrawRow<Modulation::Texel::AlphaOnly>(alpha, uv, 3, 203, true),
+                              DrawRow<Modulation::Texel::AlphaOnly>(alpha, uv, 3, 203, false))
+                        << what << " alpha only";
+                    for (Color32 p : fast) {
+                        if (source == clear) {
+                            ASSERT_EQ(p, Color32(40, 90, 160, 200)) << what;
+                        }
+                        if (source == opaque && tint.a == 1.0f) {
+                            ASSERT_EQ(p.a, 255) << what;
+                        }
+                    }
+                }
 }
 
 #if COLOURING_PIXELS_AVX2

@@ -1,0 +1,146 @@
+// Bilinear filtering of a flat colour × texel in 16-bit fixed point: channels held as byte × 128, the two
+// weights in 1/32768 steps, each blend one rounded high multiply (as SSSE3's mulhrs rounds it). One pixel at a
+// time for any processor, eight at a time with AVX2; both take the same steps, so they give the same bytes.
+// Within a unit of the float filter: the weights are finer than a byte can show and the three roundings of the
+// blends are 1/256 of a unit each.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/PixelMath.h"
+
+namespace engine::raster_detail {
+
+namespace fixed {
+
+// A weight in 0..1 as 0..32767, truncated (NaN and anything out of range kept within, as the eight-lane
+// kernels' min and max keep it).
+[[gnu::always_inline]] inline int Weight(float f) {
+    const float s = f * 32768.0f;
+    return static_cast<int>(s > 0.0f ? (s < 32767.0f ? s : 32767.0f) : 0.0f);
+}
+// (a × b) / 32768 rounded half up, as mulhrs finds it.
+[[gnu::always_inline]] inline int MulHrs(int a, int b) {
+    return (((a * b) >> 14) + 1) >> 1;
+}
+// Bytes a and b blended by weight f, in units of 1/128.
+[[gnu::always_inline]] inline int Lerp(int a, int b, int f) {
+    return a * 128 + MulHrs((b - a) * 128, f);
+}
+
+}  // namespace fixed
+
+// A flat colour ready for the fixed-point filter: each channel in 1/32768 steps (1 as 32767), or none at all where
+// the colour is white. Only colours within 0..1 can be held (`usable`); others keep the float filter.
+struct FixedColour {
+    std::int16_t q[4] = {32767, 32767, 32767, 32767};
+    bool white = true;
+    bool usable = true;
+    std::uint32_t rgbBytes = 0;  // the colour's own rgb as bytes (alpha only: texel rgb counts as 1)
+
+    FixedColour() = default;
+    FixedColour(const pixel::F4& c, bool alphaOnly) {
+        rgbBytes = pixel::Bits(pixel::ToBytes(c)) & 0x00FFFFFFu;
+        for (int k = alphaOnly ? 3 : 0; k < 4; ++k) {
+            // Written so that NaN fails too.
+            if (!(c[k] >= 0.0f && c[k] <= 1.0f))
+                usable = false;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const float v = c[k] >= 0.0f ? (c[k] <= 1.0f ? c[k] : 1.0f) : 0.0f;
+            const int scaled = static_cast<int>(v * 32768.0f + 0.5f);
+            q[k] = static_cast<std::int16_t>(scaled < 32767 ? scaled : 32767);
+        }
+        white = alphaOnly ? c[3] == 1.0f : c[0] == 1.0f && c[1] == 1.0f && c[2] == 1.0f && c[3] == 1.0f;
+    }
+};
+
+// The filtered pixel of texels t00, t10 (one row, left and right) and t01, t11 (the next row) at weights fx, fy
+// (0..32767), times the colour. Alpha only: the texels' alpha alone, the colour's rgb kept.
+template <bool AlphaOnly>
+[[gnu::always_inline]] inline Color32 FilterFixed(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01,
+                                                  std::uint32_t t11, int fx, int fy, const FixedColour& colour) {
+    std::uint32_t out = 0;
+    for (int c = AlphaOnly ? 3 : 0; c < 4; ++c) {
+        const int shift = 8 * c;
+        auto at = [shift](std::uint32_t t) { return static_cast<int>((t >> shift) & 0xFFu); };
+        const int top = fixed::Lerp(at(t00), at(t10), fx);
+        const int bottom = fixed::Lerp(at(t01), at(t11), fx);
+        int v = top + fixed::MulHrs(bottom - top, fy);
+        if (!colour.white)
+            v = fixed::MulHrs(v, colour.q[c]);
+        out |= static_cast<std::uint32_t>((v + 64) >> 7) << shift;
+    }
+    if constexpr (AlphaOnly)
+        out |= colour.rgbBytes;
+    return pixel::FromBits(out);
+}
+
+#if COLOURING_PIXELS_AVX2
+// FilterFixed on eight pixels at once: texels as 32-bit lanes, weights fx, fy as 0..32767 in 32-bit lanes.
+struct FixedLanes {
+    __m256i colour;  // the channels' multipliers, four 16-bit lanes a pixel
+    bool white;
+    __m256i rgbBytes;
+
+    [[gnu::target("avx2")]] explicit FixedLanes(const FixedColour& c)
+        : colour(_mm256_set1_epi64x(
+              static_cast<long long>(static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[0])) |
+                                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[1])) << 16 |
+                                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[2])) << 32 |
+                                     static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[3])) << 48))),
+          white(c.white),
+          rgbBytes(_mm256_set1_epi32(static_cast<int>(c.rgbBytes))) {}
+
+    template <bool AlphaOnly>
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i Filter(__m256i t00, __m256i t10, __m256i t01, __m256i t11,
+                                                               __m256i fx, __m256i fy) const {
+        // Each pixel's weight in all four of its 16-bit channel lanes, in the order unpacking its bytes gives.
+        const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        const __m256i fy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        const __m256i lo = Half(_mm256_unpacklo_epi8(t00, zero()), _mm256_unpacklo_epi8(t10, zero()),
+                                _mm256_unpacklo_epi8(t01, zero()), _mm256_unpacklo_epi8(t11, zero()),
+                                _mm256_unpacklo_epi32(fx2, fx2), _mm256_unpacklo_epi32(fy2, fy2));
+        const __m256i hi = Half(_mm256_unpackhi_epi8(t00, zero()), _mm256_unpackhi_epi8(t10, zero()),
+                                _mm256_unpackhi_epi8(t01, zero()), _mm256_unpackhi_epi8(t11, zero()),
+                                _mm256_unpackhi_epi32(fx2, fx2), _mm256_unpackhi_epi32(fy2, fy2));
+        const __m256i packed = _mm256_packus_epi16(lo, hi);
+        if constexpr (AlphaOnly)
+            return _mm256_or_si256(_mm256_and_si256(packed, _mm256_set1_epi32(static_cast<int>(0xFF000000u))),
+                                   rgbBytes);
+        return packed;
+    }
+
+  private:
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i zero() { return _mm256_setzero_si256(); }
+    // Fixed::Lerp on 16-bit channel lanes.
+    [[gnu::target("avx2"), gnu::always_inline]] static __m256i Lerp(__m256i a, __m256i b, __m256i f) {
+        const __m256i a7 = _mm256_slli_epi16(a, 7);
+        return _mm256_add_epi16(a7, _mm256_mulhrs_epi16(_mm256_sub_epi16(_mm256_slli_epi16(b, 7), a7), f));
+    }
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i Half(__m256i t00, __m256i t10, __m256i t01, __m256i t11,
+                                                             __m256i fx, __m256i fy) const {
+        const __m256i top = Lerp(t00, t10, fx);
+        const __m256i bottom = Lerp(t01, t11, fx);
+        __m256i v = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), fy));
+        if (!white)
+            v = _mm256_mulhrs_epi16(v, colour);
+        return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(64)), 7);
+    }
+};
+
+// Texels `at` and `at` + 1 from `base` for eight indices, as eight left and eight right texels: four 64-bit
+// gathers of pairs instead of eight 32-bit ones.
+[[gnu::target("avx2"), gnu::always_inline]] inline void GatherPairs(const Color32* base, __m256i at, __m256i& left,
+                                                                    __m256i& right) {
+    // Pixels 0, 1, 4, 5 in the first gather and 2, 3, 6, 7 in the second: one shuffle then puts them in order.
+    const __m256i order = _mm256_permutevar8x32_epi32(at, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    const auto* words = reinterpret_cast<const long long*>(base);
+    const __m256 lo = _mm256_castsi256_ps(_mm256_i32gather_epi64(words, _mm256_castsi256_si128(order), 4));
+    const __m256 hi = _mm256_castsi256_ps(_mm256_i32gather_epi64(words, _mm256_extracti128_si256(order, 1), 4));
+    left = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+#endif
+
+}  // namespace engine::raster_detail
