@@ -351,31 +351,43 @@ std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows, std::size_
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
+    // What shows of each draw, walked only when first asked and once: a frame copied back whole needs none.
+    std::optional<std::vector<PixelRect>> visible;
     bool underneathShows = true;
-    const std::vector<PixelRect> visible = VisibleClips(underneathShows, draws_.size());
-    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
-    if (!underneathShows)
-        target_.DiscardPendingClear();
+    const auto allVisible = [&]() -> const std::vector<PixelRect>& {
+        if (!visible)
+            visible = VisibleClips(underneathShows, draws_.size());
+        return *visible;
+    };
+    // ... and of those before some draw, hidden only by each other (the still ones under the changing ones).
+    std::optional<std::pair<std::size_t, std::vector<PixelRect>>> below;
+    const auto visibleBelow = [&](std::size_t end) -> const std::vector<PixelRect>& {
+        if (!below || below->first != end) {
+            bool shows = true;
+            below.emplace(end, VisibleClips(shows, end));
+        }
+        return below->second;
+    };
     QuadBatchReplay::Record record;
     const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
     std::optional<QuadBatchReplay::Areas> areas;
     // Draws before `fromDraw` are not drawn (their picture was copied in); those before `keepBelow` are drawn
     // first, hidden only by each other, and their picture kept.
     std::size_t fromDraw = 0, keepBelow = 0;
-    std::vector<PixelRect> belowVisible;
     if (comparable) {
         QuadBatchReplay::Layers layers;
-        layers.shows.reserve(visible.size());
-        for (const PixelRect& v : visible)
-            layers.shows.push_back(!v.empty());
-        layers.hiddenBelow = [this](std::size_t end) {
-            bool shows = true;
+        layers.underneathShows = [&] {
+            allVisible();
+            return underneathShows;
+        };
+        layers.shows = [&](std::size_t draw) { return draw < draws_.size() && !allVisible()[draw].empty(); };
+        layers.hiddenBelow = [&](std::size_t end) {
             std::vector<bool> hidden;
-            for (const PixelRect& v : VisibleClips(shows, end))
+            for (const PixelRect& v : visibleBelow(end))
                 hidden.push_back(v.empty());
             return hidden;
         };
-        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows, layers);
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, layers);
         if (plan.copied) {
             target_.SamplesWritten();
             replay_->Replayed(target_);
@@ -384,13 +396,13 @@ void QuadBatch::DrawAll() {
         areas = std::move(plan.areas);
         fromDraw = areas ? plan.fromDraw : 0;
         keepBelow = areas ? 0 : plan.keepBelow;
-        if (keepBelow > 0) {
-            bool shows = true;
-            belowVisible = VisibleClips(shows, keepBelow);
-        }
     } else if (replay_) {
         replay_->Forget();
     }
+    const std::vector<PixelRect>& shown = allVisible();
+    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
+    if (!underneathShows)
+        target_.DiscardPendingClear();
     MeshView mesh;
     mesh.vertexCount = screen_.size();
     mesh.colors = colors_.data();
@@ -423,8 +435,8 @@ void QuadBatch::DrawAll() {
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
     double samples = 0;
-    for (std::size_t i = fromDraw; i < visible.size(); ++i) {
-        const PixelRect& v = visible[i];
+    for (std::size_t i = fromDraw; i < shown.size(); ++i) {
+        const PixelRect& v = shown[i];
         if (!areas) {
             samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
             continue;
@@ -454,11 +466,11 @@ void QuadBatch::DrawAll() {
         });
     };
     if (keepBelow > 0) {
-        drawRange(0, keepBelow, belowVisible);
+        drawRange(0, keepBelow, visibleBelow(keepBelow));
         replay_->KeepBelow(target_, keepBelow);
         fromDraw = keepBelow;
     }
-    drawRange(fromDraw, draws_.size(), visible);
+    drawRange(fromDraw, draws_.size(), shown);
     target_.SamplesWritten();
     if (comparable)
         replay_->Keep(std::move(record), target_, areas);
