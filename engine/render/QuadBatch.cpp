@@ -179,7 +179,8 @@ void Append(std::vector<std::byte>& out, const T& value) {
 }
 }  // namespace
 
-bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
+bool QuadBatch::Describe(QuadBatchReplay::Record& out, const std::vector<PixelRect>& visible,
+                         std::vector<std::size_t>& partDraws) const {
     std::vector<std::byte>& bytes = out.bytes;
     bytes.clear();
     out.parts.clear();
@@ -189,10 +190,30 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
     Append(out.shared, target_.antiAliasing());
     const std::uint8_t* lastStencil = nullptr;
     const std::size_t stencilBytes = static_cast<std::size_t>(target_.width()) * target_.height();
-    for (const Draw& d : draws_) {
+    partDraws.clear();
+    bool hiddenRun = false;
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const Draw& d = draws_[i];
+        if (visible[i].empty()) {
+            // Draws nothing, whatever it is; its box is what a draw that went out of sight leaves to redraw.
+            if (hiddenRun) {
+                QuadBatchReplay::Record::Part& run = out.parts.back();
+                run.xMin = std::min(run.xMin, d.xMin);
+                run.xMax = std::max(run.xMax, d.xMax);
+                run.yMin = std::min(run.yMin, d.yMin);
+                run.yMax = std::max(run.yMax, d.yMax);
+                continue;
+            }
+            hiddenRun = true;
+            partDraws.push_back(i);
+            out.parts.push_back({bytes.size(), bytes.size(), d.xMin, d.xMax, d.yMin, d.yMax});
+            continue;
+        }
+        hiddenRun = false;
         // Another material may read anything (its properties, other textures).
         if (d.ownMaterial)
             return false;
+        partDraws.push_back(i);
         QuadBatchReplay::Record::Part part;
         part.begin = bytes.size();
         part.xMin = d.xMin;
@@ -214,8 +235,8 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
         }
         lastStencil = d.stencil;
         // The triangles as drawn: each corner's position, texture coordinate and colour.
-        for (std::size_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i) {
-            const std::uint32_t v = indices_[i];
+        for (std::size_t k = d.firstIndex; k < d.firstIndex + d.indexCount; ++k) {
+            const std::uint32_t v = indices_[k];
             Append(bytes, screen_[v]);
             Append(bytes, uv_[v]);
             Append(bytes, colors_[v]);
@@ -223,6 +244,7 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
         part.end = bytes.size();
         out.parts.push_back(part);
     }
+    partDraws.push_back(draws_.size());
     return true;
 }
 
@@ -369,22 +391,29 @@ void QuadBatch::DrawAll() {
         return below->second;
     };
     QuadBatchReplay::Record record;
-    const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
+    // The record's parts are runs of draws (see Describe): the first draw of each, then the count of draws.
+    std::vector<std::size_t> partDraws;
+    const bool comparable = replay_ && replay_->Worthwhile() && Describe(record, allVisible(), partDraws);
     std::optional<QuadBatchReplay::Areas> areas;
     // Draws before `fromDraw` are not drawn (their picture was copied in); those before `keepBelow` are drawn
     // first, hidden only by each other, and their picture kept.
-    std::size_t fromDraw = 0, keepBelow = 0;
+    std::size_t fromDraw = 0, keepBelow = 0, keepBelowPart = 0;
     if (comparable) {
         QuadBatchReplay::Layers layers;
         layers.underneathShows = [&] {
             allVisible();
             return underneathShows;
         };
-        layers.shows = [&](std::size_t draw) { return draw < draws_.size() && !allVisible()[draw].empty(); };
+        layers.shows = [&](std::size_t part) {
+            return part + 1 < partDraws.size() && !allVisible()[partDraws[part]].empty();
+        };
         layers.hiddenBelow = [&](std::size_t end) {
-            std::vector<bool> hidden;
-            for (const PixelRect& v : visibleBelow(end))
-                hidden.push_back(v.empty());
+            end = std::min(end, partDraws.size() - 1);
+            const std::vector<PixelRect>& clips = visibleBelow(partDraws[end]);
+            std::vector<bool> hidden(end, true);
+            for (std::size_t part = 0; part < end; ++part)
+                for (std::size_t i = partDraws[part]; i < partDraws[part + 1]; ++i)
+                    hidden[part] = hidden[part] && clips[i].empty();
             return hidden;
         };
         QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, layers);
@@ -394,8 +423,10 @@ void QuadBatch::DrawAll() {
             return;
         }
         areas = std::move(plan.areas);
-        fromDraw = areas ? plan.fromDraw : 0;
-        keepBelow = areas ? 0 : plan.keepBelow;
+        const auto firstDraw = [&](std::size_t part) { return partDraws[std::min(part, partDraws.size() - 1)]; };
+        fromDraw = areas ? firstDraw(plan.fromDraw) : 0;
+        keepBelowPart = areas ? 0 : plan.keepBelow;
+        keepBelow = firstDraw(keepBelowPart);
     } else if (replay_) {
         replay_->Forget();
     }
@@ -467,7 +498,7 @@ void QuadBatch::DrawAll() {
     };
     if (keepBelow > 0) {
         drawRange(0, keepBelow, visibleBelow(keepBelow));
-        replay_->KeepBelow(target_, keepBelow);
+        replay_->KeepBelow(target_, keepBelowPart);
         fromDraw = keepBelow;
     }
     drawRange(fromDraw, draws_.size(), shown);
