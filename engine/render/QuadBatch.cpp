@@ -179,7 +179,8 @@ void Append(std::vector<std::byte>& out, const T& value) {
 }
 }  // namespace
 
-bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
+bool QuadBatch::Describe(QuadBatchReplay::Record& out, const std::vector<PixelRect>& visible,
+                         std::vector<std::size_t>& partDraws) const {
     std::vector<std::byte>& bytes = out.bytes;
     bytes.clear();
     out.parts.clear();
@@ -189,10 +190,30 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
     Append(out.shared, target_.antiAliasing());
     const std::uint8_t* lastStencil = nullptr;
     const std::size_t stencilBytes = static_cast<std::size_t>(target_.width()) * target_.height();
-    for (const Draw& d : draws_) {
+    partDraws.clear();
+    bool hiddenRun = false;
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const Draw& d = draws_[i];
+        if (visible[i].empty()) {
+            // Draws nothing, whatever it is; its box is what a draw that went out of sight leaves to redraw.
+            if (hiddenRun) {
+                QuadBatchReplay::Record::Part& run = out.parts.back();
+                run.xMin = std::min(run.xMin, d.xMin);
+                run.xMax = std::max(run.xMax, d.xMax);
+                run.yMin = std::min(run.yMin, d.yMin);
+                run.yMax = std::max(run.yMax, d.yMax);
+                continue;
+            }
+            hiddenRun = true;
+            partDraws.push_back(i);
+            out.parts.push_back({bytes.size(), bytes.size(), d.xMin, d.xMax, d.yMin, d.yMax});
+            continue;
+        }
+        hiddenRun = false;
         // Another material may read anything (its properties, other textures).
         if (d.ownMaterial)
             return false;
+        partDraws.push_back(i);
         QuadBatchReplay::Record::Part part;
         part.begin = bytes.size();
         part.xMin = d.xMin;
@@ -214,8 +235,8 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
         }
         lastStencil = d.stencil;
         // The triangles as drawn: each corner's position, texture coordinate and colour.
-        for (std::size_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i) {
-            const std::uint32_t v = indices_[i];
+        for (std::size_t k = d.firstIndex; k < d.firstIndex + d.indexCount; ++k) {
+            const std::uint32_t v = indices_[k];
             Append(bytes, screen_[v]);
             Append(bytes, uv_[v]);
             Append(bytes, colors_[v]);
@@ -223,6 +244,7 @@ bool QuadBatch::Describe(QuadBatchReplay::Record& out) const {
         part.end = bytes.size();
         out.parts.push_back(part);
     }
+    partDraws.push_back(draws_.size());
     return true;
 }
 
@@ -351,46 +373,67 @@ std::vector<PixelRect> QuadBatch::VisibleClips(bool& underneathShows, std::size_
 void QuadBatch::DrawAll() {
     if (draws_.empty())
         return;
+    // What shows of each draw, walked only when first asked and once: a frame copied back whole needs none.
+    std::optional<std::vector<PixelRect>> visible;
     bool underneathShows = true;
-    const std::vector<PixelRect> visible = VisibleClips(underneathShows, draws_.size());
-    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
-    if (!underneathShows)
-        target_.DiscardPendingClear();
+    const auto allVisible = [&]() -> const std::vector<PixelRect>& {
+        if (!visible)
+            visible = VisibleClips(underneathShows, draws_.size());
+        return *visible;
+    };
+    // ... and of those before some draw, hidden only by each other (the still ones under the changing ones).
+    std::optional<std::pair<std::size_t, std::vector<PixelRect>>> below;
+    const auto visibleBelow = [&](std::size_t end) -> const std::vector<PixelRect>& {
+        if (!below || below->first != end) {
+            bool shows = true;
+            below.emplace(end, VisibleClips(shows, end));
+        }
+        return below->second;
+    };
     QuadBatchReplay::Record record;
-    const bool comparable = replay_ && replay_->Worthwhile() && Describe(record);
+    // The record's parts are runs of draws (see Describe): the first draw of each, then the count of draws.
+    std::vector<std::size_t> partDraws;
+    const bool comparable = replay_ && replay_->Worthwhile() && Describe(record, allVisible(), partDraws);
     std::optional<QuadBatchReplay::Areas> areas;
     // Draws before `fromDraw` are not drawn (their picture was copied in); those before `keepBelow` are drawn
     // first, hidden only by each other, and their picture kept.
-    std::size_t fromDraw = 0, keepBelow = 0;
-    std::vector<PixelRect> belowVisible;
+    std::size_t fromDraw = 0, keepBelow = 0, keepBelowPart = 0;
     if (comparable) {
         QuadBatchReplay::Layers layers;
-        layers.shows.reserve(visible.size());
-        for (const PixelRect& v : visible)
-            layers.shows.push_back(!v.empty());
-        layers.hiddenBelow = [this](std::size_t end) {
-            bool shows = true;
-            std::vector<bool> hidden;
-            for (const PixelRect& v : VisibleClips(shows, end))
-                hidden.push_back(v.empty());
+        layers.underneathShows = [&] {
+            allVisible();
+            return underneathShows;
+        };
+        layers.shows = [&](std::size_t part) {
+            return part + 1 < partDraws.size() && !allVisible()[partDraws[part]].empty();
+        };
+        layers.hiddenBelow = [&](std::size_t end) {
+            end = std::min(end, partDraws.size() - 1);
+            const std::vector<PixelRect>& clips = visibleBelow(partDraws[end]);
+            std::vector<bool> hidden(end, true);
+            for (std::size_t part = 0; part < end; ++part)
+                for (std::size_t i = partDraws[part]; i < partDraws[part + 1]; ++i)
+                    hidden[part] = hidden[part] && clips[i].empty();
             return hidden;
         };
-        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, underneathShows, layers);
+        QuadBatchReplay::Plan plan = replay_->Prepare(record, target_, layers);
         if (plan.copied) {
             target_.SamplesWritten();
             replay_->Replayed(target_);
             return;
         }
         areas = std::move(plan.areas);
-        fromDraw = areas ? plan.fromDraw : 0;
-        keepBelow = areas ? 0 : plan.keepBelow;
-        if (keepBelow > 0) {
-            bool shows = true;
-            belowVisible = VisibleClips(shows, keepBelow);
-        }
+        const auto firstDraw = [&](std::size_t part) { return partDraws[std::min(part, partDraws.size() - 1)]; };
+        fromDraw = areas ? firstDraw(plan.fromDraw) : 0;
+        keepBelowPart = areas ? 0 : plan.keepBelow;
+        keepBelow = firstDraw(keepBelowPart);
     } else if (replay_) {
         replay_->Forget();
     }
+    const std::vector<PixelRect>& shown = allVisible();
+    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
+    if (!underneathShows)
+        target_.DiscardPendingClear();
     MeshView mesh;
     mesh.vertexCount = screen_.size();
     mesh.colors = colors_.data();
@@ -423,8 +466,8 @@ void QuadBatch::DrawAll() {
     // Many small draws (a UI screen) are drawn band by band, every band drawing them all in order; a lone
     // large one splits itself.
     double samples = 0;
-    for (std::size_t i = fromDraw; i < visible.size(); ++i) {
-        const PixelRect& v = visible[i];
+    for (std::size_t i = fromDraw; i < shown.size(); ++i) {
+        const PixelRect& v = shown[i];
         if (!areas) {
             samples += static_cast<double>(v.width) * v.height * target_.antiAliasing();
             continue;
@@ -454,11 +497,11 @@ void QuadBatch::DrawAll() {
         });
     };
     if (keepBelow > 0) {
-        drawRange(0, keepBelow, belowVisible);
-        replay_->KeepBelow(target_, keepBelow);
+        drawRange(0, keepBelow, visibleBelow(keepBelow));
+        replay_->KeepBelow(target_, keepBelowPart);
         fromDraw = keepBelow;
     }
-    drawRange(fromDraw, draws_.size(), visible);
+    drawRange(fromDraw, draws_.size(), shown);
     target_.SamplesWritten();
     if (comparable)
         replay_->Keep(std::move(record), target_, areas);

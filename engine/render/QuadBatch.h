@@ -105,8 +105,12 @@ class QuadBatch {
     // drawn (empty: none), and whether the target's picture shows anywhere once those are drawn
     // (`underneathShows`).
     std::vector<PixelRect> VisibleClips(bool& underneathShows, std::size_t end) const;
-    // What the pending draws depend on, for the replay; false when some of it cannot be compared.
-    bool Describe(QuadBatchReplay::Record& out) const;
+    // What the pending draws depend on, for the replay; false when some of it cannot be compared. Each run of
+    // draws that show nowhere (`visible` empty, as VisibleClips gave it) is one empty part, so that one coming,
+    // going or changing under an opaque one (a character blinking behind a full-screen room) changes nothing
+    // compared. `partDraws` gets the first draw of each part, then the count of draws.
+    bool Describe(QuadBatchReplay::Record& out, const std::vector<PixelRect>& visible,
+                  std::vector<std::size_t>& partDraws) const;
 
     RenderTexture& target_;
     Matrix4x4 transform_;

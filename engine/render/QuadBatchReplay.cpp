@@ -13,6 +13,16 @@ std::size_t SampleCount(const RenderTexture& target) {
     return static_cast<std::size_t>(target.width()) * target.height() * target.antiAliasing();
 }
 
+// The same draws, to the byte and to their vertices' reach.
+bool SameDraws(const QuadBatchReplay::Record& a, const QuadBatchReplay::Record& b) {
+    using Part = QuadBatchReplay::Record::Part;
+    return a.shared == b.shared && a.bytes == b.bytes &&
+           std::equal(a.parts.begin(), a.parts.end(), b.parts.begin(), b.parts.end(), [](const Part& p, const Part& q) {
+               return p.begin == q.begin && p.end == q.end && p.xMin == q.xMin && p.xMax == q.xMax &&
+                      p.yMin == q.yMin && p.yMax == q.yMax;
+           });
+}
+
 bool SameBytes(const std::vector<std::byte>& a, std::size_t aBegin, std::size_t aEnd, const std::vector<std::byte>& b,
                std::size_t bBegin, std::size_t bEnd) {
     return aEnd - aBegin == bEnd - bBegin && std::memcmp(a.data() + aBegin, b.data() + bBegin, aEnd - aBegin) == 0;
@@ -145,16 +155,20 @@ std::size_t QuadBatchReplay::UsableBelow(const std::vector<bool>& changed, const
     if (belowEnd_ == 0 || belowEnd_ > changed.size())
         return 0;
     // A still draw's picture holds while every draw under the end that changed stays hidden by the others there,
-    // now as when last drawn: it adds nothing to that picture either way.
-    std::vector<bool> hidden = layers.hiddenBelow(belowEnd_);
-    for (std::size_t i = 0; i < belowEnd_; ++i)
-        if (changed[i] && !(hidden[i] && belowHidden_[i])) {
-            // Kept only to be lost again soon: wait longer before the next whole frame that keeps it.
-            belowPatience_ = belowServed_ < kBelowPaysAfter ? std::min(belowPatience_ * 2, kMostBelowPatience) : 1;
-            ForgetBelow();
-            return 0;
-        }
-    belowHidden_ = std::move(hidden);
+    // now as when last drawn: it adds nothing to that picture either way. With none changed, what hides what
+    // there is as it was.
+    if (std::find(changed.begin(), changed.begin() + static_cast<long>(belowEnd_), true) !=
+        changed.begin() + static_cast<long>(belowEnd_)) {
+        std::vector<bool> hidden = layers.hiddenBelow(belowEnd_);
+        for (std::size_t i = 0; i < belowEnd_; ++i)
+            if (changed[i] && !(hidden[i] && belowHidden_[i])) {
+                // Kept only to be lost again soon: wait longer before the next whole frame that keeps it.
+                belowPatience_ = belowServed_ < kBelowPaysAfter ? std::min(belowPatience_ * 2, kMostBelowPatience) : 1;
+                ForgetBelow();
+                return 0;
+            }
+        belowHidden_ = std::move(hidden);
+    }
     ++belowServed_;
     return belowEnd_;
 }
@@ -162,7 +176,7 @@ std::size_t QuadBatchReplay::UsableBelow(const std::vector<bool>& changed, const
 std::size_t QuadBatchReplay::BelowToKeep(const std::vector<bool>& changed, const Layers& layers) {
     // The first changed draw that shows; the ones under it that changed must be hidden there by the others.
     std::size_t first = 0;
-    while (first < changed.size() && !(changed[first] && first < layers.shows.size() && layers.shows[first]))
+    while (first < changed.size() && !(changed[first] && layers.shows(first)))
         ++first;
     const std::size_t candidate = first < changed.size() ? first : 0;
     // Only changes that start at the same draw frame after frame are worth a whole frame's drawing.
@@ -191,8 +205,12 @@ void QuadBatchReplay::ForgetBelow() {
     belowHidden_.clear();
 }
 
-QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, bool underneathShows,
-                                               const Layers& layers) {
+QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTexture& target, const Layers& layers) {
+    const bool underneathShows = kept_ && SameDraws(record, record_) ? keptUnderneathShows_ : layers.underneathShows();
+    preparedUnderneathShows_ = underneathShows;
+    // Opaque draws over every pixel: whatever the target held (a clear not yet made) needs no writing.
+    if (!underneathShows)
+        target.DiscardPendingClear();
     // Nothing has written the target since the result was kept (its clear was dropped): it holds the result.
     const bool holdsResult = kept_ && target.samplesRevision() == keptSamples_;
     Color32* samples = target.sampleData();
@@ -295,6 +313,7 @@ void QuadBatchReplay::Keep(Record record, RenderTexture& target, const std::opti
         return;
     }
     record_ = std::move(record);
+    keptUnderneathShows_ = preparedUnderneathShows_;
     if (areas && kept_ && after_.size() == count) {
         ForEachRunInside(*areas, target.width(), target.antiAliasing(), [&](std::size_t first, std::size_t n) {
             std::memcpy(after_.data() + first, samples + first, n * sizeof(Color32));

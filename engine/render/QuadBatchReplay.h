@@ -49,15 +49,17 @@ class QuadBatchReplay {
         // their picture is handed to KeepBelow before the rest are drawn.
         std::size_t keepBelow = 0;
     };
-    // Which draws show, for keeping the picture of the still ones: `shows[i]` whether draw i shows once all are
-    // drawn; `hiddenBelow(end)` whether each draw before `end` is hidden wholly by the draws before `end`.
+    // Which draws show, each answer a walk over the draws, so asked only when needed: `underneathShows()`
+    // whether the target's picture shows anywhere once all are drawn; `shows(i)` whether draw i shows then;
+    // `hiddenBelow(end)` whether each draw before `end` is hidden wholly by the draws before `end`.
     struct Layers {
-        std::vector<bool> shows;
+        std::function<bool()> underneathShows;
+        std::function<bool(std::size_t draw)> shows;
         std::function<std::vector<bool>(std::size_t end)> hiddenBelow;
     };
-    // `underneathShows` false: the record's draws paint over every pixel, so what the target holds does not
-    // matter (and is not compared).
-    Plan Prepare(const Record& record, RenderTexture& target, bool underneathShows, const Layers& layers);
+    // When the record's draws paint over every pixel, what the target holds does not matter: its pending clear
+    // is dropped and it is not compared. Draws equal to the kept ones are known to do so or not without asking.
+    Plan Prepare(const Record& record, RenderTexture& target, const Layers& layers);
     // Keeps the target's samples as the picture of the draws before `end`, just drawn as Plan::keepBelow asked.
     void KeepBelow(RenderTexture& target, std::size_t end);
     // False while a batch that changed nearly everywhere frame after frame (a scrolling or animated scene) is
@@ -96,6 +98,8 @@ class QuadBatchReplay {
     // The picture the kept result was drawn over (none when it hid all of it), and the result.
     std::vector<Color32> underneath_, after_;
     bool underneathShowed_ = true;
+    // Whether the picture underneath shows through the kept record's draws, and through those being prepared.
+    bool keptUnderneathShows_ = true, preparedUnderneathShows_ = true;
     std::uint64_t keptSamples_ = 0;  // the target's samplesRevision() once the result was kept
     int width_ = 0, height_ = 0, samples_ = 0;
     bool kept_ = false;

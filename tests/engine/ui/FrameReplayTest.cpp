@@ -177,6 +177,35 @@ TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFro
     }
 }
 
+// Figures under an opaque room draw nothing: one more of them, one fewer, or one changing leaves the frame to be
+// copied, and a change above them is still redrawn only where it is.
+TEST(FrameReplay, FiguresComingAndGoingUnderAnOpaqueRoomAreNotComparedNorDrawn) {
+    std::vector<Color32> moved;
+    {
+        ReplayScene s;
+        StillRoom room(s);
+        s.Frame();
+        const std::vector<Color32> first = s.Frame();
+        const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
+        Image& another = s.scene.Box("AnotherHiddenFigure", {-100, 50}, {80, 80}).AddComponent<Image>();
+        another.SetSprite(Sprite::Create(StillRoom::Plain(), {0, 0, 2, 2}, {0.5f, 0.5f}));
+        another.transform().SetSiblingIndex(0);
+        EXPECT_TRUE(s.Frame() == first);
+        room.hidden->SetColor({0.9f, 0.1f, 0.1f, 1});
+        another.gameObject().SetActive(false);
+        EXPECT_TRUE(s.Frame() == first);
+        EXPECT_EQ(s.ui().replayedFrames(), replays + 2) << "a figure under the room made the frame be drawn";
+        another.gameObject().SetActive(true);
+        s.box->rectTransform()->SetAnchoredPosition({-310, 5});
+        moved = s.Frame();
+        EXPECT_EQ(s.ui().partlyRedrawnFrames(), partly + 1);
+    }
+    ReplayScene scratch;
+    StillRoom again(scratch);
+    scratch.box->rectTransform()->SetAnchoredPosition({-310, 5});
+    EXPECT_TRUE(scratch.Frame() == moved) << "the redrawn frame differs from one drawn from scratch";
+}
+
 struct Change {
     std::string name;
     std::function<void(ReplayScene&)> apply;
