@@ -30,6 +30,8 @@
 #include "game/flow/saved/SavedPictureLook.h"
 #include "game/menu/MainScreen.h"
 
+using game::ScreenPress;
+
 using namespace engine;
 
 namespace {
@@ -49,7 +51,7 @@ std::vector<std::pair<std::string, std::string>> FinishedPictures() {
             bool taken = false;
             for (const auto& p : pictures)
                 taken = taken || p.first == record.ImageName;
-            if (!taken && !savedpicture::OutlineArtPath(record.ImageName, mode).empty())
+            if (!taken && !game::savedpicture::OutlineArtPath(record.ImageName, mode).empty())
                 pictures.emplace_back(record.ImageName, mode);
         }
     };
@@ -82,7 +84,7 @@ struct GalleryScene {
             return;
         // What a finished picture leaves besides its file: the record of its mode and its place in the list.
         for (const auto& [picture, mode] : pictures) {
-            if (!savedpicture::RecordGalleryMode(picture, mode).ok())
+            if (!game::savedpicture::RecordGalleryMode(picture, mode).ok())
                 return;
             GameUIController::Instance->AddImageCompletedDataInXml(picture, false);
         }

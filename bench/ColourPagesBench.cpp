@@ -24,6 +24,11 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
+using game::IsTextured;
+using game::PatternGrid;
+using game::ScreenPress;
+using game::WorksheetPage;
+
 using namespace engine;
 
 namespace {

@@ -12,8 +12,8 @@
 #include "game/garden/board/TexturePainter.h"
 
 using namespace engine;
-using garden::Texel;
-using garden::TexturePainter;
+using game::garden::Texel;
+using game::garden::TexturePainter;
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 
+using game::ScreenPress;
+
 using namespace engine;
 
 namespace {
@@ -50,7 +52,7 @@ void BM_GardenFrame(benchmark::State& state) {
         state.SkipWithError(made.error().c_str());
         return;
     }
-    if (!garden::ZumpoDragControl::Instance || !garden::TikoDragControl::Instance) {
+    if (!game::garden::ZumpoDragControl::Instance || !game::garden::TikoDragControl::Instance) {
         state.SkipWithError("no Zumpo or no Tiko");
         return;
     }

@@ -22,16 +22,16 @@ void BM_GardenCarRideFrame(benchmark::State& state) {
         state.SkipWithError(made.error().c_str());
         return;
     }
-    garden::ZumpoDragControl* zumpo = garden::ZumpoDragControl::Instance.get();
+    game::garden::ZumpoDragControl* zumpo = game::garden::ZumpoDragControl::Instance.get();
     Transform* car = made.value()->transform().Find("Scroll View/Viewport/Content/Car");
-    auto* ride = car ? car->gameObject().GetComponent<garden::CarActivity>() : nullptr;
+    auto* ride = car ? car->gameObject().GetComponent<game::garden::CarActivity>() : nullptr;
     if (!zumpo || !ride) {
         state.SkipWithError("no Zumpo or no car");
         return;
     }
     auto start = [&] {
         // Back at the start of the garden, the car free again (its copy gone), then off.
-        while (zumpo->CurrentStatus() != garden::Status::Idle || !ride->IsactivityFree() || ride->TempCar)
+        while (zumpo->CurrentStatus() != game::garden::Status::Idle || !ride->IsactivityFree() || ride->TempCar)
             runtime.RunFor(0.1);
         runtime.RunFor(2.0);
         ride->EnterState(*zumpo);

@@ -14,6 +14,8 @@
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
 
+using game::HomeCarousel;
+
 using namespace engine;
 
 namespace {

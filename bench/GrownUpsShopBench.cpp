@@ -22,6 +22,9 @@
 #include "game/grownups/apps/Setting_KidsApp.h"
 #include "game/grownups/apps/SpotAds_Screen.h"
 
+using game::OtherAppsTab;
+using game::ScreenPress;
+
 using namespace engine;
 
 namespace {

@@ -56,7 +56,7 @@ struct NumberScene {
         if (GameObject* menu = GameObject::Find("MainScreen"))
             menu->SetActive(false);
         GameObject* made =
-            TemplateRegistry::Instantiate(numberpens::kTemplate, &controller->GamePlayCanvas->transform());
+            TemplateRegistry::Instantiate(game::numberpens::kTemplate, &controller->GamePlayCanvas->transform());
         panel = made ? made->GetComponent<CommonMode>() : nullptr;
         if (!panel)
             return;

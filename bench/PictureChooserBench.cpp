@@ -33,6 +33,8 @@
 #include "game/flow/saved/SavedPictureLook.h"
 #include "game/menu/MainScreen.h"
 
+using game::ThumbnailCache;
+
 using namespace engine;
 
 namespace {
@@ -44,7 +46,7 @@ constexpr int kSavedCards = 6;  // of the first page, painted and saved before
 std::vector<std::string> TapPictureNames() {
     std::vector<std::string> names;
     if (GameUIController* central = GameUIController::Instance.get())
-        for (const ImageData& record : chooser::CardRecords(central->imageDataList, false, false))
+        for (const ImageData& record : game::chooser::CardRecords(central->imageDataList, false, false))
             names.push_back(record.ImageName);
     return names;
 }
@@ -129,7 +131,7 @@ void BM_ChooserThumbnail452x302(benchmark::State& state) {
     ChooserScene scene("chooser-thumbnail");
     std::vector<std::string> arts;
     for (const std::string& name : scene.pictures)
-        if (std::string art = savedpicture::OutlineArtPath(name, kMode); !art.empty())
+        if (std::string art = game::savedpicture::OutlineArtPath(name, kMode); !art.empty())
             arts.push_back(std::move(art));
     if (!scene.packs || arts.empty()) {
         state.SkipWithError("no picture art");
@@ -159,7 +161,7 @@ void BM_ChooserThumbnailCached452x302(benchmark::State& state) {
     std::vector<std::string> texts;
     ArtService& service = scene.runtime->Service<ArtService>();
     for (const std::string& name : scene.pictures)
-        if (std::string art = savedpicture::OutlineArtPath(name, kMode); !art.empty())
+        if (std::string art = game::savedpicture::OutlineArtPath(name, kMode); !art.empty())
             if (auto text = service.SourceText(art))
                 texts.push_back(std::move(*text));
     if (!scene.packs || texts.empty()) {
@@ -210,7 +212,7 @@ void BM_ChooserSavedCardStall(benchmark::State& state) {
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GameObject& card = chooser::BuildCard(shelf, *chooser, false);
+        GameObject& card = game::chooser::BuildCard(shelf, *chooser, false);
         card.SetName(scene.pictures[next++ % kSavedCards]);
         auto* loader = card.GetComponent<LoadSelectPictureImage>();
         loader->DirName = GameUIController::playedImageDirectoryname;

@@ -16,6 +16,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/modes/PixelManager.h"
 
+using game::PixelPicture;
+
 using namespace engine;
 
 namespace {

@@ -87,7 +87,7 @@ void BM_OlderRoomFamilyViewFrame(benchmark::State& state) {
     Runtime runtime({.dataFolder = folder});
     bench::StartMainMenu(runtime);
     GameObject& menu = GameObject::Create("BenchMenu");
-    if (!olderroom::OpenOlderRoom(menu) || !Zumpo_Room::Instance) {
+    if (!game::olderroom::OpenOlderRoom(menu) || !Zumpo_Room::Instance) {
         state.SkipWithError("the older room could not be built");
         return;
     }

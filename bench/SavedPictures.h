@@ -38,9 +38,9 @@ inline bool SavePaintings(const std::string& dirName, const std::vector<std::str
     game::FileWriter& writer = game::FileWriter::Shared();
     std::vector<std::shared_ptr<game::WriteTicket>> tickets;
     for (size_t i = 0; i < names.size(); ++i)
-        tickets.push_back(picturesave::QueuePicture(
-            writer, {(folder / (names[i] + ".png")).string()}, picturesave::Format::Png, CanvasController::OutlineWidth,
-            CanvasController::OutlineHeight,
+        tickets.push_back(game::picturesave::QueuePicture(
+            writer, {(folder / (names[i] + ".png")).string()}, game::picturesave::Format::Png,
+            CanvasController::OutlineWidth, CanvasController::OutlineHeight,
             std::make_shared<const std::vector<engine::Color32>>(PaintLayer(static_cast<int>(i)))));
     writer.Drain();
     for (const auto& ticket : tickets)

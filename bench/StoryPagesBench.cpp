@@ -45,7 +45,7 @@ std::unique_ptr<Runtime> StartMenu(const char* name) {
 void BM_StoryVideoPlayingFrame(benchmark::State& state) {
     auto runtime = StartMenu("story-video");
     std::error_code error;
-    fs::copy_file(kClip, storyservices::Video().videopath, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(kClip, game::storyservices::Video().videopath, fs::copy_options::overwrite_existing, error);
     if (error || !StackManager::Instance->SpawnUIScreen("OurStory_Video", false, true)) {
         state.SkipWithError("no story video to play");
         return;
@@ -100,7 +100,7 @@ BENCHMARK(BM_AboutPageJumpFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StoryVideoFileWriteStall(benchmark::State& state) {
     auto runtime = StartMenu("story-file");
-    OurStoryDownloadController& videos = storyservices::Video();
+    OurStoryDownloadController& videos = game::storyservices::Video();
     std::error_code error;
     const auto size = fs::file_size(kClip, error);
     if (error) {

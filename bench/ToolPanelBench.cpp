@@ -42,9 +42,9 @@ struct PanelScene {
         controller->CurrentModeType = "FillColors";
         if (GameObject* menu = GameObject::Find("MainScreen"))
             menu->SetActive(false);
-        pinselo::EnsurePinselo();
-        GameObject* made =
-            TemplateRegistry::Instantiate(toolpanel::kFillColorsTemplate, &controller->GamePlayCanvas->transform());
+        game::pinselo::EnsurePinselo();
+        GameObject* made = TemplateRegistry::Instantiate(game::toolpanel::kFillColorsTemplate,
+                                                         &controller->GamePlayCanvas->transform());
         panel = made ? made->GetComponent<CommonMode>() : nullptr;
         runtime->RunFor(5.0);
     }
@@ -61,7 +61,8 @@ void BM_ToolPanelFrameDuringRowSwitch(benchmark::State& state) {
         state.SkipWithError("no panel template");
         return;
     }
-    const char* tools[] = {toolnames::kGlitter, toolnames::kWater, toolnames::kPattern, toolnames::kCrayon};
+    const char* tools[] = {game::toolnames::kGlitter, game::toolnames::kWater, game::toolnames::kPattern,
+                           game::toolnames::kCrayon};
     for (const char* tool : tools) {  // every row drawn once, its art cached
         InputController::Instance()->EnableInput();
         scene.panel->OnModeButtonClicked(scene.Tool(tool));

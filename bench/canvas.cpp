@@ -26,7 +26,7 @@ struct Canvas {
     Canvas() : runtime({.dataFolder = std::filesystem::temp_directory_path() / "colouring-bench-canvas"}) {
         PinseloPro::Vectrine::MainThreadDispatcher::Instance();
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
         engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
         controller->CurrentModeType = "TapToFill";
         controller->PictureNameList = kPictures;

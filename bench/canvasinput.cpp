@@ -32,7 +32,7 @@ struct Canvas {
         PinseloPro::Vectrine::MainThreadDispatcher::Instance();
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
         engine::PlayerPrefs::SetInt("TapToFillModeHelp", 1);
         controller->CurrentModeType = "TapToFill";
         controller->PictureNameList = {"194"};

@@ -39,7 +39,7 @@ struct BoardScene {
         GameObject& root = GameObject::CreateUI("Screen");
         root.AddComponent<Canvas>();
         board = &AddUIObject(root, "Board", Placement::Centre({838, 616}));
-        screenkit::Art(*board, screenkit::art::kTile, screenkit::art::kTileBorder);
+        game::screenkit::Art(*board, game::screenkit::art::kTile, game::screenkit::art::kTileBorder);
         for (int i = 0; i < 12; ++i) {
             GameObject& piece = AddUIObject(*board, "Piece", Placement::Centre({120, 120}, {-300.0f + 55 * i, 0}));
             piece.AddComponent<Image>().SetColor({0.1f * (i % 10), 0.5f, 0.8f, 1});
@@ -78,7 +78,7 @@ void BM_SaveCopyAndTest(benchmark::State& state) {
     std::vector<Color32> copy;
     for (auto _ : state) {
         copy.assign(paint.begin(), paint.end());
-        benchmark::DoNotOptimize(picturesave::IsPictureFinished(copy, outline, 200));
+        benchmark::DoNotOptimize(game::picturesave::IsPictureFinished(copy, outline, 200));
     }
 }
 BENCHMARK(BM_SaveCopyAndTest)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ void BM_RevealTest(benchmark::State& state) {
         pixels[i] = (i / 890) % 2 == 0 ? engine::Color32{255, 255, 255, 255} : engine::Color32{40, 120, 200, 255};
     paint.PixelsChanged();
     for (auto _ : state)
-        benchmark::DoNotOptimize(water::WhitePixelsAt128(paint));
+        benchmark::DoNotOptimize(game::water::WhitePixelsAt128(paint));
 }
 BENCHMARK(BM_RevealTest)->Unit(benchmark::kMicrosecond);
 

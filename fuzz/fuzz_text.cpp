@@ -8,6 +8,8 @@
 #include "game/content/locales/LocaleTextTable.h"
 #include "game/core/controller/GameUIController.h"
 
+using game::LocaleTextTable;
+
 namespace {
 
 void Run(const std::string& text) {

@@ -12,6 +12,8 @@
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/core/controller/GameUIController.h"
 
+using game::CameraFit;
+
 const std::map<CameraOrientation, engine::Quaternion>& CameraSizeHandler::rotationByOrientation() {
     static const std::map<CameraOrientation, engine::Quaternion> rotations{
         {CameraOrientation::Horizontal, engine::Quaternion::Euler(0, 0, 0)},

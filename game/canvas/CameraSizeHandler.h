@@ -14,12 +14,14 @@ class CanvasController;
 
 enum class CameraOrientation { Horizontal = 0, Horizontal180 = 1, Vertical90 = 2, VerticalMinus90 = 3 };
 
+namespace game {
 // One row of the aspect table: where the canvas's viewport starts, how wide it is and how much it shows.
 struct CameraFit {
     float viewportX = 0;
     float viewportWidth = 1;
     float orthographicSize = 350;
 };
+}  // namespace game
 
 class CameraSizeHandler : public engine::Component {
   public:
@@ -43,7 +45,7 @@ class CameraSizeHandler : public engine::Component {
     Pinselo::Utils::TweenType MovementType = Pinselo::Utils::TweenType::EaseInQuad;
 
     // The row of the aspect table for screen aspect `aspect` (d: 0.06 in the water-reveal mode).
-    static CameraFit FitFor(float aspect, bool waterReveal, bool notched);
+    static game::CameraFit FitFor(float aspect, bool waterReveal, bool notched);
 
     // Binds the screen camera and the canvas, copies the canvas camera's settings and fits.
     void Init(engine::Camera& screenCamera, CanvasController& paintingCanvas);

@@ -234,7 +234,7 @@ bool CanvasController::ChoosePicture(const std::string& mode, int helpFlag) {
         }
         name = controller->PictureNameList[static_cast<size_t>(id)];
     }
-    if (!pinselo::IsPlainFileName(name)) {
+    if (!game::pinselo::IsPlainFileName(name)) {
         FailLoad("picture name \"" + name + "\" is not a plain file name");
         return false;
     }
@@ -247,7 +247,7 @@ bool CanvasController::ChoosePicture(const std::string& mode, int helpFlag) {
     if (!builtIn.empty()) {
         svg = engine::Resources::LoadText(builtIn);
     } else {
-        const bool pack = pinselo::IsPackPicture(name, mode);
+        const bool pack = game::pinselo::IsPackPicture(name, mode);
         engine::Log::Info("CanvasController", "BundleImage", pack ? "True" : "False");
         if (pack) {
             std::shared_ptr<const engine::Bundle> bundle =
@@ -257,8 +257,8 @@ bool CanvasController::ChoosePicture(const std::string& mode, int helpFlag) {
                 FailLoad("the pack of picture " + name + " is not loaded");
                 return false;
             }
-            svg = bundle->LoadText(pinselo::PackAssetName(bundle->name(), mode, name));
-        } else if (std::optional<std::string> path = pinselo::BuiltInPicturePath(name, mode)) {
+            svg = bundle->LoadText(game::pinselo::PackAssetName(bundle->name(), mode, name));
+        } else if (std::optional<std::string> path = game::pinselo::BuiltInPicturePath(name, mode)) {
             svg = engine::Resources::LoadText(*path);
         }
     }
@@ -285,7 +285,7 @@ void CanvasController::SetUpLayersAndRestore(const std::string& mode) {
     const bool sheet = mode == "GlowMode" || mode == "BlankSheet";
     if (!BackLayerController) {
         engine::GameObject& back = engine::GameObject::Create("BackLayer", &transform());
-        back.SetLayer(pinselo::kPlaneRenderLayer);
+        back.SetLayer(game::pinselo::kPlaneRenderLayer);
         back.transform().SetLocalPosition({0, 0, BackLayerOffset});
         auto& layer = back.AddComponent<::BackLayerController>();
         BackLayerController = &layer;
@@ -295,7 +295,7 @@ void CanvasController::SetUpLayersAndRestore(const std::string& mode) {
     }
     if (!OutlineLayerController) {
         engine::GameObject& outline = engine::GameObject::Create("Outline", &transform());
-        outline.SetLayer(pinselo::kPlaneRenderLayer);
+        outline.SetLayer(game::pinselo::kPlaneRenderLayer);
         auto& layer = outline.AddComponent<::OutlineLayerController>();
         OutlineLayerController = &layer;
         layer.Init(*this);

@@ -60,14 +60,14 @@ void CanvasController::ReadjsonFile(const std::string& pictureName) {
     NumberToDisplayList.clear();
     if (ColorCollection.empty())
         for (int b = 0; b < 30; ++b)
-            ColorCollection.push_back(numbers::AreaColour(b));
+            ColorCollection.push_back(game::numbers::AreaColour(b));
 
     if (XMLParser::fileExists(numericModeData_XML_Name, Location::PersistantResource)) {
         xdoc_NumericModeImageData = XMLParser::ParseXML(numericModeData_XML_Name, Location::PersistantResource, true);
         if (xdoc_NumericModeImageData)
             if (pugi::xml_node entry = FindImageData(*xdoc_NumericModeImageData, pictureName))
                 if (pugi::xml_attribute filled = entry.attribute("DestoryNumber"))
-                    DestoryNumberList = numbers::ParseFilledIndexes(filled.value());
+                    DestoryNumberList = game::numbers::ParseFilledIndexes(filled.value());
     }
 
     std::optional<std::string> text = LayoutText(pictureName);
@@ -75,7 +75,7 @@ void CanvasController::ReadjsonFile(const std::string& pictureName) {
         engine::Log::Warning(kLog, "picture", pictureName, "has no number layout: no labels");
         return;
     }
-    auto layers = numbers::ParseLayout(*text);
+    auto layers = game::numbers::ParseLayout(*text);
     if (!layers) {
         engine::Log::Error(kLog, "the number layout of", pictureName, "does not parse:", layers.error());
         return;
@@ -89,11 +89,11 @@ void CanvasController::ReadjsonFile(const std::string& pictureName) {
     parent->SetActive(true);
     const float scale = (pictureName == "2" || pictureName == "5") ? 80.0f : 90.0f;
     for (size_t index = 0; index < layers->size(); ++index) {
-        const numbers::LayoutLayer& layer = (*layers)[index];
+        const game::numbers::LayoutLayer& layer = (*layers)[index];
         const int b = static_cast<int>(index);
         if (layer.name == "bg.png")
             continue;
-        const std::optional<int> number = numbers::DisplayNumberOf(layer.name);
+        const std::optional<int> number = game::numbers::DisplayNumberOf(layer.name);
         if (!number || !layer.hasRect) {
             engine::Log::Error(kLog, "layer", b, "\"" + layer.name + "\" of", pictureName,
                                number ? "has no box" : "has no number", "; skipped");
@@ -108,7 +108,7 @@ void CanvasController::ReadjsonFile(const std::string& pictureName) {
         }
         if (existing)
             continue;
-        const engine::Vector2 seed = numbers::SeedPosition(layer);
+        const engine::Vector2 seed = game::numbers::SeedPosition(layer);
         if (seed.x < 0 || seed.y < 0 || seed.x >= OutlineWidth || seed.y >= OutlineHeight) {
             engine::Log::Error(kLog, "layer", b, "of", pictureName, "seeds outside the picture; skipped");
             continue;
@@ -116,14 +116,14 @@ void CanvasController::ReadjsonFile(const std::string& pictureName) {
         engine::GameObject* label = engine::Instantiate(*labelTemplate, &parent->transform());
         label->SetName(labelName);
         label->transform().SetLocalScale({scale, scale, scale});
-        const engine::Vector2 at = numbers::LabelPosition(layer);
+        const engine::Vector2 at = game::numbers::LabelPosition(layer);
         label->transform().SetLocalPosition({at.x, at.y, 3});
         if (auto* sprite = label->GetComponent<engine::SpriteRenderer>())
-            numberlabels::ShowNumber(*sprite, *number, MyTest);
+            game::numberlabels::ShowNumber(*sprite, *number, MyTest);
         label->SetActive(true);
         const engine::Color32 colour = static_cast<size_t>(b) < ColorCollection.size()
                                            ? ColorCollection[static_cast<size_t>(b)]
-                                           : numbers::AreaColour(b);
+                                           : game::numbers::AreaColour(b);
         MyjsonFileDataList.emplace_back(colour, *number, b, seed.x, seed.y, layer.name.substr(0, layer.name.find('.')));
     }
 }
@@ -140,7 +140,7 @@ void CanvasController::FadeInOfNumbers() {
     for (int i = 0; i < parent->transform().childCount(); ++i) {
         engine::GameObject& label = parent->transform().GetChild(i)->gameObject();
         if (label.name() != "Template")
-            numberlabels::FadeTo(label, 1, 1, 0.2f);
+            game::numberlabels::FadeTo(label, 1, 1, 0.2f);
     }
 }
 
@@ -148,7 +148,7 @@ void CanvasController::DestoryNumObjOnNextClick() {
     // Taken off the layer at once: the next picture's labels are made by name, and one left there until the end
     // of the frame would stand for an area of it.
     if (engine::GameObject* parent = MyObj.get())
-        for (engine::GameObject* label : numberlabels::Labels(*parent)) {
+        for (engine::GameObject* label : game::numberlabels::Labels(*parent)) {
             label->transform().SetParent(nullptr, false);
             engine::Destroy(label);
         }
@@ -158,8 +158,8 @@ void CanvasController::AddNumberInXml() {
     std::string text = "-1";
     bool any = false;
     if (engine::GameObject* parent = MyObj.get())
-        for (engine::GameObject* label : numberlabels::Labels(*parent))
-            if (numberlabels::Alpha(*label) == 0) {
+        for (engine::GameObject* label : game::numberlabels::Labels(*parent))
+            if (game::numberlabels::Alpha(*label) == 0) {
                 text += "," + label->name();
                 engine::Destroy(label);
                 any = true;
@@ -178,7 +178,7 @@ void CanvasController::CallNumberAnimation(int layerIndex, bool isSave, bool isR
         engine::tween::Scale(label.transform(), 160, 0.35f).SetEase(engine::Ease::Linear);
         engine::Ref<CanvasController> self = this;
         engine::Ref<engine::GameObject> labelRef = &label;
-        numberlabels::FadeTo(label, 0, 0.35f, 0.15f, [self, labelRef] {
+        game::numberlabels::FadeTo(label, 0, 0.35f, 0.15f, [self, labelRef] {
             if (CanvasController* canvas = self.get())
                 canvas->RemoveSketchPen();
             if (engine::GameObject* l = labelRef.get()) {
@@ -229,10 +229,10 @@ void CanvasController::ActiveErasedNumber(int layerIndex, int displayNumber, boo
     engine::GameObject& label = found->gameObject();
     if (!isWrong) {
         label.SetActive(true);
-        numberlabels::FadeTo(label, 1, 0.2f, 0);
+        game::numberlabels::FadeTo(label, 1, 0.2f, 0);
         return;
     }
-    if (numberlabels::Alpha(label) == 1)
+    if (game::numberlabels::Alpha(label) == 1)
         if (CommonMode* panel = CommonMode::Instance.get())
             panel->DisplayNumberAnimation(displayNumber);
     if (SelectedNumber > 0 && IsSpineAnimCalled)
@@ -245,10 +245,10 @@ void CanvasController::RemoveSketchPen() {
     if (engine::GameObject* parent = MyObj.get()) {
         for (int i = 0; i < parent->transform().childCount(); ++i) {
             engine::GameObject& label = parent->transform().GetChild(i)->gameObject();
-            const std::optional<int> shown = numberlabels::NumberShown(label);
+            const std::optional<int> shown = game::numberlabels::NumberShown(label);
             if (!shown || *shown != SelectedNumber)
                 continue;
-            if (numberlabels::Alpha(label) > 0) {
+            if (game::numberlabels::Alpha(label) > 0) {
                 IsremoveSkecthPen = false;
                 break;
             }

@@ -167,7 +167,7 @@ std::string CanvasController::SaveDirectory() const {
     else if (mode == "WaterWow") {
         std::error_code ec;
         const bool finishedBefore =
-            pinselo::IsPlainFileName(SelectedImageName) &&
+            game::pinselo::IsPlainFileName(SelectedImageName) &&
             fs::exists(root / GameUIController::waterWowCompletedDirectoryname / (SelectedImageName + ".png"), ec);
         folder = root / (finishedBefore ? GameUIController::waterWowCompletedDirectoryname
                                         : GameUIController::waterWowDirectoryname);
@@ -183,7 +183,7 @@ std::string CanvasController::SaveDirectory() const {
 }
 
 std::string CanvasController::SaveFilePath() {
-    if (!pinselo::IsPlainFileName(SelectedImageName))
+    if (!game::pinselo::IsPlainFileName(SelectedImageName))
         return {};
     if (OutlineTexture)
         OutlineTexture->SetName(SelectedImageName);

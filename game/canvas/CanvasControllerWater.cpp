@@ -204,7 +204,7 @@ void CanvasController::WaterRevealTest() {
     const std::shared_ptr<engine::RenderTexture> paint = PaintTexture();
     if (!paint)
         return;
-    const int white = water::WhitePixelsAt128(*paint);
+    const int white = game::water::WhitePixelsAt128(*paint);
     engine::Log::Info(kLog, "count== " + std::to_string(white));
     OnRevealCount(white);
 }

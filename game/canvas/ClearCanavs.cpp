@@ -13,6 +13,8 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 namespace fs = std::filesystem;
 
 void ClearCanavs::Awake() {
@@ -55,7 +57,7 @@ void ClearCanavs::DisbleContent() {
 void ClearCanavs::DeleteImageFromPath(CanvasController& canvas) {
     const std::string name = canvas.SelectedImageName;
     canvas.ClearCanvs();
-    if (!pinselo::IsPlainFileName(name)) {
+    if (!game::pinselo::IsPlainFileName(name)) {
         engine::Log::Error("ClearCanavs", "no picture to clear:", name);
         return;
     }
@@ -89,16 +91,16 @@ GameObject& BuildClearImageContent(engine::Transform* parent) {
     GameObject& root = engine::GameObject::CreateUI("ClearImageContent", parent);
     engine::Place(root, Placement::Centre({330, 150}));
     auto& popup = root.AddComponent<ClearCanavs>();
-    GameObject& card = screenkit::Panel(root, "Card", Placement::Stretch());
-    screenkit::LocalisedLabel(card, "Question", "txt_clear_picture", "Start this picture again?", 26,
-                              Placement::Top(14, {300, 60}));
-    engine::Button& clear = screenkit::IconButton(
+    GameObject& card = game::screenkit::Panel(root, "Card", Placement::Stretch());
+    game::screenkit::LocalisedLabel(card, "Question", "txt_clear_picture", "Start this picture again?", 26,
+                                    Placement::Top(14, {300, 60}));
+    engine::Button& clear = game::screenkit::IconButton(
         card, "btn-delete", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-60, 12}, {72, 72}}, "Art/Kit/IconTrash");
     engine::Button& close =
-        screenkit::IconButton(card, "btn-close", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {60, 12}, {72, 72}},
-                              "Art/Kit/IconCross", screenkit::art::kRoundBlue);
-    screenkit::Bind(clear, popup, &ClearCanavs::OnClearbutton);
-    screenkit::Bind(close, popup, &ClearCanavs::OnCloseButtonpressed);
+        game::screenkit::IconButton(card, "btn-close", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {60, 12}, {72, 72}},
+                                    "Art/Kit/IconCross", game::screenkit::art::kRoundBlue);
+    game::screenkit::Bind(clear, popup, &ClearCanavs::OnClearbutton);
+    game::screenkit::Bind(close, popup, &ClearCanavs::OnCloseButtonpressed);
     popup.btnDelete = &clear.gameObject();
     popup.btnClose = &close.gameObject();
     return root;

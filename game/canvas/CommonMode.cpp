@@ -24,14 +24,16 @@
 #include "game/core/input/InputController.h"
 #include "game/core/preferences/PreferenceKeys.h"
 
+using game::ChildrenOf;
+
 using engine::GameObject;
 using engine::Ref;
 namespace tween = engine::tween;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 // --- small helpers ------------------------------------------------------------------------------------------------
 
-std::vector<Ref<GameObject>> ChildrenOf(const GameObject& parent) {
+std::vector<Ref<GameObject>> game::ChildrenOf(const GameObject& parent) {
     std::vector<Ref<GameObject>> children;
     for (engine::Transform* child : parent.transform().children())
         children.emplace_back(&child->gameObject());
@@ -227,7 +229,7 @@ engine::Routine CommonMode::EnablePinselo(float Delay) {
         co_await engine::WaitForSeconds(Delay);
     GameUIController* controller = GameUIController::Instance.get();
     const bool existed = controller && controller->PinseloCanvas;
-    CanvasController* canvas = pinselo::EnsurePinselo();
+    CanvasController* canvas = game::pinselo::EnsurePinselo();
     if (!canvas)
         co_return;  // logged by the template
     Canvas = canvas;

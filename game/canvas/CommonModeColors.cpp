@@ -20,10 +20,12 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/input/InputController.h"
 
+using game::ChildrenOf;
+
 using engine::GameObject;
 using engine::Ref;
 namespace tween = engine::tween;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 namespace {
 
@@ -117,13 +119,13 @@ void CommonMode::OnButtonClicked(GameObject* PressedButton) {
             if (GlowmodeParticle && Canvas)
                 Canvas->SelectedParticle = &MakeParticleCopy(*GlowmodeParticle);  // its frame comes with the next press
         } else {
-            SetParticleColor(colornames::CheckColorValue1(name));
+            SetParticleColor(game::colornames::CheckColorValue1(name));
         }
     } else if (row == tools::kCrayon) {
         if (engine::ParticleSystem* system = SystemOf(particle); system && changeColorOnClick)
-            system->main.startColor = colornames::CheckColorCode(name);
+            system->main.startColor = game::colornames::CheckColorCode(name);
     } else if (IsBlankSheetMode && changeColorOnClick && particle) {
-        SetParticleColor(colornames::CheckColorValue1(name));
+        SetParticleColor(game::colornames::CheckColorValue1(name));
     }
     DisableEraserParticle();
 }
@@ -199,7 +201,7 @@ void CommonMode::SetPatternDefaultColor(int index) {
             if (holder && holder->Particle && !copy) {
                 Canvas->SelectedParticle = &MakeParticleCopy(*holder->Particle);
                 if (engine::ParticleSystem* system = SystemOf(Canvas->SelectedParticle.get()))
-                    system->main.startColor = colornames::CheckColorCode(button->name());
+                    system->main.startColor = game::colornames::CheckColorCode(button->name());
             } else if (copy && !particle) {
                 Canvas->SelectedParticle = copy;
                 SetParticleDefaultColor();

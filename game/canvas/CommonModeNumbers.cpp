@@ -143,9 +143,9 @@ void CommonMode::ShowClickedNumnberAnimation() {
     GameObject* parent = Canvas ? Canvas->MyObj.get() : nullptr;
     if (!parent)
         return;
-    for (GameObject* label : numberlabels::Labels(*parent)) {
+    for (GameObject* label : game::numberlabels::Labels(*parent)) {
         tween::KillTarget(label->transform());
-        const std::optional<int> shown = numberlabels::NumberShown(*label);
+        const std::optional<int> shown = game::numberlabels::NumberShown(*label);
         if (shown && *shown == Canvas->SelectedNumber) {
             DotweenObjectKill::On(*label);
             tween::Scale(label->transform(), 110, 0.5f)
@@ -246,10 +246,10 @@ void CommonMode::CallDistroyAnimation() {
     GameObject* layer = Canvas ? Canvas->MyCanvas.get() : nullptr;
     if (!layer)
         return;
-    for (GameObject* child : numberlabels::Labels(*layer)) {
+    for (GameObject* child : game::numberlabels::Labels(*layer)) {
         if (IsFillColorMode)
             engine::Destroy(child);
         else
-            numberlabels::FadeTo(*child, 0, 0.1f, 0);
+            game::numberlabels::FadeTo(*child, 0, 0.1f, 0);
     }
 }

@@ -57,15 +57,15 @@ GameObject* CommonMode::SizeHelpObject(bool stickers) {
         engine::Log::Warning("CommonMode", "no canvas for the size hint's blob");
         return nullptr;
     }
-    GameObject* made = engine::TemplateRegistry::Instantiate(brushhelp::kTemplatePath, beside);
+    GameObject* made = engine::TemplateRegistry::Instantiate(game::brushhelp::kTemplatePath, beside);
     engine::Transform* blob = made ? made->transform().Find("MaskObj") : nullptr;
     if (!blob) {
         engine::Log::Error("CommonMode", "the size hint's blob template is missing");
         return nullptr;
     }
-    made->SetName(brushhelp::kName);
+    made->SetName(game::brushhelp::kName);
     const auto& settings = *canvas->LineConfig->settings;
-    brushhelp::ShowPaint(blob->gameObject(), settings.Texture, settings.Color.Color(), !stickers);
+    game::brushhelp::ShowPaint(blob->gameObject(), settings.Texture, settings.Color.Color(), !stickers);
     blob->SetPosition({0, 0, 1});
     made->SetActive(true);
     BrushObj = &blob->gameObject();

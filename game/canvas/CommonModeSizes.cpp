@@ -22,7 +22,7 @@
 using engine::GameObject;
 using engine::Ref;
 namespace tween = engine::tween;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 namespace {
 

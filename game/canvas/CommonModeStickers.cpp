@@ -13,7 +13,7 @@
 using engine::GameObject;
 using engine::Ref;
 namespace tween = engine::tween;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 namespace {
 

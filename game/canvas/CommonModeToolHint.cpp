@@ -128,7 +128,7 @@ void CommonMode::AnswerToolHint(GameObject& pressed) {
         GameUIController::BrushSize = EraserSize;
     if (!(IsTapToFillMode || IsFillColorMode || IsBlankSheetMode))
         return;
-    const bool stickers = pressed.name() == toolnames::kSticker;
+    const bool stickers = pressed.name() == game::toolnames::kSticker;
     if (IsTapToFillMode && !stickers) {
         InputController::Instance()->EnableInput();
         if (Canvas && Canvas->LineConfig) {

@@ -27,18 +27,18 @@ void Reset(engine::GameObject& background) {
 }  // namespace
 
 std::string GamePlayBackground::CheckforGoodJob() const {
-    return rewards::GoodJobScreenFor(rewards::CurrentLanguageCode());
+    return game::rewards::GoodJobScreenFor(game::rewards::CurrentLanguageCode());
 }
 
 bool GamePlayBackground::isNextStartGamePlay() {
     const int count = engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0);
-    NextScreenName = rewards::RewardScreenFor(count, rewards::CurrentLanguageCode());
+    NextScreenName = game::rewards::RewardScreenFor(count, game::rewards::CurrentLanguageCode());
     return count < 1 || count > 6;
 }
 
 void GamePlayBackground::AdvanceRewardCounter() {
-    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount,
-                                rewards::AdvancedCounter(engine::PlayerPrefs::GetInt(game::prefs::kGamePlayCount, 0)));
+    engine::PlayerPrefs::SetInt(game::prefs::kGamePlayCount, game::rewards::AdvancedCounter(engine::PlayerPrefs::GetInt(
+                                                                 game::prefs::kGamePlayCount, 0)));
 }
 
 void GamePlayBackground::ReplaceBackground(const std::string& name) {

@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& Pattern(engine::GameObject& root) {
     return engine::AddUIObject(root, "bg-Pattern", Placement::Stretch());

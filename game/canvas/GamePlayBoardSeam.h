@@ -10,7 +10,7 @@
 
 class GamePlayUI;
 
-namespace gameplayboard {
+namespace game::gameplayboard {
 
 // The board routine `MoveGamePlayBackground`, started 0.5 s after the second half of Next.
 inline std::function<engine::Routine(GamePlayUI&)> MoveGamePlayBackground;
@@ -20,4 +20,4 @@ inline std::function<engine::Routine(GamePlayUI&)> MoveGamePlayBackgroundColorPa
 // The stand-in board routine.
 engine::Routine PlainBoardRoutine(GamePlayUI& screen);
 
-}  // namespace gameplayboard
+}  // namespace game::gameplayboard

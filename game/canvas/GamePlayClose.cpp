@@ -14,6 +14,9 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::CloseSliderTouch;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kHandTween = "HandAnim";

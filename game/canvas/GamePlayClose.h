@@ -56,6 +56,7 @@ class GamePlayClose : public engine::Component {
     void ParkHand();
 };
 
+namespace game {
 // Passes the slider's touches and drags to the close panel (on the slider's own object).
 class CloseSliderTouch : public engine::Component,
                          public engine::IPointerDownHandler,
@@ -69,3 +70,4 @@ class CloseSliderTouch : public engine::Component,
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 };
+}  // namespace game

@@ -188,7 +188,7 @@ engine::Routine GamePlayUI::setPinselo() {
         co_return;  // the tool panel makes the canvas in the other modes
     GameUIController* controller = Central();
     const bool existed = controller && controller->PinseloCanvas;
-    CanvasController* canvas = pinselo::EnsurePinselo();
+    CanvasController* canvas = game::pinselo::EnsurePinselo();
     if (!canvas)
         co_return;  // logged by the template
     Canvas = canvas;

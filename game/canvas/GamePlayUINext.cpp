@@ -15,6 +15,8 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "GamePlayUI";
@@ -86,8 +88,8 @@ void GamePlayUI::OnNextButtonPressed(engine::GameObject* pressed) {
             return;
         }
         DisableGameplayButtons();
-        if (gameplayboard::MoveGamePlayBackgroundColorPages)
-            StartCoroutine(gameplayboard::MoveGamePlayBackgroundColorPages(*this));
+        if (game::gameplayboard::MoveGamePlayBackgroundColorPages)
+            StartCoroutine(game::gameplayboard::MoveGamePlayBackgroundColorPages(*this));
         OnNextClickedEvent.Invoke();
         if (controller)
             controller->ColorModeCompleted = false;
@@ -143,10 +145,10 @@ engine::Routine GamePlayUI::OnChangeAndMoveBackground() {
     if (StackManager* stack = StackManager::Instance.get())
         stack->ReleaseAllMemeory();
     co_await engine::WaitForSeconds(0.5f);
-    if (gameplayboard::MoveGamePlayBackground)
-        StartCoroutine(gameplayboard::MoveGamePlayBackground(*this));
+    if (game::gameplayboard::MoveGamePlayBackground)
+        StartCoroutine(game::gameplayboard::MoveGamePlayBackground(*this));
     else
-        StartCoroutine(gameplayboard::PlainBoardRoutine(*this));
+        StartCoroutine(game::gameplayboard::PlainBoardRoutine(*this));
 }
 
 engine::Routine GamePlayUI::CloseCamera() {
@@ -241,7 +243,7 @@ void GamePlayUI::AnimateGameplayNext() {
 
 // --- the stand-in board routine ---------------------------------------------------------------------------------
 
-namespace gameplayboard {
+namespace game::gameplayboard {
 
 engine::Routine PlainBoardRoutine(GamePlayUI& screen) {
     GameUIController* controller = Central();
@@ -268,4 +270,4 @@ engine::Routine PlainBoardRoutine(GamePlayUI& screen) {
     engine::Log::Info(kLabel, "board routine: level complete", screen.IslevelCompletedCalled);
 }
 
-}  // namespace gameplayboard
+}  // namespace game::gameplayboard

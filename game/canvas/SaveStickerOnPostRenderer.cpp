@@ -138,9 +138,9 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
     GamePlayUI* screen = GamePlayUI::Instance.get();
     DoSaveImage = false;
     if (mode == "GlowMode") {
-        DoSaveImage = picturesave::IsDrawingKept(captured, kBlack);
+        DoSaveImage = game::picturesave::IsDrawingKept(captured, kBlack);
     } else if (mode == "BlankSheet") {
-        DoSaveImage = picturesave::IsDrawingKept(captured, kWhite);
+        DoSaveImage = game::picturesave::IsDrawingKept(captured, kWhite);
     } else if (screen && screen->IsNextClicked) {
         bool finished = false;
         if (!IsWaterWow) {
@@ -148,7 +148,7 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
             if (canvas->OutlineTexture && canvas->OutlineTexture->width() == width_ &&
                 canvas->OutlineTexture->height() == height_)
                 outline = canvas->OutlineTexture->pixelData();
-            finished = picturesave::IsPictureFinished(captured, outline, canvas->RegionMaxAlpha);
+            finished = game::picturesave::IsPictureFinished(captured, outline, canvas->RegionMaxAlpha);
         } else {
             finished = canvas->IswaterWowModeimageCompleted;
         }
@@ -180,9 +180,9 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
     } else {
         engine::Log::Info(kLabel, "Saved At:" + SaveFilePath);
         // The writer reads the capture on its thread: it is not copied here, and not refilled until the write ends.
-        lastWrite =
-            picturesave::QueuePicture(game::FileWriter::Shared(), {SaveFilePath}, picturesave::Format::Png, width_,
-                                      height_, std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
+        lastWrite = game::picturesave::QueuePicture(game::FileWriter::Shared(), {SaveFilePath},
+                                                    game::picturesave::Format::Png, width_, height_,
+                                                    std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
         colorArrayReader_ = lastWrite;
         pending_.push_back(
             {lastWrite, SaveFilePath, mode, name, IsOtherMode, IsWaterWow, finished, DoSaveImage, saveSerial_});
@@ -210,7 +210,7 @@ void SaveStickerOnPostRenderer::BookLandedWrites() {
         // gallery draws over it.
         if (write.finished &&
             fs::path(write.path).parent_path().filename() == GameUIController::CompletedImageDirectoryname)
-            if (engine::Status recorded = savedpicture::RecordGalleryMode(write.name, write.mode); !recorded)
+            if (engine::Status recorded = game::savedpicture::RecordGalleryMode(write.name, write.mode); !recorded)
                 engine::Log::Error(kLabel, "the gallery painting", write.path,
                                    "shows without its outline:", recorded.error());
         GameUIController* controller = GameUIController::Instance.get();

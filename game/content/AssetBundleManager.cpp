@@ -21,6 +21,8 @@
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
 
+using game::MyAssetBundleStatusName;
+
 using engine::PlayerPrefs;
 
 namespace {

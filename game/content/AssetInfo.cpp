@@ -3,7 +3,7 @@
 #include "game/content/AssetBundleManager.h"
 #include "game/content/download/URLManager.h"
 
-const char* MyAssetBundleStatusName(MyAssetBundleStatus status) {
+const char* game::MyAssetBundleStatusName(MyAssetBundleStatus status) {
     switch (status) {
         case MyAssetBundleStatus::NoError:
             return "NoError";

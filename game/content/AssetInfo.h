@@ -42,7 +42,9 @@ enum class AssetCategory : std::int32_t {
     Other = 15,
 };
 
+namespace game {
 const char* MyAssetBundleStatusName(MyAssetBundleStatus status);
+}  // namespace game
 
 class AssetInfo {
   public:

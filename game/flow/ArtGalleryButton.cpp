@@ -10,6 +10,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/PreferenceKeys.h"
 
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 
 void ArtGalleryButton::RestartParticle() {

@@ -19,6 +19,9 @@
 #include "game/flow/saved/GalleryRecord.h"
 #include "game/grownups/NativeShareController.h"
 
+using game::HoldPress;
+using game::ScreenPress;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,9 +90,10 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
         auto full = engine::Texture2D::Create(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
         if (engine::Status read = full->LoadImage(*bytes); read.ok()) {
             // A painting holds the paint alone: the view shows it with its outline, as the card does.
-            savedpicture::ShowAsRecorded(
+            game::savedpicture::ShowAsRecorded(
                 *full, pictureName,
-                savedpicture::ReadGalleryMode(savedpicture::GalleryRecordPath(dirName, pictureName)), kLabel);
+                game::savedpicture::ReadGalleryMode(game::savedpicture::GalleryRecordPath(dirName, pictureName)),
+                kLabel);
             picture = full;
         } else
             engine::Log::Error(kLabel, "the picture cannot be read, the thumbnail stays:", path, read.error());

@@ -52,13 +52,13 @@ std::string JoinWithCommas(const std::vector<std::string>& items) {
 bool PackHolds(const engine::Bundle& bundle, const std::string& mode, const std::string& name) {
     if (mode == "WaterWow")
         return bundle.Contains(name) || bundle.Contains(name + ".png");
-    return bundle.Contains(pinselo::PackAssetName(bundle.name(), mode, name));
+    return bundle.Contains(game::pinselo::PackAssetName(bundle.name(), mode, name));
 }
 
 void HideMissing(std::vector<ImageData>& list, const engine::Bundle& bundle, const std::string& mode, int pack) {
     for (auto& record : list)
         if (record.isDownloaded && BundleImageHandler::PackOfPicture(record.ImageName, mode) == pack &&
-            pinselo::IsPackPicture(record.ImageName, mode) && !PackHolds(bundle, mode, record.ImageName))
+            game::pinselo::IsPackPicture(record.ImageName, mode) && !PackHolds(bundle, mode, record.ImageName))
             record.isDownloaded = false;
 }
 
@@ -125,7 +125,7 @@ void BundleImageHandler::Awake() {
                 auto bundle = ReturnBundleBasedOnNameImageName(name, mode);
                 if (!bundle)
                     return std::nullopt;
-                return bundle->LoadText(pinselo::PackAssetName(bundle->name(), mode, name));
+                return bundle->LoadText(game::pinselo::PackAssetName(bundle->name(), mode, name));
             });
 }
 

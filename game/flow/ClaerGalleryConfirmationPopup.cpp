@@ -18,6 +18,9 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/menu/MainScreen.h"
 
+using game::LeaveForMainMenu;
+using game::ScreenPress;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,7 +4,9 @@
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 
-CloseRingEnds FindCloseRingEnds(const ExplicitKeyboardNavigation& navigator) {
+using game::CloseRingEnds;
+
+CloseRingEnds game::FindCloseRingEnds(const ExplicitKeyboardNavigation& navigator) {
     const GamePlayUI* gameplay = GamePlayUI::Instance.get();
     const engine::GameObject* undoButton = gameplay ? gameplay->Undobutton.get() : nullptr;
     const engine::GameObject* nextButton = gameplay ? gameplay->nextButtonTransform.get() : nullptr;

@@ -8,6 +8,7 @@ namespace engine {
 class Selectable;
 }
 
+namespace game {
 struct CloseRingEnds {
     engine::Selectable* undo = nullptr;
     engine::Selectable* next = nullptr;
@@ -16,3 +17,4 @@ struct CloseRingEnds {
 // The entries of `navigator` that are the gameplay screen's Undo and Next buttons (or are named "Undo" and
 // "NextButton"); none for an end the ring does not hold.
 CloseRingEnds FindCloseRingEnds(const ExplicitKeyboardNavigation& navigator);
+}  // namespace game

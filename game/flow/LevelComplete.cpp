@@ -30,6 +30,11 @@
 #include "game/flow/Slerp_PicturetoartGallery.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
+using game::FindCloseRingEnds;
+using game::LeaveForMainMenu;
+using game::MainMenuUnderCanvasActive;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "LevelComplete";
@@ -166,7 +171,8 @@ engine::Routine LevelComplete::MainSequence() {
         if (CanvasController* canvas = MyCanvas.get()) {
             if (auto picture = GetSpriteFromPersistantPath(canvas->SelectedImageName); picture && RegionImg) {
                 // The file holds the paint alone; the board shows it with its outline, as the canvas did.
-                if (engine::Status lines = savedpicture::ShowAsOnCanvas(*picture, canvas->SelectedImageName, mode);
+                if (engine::Status lines =
+                        game::savedpicture::ShowAsOnCanvas(*picture, canvas->SelectedImageName, mode);
                     !lines)
                     engine::Log::Error(kLabel, "the finished picture shows without its outline:", lines.error());
                 RegionImg->SetTexture(picture);
@@ -211,7 +217,7 @@ void LevelComplete::StartFlyer() {
     engine::GameObject& copyObject = engine::AddUIObject(
         *board, "PictureFlyer", engine::Placement::Centre(from ? from->sizeDelta() : engine::Vector2{500, 346}));
     engine::GameObject* copy = &copyObject;
-    screenkit::Art(copyObject, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
+    game::screenkit::Art(copyObject, "Art/Rewards/PictureFrame").SetRaycastTarget(false);
     engine::GameObject* image = nullptr;
     if (engine::RawImage* picture = RegionImg.get()) {
         image = &engine::AddUIObject(copyObject, "Image", engine::Placement::Centre({370, 246}));

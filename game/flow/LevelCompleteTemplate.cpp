@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("LevelComplete", parent);

@@ -5,7 +5,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 
-bool MainMenuUnderCanvasActive() {
+bool game::MainMenuUnderCanvasActive() {
     GameUIController* controller = GameUIController::Instance.get();
     if (!controller || !controller->UICanvas)
         return false;
@@ -13,7 +13,7 @@ bool MainMenuUnderCanvasActive() {
     return menu && menu->gameObject().activeInHierarchy();
 }
 
-void LeaveForMainMenu() {
+void game::LeaveForMainMenu() {
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->StartCoroutine(controller->RainBowAnimation(false));
     if (StackManager* stack = StackManager::Instance.get())

@@ -12,6 +12,8 @@
 #include "game/flow/chooser/ChooserCards.h"
 #include "game/flow/colorpages/ColorPagesCard.h"
 
+using game::ScreenPress;
+
 std::vector<ImageData> SelectPictureColorPagesPopup::OrderPages(const std::vector<ImageData>& list) {
     std::vector<ImageData> pages;
     for (const ImageData& record : list)
@@ -55,7 +57,7 @@ engine::Routine SelectPictureColorPagesPopup::FillPictureListData(std::vector<Im
         _MainDataList = OrderPages(list);
     if (paging.totalcount <= 0)
         paging.totalcount = static_cast<int>(_MainDataList.size());
-    const chooser::Paging::Page page = paging.NextPage(static_cast<int>(_MainDataList.size()), false);
+    const game::chooser::Paging::Page page = paging.NextPage(static_cast<int>(_MainDataList.size()), false);
     if (paging.dostopObserverscroll)
         CancelInvoke("ObserveScreenOnScroll");
     GameUIController* controller = GameUIController::Instance.get();
@@ -74,8 +76,8 @@ void SelectPictureColorPagesPopup::SetContent(int index, const std::vector<Image
     if (!ScrollContent || index < 0 || index >= static_cast<int>(list.size()))
         return;
     engine::GameObject& card =
-        colorpageschooser::BuildCard(*ScrollContent, *this, list[static_cast<size_t>(index)].ImageName, DirName);
-    const chooser::Tilt tilt = chooser::NextTilt(j);
+        game::colorpageschooser::BuildCard(*ScrollContent, *this, list[static_cast<size_t>(index)].ImageName, DirName);
+    const game::chooser::Tilt tilt = game::chooser::NextTilt(j);
     if (!tilt.keepTemplate)
         card.transform().SetLocalEulerAngles({0, 0, tilt.degrees * 0.5f});
     card.SetActive(true);

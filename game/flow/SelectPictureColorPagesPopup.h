@@ -30,7 +30,7 @@ class SelectPictureColorPagesPopup : public engine::Component {
     std::string DirName;
     int j = 0;
     std::vector<ImageData> _MainDataList;
-    chooser::Paging paging;
+    game::chooser::Paging paging;
     bool isLoadingGame = false;
     bool IsAnimCalled = false;
 

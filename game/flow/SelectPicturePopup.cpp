@@ -30,6 +30,14 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::ChooserGridLook;
+using game::ChooserGridLookFor;
+using game::LeaveForMainMenu;
+using game::MainMenuUnderCanvasActive;
+using game::MyAssetBundleStatusName;
+using game::ScreenPress;
+using game::ScreenTypeForAspect;
+
 namespace {
 
 constexpr const char* kLabel = "SelectPicturePopup";
@@ -108,9 +116,9 @@ void SelectPicturePopup::OnEnable() {
     GameUIController* central = GameUIController::Instance.get();
     const std::string mode = central ? central->CurrentModeType : std::string();
     if (engine::GameObject* pack1 = Child(DownloadButton[0].get(), "Image/bg")) {
-        const char* art = mode == "ColorsByNumbers"                       ? chooser::kPackArtNumbers
-                          : mode == "WaterWow"                            ? chooser::kPackArtWater
-                          : (mode == "TapToFill" || mode == "FillColors") ? chooser::kPackArtTap
+        const char* art = mode == "ColorsByNumbers"                       ? game::chooser::kPackArtNumbers
+                          : mode == "WaterWow"                            ? game::chooser::kPackArtWater
+                          : (mode == "TapToFill" || mode == "FillColors") ? game::chooser::kPackArtTap
                                                                           : nullptr;
         if (art)
             if (auto* image = pack1->GetComponent<engine::Image>())
@@ -183,7 +191,7 @@ void SelectPicturePopup::ResolutionChange(float /*width*/, float /*height*/) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     const ChooserGridLook look = ChooserGridLookFor(ScreenTypeForAspect(h > 0 ? w / h : 1.78f));
-    const float k = chooser::kCardScale;
+    const float k = game::chooser::kCardScale;
     // Right-to-left languages read the grid from its right.
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
     grid->SetStartCorner(direction && direction->IsArabicLanguage ? engine::GridLayoutGroup::Corner::UpperRight
@@ -201,7 +209,7 @@ void SelectPicturePopup::SetBottomPadding(float padding) {
     if (!grid)
         return;
     engine::RectOffset offset = grid->padding();
-    offset.bottom = padding * chooser::kCardScale;
+    offset.bottom = padding * game::chooser::kCardScale;
     grid->SetPadding(offset);
 }
 
@@ -328,7 +336,7 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
     GameUIController* central = GameUIController::Instance.get();
     std::vector<ImageData> kept;
     if (hasList)
-        kept = chooser::CardRecords(list, Seasonal(), drawingMode);
+        kept = game::chooser::CardRecords(list, Seasonal(), drawingMode);
     co_await engine::WaitForSeconds(0.5f);
     central = GameUIController::Instance.get();
     if (!central)
@@ -345,7 +353,7 @@ engine::Routine SelectPicturePopup::FillPictureListData(std::vector<ImageData> l
             SpawnPlusObj();
         SetShown(DeleteButton.get(), !records.empty());
     }
-    const chooser::Paging::Page page =
+    const game::chooser::Paging::Page page =
         paging.NextPage(static_cast<int>(records.size()), ScreenPress::KeyboardMode() || allRemaining);
     if (paging.dostopObserverscroll && observing_) {
         CancelInvoke("ObserveScreenOnScroll");
@@ -385,9 +393,9 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
         return;
     GameUIController* central = GameUIController::Instance.get();
     const std::string mode = central ? central->CurrentModeType : std::string();
-    engine::GameObject& card = chooser::BuildCard(*ScrollContent, *this, drawingMode);
+    engine::GameObject& card = game::chooser::BuildCard(*ScrollContent, *this, drawingMode);
     card.SetName(list[index].ImageName);
-    const chooser::Tilt tilt = chooser::NextTilt(j);
+    const game::chooser::Tilt tilt = game::chooser::NextTilt(j);
     if (!tilt.keepTemplate) {
         card.transform().SetLocalEulerAngles({0, 0, tilt.degrees});
         if (engine::GameObject* image = Child(&card, "Image"))
@@ -405,7 +413,7 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
                                       : (mode == "TapToFill" || mode == "FillColors") ? game::prefs::kTapToFillAlertICon
                                                                                       : std::string_view();
     if (!alertKey.empty() && engine::PlayerPrefs::GetInt(alertKey, 0) == 0 &&
-        chooser::IsNewPicture(mode, list[index].ImageName))
+        game::chooser::IsNewPicture(mode, list[index].ImageName))
         SetShown(Child(&card, "Image/Alert"), true);
     card.SetActive(true);
     TickIfSelectingAll(card);
@@ -414,14 +422,14 @@ void SelectPicturePopup::SetContent(int index, const std::vector<ImageData>& lis
 void SelectPicturePopup::SpawnPlusObj() {
     if (!ScrollContent)
         return;
-    engine::GameObject& plus = chooser::BuildCard(*ScrollContent, *this, true);
+    engine::GameObject& plus = game::chooser::BuildCard(*ScrollContent, *this, true);
     plus.SetName("PlusObj");
     if (engine::GameObject* tick = Child(&plus, "Image/btn-green"))
         engine::Destroy(tick);
     GameUIController* central = GameUIController::Instance.get();
     const bool glow = central && central->CurrentModeType == "GlowMode";
     // The plus symbol is the chooser's own: each plus card gets a copy of it, so a rebuild never loses it.
-    chooser::AddPlusSymbol(plus, glow);
+    game::chooser::AddPlusSymbol(plus, glow);
     if (glow)
         if (auto* picture = Child(&plus, "Image/Img_Picture"))
             if (auto* raw = picture->GetComponent<engine::RawImage>())
@@ -486,7 +494,7 @@ void SelectPicturePopup::OnPictureButtonClick(engine::GameObject* button) {
             animator->SetTrigger("Pressed");
     const std::string& cardName = cardTransform->gameObject().name();
     central->SelectedPictureId =
-        chooser::PictureIndexOf(cardName, central->PictureNameList, IsDrawingMode(central->CurrentModeType));
+        game::chooser::PictureIndexOf(cardName, central->PictureNameList, IsDrawingMode(central->CurrentModeType));
     // One selection per chooser: a second tap before the menu closes the gate would start the mode twice.
     selectionStarted_ = true;
     StartCoroutine(OnPictureButton());
@@ -516,7 +524,7 @@ void SelectPicturePopup::OnDownloadButtonClick(engine::GameObject* button) {
         return;
     }
     engine::Transform* pack = button->transform().parent();
-    const std::string number = pack ? chooser::PackNumberOf(pack->gameObject().name()) : std::string();
+    const std::string number = pack ? game::chooser::PackNumberOf(pack->gameObject().name()) : std::string();
     if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
         engine::Log::Error(kLabel,
                            "a pack button without a pack number 1 to 4:", pack ? pack->gameObject().name() : "");

@@ -53,7 +53,7 @@ class SelectPicturePopup : public engine::Component {
 
     // --- State ---
     int j = 0;  // place in the card tilt cycle
-    chooser::Paging paging;
+    game::chooser::Paging paging;
     std::vector<ImageData> _MainDataList;
     bool _MainisOtherMode = false;
     float _delay1 = 0.02f;

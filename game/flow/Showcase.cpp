@@ -11,6 +11,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/rewards/RewardScreen.h"
 
+using game::ScreenPress;
+using game::ShowcaseItemHover;
+
 namespace {
 
 constexpr const char* kLabel = "Showcase";
@@ -125,7 +128,7 @@ void Showcase::FillList(const char* section, const char* record, const char* att
         engine::Log::Error(kLabel, "no list or item template for", tab);
         return;
     }
-    for (const std::string& name : rewards::ChildRecords(section, record, attribute)) {
+    for (const std::string& name : game::rewards::ChildRecords(section, record, attribute)) {
         const std::string art = sprites + name;
         engine::Vector2 natural;
         // An edited or older document may name what the game does not draw.

@@ -70,6 +70,7 @@ class Showcase : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> markers_;
 };
 
+namespace game {
 // Pointer over an item: a little larger, back on leaving.
 class ShowcaseItemHover : public engine::Component,
                           public engine::IPointerEnterHandler,
@@ -79,3 +80,4 @@ class ShowcaseItemHover : public engine::Component,
     void OnPointerExit(engine::PointerEventData& eventData) override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ShowcaseItemHover>(); }
 };
+}  // namespace game

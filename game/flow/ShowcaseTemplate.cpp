@@ -17,10 +17,12 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/Showcase.h"
 
+using game::ShowcaseItemHover;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A page is five columns of three items across the list's window; the list's scroll bar lies under the window.
 constexpr float kWindowWidth = 950, kWindowHeight = 322;

@@ -16,6 +16,8 @@
 #include "game/flow/PreferenceKeys.h"
 #include "game/flow/rewards/RewardScreen.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "StickerScreen";
@@ -72,7 +74,7 @@ engine::GameObject* StickerScreen::Page(const std::string& page) const {
 }
 
 void StickerScreen::Start() {
-    rewards::VoiceLine("my_collection", false);
+    game::rewards::VoiceLine("my_collection", false);
     if (GameUIController* controller = GameUIController::Instance.get())
         controller->adjustmainmenualpha(0);
     ShowPage(DefaultButtonOpen);
@@ -94,7 +96,7 @@ void StickerScreen::ShowRecords(const char* section, const char* record, const c
     if (!items)
         return;
     // Oldest first, each moved to the front: the newest ends first, and an item collected twice by its newest.
-    for (const std::string& name : rewards::ChildRecords(section, record, attribute)) {
+    for (const std::string& name : game::rewards::ChildRecords(section, record, attribute)) {
         engine::Transform* item = items->transform().Find(prefix + name);
         if (!item) {
             engine::Log::Error(kLabel, "a record names no item of the page", page + ":", name);
@@ -153,7 +155,7 @@ void StickerScreen::LightDot(int number) {
     for (int i = 1; i <= 5; ++i)
         if (engine::Transform* dot = row->transform().Find("Dot-" + std::to_string(i)))
             if (auto* image = dot->gameObject().GetComponent<engine::Image>())
-                image->SetArt(i == number ? screenkit::art::kPageDotActive : screenkit::art::kPageDot);
+                image->SetArt(i == number ? game::screenkit::art::kPageDotActive : game::screenkit::art::kPageDot);
 }
 
 void StickerScreen::OnPageButton(engine::GameObject* button) {
@@ -268,7 +270,7 @@ void GiftEntryAnimation::OnItemTapped(engine::GameObject* item) {
     if (!StickerScreen::IsCollected(*item))
         return;
     engine::GameObject& sparkle = engine::AddUIObject(*item, "sparkle", engine::Placement::Centre({150, 150}));
-    screenkit::Art(sparkle, "Art/Rewards/Shine").SetRaycastTarget(false);
+    game::screenkit::Art(sparkle, "Art/Rewards/Shine").SetRaycastTarget(false);
     engine::Ref<engine::GameObject> done = &sparkle;
     engine::tween::DelayedCall(0.8f, [done] {
         if (engine::GameObject* s = done.get())

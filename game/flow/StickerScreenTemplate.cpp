@@ -16,7 +16,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr float kCell = 128;
 constexpr int kRows = 3;
@@ -91,9 +91,9 @@ engine::GameObject& BuildStickerScreen(engine::Transform* parent) {
     engine::GameObject& window = engine::AddUIObject(frame, "ScreenContainer", Placement::Stretch(30, 24, 30, 24));
     window.AddComponent<engine::RectMask2D>();
     Fill(window, {1, 1, 1, 0.01f}, true);  // catches the swipes between items
-    BuildPage(window, viewer, "Toy", "Toy-", "Texture/Toys/", rewards::kToyCount, 112);
-    BuildPage(window, viewer, "Stamp", "Stamp-", "Texture/StampPicture/", rewards::kStampCount, 104);
-    BuildPage(window, viewer, "Sticker", "Sticker-", "Texture/Stickers/", rewards::kStickerCount, 108);
+    BuildPage(window, viewer, "Toy", "Toy-", "Texture/Toys/", game::rewards::kToyCount, 112);
+    BuildPage(window, viewer, "Stamp", "Stamp-", "Texture/StampPicture/", game::rewards::kStampCount, 104);
+    BuildPage(window, viewer, "Sticker", "Sticker-", "Texture/Stickers/", game::rewards::kStickerCount, 108);
     viewer.ScreenContainer = &window;
 
     engine::GameObject& dots = engine::AddUIObject(main, "ScreenDotContainer", Placement::Bottom(14, {300, 40}));

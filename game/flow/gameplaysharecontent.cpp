@@ -21,6 +21,11 @@
 #include "game/flow/hold/HoldPress.h"
 #include "game/grownups/NativeShareController.h"
 
+using game::FindCloseRingEnds;
+using game::FocusKeys;
+using game::HoldPress;
+using game::ScreenPress;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,7 +67,8 @@ engine::Transform* gameplaysharecontent::GameplayHost() {
 
 std::string gameplaysharecontent::DrawingPath() const {
     const CanvasController* canvas = Canvas.get();
-    if (!canvas || !pinselo::IsPlainFileName(DirName) || !pinselo::IsPlainFileName(canvas->SelectedImageName))
+    if (!canvas || !game::pinselo::IsPlainFileName(DirName) ||
+        !game::pinselo::IsPlainFileName(canvas->SelectedImageName))
         return {};
     return (fs::path(GameUIController::PersistentPath()) / DirName / (canvas->SelectedImageName + ".png")).string();
 }

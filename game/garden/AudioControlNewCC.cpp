@@ -13,7 +13,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenSound";
@@ -381,4 +381,4 @@ void AudioControlNewCC::OnMusicToyButtonClick(int index) {
     PlayOn(audioSource.get(), MusicToyClips[static_cast<size_t>(index)], 0, false);
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -20,7 +20,7 @@ class Bundle;
 class GameObject;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 // Where a key's clip plays.
 enum class SoundSource {
@@ -124,4 +124,4 @@ class AudioControlNewCC : public engine::Component {
     static bool MusicOn();
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -17,7 +17,9 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/CharacterDragControl.h"
 
-namespace garden {
+using game::ScreenPress;
+
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenScreen";
@@ -236,4 +238,4 @@ void GardenDecor::End() {
         mover->SetpositionAndLayer(gameObject());
 }
 
-}  // namespace garden
+}  // namespace game::garden

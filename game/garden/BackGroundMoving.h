@@ -19,7 +19,7 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class BackGroundMoving : public engine::Component {
   public:
@@ -78,4 +78,4 @@ class GardenDecor : public engine::Component,
     engine::Vector2 offset_{};
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -7,7 +7,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kPos = "BalloonStandPos";
@@ -124,4 +124,4 @@ void BallonActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Skele
         }
 }
 
-}  // namespace garden
+}  // namespace game::garden

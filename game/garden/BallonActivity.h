@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable BallonTable();
 
@@ -37,4 +37,4 @@ class BallonActivity : public ToyActivity {
     bool usable_ = true;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -6,7 +6,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
-namespace garden {
+namespace game::garden {
 
 void CharacterDragControl::BallonCompleteAnimation() {
     if (CurrentStatus() != Status::BallonActivity)
@@ -26,4 +26,4 @@ void CharacterDragControl::BallonCompleteAnimation() {
     engine::tween::AnchorPosX(*rect, at.x + dx, 0.2f).SetDelay(0.3f).SetEase(engine::Ease::Linear);
 }
 
-}  // namespace garden
+}  // namespace game::garden

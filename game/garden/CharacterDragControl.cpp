@@ -28,7 +28,7 @@
 
 using engine::PlayerPrefs;
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenCharacter";
@@ -1072,4 +1072,4 @@ void PickUpArea::OnPointerClick(engine::PointerEventData&) {
         c->OnTapped();
 }
 
-}  // namespace garden
+}  // namespace game::garden

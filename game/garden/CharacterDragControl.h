@@ -24,7 +24,7 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 // What the two characters do differently.
 struct CharacterTraits {
@@ -212,4 +212,4 @@ class PickUpArea : public engine::Selectable,
     bool dragged_ = false;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -6,7 +6,7 @@
 #include "engine/skeletal/AnimationListeners.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenStates";
@@ -162,4 +162,4 @@ void WalkActivity::ZumpoEvent_Complete_CallBack(const std::string& finished) {
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -10,7 +10,7 @@ namespace engine {
 class TrackEntry;
 }
 
-namespace garden {
+namespace game::garden {
 
 // Hanging: the pick-up animation, then the tummy or face hanging loop until the release.
 class DragActivity : public GardenStateInfo {
@@ -67,4 +67,4 @@ class WalkActivity : public IGardenActivities {
     bool AtTurn() const;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/garden/CharacterDragControl.h"
 
-namespace garden {
+namespace game::garden {
 
 std::vector<ICharacter*> GardenCharacterManager::Characters() const {
     std::vector<ICharacter*> out;
@@ -53,4 +53,4 @@ void GardenCharacterManager::OnDisable() {
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

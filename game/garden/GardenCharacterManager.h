@@ -12,7 +12,7 @@ namespace engine {
 class Transform;
 }
 
-namespace garden {
+namespace game::garden {
 
 class ICharacter;
 
@@ -27,4 +27,4 @@ class GardenCharacterManager : public engine::Component {
     std::vector<ICharacter*> Characters() const;
 };
 
-}  // namespace garden
+}  // namespace game::garden

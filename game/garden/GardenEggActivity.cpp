@@ -9,7 +9,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/GardenEggControl.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenEgg";
@@ -162,4 +162,4 @@ void GardenEggActivity::ExitState() {
     Unsubscribe();
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -12,7 +12,7 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class GardenEggControl;
 
@@ -51,4 +51,4 @@ class GardenEggActivity : public GardenStateInfo {
     GardenEggControl* Egg();
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -15,7 +15,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/garden/GardenEggActivity.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenEgg";
@@ -289,4 +289,4 @@ void GardenEggControl::playClip(const Clip& clip) {
         source->PlayOneShot(clip);
 }
 
-}  // namespace garden
+}  // namespace game::garden

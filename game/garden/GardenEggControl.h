@@ -23,7 +23,7 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
@@ -77,4 +77,4 @@ class GardenEggControl : public engine::Component, public engine::IPointerDownHa
     void SetDrops(bool on);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace garden {
+namespace game::garden {
 
 bool IsIdleOrWalking(Status status) {
     return status == Status::Idle || IsWalking(status);
@@ -74,4 +74,4 @@ float CapThrowSpeed(float s, bool aboveBackBand) {
     return s;
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace garden {
+namespace game::garden {
 
 enum class Status : int {
     Idle = 0,
@@ -63,4 +63,4 @@ float ArrowScrollSeconds(float distance);
 // The throw speed after the caps: above 10 becomes 7; above the back band, above 4 becomes 3.
 float CapThrowSpeed(float speed, bool aboveBackBand);
 
-}  // namespace garden
+}  // namespace game::garden

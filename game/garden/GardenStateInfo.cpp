@@ -10,7 +10,7 @@
 #include "game/garden/BackGroundMoving.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 
 engine::Vector2 IGardenActivities::GetUIElementSize(const engine::RectTransform* rect) const {
     if (!rect) {
@@ -58,4 +58,4 @@ void GardenStateInfo::TakeScrollParts() {
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -14,7 +14,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class IGardenActivities {
   public:
@@ -48,4 +48,4 @@ class GardenStateInfo : public engine::Component, public IGardenActivities {
     void TakeScrollParts();
 };
 
-}  // namespace garden
+}  // namespace game::garden

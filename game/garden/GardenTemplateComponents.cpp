@@ -18,7 +18,7 @@
 #include "game/garden/GardenTemplateFields.h"
 #include "game/garden/HorseActivity.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 using engine::GameObject;
@@ -176,4 +176,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace garden
+}  // namespace game::garden

@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 
-namespace garden::templatefields {
+namespace game::garden::templatefields {
 
 engine::GameObject* FindObject(const engine::TemplateContext& context, const std::string& path) {
     if (path.empty() || path[0] != '/')
@@ -47,4 +47,4 @@ engine::RectTransform* Rect(engine::TemplateFields& fields, const engine::Templa
     return object ? object->rectTransform() : nullptr;
 }
 
-}  // namespace garden::templatefields
+}  // namespace game::garden::templatefields

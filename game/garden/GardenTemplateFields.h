@@ -15,7 +15,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace garden::templatefields {
+namespace game::garden::templatefields {
 
 engine::GameObject* FindObject(const engine::TemplateContext& context, const std::string& path);
 // The object a field names; none when the field is absent; a failed field when it names nothing.
@@ -40,4 +40,4 @@ engine::TemplateComponentFactory Make(Read read) {
     };
 }
 
-}  // namespace garden::templatefields
+}  // namespace game::garden::templatefields

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable HorseTable() {
     using A = ToyStep::Action;
@@ -57,4 +57,4 @@ void HorseActivity::OnHandBack() {
         });
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable HorseTable();
 
@@ -18,4 +18,4 @@ class HorseActivity : public ToyActivity {
     void OnHandBack() override;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -14,7 +14,7 @@ class SkeletonGraphic;
 class Transform;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class ICharacter;
 
@@ -65,4 +65,4 @@ class ICharacter {
 void SetPerformingActivity(CharacterName character, bool performing);
 bool IsPerformingActivity(CharacterName character);
 
-}  // namespace garden
+}  // namespace game::garden

@@ -11,7 +11,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenPiano";
@@ -272,4 +272,4 @@ void PianoActivity::ExitState() {
     Unsubscribe();
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -17,7 +17,7 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class PianoActivity : public GardenStateInfo {
   public:
@@ -76,4 +76,4 @@ class PianoActivity : public GardenStateInfo {
     void ShowNotes(bool on);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenToy";
@@ -262,4 +262,4 @@ void ToyActivity::ResetActivity() {
     ReSpawnObjects(table.status, prop.get(), 1);
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -12,7 +12,7 @@
 #include "engine/skeletal/AnimationState.h"
 #include "game/garden/GardenStateInfo.h"
 
-namespace garden {
+namespace game::garden {
 
 // The character's animation state, none without a valid skeleton.
 engine::AnimationState* SkeletonStateOf(ICharacter* character);
@@ -151,4 +151,4 @@ class ToyActivity : public GardenStateInfo {
     void RunStep(const ToyStep& step);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 void Raise(const EffectRequest& request) {
@@ -31,4 +31,4 @@ void ToyEffects::SpawningpartilcesFrompool(engine::GameObject* parent, const std
     Raise({EffectRequest::Kind::FromPool, Status::Idle, parent, false, name, at, delay});
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace garden {
+namespace game::garden {
 
 struct EffectRequest {
     enum class Kind { ActivityStart, ActivityEnd, Hide, FromPool };
@@ -38,4 +38,4 @@ class ToyEffects {
                                           float delay);
 };
 
-}  // namespace garden
+}  // namespace game::garden

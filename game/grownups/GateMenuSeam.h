@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+namespace game {
 struct GateMenuSeam {
     static inline std::function<void()> UpdateResolution;               // clears the why-free badge, opens the page
     static inline std::function<void(const std::string&)> OpenShop;     // opens a link 0.5 s later
@@ -15,3 +16,4 @@ struct GateMenuSeam {
     // Set by the settings' video entry before it opens the for-parents page; the page takes it when it is made.
     static inline bool AboutOpenedFromSettings = false;
 };
+}  // namespace game

@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace game {
 struct GrownUpsLinks {
     static inline std::string AppPageURL = "https://colouring.example/app";
     static inline std::string VideoChannelURL = "https://colouring.example/videos";
@@ -13,3 +14,4 @@ struct GrownUpsLinks {
     static inline std::string StoreFrontURL = "https://colouring.example/shop";
     static inline std::string PrintablesURL = "https://colouring.example/printables";
 };
+}  // namespace game

@@ -20,6 +20,8 @@
 #include "game/grownups/GrownUpsLinks.h"
 #include "game/grownups/OurStoryDownloadController.h"
 
+using game::GrownUpsLinks;
+
 namespace fs = std::filesystem;
 
 namespace {

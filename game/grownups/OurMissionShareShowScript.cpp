@@ -7,6 +7,8 @@
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/ParentSectionScript.h"
 
+using game::ScreenPress;
+
 void OurMissionShareShowScript::Start() {
     if (sharePanel)
         sharePanel->SetActive(true);

@@ -13,6 +13,8 @@
 #include "game/grownups/GrownUpsLinks.h"
 #include "game/grownups/ShopController.h"
 
+using game::GrownUpsLinks;
+
 namespace {
 constexpr const char* kLabel = "OurStoryDownloadController";
 }

@@ -14,6 +14,8 @@
 #include "game/grownups/ShopController.h"
 #include "game/grownups/ShopPopUp.h"
 
+using game::GateMenuSeam;
+
 namespace {
 
 using Pending = GameUIController::NEXTOPEN_PARENTSHARESCREEN;

@@ -20,7 +20,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{800, 520};
 constexpr engine::Vector2 kKey{84, 70};

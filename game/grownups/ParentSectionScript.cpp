@@ -33,6 +33,11 @@
 #include "game/grownups/gate/GateQuestion.h"
 #include "game/grownups/settings/PreferenceKeys.h"
 
+using game::GateMenuSeam;
+using game::RtlLines;
+using game::RtlText;
+using game::ScreenPress;
+
 namespace {
 
 using Pending = GameUIController::NEXTOPEN_PARENTSHARESCREEN;
@@ -56,7 +61,7 @@ std::string InterfaceLanguage() {
 bool InterfaceRightToLeft() {
     if (ArabicLanguageController* direction = ArabicLanguageController::Instance.get())
         return direction->IsArabicLanguage;
-    return gate::IsRightToLeft(InterfaceLanguage());
+    return game::gate::IsRightToLeft(InterfaceLanguage());
 }
 
 // The display form of a word line in a right-to-left language: shaped, or the Hebrew line form fitted to the
@@ -116,7 +121,7 @@ void ParentSectionScript::Shown() {
         central->adjustmainmenualpha(0);
 
     systemLanguage = LocaleManager::DeviceSystemLanguage.empty() ? "EN" : LocaleManager::DeviceSystemLanguage;
-    const bool sameLanguage = gate::SameLanguage(InterfaceLanguage(), systemLanguage);
+    const bool sameLanguage = game::gate::SameLanguage(InterfaceLanguage(), systemLanguage);
     if (RandomPassword_English)
         RandomPassword_English->gameObject().SetActive(!sameLanguage);
     if (RandomPassword)
@@ -137,9 +142,9 @@ void ParentSectionScript::Shown() {
 
     SetTextOf(RandomPassword.get(), "");
     const Pending pending = PendingValue();
-    GrownUpNumType = gate::ChooseType(engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1),
-                                      pending == Pending::WoodenToyStore);
-    const bool words = GrownUpNumType == gate::kWords;
+    GrownUpNumType = game::gate::ChooseType(engine::PlayerPrefs::GetInt(game::prefs::kGrownUpNumtype, 1),
+                                            pending == Pending::WoodenToyStore);
+    const bool words = GrownUpNumType == game::gate::kWords;
     Show(DefaulInput.get(), words);
     Show(NewInput.get(), !words);
     if (!words) {
@@ -147,7 +152,7 @@ void ParentSectionScript::Shown() {
             RandomPassword->gameObject().SetActive(false);
         if (RandomPassword_English)
             RandomPassword_English->gameObject().SetActive(false);
-        if (gate::SameLanguage(InterfaceLanguage(), "EN"))
+        if (game::gate::SameLanguage(InterfaceLanguage(), "EN"))
             LocalizationExtention::setTextWithID(UserGuide.get(), "txt_userguide_for_grown_ups1");
     }
     if (pending == Pending::AboutUsReview) {
@@ -175,24 +180,24 @@ void ParentSectionScript::BuildWordQuestion() {
     const std::string interfaceLanguage = InterfaceLanguage();
     // Compared as the interface line's placement was: without regard to case ("ZHsi" is "ZHSI").
     if (RandomPassword_English)
-        RandomPassword_English->gameObject().SetActive(!gate::SameLanguage(interfaceLanguage, systemLanguage));
+        RandomPassword_English->gameObject().SetActive(!game::gate::SameLanguage(interfaceLanguage, systemLanguage));
     for (int d = 0; d < 10; ++d)
-        numberTxt[static_cast<std::size_t>(d)] = gate::DigitWordID(d);
+        numberTxt[static_cast<std::size_t>(d)] = game::gate::DigitWordID(d);
 
     LocaleManager* locales = LocaleManager::Existing();
     std::vector<std::string> words, deviceWords;
     cmprDigit.clear();
-    for (int d : gate::DrawWordDigits()) {
+    for (int d : game::gate::DrawWordDigits()) {
         cmprDigit += static_cast<char>('0' + d);
         const std::string& id = numberTxt[static_cast<std::size_t>(d)];
         words.push_back(locales ? locales->GetTextFromID(id) : id);
         deviceWords.push_back(locales ? locales->GetTextFromIDByLocaleCode(id, systemLanguage) : id);
     }
-    std::string line = gate::JoinWords(words, ", ");
-    std::string deviceLine = gate::JoinWords(deviceWords, gate::DeviceLineSeparator(systemLanguage));
-    if (RandomPassword && gate::IsRightToLeft(interfaceLanguage))
+    std::string line = game::gate::JoinWords(words, ", ");
+    std::string deviceLine = game::gate::JoinWords(deviceWords, game::gate::DeviceLineSeparator(systemLanguage));
+    if (RandomPassword && game::gate::IsRightToLeft(interfaceLanguage))
         line = ShapeLine(line, interfaceLanguage, *RandomPassword);
-    if (RandomPassword_English && gate::IsRightToLeft(systemLanguage))
+    if (RandomPassword_English && game::gate::IsRightToLeft(systemLanguage))
         deviceLine = ShapeLine(deviceLine, systemLanguage, *RandomPassword_English);
     SetTextOf(RandomPassword.get(), line);
     SetTextOf(RandomPassword_English.get(), "( " + deviceLine + " )");
@@ -215,7 +220,7 @@ void ParentSectionScript::BuildArithmeticQuestion() {
         if (rightToLeft)
             slot->gameObject().rectTransform()->SetSizeDelta({28, 47.5f});
     }
-    const gate::Arithmetic question = gate::DrawArithmetic(GrownUpNumType);
+    const game::gate::Arithmetic question = game::gate::DrawArithmetic(GrownUpNumType);
     if (NewInput)
         if (engine::Transform* text = NewInput->transform().Find("Text"))
             if (auto* label = text->gameObject().GetComponent<engine::Text>())
@@ -422,7 +427,7 @@ void ParentSectionScript::ShowLangaugeHelp() {
 }
 
 void ParentSectionScript::FatherMotherPosUpdate() {
-    if (gate::SameLanguage(InterfaceLanguage(), "EN")) {
+    if (game::gate::SameLanguage(InterfaceLanguage(), "EN")) {
         const AudioManager* audio = AudioManager::Instance.get();
         const StackManager* stack = StackManager::Instance.get();
         if (audio && audio->SoundStatus && voice && stack && stack->GetPeekScreenName() == kScreenName)

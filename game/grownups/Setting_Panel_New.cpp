@@ -37,6 +37,8 @@
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
 
+using game::HomeCarousel;
+
 namespace {
 
 using Tab = Setting_Panel_New::ScreenList;
@@ -401,7 +403,7 @@ void Setting_Panel_New::FillKeyboardList() {
         navigator->lstOfExplicitSelectables.clear();
         navigator->lstOfDefaultSelectables.clear();
     }
-    keyboardlist::Column(gameObject(), controls, {header, ButtonHome.get()});
+    game::keyboardlist::Column(gameObject(), controls, {header, ButtonHome.get()});
     // The carousel and the quick-facts strip keep the left and right arrows for their own pages.
     if (content)
         for (engine::Selectable* control : content->GetComponentsInChildren<engine::Selectable>(true))

@@ -4,6 +4,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
 
+using game::ScreenPress;
+
 void ShareKidsEduScript::onShareClick(engine::GameObject* button) {
     if (!ScreenPress::GateOpen() || !ScreenPress::Online())
         return;

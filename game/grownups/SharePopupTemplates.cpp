@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{640, 400};
 

@@ -6,6 +6,8 @@
 #include "game/grownups/GrownUpsLinks.h"
 #include "game/grownups/PreferenceKeys.h"
 
+using game::GrownUpsLinks;
+
 const std::string& ShopController::ShopURL() {
     return GrownUpsLinks::TshirtsURL;
 }

@@ -18,6 +18,8 @@
 #include "game/grownups/apps/SpotAdsController.h"
 #include "game/grownups/shop/ShopCatalogue.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using Pending = GameUIController::NEXTOPEN_PARENTSHARESCREEN;
@@ -274,7 +276,7 @@ void ShopPopUp::OnToysButtonClick(engine::GameObject* button) {
     if (!TakeOutgoingPress(button, 1.0f))
         return;
     CurrentToyName = button->name();
-    if (ShopCatalogue::ToyURL(CurrentToyName).empty())
+    if (game::ShopCatalogue::ToyURL(CurrentToyName).empty())
         engine::Log::Error("ShopPopUp", "no wooden toy named", CurrentToyName);
     Later(button, 0.3f, [this] {
         SetPending(Pending::WoodenToyStore);
@@ -315,7 +317,7 @@ void ShopPopUp::OpenApplication() {
 }
 
 void ShopPopUp::YoutubeVideoLink() {
-    const std::string url = ShopCatalogue::VideoURL(CurrentVideoName);
+    const std::string url = game::ShopCatalogue::VideoURL(CurrentVideoName);
     if (url.empty()) {
         engine::Log::Error("ShopPopUp", "no video named", CurrentVideoName, "; nothing opens");
         return;
@@ -333,9 +335,9 @@ void ShopPopUp::OpenExternalURL(const std::string& url, bool /*isBack*/) {
 
 std::string ShopPopUp::WoodenToysURLLink() {
     ShopPopUp* page = Instance.get();
-    return page ? ShopCatalogue::ToyURL(page->CurrentToyName) : std::string();
+    return page ? game::ShopCatalogue::ToyURL(page->CurrentToyName) : std::string();
 }
 
 std::string ShopPopUp::GetUrlOfTheItem(const std::string& itemName) {
-    return ShopCatalogue::ItemURL(itemName);
+    return game::ShopCatalogue::ItemURL(itemName);
 }

@@ -22,6 +22,10 @@
 #include "game/menu/story/StoryGate.h"
 #include "game/menu/story/StoryServices.h"
 
+using game::GateMenuSeam;
+using game::ScreenPress;
+using game::StoryGate;
+
 namespace {
 
 constexpr const char* kLabel = "AboutusNew";
@@ -101,7 +105,7 @@ void AboutusNew::OnEnable() {
     SetMainMenuAlpha(0);
     FounderLine(false);
     if (NativeReview_Manager::IsRateUsFlowEnable() && !NativeReview_Manager::IsReviewFlowCompleted()) {
-        if (NativeReview_Manager& review = storyservices::Review(); !review.isRequestSuccess)
+        if (NativeReview_Manager& review = game::storyservices::Review(); !review.isRequestSuccess)
             review.RequestReviewFlow();
         Invoke("CheckReviewConditions", 15.0f, [this] { CheckReviewConditions(); });
     }
@@ -318,7 +322,7 @@ void AboutusNew::OnShareButtonClick(engine::GameObject* button) {
         if (!AllowInput)
             return;
         ScaleAnimation(button, [] {
-            storyservices::Share().onNativeShareWithImage("", false);
+            game::storyservices::Share().onNativeShareWithImage("", false);
             ScreenPress::CloseGate(1);
         });
         return;

@@ -30,6 +30,9 @@
 #include "game/menu/OnBoardingHelpPopup.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::GateMenuSeam;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "MainScreen";

@@ -24,6 +24,8 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using engine::PlayerPrefs;

@@ -20,6 +20,8 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "MainScreen";

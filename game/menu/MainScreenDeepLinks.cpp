@@ -9,6 +9,8 @@
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/MainScreen.h"
 
+using game::ScreenPress;
+
 namespace {
 
 void ClearPendingEvent() {

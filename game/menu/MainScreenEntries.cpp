@@ -21,6 +21,8 @@
 #include "game/menu/MainScreen.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using Pending = GameUIController::NEXTOPEN_PARENTSHARESCREEN;

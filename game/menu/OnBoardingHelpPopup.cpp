@@ -26,6 +26,8 @@
 #include "game/menu/PreferenceKeys.h"
 #include "game/menu/VibationController.h"
 
+using game::PageName;
+
 namespace {
 
 void ClearLaunchHelp() {

@@ -29,6 +29,9 @@
 #include "game/menu/story/StoryGate.h"
 #include "game/menu/story/StoryServices.h"
 
+using game::ScreenPress;
+using game::StoryGate;
+
 namespace {
 
 constexpr const char* kLabel = "OurStory_Video";
@@ -51,7 +54,7 @@ engine::CanvasScaler* UIScaler() {
     return canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
 }
 bool FileThere() {
-    return storyservices::Video().isVideoDownloadAtPath();
+    return game::storyservices::Video().isVideoDownloadAtPath();
 }
 void StopMusic() {
     if (AudioManager* audio = AudioManager::Instance.get())
@@ -140,7 +143,7 @@ void OurStory_Video::Start() {
     } else if (ScreenPress::Online()) {
         Show(btn_Play.get(), false);
         Show(btn_Download.get(), true);
-        storyservices::Video().StartVideoDownloading();
+        game::storyservices::Video().StartVideoDownloading();
     }
 }
 
@@ -159,7 +162,7 @@ engine::Routine OurStory_Video::PlayVideoAfterClicked(bool frameDelay) {
         engine::Log::Error(kLabel, "no video player");
         co_return;
     }
-    player->url = storyservices::Video().videopath;
+    player->url = game::storyservices::Video().videopath;
     Invoke("StopBGMusicAfterDelay", 0.5f, [] { StopMusic(); });
     player->Prepare();
     // A file that never prepares ends in the player's error, which brings the controls back.
@@ -212,7 +215,7 @@ void OurStory_Video::OnVideoError(const std::string& error) {
     isPlayingVideo = false;
     CancelInvoke("DisplayMessage");
     std::error_code removeError;
-    std::filesystem::remove(storyservices::Video().videopath, removeError);
+    std::filesystem::remove(game::storyservices::Video().videopath, removeError);
     Show(btn_AllScreen.get(), false);
     Show(btn_Pause.get(), false);
     Show(btn_Replay.get(), false);
@@ -244,7 +247,7 @@ void OurStory_Video::onPlayButtonPressed(engine::GameObject* button) {
         StartPlayback(false);
     } else if (ScreenPress::Online()) {
         Show(btn_Download.get(), true);
-        storyservices::Video().StartVideoDownloading();
+        game::storyservices::Video().StartVideoDownloading();
     } else {
         Show(button, true);
         FocusOn(button);
@@ -335,7 +338,7 @@ void OurStory_Video::onShareButtonClicked(engine::GameObject* button) {
     if (isFromInitialHelp)
         StoryGate::Open(12);
     else
-        storyservices::Share().onNativeShareWithImage("", false);
+        game::storyservices::Share().onNativeShareWithImage("", false);
 }
 
 // --- Download ----------------------------------------------------------------------------------------------------
@@ -392,7 +395,7 @@ void OurStory_Video::OnDisable() {
         SetMainMenuAlpha(1);
     if (isFromInitialHelp)
         return;
-    NativeReview_Manager& review = storyservices::Review();
+    NativeReview_Manager& review = game::storyservices::Review();
     review.RequestReviewFlow();
     if (ReviewDue(videoProgressTime, NativeReview_Manager::CountryCode(),
                   NativeReview_Manager::IsReviewFlowCompleted())) {

@@ -7,6 +7,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void QuitGamePopup::Start() {
     if (GameUIController::CurrentLanguageCode() != "NE" || !txt_Header)
         return;

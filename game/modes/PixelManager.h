@@ -23,13 +23,17 @@
 
 class cellInfo;
 class ColorSwatch;
+namespace game {
 class PixelHand;
+}  // namespace game
 
+namespace game {
 // A float colour as a map key, in the order colours were added (the swatch row follows it).
 struct PixelColourEntry {
     engine::Color colour;
     int id = 0;
 };
+}  // namespace game
 
 class PixelManager : public engine::Component,
                      public engine::IPointerDownHandler,
@@ -46,7 +50,7 @@ class PixelManager : public engine::Component,
     static inline engine::Event<> OnHintEvent;
 
     // --- Template data ------------------------------------------------------------------------------------------
-    PixelPictureList _lstQuestionsTextures;
+    game::PixelPictureList _lstQuestionsTextures;
     std::string _preferredImages = "72,73,74,75,76,77,78,79,80,81";
     engine::Ref<engine::GameObject> _pixelQuestionBoard, _pixelAnswerBoard;  // grids of cells
     engine::Ref<engine::GameObject> _colorSwatchContainer;                   // the horizontal swatch row
@@ -62,10 +66,10 @@ class PixelManager : public engine::Component,
     std::map<std::string, int> soundsPlayed;
 
     // --- The current picture ------------------------------------------------------------------------------------
-    std::shared_ptr<const PixelPicture> QuestionTexture;
+    std::shared_ptr<const game::PixelPicture> QuestionTexture;
     std::vector<engine::Ref<cellInfo>> _cellInformation;  // numbered answer cells, then numbered preview cells
     std::vector<engine::Color32> _cellColors, _cellColorsForQuestion;
-    std::vector<PixelColourEntry> Colors;         // colour to colour number, in insertion order
+    std::vector<game::PixelColourEntry> Colors;   // colour to colour number, in insertion order
     int ID = 1;                                   // the next colour number
     std::map<int, std::vector<int>> PixelGroups;  // colour number to one entry per numbered cell
     std::map<int, int> FilledColorsCount;
@@ -84,7 +88,7 @@ class PixelManager : public engine::Component,
     // Resets the flags, chooses the picture and builds the boards 0.1 s later.
     void StartGame();
     // Chooses the next picture and records it as shown; none (logged) when no picture can be played.
-    std::shared_ptr<const PixelPicture> ChoosePicture();
+    std::shared_ptr<const game::PixelPicture> ChoosePicture();
     void calculateSpaceAvailable();
     void CalculateSpaceAvailableForQuestion();
     void FillSelectionPanel();
@@ -120,7 +124,7 @@ class PixelManager : public engine::Component,
     void SetHelpPosition();
     void TakePixelsForHintAnimation(engine::Color colour);
     void ResetHintObjects();
-    PixelHand* Hand() const;
+    game::PixelHand* Hand() const;
 
     // --- Completion and next picture (pixel/PixelManagerCompletion.cpp) ---------------------------------------
     void OnComplete();

@@ -99,7 +99,7 @@ class ShapeColorManager : public engine::Component {
     int wrongTaps_ = 0;
     std::string lastVoice_;
     // The gameplay close panel, drawn and tapped over this screen while the game is up.
-    std::optional<RaisedLayer> closeOverRain_;
+    std::optional<game::RaisedLayer> closeOverRain_;
 };
 
 }  // namespace ShapeColor

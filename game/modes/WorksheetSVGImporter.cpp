@@ -16,6 +16,11 @@
 #include "game/core/save/FileWriter.h"
 #include "game/modes/PreferenceKeys.h"
 
+using game::IsTextured;
+using game::PatternGrid;
+using game::ReadWorksheetShapes;
+using game::WorksheetPage;
+
 namespace {
 constexpr const char* kLabel = "WorksheetSVGImporter";
 
@@ -39,7 +44,7 @@ void WorksheetSVGImporter::OnDestroy() {
 engine::Status WorksheetSVGImporter::LoadSVG(const std::string& nameOfSVG) {
     loaded_ = false;
     page = WorksheetPage{};
-    currentImageXMLPath = colorpages::PageFile(nameOfSVG, ".xml");
+    currentImageXMLPath = game::colorpages::PageFile(nameOfSVG, ".xml");
     if (currentImageXMLPath.empty()) {
         Refresh();
         return engine::Status::Fail("not a page name: " + nameOfSVG);
@@ -167,7 +172,7 @@ std::shared_ptr<engine::Texture2D> WorksheetSVGImporter::captureFinalImage() {
     if (!viewTexture_)
         Refresh();
     std::shared_ptr<engine::Texture2D> picture = viewTexture_;
-    const std::string file = colorpages::PageFile(pageName, ".png");
+    const std::string file = game::colorpages::PageFile(pageName, ".png");
     game::FileWriter* saves = game::FileWriter::Current();
     if (!file.empty() && !saves)
         engine::Log::Error(kLabel, "the picture of", pageName, "was not saved: no runtime to save with");
@@ -203,7 +208,7 @@ engine::Status WorksheetSVGImporter::WriteFilledDataToXML() {
         return engine::Status::Fail("no page is open");
     std::error_code ec;
     std::filesystem::create_directories(
-        std::filesystem::path(GameUIController::PersistentPath()) / colorpages::kDirectory, ec);
+        std::filesystem::path(GameUIController::PersistentPath()) / game::colorpages::kDirectory, ec);
     auto prepared = game::XMLParser::PrepareSave(page.objSaveWorksheetInfo.ToXml(), currentImageXMLPath, true);
     game::FileWriter* saves = game::FileWriter::Current();
     if (!prepared || !saves) {

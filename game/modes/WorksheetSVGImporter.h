@@ -22,8 +22,8 @@ class WorksheetSVGImporter : public engine::Component {
   public:
     static inline engine::Ref<WorksheetSVGImporter> Instance;
 
-    WorksheetPage page;
-    WorksheetCamera cam;
+    game::WorksheetPage page;
+    game::WorksheetCamera cam;
     engine::Ref<engine::RawImage> Image;  // the mode screen's view
     std::string pageName;
     std::string currentImageXMLPath;  // relative to the data folder
@@ -50,14 +50,14 @@ class WorksheetSVGImporter : public engine::Component {
     engine::Status WriteFilledDataToXML();
 
     // A tap's fill; shows the page again when something was filled.
-    int Fill(engine::Color tapped, FillType type, const PatternGrid* pattern, engine::Color newColour,
+    int Fill(engine::Color tapped, FillType type, const game::PatternGrid* pattern, engine::Color newColour,
              const std::string& textureName);
     // The page as shown, redrawn into the view's texture; the view's window follows the camera.
     void Refresh();
     void ApplyCamera();
 
     // A pattern texture's grid, rendered once per name ("Texture/Pattern/<Mode>/<name>"); none when missing.
-    static const PatternGrid* PatternFor(const std::string& resourcePath);
+    static const game::PatternGrid* PatternFor(const std::string& resourcePath);
 
   private:
     void RestoreFills();

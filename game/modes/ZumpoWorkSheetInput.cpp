@@ -15,6 +15,9 @@
 #include "game/modes/PreferenceKeys.h"
 #include "game/modes/WorksheetSVGImporter.h"
 
+using game::WorksheetCamera;
+using game::WorksheetTexel;
+
 namespace {
 
 engine::Vector2 Normalised(engine::Vector2 v) {
@@ -65,7 +68,7 @@ engine::Routine ZumpoWorkSheetInput::SpawnColorPopUp() {
     co_await engine::WaitForEndOfFrame();
     const GameUIController* controller = GameUIController::Instance.get();
     if (controller)
-        (void)reveal::OpenOnColourPages(controller->CurrentModeType);  // not due: nothing opens
+        (void)game::reveal::OpenOnColourPages(controller->CurrentModeType);  // not due: nothing opens
 }
 
 void ZumpoWorkSheetInput::Update() {

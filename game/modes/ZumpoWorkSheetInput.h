@@ -67,12 +67,12 @@ class ZumpoWorkSheetInput : public engine::Component,
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnScroll(engine::PointerEventData& eventData) override;
 
-    const PatternGrid* colorArray2D() const { return grid_; }
+    const game::PatternGrid* colorArray2D() const { return grid_; }
 
   private:
     bool ToLocal(engine::Vector2 screen, engine::Vector2& local) const;
     void EndPinchHelp();
 
-    const PatternGrid* grid_ = nullptr;
+    const game::PatternGrid* grid_ = nullptr;
     int framesSincePinch_ = 1000;  // a finger lifted from a pinch is no tap
 };

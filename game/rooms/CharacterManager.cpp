@@ -5,6 +5,9 @@
 #include "game/rooms/RoomClips.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
+using game::CharacterLines;
+using game::RoomClips;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";

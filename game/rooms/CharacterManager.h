@@ -16,12 +16,14 @@ namespace engine {
 class SkeletonPlayer;
 }
 
+namespace game {
 // One character's lines as the room template lists them; sits on the character's skeleton object.
 class CharacterLines : public engine::Component {
   public:
     std::vector<std::string> animations;
     std::vector<std::string> clips;
 };
+}  // namespace game
 
 class CharacterManager : public engine::Component {
   public:

@@ -10,6 +10,9 @@
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
+using game::RoomClips;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";

@@ -19,6 +19,9 @@
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
+using game::RoomClips;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -340,7 +343,7 @@ void FreindsRoomAnimations::MovePanel(float y, float delay, bool arrive) {
         room->ISFriendsRoomItemsClickble = true;
         // The keys now move among this room's characters, toys and walk button.
         if (ZumpoRoomAnimations* hub = ZumpoRoomAnimations::Instance.get())
-            rooms::FocusRoom(hub->gameObject(), {&room->gameObject(), hub->BackButton.get()});
+            game::rooms::FocusRoom(hub->gameObject(), {&room->gameObject(), hub->BackButton.get()});
     };
     if (!panel) {
         // Without a panel the room still opens once the walk is over.
@@ -577,7 +580,7 @@ void FreindsRoomAnimations::OnChacterButtonClick(engine::GameObject* character) 
 }
 
 void FreindsRoomAnimations::OnToyClick(engine::GameObject* toy) {
-    const rooms::FriendsToy* row = toy ? rooms::FindFriendsToy(toy->name()) : nullptr;
+    const game::rooms::FriendsToy* row = toy ? game::rooms::FindFriendsToy(toy->name()) : nullptr;
     if (!row) {
         engine::Log::Warning(kLabel, "no toy of the friends room is called", toy ? toy->name() : "(none)");
         return;
@@ -586,14 +589,14 @@ void FreindsRoomAnimations::OnToyClick(engine::GameObject* toy) {
         return;
     ScreenPress::CloseGate(row->gate);
     std::string clip = row->clip;
-    if (row->list != rooms::FriendsToy::List::None) {
+    if (row->list != game::rooms::FriendsToy::List::None) {
         const std::vector<std::string>& list =
-            row->list == rooms::FriendsToy::List::Teddy ? TeddySouds : ElephentSounds;
+            row->list == game::rooms::FriendsToy::List::Teddy ? TeddySouds : ElephentSounds;
         clip = list.empty() ? std::string() : list[static_cast<size_t>(engine::Random::Range(0, int(list.size())))];
     }
     if (!ISFriendIntroCoroutineRunning) {
         StopIdleAndFrindsCorutine();
-        ScheduleIdleCall(rooms::ToyIdleDelay(*row, RoomClips::Length(clip)));
+        ScheduleIdleCall(game::rooms::ToyIdleDelay(*row, RoomClips::Length(clip)));
     }
     if (engine::Animator* animator = toy->GetComponent<engine::Animator>()) {
         animator->SetEnabled(true);
@@ -683,8 +686,8 @@ void FreindsRoomAnimations::FocusHubRoom(const char* room, bool withWalkPanel) {
     engine::Transform* found = strip ? strip->transform().Find(room) : nullptr;
     if (!found)
         return;
-    rooms::FocusRoom(hub->gameObject(),
-                     {&found->gameObject(), withWalkPanel ? hub->BottomPanel.get() : nullptr, hub->BackButton.get()});
+    game::rooms::FocusRoom(hub->gameObject(), {&found->gameObject(), withWalkPanel ? hub->BottomPanel.get() : nullptr,
+                                               hub->BackButton.get()});
 }
 
 void FreindsRoomAnimations::ClickOnFamilyButton(float /*walkSeconds*/) {

@@ -7,7 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/BundleTemplateRegistry.h"
 
-namespace rooms {
+namespace game::rooms {
 
 namespace {
 
@@ -110,4 +110,4 @@ void RegisterFriendsRoomControllers(engine::BundleTemplateRegistry& registry) {
                                         [] { return OneShot("BirdHouse", Wiggle("BirdHouse", 0.5f, 0, 0.15f)); });
 }
 
-}  // namespace rooms
+}  // namespace game::rooms

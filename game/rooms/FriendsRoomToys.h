@@ -8,7 +8,7 @@ namespace engine {
 class BundleTemplateRegistry;
 }
 
-namespace rooms {
+namespace game::rooms {
 
 struct FriendsToy {
     enum class List { None, Teddy, Elephant };
@@ -31,4 +31,4 @@ float ToyIdleDelay(const FriendsToy& toy, float clipSeconds);
 // Registers the toys', the photo frame's and the shoes' state machines.
 void RegisterFriendsRoomControllers(engine::BundleTemplateRegistry& registry);
 
-}  // namespace rooms
+}  // namespace game::rooms

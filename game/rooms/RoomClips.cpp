@@ -7,6 +7,8 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 
+using game::RoomClips;
+
 std::shared_ptr<const engine::AudioClip> RoomClips::Find(const std::string& field) {
     lastAsked = field;
     if (field.empty())

@@ -11,6 +11,7 @@ class AudioSource;
 class Bundle;
 }  // namespace engine
 
+namespace game {
 class RoomClips {
   public:
     // The loaded clip, or nullptr (logged) when the bundle has none of that name.
@@ -29,3 +30,4 @@ class RoomClips {
     // The name of the last clip asked for, played or not.
     static inline std::string lastAsked;
 };
+}  // namespace game

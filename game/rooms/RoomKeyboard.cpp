@@ -5,7 +5,9 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 
-namespace rooms {
+using game::ScreenPress;
+
+namespace game::rooms {
 
 int FocusRoom(engine::GameObject& screen, std::initializer_list<engine::GameObject*> parts) {
     auto* navigator = screen.GetComponent<ExplicitKeyboardNavigation>();
@@ -31,4 +33,4 @@ int FocusRoom(engine::GameObject& screen, std::initializer_list<engine::GameObje
     return static_cast<int>(navigator->lstOfExplicitSelectables.size());
 }
 
-}  // namespace rooms
+}  // namespace game::rooms

@@ -8,10 +8,10 @@ namespace engine {
 class GameObject;
 }
 
-namespace rooms {
+namespace game::rooms {
 
 // Lists the active buttons at or under each of `parts` (the room first; missing parts are skipped) on the navigator
 // of `screen`, made when missing, and in keyboard-navigation mode focuses the first of them. Gives how many.
 int FocusRoom(engine::GameObject& screen, std::initializer_list<engine::GameObject*> parts);
 
-}  // namespace rooms
+}  // namespace game::rooms

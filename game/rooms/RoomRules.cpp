@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace rooms {
+namespace game::rooms {
 namespace {
 
 // The last `n` entries all satisfy `test` (and there are at least n).
@@ -107,9 +107,9 @@ GardenIndicators IndicatorsFor(GardenState state, bool templateAlert) {
     return {};
 }
 
-}  // namespace rooms
+}  // namespace game::rooms
 
-namespace rooms {
+namespace game::rooms {
 
 MonkeyLaugh MonkeyLaughFor(int number) {
     switch (number) {
@@ -144,4 +144,4 @@ int NextPotSound(int counter, int count) {
     return counter >= count - 1 ? 0 : counter + 1;
 }
 
-}  // namespace rooms
+}  // namespace game::rooms

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rooms {
+namespace game::rooms {
 
 inline constexpr std::string_view kTouchGroup = "Intro/Zumpo_Room_Touch/";
 
@@ -53,9 +53,9 @@ enum class GardenState { NotDownloaded, Downloading, NewlyDownloaded, Entered };
 
 GardenIndicators IndicatorsFor(GardenState state, bool templateAlert);
 
-}  // namespace rooms
+}  // namespace game::rooms
 
-namespace rooms {
+namespace game::rooms {
 
 // The monkey's laugh reaction for the counter `number` (it starts at 1); gives the next counter.
 struct MonkeyLaugh {
@@ -77,4 +77,4 @@ const Instrument* FindInstrument(std::string_view name);
 // The pot sound after `counter` among `count` sounds; -1 when there are none.
 int NextPotSound(int counter, int count);
 
-}  // namespace rooms
+}  // namespace game::rooms

@@ -15,6 +15,9 @@
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 #include "game/rooms/ZumpoRoomRewamp.h"
 
+using game::CharacterLines;
+using game::RegisterRoomTemplateComponents;
+
 namespace {
 
 using engine::GameObject;
@@ -116,12 +119,12 @@ void RegisterFriendsRoom(engine::BundleTemplateRegistry& registry) {
     registry.RegisterHandler("OnSnowGlobeClick", [](GameObject& s) { WithHub(s, &Friends::OnSnowGlobeClick); });
     registry.RegisterHandler("OnShoesButtonClick", [](GameObject& s) { WithHub(s, &Friends::OnShoesButtonClick); });
     registry.RegisterHandler("OnThemeObjectClick", [](GameObject& s) { WithHub(s, &Friends::OnThemeObjectClick); });
-    rooms::RegisterFriendsRoomControllers(registry);
+    game::rooms::RegisterFriendsRoomControllers(registry);
 }
 
 }  // namespace
 
-void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
+void game::RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry) {
     registry.RegisterComponent("ZumpoRoomRewamp",
                                Make<ZumpoRoomRewamp>([](TemplateFields& f, const TemplateContext& c) {
                                    auto alerts = ObjectList(f, c, "alertIcons");

@@ -5,4 +5,6 @@ namespace engine {
 class BundleTemplateRegistry;
 }
 
+namespace game {
 void RegisterRoomTemplateComponents(engine::BundleTemplateRegistry& registry);
+}  // namespace game

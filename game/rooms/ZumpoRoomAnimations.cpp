@@ -11,6 +11,9 @@
 #include "game/rooms/RoomRules.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
+using game::RoomClips;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -161,7 +164,7 @@ void ZumpoRoomAnimations::WalkBack() {
 void ZumpoRoomAnimations::OnMusicInstruMentCalled(engine::GameObject* instrument) {
     if (!instrument || !HubFree() || !IsSpawningDone || !ZumpoRoomItemsClickble)
         return;
-    const rooms::Instrument* known = rooms::FindInstrument(instrument->name());
+    const game::rooms::Instrument* known = game::rooms::FindInstrument(instrument->name());
     if (!known) {
         // An unknown instrument would stay hidden with the hub locked: leave everything as it is.
         engine::Log::Warning(kLabel, "Check the Iten Compare With Switch case name:", instrument->name());
@@ -251,7 +254,7 @@ void ZumpoRoomAnimations::OnMonkeyTouched(engine::GameObject* /*monkey*/) {
 }
 
 void ZumpoRoomAnimations::OnClickOfNewAnimationButton() {
-    const rooms::MonkeyLaugh laugh = rooms::MonkeyLaughFor(NewAnimNumber);
+    const game::rooms::MonkeyLaugh laugh = game::rooms::MonkeyLaughFor(NewAnimNumber);
     NewAnimNumber = laugh.next;
     RoomClips::Play(laugh.clip);
     ZumpoRoomCharacterAnimations* lead = Lead();
@@ -271,7 +274,7 @@ void ZumpoRoomAnimations::OnpotButtonClick(engine::GameObject* pot) {
     if (!pot || !ScreenPress::GateOpen() || !ZumpoRoomItemsClickble)
         return;
     ScreenPress::CloseGate(1.0f);
-    const int next = rooms::NextPotSound(potSoundCounter, static_cast<int>(potSounds.size()));
+    const int next = game::rooms::NextPotSound(potSoundCounter, static_cast<int>(potSounds.size()));
     if (next < 0)
         return;  // no pot sounds: play none
     potSoundCounter = next;

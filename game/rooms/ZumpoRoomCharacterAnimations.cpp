@@ -13,6 +13,9 @@
 #include "game/rooms/RoomRules.h"
 #include "game/rooms/ZumpoRoomAnimations.h"
 
+using game::RoomClips;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -81,7 +84,7 @@ void ZumpoRoomCharacterAnimations::SetBlockers(bool block, bool big) {
 }
 
 void ZumpoRoomCharacterAnimations::OnAnimationComplete(const std::string& animation) {
-    const std::string key = rooms::CompletionKey(animation);
+    const std::string key = game::rooms::CompletionKey(animation);
     if (In(key, {"Blowing_Whistle", "Music_Game/Zu_Flute", "Music_Game/Zu_Front_Bugal", "Music_Game/Zu_Trumpet_R",
                  "Music_Game/Zu_Trumpet_2_R", "Music_Game/Zu_Sexophone_R"})) {
         engine::Log::Info(kLabel, "===>Setting Idle|", key);
@@ -132,10 +135,11 @@ void ZumpoRoomCharacterAnimations::OnAnimationComplete(const std::string& animat
         Play(kIdle, false);
         ++ZumpoIdleAnimCounter;
     } else if (key == kIdle) {
-        const rooms::LeadRoom room =
-            ZumpoRoomAnimations::ZumpoState == PresentRoom::ZumpoRoom ? rooms::LeadRoom::Zumpo : rooms::LeadRoom::Side;
-        const rooms::IdleStep step =
-            rooms::NextIdleStep(room, ZumpoIdleAnimCounter, ButtonsClickble, IsIdealAnimationCompete);
+        const game::rooms::LeadRoom room = ZumpoRoomAnimations::ZumpoState == PresentRoom::ZumpoRoom
+                                               ? game::rooms::LeadRoom::Zumpo
+                                               : game::rooms::LeadRoom::Side;
+        const game::rooms::IdleStep step =
+            game::rooms::NextIdleStep(room, ZumpoIdleAnimCounter, ButtonsClickble, IsIdealAnimationCompete);
         ZumpoIdleAnimCounter = step.counter;
         if (step.startPrompt) {
             IsIdealAnimationCompete = true;
@@ -171,15 +175,15 @@ void ZumpoRoomCharacterAnimations::CallAnimationClip(const std::string& target) 
     if (!ButtonsClickble || FreindsRoomAnimations::FriendsIDleCoroutineRunning)
         return;
     engine::PlayerPrefs::SetInt(game::prefs::kZumpoTouch, 1);
-    const rooms::TouchReaction reaction =
-        rooms::ChooseTouchReaction(target, lstPlayedAnim, engine::Random::Range(0, 2) == 1);
+    const game::rooms::TouchReaction reaction =
+        game::rooms::ChooseTouchReaction(target, lstPlayedAnim, engine::Random::Range(0, 2) == 1);
     lstPlayedAnim.push_back(reaction.name);
     if (lstPlayedAnim.size() > 8)
         lstPlayedAnim.erase(lstPlayedAnim.begin());
     if (reaction.inputBlock > 0)
         ScreenPress::CloseGate(reaction.inputBlock);
     engine::SkeletonPlayer* player = Skeleton();
-    const std::string full = std::string(rooms::kTouchGroup) + reaction.name;
+    const std::string full = std::string(game::rooms::kTouchGroup) + reaction.name;
     if (!player || !player->state().FindAnimation(full))
         return;
     player->state().SetAnimation(0, full, false);

@@ -21,6 +21,9 @@
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/ZumpoRoomCharacterAnimations.h"
 
+using game::MyAssetBundleStatusName;
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 
 namespace {
@@ -78,7 +81,7 @@ void ZumpoRoomRewamp::OnEnable() {
         },
         this);
     if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) != 0)
-        ShowGardenState(rooms::GardenState::Entered);
+        ShowGardenState(game::rooms::GardenState::Entered);
     PlayerPrefs::SetInt(game::prefs::kZumpoRoomOpen, 1);
 }
 
@@ -100,20 +103,20 @@ void ZumpoRoomRewamp::Start() {
     if (auto garden = RegisteredGarden()) {
         modeBundle = garden;
         if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) == 0)
-            ShowGardenState(rooms::GardenState::NewlyDownloaded);
+            ShowGardenState(game::rooms::GardenState::NewlyDownloaded);
         return;
     }
     if (Online() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden)) {
         if (AssetBundleManager* bundles = AssetBundleManager::Instance.get())
             bundles->LoadZumpoGardenBundle();
-        ShowGardenState(rooms::GardenState::Downloading);
+        ShowGardenState(game::rooms::GardenState::Downloading);
     }
 }
 
-void ZumpoRoomRewamp::ShowGardenState(rooms::GardenState state) {
+void ZumpoRoomRewamp::ShowGardenState(game::rooms::GardenState state) {
     for (size_t i = 0; i < DowloadButtons.size(); ++i) {
         engine::GameObject* alert = i < AlertICons.size() ? AlertICons[i].get() : nullptr;
-        const rooms::GardenIndicators shown = rooms::IndicatorsFor(state, alert && alert->activeSelf());
+        const game::rooms::GardenIndicators shown = game::rooms::IndicatorsFor(state, alert && alert->activeSelf());
         if (engine::GameObject* overlay = DowloadButtons[i].get()) {
             overlay->SetActive(shown.overlay);
             SetChild(overlay, "DowloadICon", shown.download);
@@ -130,11 +133,11 @@ void ZumpoRoomRewamp::OnDownloadedAssetBundle(const std::shared_ptr<AssetInfo>& 
     engine::Log::Info(kLabel, "garden bundle ended with", MyAssetBundleStatusName(info->Status));
     if (info->Status == MyAssetBundleStatus::Downloaded) {
         if (PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen) == 0)
-            ShowGardenState(rooms::GardenState::NewlyDownloaded);
+            ShowGardenState(game::rooms::GardenState::NewlyDownloaded);
         modeBundle = RegisteredGarden();
         return;
     }
-    ShowGardenState(rooms::GardenState::NotDownloaded);
+    ShowGardenState(game::rooms::GardenState::NotDownloaded);
 }
 
 void ZumpoRoomRewamp::OnClickToyGarden(engine::GameObject* control) {
@@ -161,7 +164,7 @@ void ZumpoRoomRewamp::OnClickToyGarden(engine::GameObject* control) {
     engine::Log::Info(kLabel, "Send Request 1");
     if (AssetBundleManager* bundles = AssetBundleManager::Instance.get())
         bundles->LoadZumpoGardenBundle();
-    ShowGardenState(rooms::GardenState::Downloading);
+    ShowGardenState(game::rooms::GardenState::Downloading);
 }
 
 void ZumpoRoomRewamp::SpawnnewCCScreen() {

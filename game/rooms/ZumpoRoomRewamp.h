@@ -40,7 +40,7 @@ class ZumpoRoomRewamp : public engine::Component {
     // The template's close: pops the hub through the screen stack (hiding it alone would leave it stacked).
     void OnCloseClick();
     // Sets every garden button's indicators.
-    void ShowGardenState(rooms::GardenState state);
+    void ShowGardenState(game::rooms::GardenState state);
 
     void Awake() override;
     void OnEnable() override;

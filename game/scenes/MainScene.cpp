@@ -123,9 +123,9 @@ void BuildMainScene() {
     engine::GameObject& gameplayCanvas = AddCanvasScaling(canvas);
     AddKeyboardNavigation(canvas);
 
-    engine::GameObject& menu = mainscreen::BuildMainScreen(canvas).gameObject();
+    engine::GameObject& menu = game::mainscreen::BuildMainScreen(canvas).gameObject();
 
-    engine::GameObject& gameplay = gameplayscreen::BuildGamePlayScreen(canvas);
+    engine::GameObject& gameplay = game::gameplayscreen::BuildGamePlayScreen(canvas);
     auto& gameplayScreen = *gameplay.GetComponent<GamePlayUI>();
 
     engine::GameObject& onboarding = BuildOnBoardingHelpPopup(canvas.transform());

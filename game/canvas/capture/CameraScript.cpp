@@ -149,7 +149,7 @@ void CameraScript::Capture() {
     }
     dummyTexture->Apply();
     std::vector<std::string> paths;
-    using Format = picturesave::Format;
+    using Format = game::picturesave::Format;
     Format format = Format::Jpeg;
     GameUIController* controller = GameUIController::Instance.get();
     if (colourRain_ || (controller && controller->CurrentModeType == "ColorRain")) {
@@ -166,8 +166,8 @@ void CameraScript::Capture() {
     // The writer reads the target's own pixels on its thread, with no copy here: the target is drawn into again
     // only after this write has landed (see LateUpdate), and the writer keeps it alive until then.
     std::shared_ptr<const std::vector<engine::Color32>> shared(rendertex, &pixels);
-    write_ = picturesave::QueuePicture(game::FileWriter::Shared(), std::move(paths), format, width, height,
-                                       std::move(shared));
+    write_ = game::picturesave::QueuePicture(game::FileWriter::Shared(), std::move(paths), format, width, height,
+                                             std::move(shared));
 }
 
 void CameraScript::Update() {

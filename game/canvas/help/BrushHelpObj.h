@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-namespace brushhelp {
+namespace game::brushhelp {
 
 inline constexpr const char* kTemplatePath = "Prefabs/UIScreens/BrushHelpObj";
 inline constexpr const char* kName = "BrushHelpObj";
@@ -18,4 +18,4 @@ inline constexpr const char* kName = "BrushHelpObj";
 void ShowPaint(engine::GameObject& maskObj, const std::shared_ptr<engine::Texture>& paint, engine::Color colour,
                bool useMask);
 
-}  // namespace brushhelp
+}  // namespace game::brushhelp

@@ -44,11 +44,11 @@ std::shared_ptr<engine::Sprite> Disc() {
 }
 
 engine::GameObject& Build(engine::Transform* parent) {
-    engine::GameObject& root = engine::GameObject::Create(brushhelp::kName, parent);
-    root.SetLayer(pinselo::kPlaneRenderLayer);
+    engine::GameObject& root = engine::GameObject::Create(game::brushhelp::kName, parent);
+    root.SetLayer(game::pinselo::kPlaneRenderLayer);
 
     engine::GameObject& sparkle = engine::GameObject::Create("Sparkle", &root.transform());
-    sparkle.SetLayer(pinselo::kPlaneRenderLayer);
+    sparkle.SetLayer(game::pinselo::kPlaneRenderLayer);
     auto& system = sparkle.AddComponent<engine::ParticleSystem>();
     system.main.startLifetime = 0.8f;
     system.main.startSpeed = 60;
@@ -56,27 +56,27 @@ engine::GameObject& Build(engine::Transform* parent) {
     system.emission.rateOverTime = 30;
     system.shape.scale = {60, 60, 0};
     auto& renderer = sparkle.AddComponent<engine::ParticleSystemRenderer>();
-    renderer.SetSortingOrder(pinselo::kOutlineOrder + 3);
+    renderer.SetSortingOrder(game::pinselo::kOutlineOrder + 3);
     if (engine::Runtime* runtime = engine::Runtime::TryCurrent())
         if (auto art = runtime->Service<engine::ArtService>().Render("Art/Gameplay/Panel/Sparkle", 64, 64))
             renderer.SetTexture(*art);
     sparkle.SetActive(false);
 
     engine::GameObject& blob = engine::GameObject::Create("MaskObj", &root.transform());
-    blob.SetLayer(pinselo::kPlaneRenderLayer);
+    blob.SetLayer(game::pinselo::kPlaneRenderLayer);
     auto& picture = blob.AddComponent<engine::SpriteRenderer>();
     picture.SetSprite(Disc());
-    picture.SetSortingOrder(pinselo::kOutlineOrder + 2);
+    picture.SetSortingOrder(game::pinselo::kOutlineOrder + 2);
     picture.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     blob.AddComponent<engine::SpriteMask>().SetSprite(Disc());
     return root;
 }
 
-const engine::TemplateRegistrar registrar(brushhelp::kTemplatePath, &Build);
+const engine::TemplateRegistrar registrar(game::brushhelp::kTemplatePath, &Build);
 
 }  // namespace
 
-namespace brushhelp {
+namespace game::brushhelp {
 
 void ShowPaint(engine::GameObject& maskObj, const std::shared_ptr<engine::Texture>& paint, engine::Color colour,
                bool useMask) {
@@ -109,4 +109,4 @@ void ShowPaint(engine::GameObject& maskObj, const std::shared_ptr<engine::Textur
     picture->SetColor({1, 1, 1, 1});
 }
 
-}  // namespace brushhelp
+}  // namespace game::brushhelp

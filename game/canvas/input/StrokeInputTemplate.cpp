@@ -14,7 +14,7 @@
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/pinselo/CanvasPlane.h"
 
-namespace pinselo {
+namespace game::pinselo {
 namespace {
 
 constexpr float kEraserCursorSize = 60;
@@ -86,4 +86,4 @@ engine::GameObject& EraserCursor(engine::Transform& canvas) {
     return cursor;
 }
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -10,7 +10,7 @@ class Transform;
 class CanvasController;
 class CameraSizeHandler;
 
-namespace pinselo {
+namespace game::pinselo {
 
 inline constexpr const char* kEraserCursorArt = "Art/Canvas/EraserCursor";
 inline constexpr const char* kColorFillSound = "Sounds/Canvas/ColorFill";
@@ -23,4 +23,4 @@ engine::GameObject& DrawingSurface(engine::Transform& canvas);
 // The eraser cursor: the ring on the canvas planes' layer, above the outline, hidden until a stroke shows it.
 engine::GameObject& EraserCursor(engine::Transform& canvas);
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 
+using game::EncouragementTimer;
+using game::MascotStage;
+
 void EncouragementTimer::StopStartLionAnimation() {
     IsPositiveWordCalled = false;
     CancelInvoke("ShowLionAnim");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
 class EncouragementTimer : public engine::Component {
   public:
     static constexpr float kPeriod = 18;
@@ -22,3 +23,4 @@ class EncouragementTimer : public engine::Component {
 
     void OnDisable() override { CancelInvoke("ShowLionAnim"); }
 };
+}  // namespace game

@@ -11,6 +11,11 @@
 #include "game/canvas/mascot/MascotTestScene.h"
 #include "game/core/controller/GameUIController.h"
 
+using game::GamePlayMascotStage;
+using game::kLionSkeleton;
+using game::kRabbitBoardSkeleton;
+using game::kRabbitSkeleton;
+
 namespace {
 
 bool Shown(const engine::Ref<engine::GameObject>& layer) {
@@ -78,7 +83,7 @@ std::string GamePlayMascotStage::CurrentMode() const {
     return controller ? controller->CurrentModeType : std::string();
 }
 
-LionSpineAnimationController& HostGamePlayMascot(GamePlayUI& gameplay) {
+LionSpineAnimationController& game::HostGamePlayMascot(GamePlayUI& gameplay) {
     engine::GameObject& host =
         engine::AddUIObject(gameplay.gameObject(), "LionSpineAnimationController", engine::Placement::Stretch());
     host.SetActive(false);  // everything is wired before the mascot wakes

@@ -10,6 +10,7 @@
 class GamePlayUI;
 class LionSpineAnimationController;
 
+namespace game {
 class GamePlayMascotStage : public MascotStage {
   public:
     engine::Ref<GamePlayUI> gameplay;
@@ -28,3 +29,4 @@ class GamePlayMascotStage : public MascotStage {
 // "Board_tikkocanvas", and adds the mascot under the screen with this screen as its stage. A skeleton that does
 // not load is logged and that character is skipped.
 LionSpineAnimationController& HostGamePlayMascot(GamePlayUI& gameplay);
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/effects/ParticleSpawner.h"
 
+using game::MascotStage;
+
 namespace {
 
 constexpr const char* kLabel = "Mascot:";

@@ -41,7 +41,7 @@ class LionSpineAnimationController : public engine::Component {
     // The mascot's own source for the effect clips (the one on its object when none is set).
     engine::Ref<engine::AudioSource> audioSource;
     // The screen hosting the canvases; without one the canvas moves are skipped.
-    engine::Ref<MascotStage> stage;
+    engine::Ref<game::MascotStage> stage;
 
     // Raised with the title of every voice line asked for (whether or not sound is on).
     engine::Event<const std::string&> onVoiceLine;

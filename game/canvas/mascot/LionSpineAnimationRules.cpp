@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 
+using game::MascotStage;
+
 void LionSpineAnimationController::OnLionAnimationStart(std::string_view a) {
     if (a == "Blowing_Whistle")
         Effect(WhistleSound, 0.3f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
 class MascotStage : public engine::Component {
   public:
     // The lion canvas: slides in along x (`fromBelow` false, `direct` false), rises from below and then tells the
@@ -25,3 +26,4 @@ class MascotStage : public engine::Component {
     // Whether the gameplay screen is up (the cheers hide the lion again only there).
     virtual bool GameplayScreenExists() const = 0;
 };
+}  // namespace game

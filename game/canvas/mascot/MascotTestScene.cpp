@@ -4,6 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/skeletal/SkeletonGraphic.h"
 
+using game::MascotScene;
+using game::PlainMascotStage;
+
 void PlainMascotStage::EnableLionCanvas(bool fromBelow, bool) {
     SetShown(lionCanvas, true);
     if (fromBelow)
@@ -40,8 +43,8 @@ engine::SkeletonGraphic* Character(engine::Transform& parent, const char* name, 
 
 }  // namespace
 
-MascotScene BuildMascotTestScene(engine::Transform& canvas, const std::string& lion, const std::string& rabbit,
-                                 const std::string& rabbitBoard) {
+MascotScene game::BuildMascotTestScene(engine::Transform& canvas, const std::string& lion, const std::string& rabbit,
+                                       const std::string& rabbitBoard) {
     MascotScene scene;
     scene.root = &engine::GameObject::CreateUI("MascotTestScene", &canvas);
     engine::RectTransform& rect = *scene.root->rectTransform();

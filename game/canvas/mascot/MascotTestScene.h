@@ -9,6 +9,7 @@
 #include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/canvas/mascot/MascotStage.h"
 
+namespace game {
 // Shows and hides the canvases in place and tells the mascot at once what the gameplay screen's moves tell it
 // when they end.
 class PlainMascotStage : public MascotStage {
@@ -54,3 +55,4 @@ inline constexpr const char* kRabbitBoardSkeleton = "Art/Characters/RabbitBoard/
 MascotScene BuildMascotTestScene(engine::Transform& canvas, const std::string& lion = kLionSkeleton,
                                  const std::string& rabbit = kRabbitSkeleton,
                                  const std::string& rabbitBoard = kRabbitBoardSkeleton);
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/DotweenObjectKill.h"
 
-namespace numberlabels {
+namespace game::numberlabels {
 
 std::vector<engine::GameObject*> Labels(engine::GameObject& parent) {
     std::vector<engine::GameObject*> labels;
@@ -66,4 +66,4 @@ void FadeTo(engine::GameObject& label, float alpha, float seconds, float delay, 
         tween.OnComplete(std::move(done));
 }
 
-}  // namespace numberlabels
+}  // namespace game::numberlabels

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace numberlabels {
+namespace game::numberlabels {
 
 // World size of a label's art at scale 1 (labels are shown at scale 80 or 90).
 inline constexpr float kArtSize = 0.44f;
@@ -27,4 +27,4 @@ void ShowNumber(engine::SpriteRenderer& sprite, int number, const std::vector<st
 // Fades the label's sprite to `alpha` over `seconds` after `delay`; the tween dies with the label.
 void FadeTo(engine::GameObject& label, float alpha, float seconds, float delay, std::function<void()> done = {});
 
-}  // namespace numberlabels
+}  // namespace game::numberlabels

@@ -7,7 +7,7 @@
 #include "engine/data/Json.h"
 #include "game/vector/region/TextureUtil.h"
 
-namespace numbers {
+namespace game::numbers {
 namespace {
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -107,4 +107,4 @@ engine::Vector2 SeedPosition(const LayoutLayer& layer) {
     return {label.x + 326, label.y + 296};
 }
 
-}  // namespace numbers
+}  // namespace game::numbers

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 
-namespace numbers {
+namespace game::numbers {
 
 // One layer of a layout: its name and its box in document pixels (left, top, right, bottom; y downwards).
 struct LayoutLayer {
@@ -39,4 +39,4 @@ engine::Vector2 LabelPosition(const LayoutLayer& layer);
 // The seed pixel of the area (x from the left, y from the bottom of the 890 x 592 map): label position + (326, 296).
 engine::Vector2 SeedPosition(const LayoutLayer& layer);
 
-}  // namespace numbers
+}  // namespace game::numbers

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace colornames {
+namespace game::colornames {
 namespace {
 
 struct Entry {
@@ -92,4 +92,4 @@ float CheckColorValue1(std::string_view name) {
     return entry ? entry->frame : 0.99f;
 }
 
-}  // namespace colornames
+}  // namespace game::colornames

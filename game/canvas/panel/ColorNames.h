@@ -6,11 +6,11 @@
 
 #include "engine/core/Math.h"
 
-namespace colornames {
+namespace game::colornames {
 
 // The table's colour; white for a name it does not hold.
 engine::Color CheckColorCode(std::string_view name);
 // The table's frame value; 0.99 for a name it does not hold.
 float CheckColorValue1(std::string_view name);
 
-}  // namespace colornames
+}  // namespace game::colornames

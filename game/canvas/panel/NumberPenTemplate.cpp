@@ -64,7 +64,7 @@ GameObject& BuildNumberMode(engine::Transform* parent) {
 
     GameObject& content = engine::AddUIObject(
         root, "Content", Placement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {400, kBodyRaise}, {kBodyWidth, kBodyHeight}});
-    screenkit::Art(content, "Art/Gameplay/Panel/Body", {40, 40, 40, 40}, true);
+    game::screenkit::Art(content, "Art/Gameplay/Panel/Body", {40, 40, 40, 40}, true);
     panel.Content = &content;
     GameObject& column = engine::AddUIObject(content, "Content", Placement::Stretch(10, 10, 20, 20));
     auto& grid = column.AddComponent<engine::GridLayoutGroup>();
@@ -76,20 +76,20 @@ GameObject& BuildNumberMode(engine::Transform* parent) {
     panel.ContentObj = &column;
     panel.gridLayoutGroup = &grid;
 
-    for (int k = 1; k <= numberpens::kPenCount; ++k) {
+    for (int k = 1; k <= game::numberpens::kPenCount; ++k) {
         const std::string name = std::to_string(k);
         GameObject& pen = engine::AddUIObject(column, name, Placement{{0, 1}, {0, 1}, {0, 0.5f}, {50, 0}, kCell});
-        screenkit::Art(pen, "Art/Gameplay/NumberPens/Pen" + name, {}, true).SetPreserveAspect(true);
+        game::screenkit::Art(pen, "Art/Gameplay/NumberPens/Pen" + name, {}, true).SetPreserveAspect(true);
         auto& press = pen.AddComponent<engine::Button>();
-        pen.AddComponent<ChangeColorOnClick>().color = numberpens::PenColour(k);
+        pen.AddComponent<ChangeColorOnClick>().color = game::numberpens::PenColour(k);
         GameObject& disc =
             engine::AddUIObject(pen, "Image", Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {29, 0}, {30, 30}});
-        screenkit::Label(disc, "Text", name, 21, Placement::Stretch(-6, -6, -6, -6));
-        screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
+        game::screenkit::Label(disc, "Text", name, 21, Placement::Stretch(-6, -6, -6, -6));
+        game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     return root;
 }
 
-const engine::TemplateRegistrar numberMode(numberpens::kTemplate, &BuildNumberMode);
+const engine::TemplateRegistrar numberMode(game::numberpens::kTemplate, &BuildNumberMode);
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-namespace numberpens {
+namespace game::numberpens {
 
 inline constexpr const char* kTemplate = "Prefabs/GameMode/ColorsByNumbers_Mode";
 inline constexpr int kPenCount = 13;
@@ -22,4 +22,4 @@ inline engine::Color PenColour(int k) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
 }
 
-}  // namespace numberpens
+}  // namespace game::numberpens

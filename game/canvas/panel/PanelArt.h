@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace game {
 class PanelArt : public engine::Component {
   public:
     std::string art;
@@ -26,3 +27,4 @@ class PanelArt : public engine::Component {
         image->SetArt(art);
     }
 };
+}  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace toolnames {
+namespace game::toolnames {
 
 inline constexpr const char* kCrayon = "CrayonColorMode";
 inline constexpr const char* kGlitter = "GlitterColorMode";
@@ -16,7 +16,9 @@ inline constexpr const char* kWater = "WaterColorMode";
 inline constexpr const char* kPattern = "PatternColorMode";
 inline constexpr const char* kSticker = "StickerMode";
 
-}  // namespace toolnames
+}  // namespace game::toolnames
 
+namespace game {
 // Handles on the children of `parent`, in order, safe to hold across the waits of a timed sequence.
 std::vector<engine::Ref<engine::GameObject>> ChildrenOf(const engine::GameObject& parent);
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/canvas/panel/ToolNames.h"
 
-namespace toolpanel {
+namespace game::toolpanel {
 
 const std::vector<std::string>& CrayonRow() {
     static const std::vector<std::string> row = {
@@ -80,11 +80,11 @@ const std::vector<int>& StickerSizes() {
 }
 
 std::string SwatchArt(const std::string& tool, const std::string& name) {
-    const char* folder = tool == toolnames::kCrayon    ? "Crayon"
-                         : tool == toolnames::kGlitter ? "Glitter"
-                         : tool == toolnames::kWater   ? "Water"
-                         : tool == toolnames::kPattern ? "Pattern"
-                                                       : "Glow";
+    const char* folder = tool == game::toolnames::kCrayon    ? "Crayon"
+                         : tool == game::toolnames::kGlitter ? "Glitter"
+                         : tool == game::toolnames::kWater   ? "Water"
+                         : tool == game::toolnames::kPattern ? "Pattern"
+                                                             : "Glow";
     return std::string("Art/Gameplay/Panel/") + folder + "/" + name;
 }
 
@@ -96,4 +96,4 @@ std::string GlowTexturePath(const std::string& name) {
     return "Texture/Glow/" + name;
 }
 
-}  // namespace toolpanel
+}  // namespace game::toolpanel

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace toolpanel {
+namespace game::toolpanel {
 
 inline constexpr const char* kFillColorsTemplate = "Prefabs/GameMode/Fill Colors_Mode";
 inline constexpr const char* kGlowTemplate = "Prefabs/GameMode/GlowMode_Mode";
@@ -25,4 +25,4 @@ std::string SwatchArt(const std::string& tool, const std::string& name);
 std::string StickerArt(const std::string& number);
 std::string GlowTexturePath(const std::string& name);
 
-}  // namespace toolpanel
+}  // namespace game::toolpanel

@@ -27,12 +27,14 @@
 #include "game/canvas/panel/ToolPanelContent.h"
 #include "game/core/ui/ScreenKit.h"
 
+using game::PanelArt;
+
 namespace {
 
 using engine::GameObject;
 using engine::Placement;
 using engine::Vector2;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 constexpr const char* kPanelArt = "Art/Gameplay/Panel/";
 constexpr float kPanelWidth = 330, kPanelHeight = 520;
@@ -55,7 +57,7 @@ void FlatMiddle(GameObject& body, engine::Image& rim, engine::Vector4 border) {
     rim.SetFillCenter(false);
     GameObject& middle =
         engine::AddUIObject(body, "Middle", Placement::Stretch(border.x, border.y, border.z, border.w));
-    screenkit::Fill(middle, screenkit::kPaper);
+    game::screenkit::Fill(middle, game::screenkit::kPaper);
     middle.transform().SetAsFirstSibling();
 }
 
@@ -117,7 +119,7 @@ GameObject& TouchParticle(GameObject& parent, const std::string& name, const std
 }
 
 engine::Button& PressableArt(GameObject& object, const std::string& art) {
-    screenkit::Art(object, art, {}, true).SetPreserveAspect(true);
+    game::screenkit::Art(object, art, {}, true).SetPreserveAspect(true);
     return object.AddComponent<engine::Button>();
 }
 
@@ -142,10 +144,10 @@ GameObject& Row(GameObject& container, const std::string& tool, const std::vecto
         auto& press = button.AddComponent<engine::Button>();
         GameObject& body = engine::AddUIObject(button, "Body", Placement::Stretch());
         // The body carries the drawing and takes the touch for its button.
-        screenkit::Art(body, toolpanel::SwatchArt(tool, name), {}, true).SetPreserveAspect(true);
+        game::screenkit::Art(body, game::toolpanel::SwatchArt(tool, name), {}, true).SetPreserveAspect(true);
         auto& holderData = button.AddComponent<ChangeColorOnClick>();
-        holderData.color = tool == tools::kWater ? colornames::CheckColorCode(name) : engine::Color{1, 1, 1, 1};
-        screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
+        holderData.color = tool == tools::kWater ? game::colornames::CheckColorCode(name) : engine::Color{1, 1, 1, 1};
+        game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     return row;
 }
@@ -158,49 +160,49 @@ GameObject& ToolContainer(GameObject& content, const std::string& tool) {
 
 // The sizes beside the chosen tool: a tray of round dots named by the brush size they set.
 void BrushSizes(GameObject& content, CommonMode& panel) {
-    const auto& sizes = toolpanel::BrushSizes();
+    const auto& sizes = game::toolpanel::BrushSizes();
     const float height = 84.0f * sizes.size() + 30;
     GameObject& list = Ui(content, "BrushSizeContent", {0, 0.5f}, {1, 0.5f}, {100, 0}, {104, height});
-    screenkit::Art(list, PanelPiece("SizeTray"), {30, 30, 30, 30});
+    game::screenkit::Art(list, PanelPiece("SizeTray"), {30, 30, 30, 30});
     GameObject& holder = engine::AddUIObject(list, "Sizes", Placement::Stretch());
     GameObject* fifty = nullptr;
     for (size_t i = 0; i < sizes.size(); ++i) {
         const std::string name = std::to_string(sizes[i]);
         GameObject& button = Ui(holder, name, {0.5f, 1}, {0.5f, 0.5f}, {0, -(57 + 84.0f * i)}, {80, 80});
-        screenkit::Bind(PressableArt(button, PanelPiece("Size" + name)), panel,
-                        &CommonMode::OnBrushSizeButtonUpdateClicked);
+        game::screenkit::Bind(PressableArt(button, PanelPiece("Size" + name)), panel,
+                              &CommonMode::OnBrushSizeButtonUpdateClicked);
         if (sizes[i] == 50)
             fifty = &button;
     }
     GameObject& marker = Ui(fifty ? *fifty : holder, "BrushSizePoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
-    screenkit::Art(marker, PanelPiece("SizeMarker"), {26, 26, 26, 26});
+    game::screenkit::Art(marker, PanelPiece("SizeMarker"), {26, 26, 26, 26});
     list.SetActive(false);
     panel.BrushSizeContent = &list;
     panel.BrushSizePoint = &marker;
 }
 
 void StickerSizes(GameObject& parkedUnder, CommonMode& panel) {
-    const auto& sizes = toolpanel::StickerSizes();
+    const auto& sizes = game::toolpanel::StickerSizes();
     // The list stands beside the chosen sticker; its tray reaches out past the panel's edge, over the picture, where
     // neither the other stickers nor the tools cover it.
     GameObject& list = Ui(parkedUnder, "StickerSizeContent", {0.5f, 0.5f}, {1, 0.5f}, {-75, 0}, {0, 0});
     GameObject& holder = Ui(list, "Sizes", {0.5f, 0.5f}, {1, 0.8f}, {-224, 0}, {110, 300});
-    screenkit::Art(holder, PanelPiece("SizeTray"), {30, 30, 30, 30});
+    game::screenkit::Art(holder, PanelPiece("SizeTray"), {30, 30, 30, 30});
     GameObject* standard = nullptr;
     float y = -20;
     for (int size : sizes) {
         const std::string name = std::to_string(size);
         y -= size / 2.0f + 12;
         GameObject& button = Ui(holder, name, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {float(size), float(size)});
-        screenkit::Bind(PressableArt(button, toolpanel::StickerArt("101")), panel,
-                        &CommonMode::OnStickerSizeButtonUpdateClicked);
+        game::screenkit::Bind(PressableArt(button, game::toolpanel::StickerArt("101")), panel,
+                              &CommonMode::OnStickerSizeButtonUpdateClicked);
         y -= size / 2.0f;
         if (size == 65)
             standard = &button;
     }
     GameObject& marker =
         Ui(standard ? *standard : holder, "StickerSizePoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {71, 81});
-    screenkit::Art(marker, PanelPiece("SizeMarker"), {26, 26, 26, 26});
+    game::screenkit::Art(marker, PanelPiece("SizeMarker"), {26, 26, 26, 26});
     marker.transform().SetAsFirstSibling();
     list.SetActive(false);
     panel.StickerSizeContent = &list;
@@ -213,15 +215,15 @@ GameObject& Stickers(GameObject& content, CommonMode& panel) {
     const float anchorY = (kPanelHeight / 2 - 4550) / kPanelHeight;
     GameObject& row = Ui(content, tools::kSticker, {0, anchorY}, {0, 0.5f}, {122, 4550}, {200, 480});
     row.AddComponent<engine::CanvasGroup>();
-    const auto& names = toolpanel::StickerRow();
+    const auto& names = game::toolpanel::StickerRow();
     for (size_t i = 0; i < names.size(); ++i) {
         const float x = i % 2 == 0 ? 52 : 146, y = 200 - 80.0f * (i / 2);
         GameObject& button = Ui(row, names[i], {0, 0.5f}, {0.5f, 0.5f}, {x, y}, {84, 78});
-        screenkit::Art(button, screenkit::art::kTile, screenkit::art::kTileBorder, true);
+        game::screenkit::Art(button, game::screenkit::art::kTile, game::screenkit::art::kTileBorder, true);
         auto& press = button.AddComponent<engine::Button>();
         GameObject& image = engine::AddUIObject(button, "Image", Placement::Stretch(10, 12, 10, 8));
-        screenkit::Art(image, toolpanel::StickerArt(names[i])).SetPreserveAspect(true);
-        screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
+        game::screenkit::Art(image, game::toolpanel::StickerArt(names[i])).SetPreserveAspect(true);
+        game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     row.SetActive(false);
     panel.StickerModeObj = &row;
@@ -260,7 +262,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
 
     GameObject& content =
         Ui(root, "Content", {1, 0.5f}, {1 - 88 / kPanelWidth, 0.5f}, {kOffScreenX, 0}, {kPanelWidth, kPanelHeight});
-    FlatMiddle(content, screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
+    FlatMiddle(content, game::screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
     panel.Content = &content;
 
     // The containers follow the flat middle among Content's children: the arrow's place follows a container's
@@ -272,23 +274,23 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
     };
     GameObject& crayons = ToolContainer(content, tools::kCrayon);
     panel.CurrentSelectedMode =
-        &Row(crayons, tools::kCrayon, toolpanel::CrayonRow(), kColourStep, {150, 60}, panel, true);
-    Row(ToolContainer(content, tools::kGlitter), tools::kGlitter, toolpanel::GlitterRow(), kColourStep, {150, 60},
+        &Row(crayons, tools::kCrayon, game::toolpanel::CrayonRow(), kColourStep, {150, 60}, panel, true);
+    Row(ToolContainer(content, tools::kGlitter), tools::kGlitter, game::toolpanel::GlitterRow(), kColourStep, {150, 60},
         panel, false)
         .transform()
         .parent()
         ->parent()
         ->gameObject()
         .SetActive(false);
-    Row(ToolContainer(content, tools::kWater), tools::kWater, toolpanel::WaterRow(), kWaterStep, {150, 60}, panel,
+    Row(ToolContainer(content, tools::kWater), tools::kWater, game::toolpanel::WaterRow(), kWaterStep, {150, 60}, panel,
         false)
         .transform()
         .parent()
         ->parent()
         ->gameObject()
         .SetActive(false);
-    Row(ToolContainer(content, tools::kPattern), tools::kPattern, toolpanel::PatternRow(), kPatternStep, {150, 140},
-        panel, false)
+    Row(ToolContainer(content, tools::kPattern), tools::kPattern, game::toolpanel::PatternRow(), kPatternStep,
+        {150, 140}, panel, false)
         .transform()
         .parent()
         ->parent()
@@ -299,9 +301,9 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
     // The tool column: child 0 is the highlight until the first switch moves it into a tool; child 1 is the tool
     // of the first row.
     GameObject& column = Ui(content, "Top_ColorBox", {0, 0.5f}, {0.5f, 0.5f}, {66, 0}, {104, 440});
-    screenkit::Art(column, PanelPiece("ToolColumn"), {40, 40, 40, 40});
+    game::screenkit::Art(column, PanelPiece("ToolColumn"), {40, 40, 40, 40});
     GameObject& highlight = Ui(column, "Selected_Bg", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {96, 96});
-    screenkit::Art(highlight, PanelPiece("Highlight"));
+    game::screenkit::Art(highlight, PanelPiece("Highlight"));
     panel.Selected_Bg = &highlight;
     panel.Top_ColorBox = &column;
     GameObject* buttons[5] = {};
@@ -315,7 +317,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
             data.Particle = std::string(tool.particle) == "crayon"    ? &crayonParticle
                             : std::string(tool.particle) == "glitter" ? &glitterParticle
                                                                       : &waterParticle;
-        screenkit::Bind(press, panel, &CommonMode::OnModeButtonClicked);
+        game::screenkit::Bind(press, panel, &CommonMode::OnModeButtonClicked);
         buttons[i] = &button;
     }
     panel.ColorBox_BtnCrayon = buttons[0];
@@ -328,7 +330,7 @@ GameObject& BuildFillColorsMode(engine::Transform* parent) {
     // The arrow's rail: the arrow stands at (1, 320 - 80 i) for container i (1 to 5), beside its tool.
     GameObject& rail = Ui(content, "ArrowRail", {0, 0.5f}, {0.5f, 0.5f}, {116, -80}, {0, 0});
     GameObject& arrow = Ui(rail, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 240}, {26, 32});
-    screenkit::Art(arrow, PanelPiece("Arrow"));
+    game::screenkit::Art(arrow, PanelPiece("Arrow"));
     panel.Arrow = &arrow;
 
     BrushSizes(content, panel);
@@ -347,7 +349,7 @@ GameObject& BuildGlowMode(engine::Transform* parent) {
     panel.ButtonTapSound = TapSound();
     if (panel.brush && !panel.brush->materials.empty())
         panel.Mat = panel.brush->materials.begin()->second;
-    panel.Green = Rendered(toolpanel::GlowTexturePath("green"), 128, 128);
+    panel.Green = Rendered(game::toolpanel::GlowTexturePath("green"), 128, 128);
 
     GameObject& parked = Ui(root, "Templates", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     parked.SetActive(false);
@@ -355,31 +357,31 @@ GameObject& BuildGlowMode(engine::Transform* parent) {
     panel.GlowmodeParticle = &glow;
     panel.EraserParticle = &CopyableArt(parked, "EraserParticle", PanelPiece("Shine"), {110, 110});
 
-    const auto& colours = toolpanel::GlowColours();
+    const auto& colours = game::toolpanel::GlowColours();
     GameObject& content = Ui(root, "Content", {1, 0.5f}, {1, 0.5f}, {kOffScreenX, 0}, {250, 600});
-    FlatMiddle(content, screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
+    FlatMiddle(content, game::screenkit::Art(content, PanelPiece("Body"), {40, 40, 40, 40}, true), {40, 40, 40, 40});
     panel.Content = &content;
     GameObject& list = engine::AddUIObject(content, "Content", Placement::Stretch(20, 20, 20, 20));
     for (size_t i = 0; i < colours.size(); ++i) {
         const float x = i % 2 == 0 ? -52 : 52, y = 224 - 112.0f * (i / 2);
         GameObject& button = Ui(list, colours[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {96, 96});
         GameObject& selected = engine::AddUIObject(button, "selected_obj", Placement::Stretch(-8, -8, -8, -8));
-        screenkit::Art(selected, PanelPiece("Highlight"));
+        game::screenkit::Art(selected, PanelPiece("Highlight"));
         selected.SetActive(false);
-        auto& press = PressableArt(button, toolpanel::SwatchArt("Glow", colours[i]));
+        auto& press = PressableArt(button, game::toolpanel::SwatchArt("Glow", colours[i]));
         auto& data = button.AddComponent<ChangeColorOnClick>();
         data.color = {1, 1, 1, 1};
-        data.texture = Rendered(toolpanel::GlowTexturePath(colours[i]), 128, 128);
-        screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
+        data.texture = Rendered(game::toolpanel::GlowTexturePath(colours[i]), 128, 128);
+        game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     GameObject& ring = Ui(list.transform().childCount() ? list.transform().GetChild(0)->gameObject() : list, "Arrow",
                           {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {112, 112});
-    screenkit::Art(ring, PanelPiece("Ring"));
+    game::screenkit::Art(ring, PanelPiece("Ring"));
     panel.Arrow = &ring;
     return root;
 }
 
-const engine::TemplateRegistrar fillColors(toolpanel::kFillColorsTemplate, &BuildFillColorsMode);
-const engine::TemplateRegistrar glowMode(toolpanel::kGlowTemplate, &BuildGlowMode);
+const engine::TemplateRegistrar fillColors(game::toolpanel::kFillColorsTemplate, &BuildFillColorsMode);
+const engine::TemplateRegistrar glowMode(game::toolpanel::kGlowTemplate, &BuildGlowMode);
 
 }  // namespace

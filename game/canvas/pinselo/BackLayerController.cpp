@@ -13,7 +13,7 @@ void BackLayerController::Init(CanvasController& owner) {
     engine::MeshRenderer* renderer = gameObject().GetComponent<engine::MeshRenderer>();
     if (!renderer)
         renderer = &gameObject().AddComponent<engine::MeshRenderer>();
-    renderer->SetSortingOrder(pinselo::kBackLayerOrder);
+    renderer->SetSortingOrder(game::pinselo::kBackLayerOrder);
     renderer_ = renderer;
     Build();
 }
@@ -35,7 +35,7 @@ void BackLayerController::Build() {
         // The progress tests sample the paint at texel centres.
         RenderTexture->SetFilterMode(engine::FilterMode::Point);
     }
-    renderer->SetMesh(pinselo::CanvasPlane(owner->Width, owner->Height));
+    renderer->SetMesh(game::pinselo::CanvasPlane(owner->Width, owner->Height));
     // Blended even over an opaque background: an opaque texel blends to itself, and the blended point-sampled draw
     // has the rasterizer's eight-pixel path, which the replacing one lacks (the plane is redrawn every frame, at
     // about a quarter of the cost).

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-namespace pinselo {
+namespace game::pinselo {
 
 std::shared_ptr<engine::Mesh> CanvasPlane(float width, float height) {
     auto mesh = engine::Mesh::Create();
@@ -17,4 +17,4 @@ std::shared_ptr<engine::Mesh> CanvasPlane(float width, float height) {
     return mesh;
 }
 
-}  // namespace pinselo
+}  // namespace game::pinselo

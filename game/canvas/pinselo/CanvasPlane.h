@@ -6,7 +6,7 @@
 
 #include "engine/render/Mesh.h"
 
-namespace pinselo {
+namespace game::pinselo {
 
 std::shared_ptr<engine::Mesh> CanvasPlane(float width, float height);
 
@@ -17,4 +17,4 @@ inline constexpr int kPlaneRenderLayer = 5;
 inline constexpr int kBackLayerOrder = 0;
 inline constexpr int kOutlineOrder = 1;
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -11,7 +11,7 @@ void OutlineLayerController::Init(CanvasController& owner) {
     engine::MeshRenderer* renderer = gameObject().GetComponent<engine::MeshRenderer>();
     if (!renderer)
         renderer = &gameObject().AddComponent<engine::MeshRenderer>();
-    renderer->SetSortingOrder(pinselo::kOutlineOrder);
+    renderer->SetSortingOrder(game::pinselo::kOutlineOrder);
     renderer_ = renderer;
     material = engine::Material::Create("Unlit/Transparent");
     if (!material)
@@ -25,7 +25,7 @@ void OutlineLayerController::Resize() {
     engine::MeshRenderer* renderer = renderer_.get();
     if (!owner || !renderer)
         return;
-    renderer->SetMesh(pinselo::CanvasPlane(owner->Width, owner->Height));
+    renderer->SetMesh(game::pinselo::CanvasPlane(owner->Width, owner->Height));
     if (material)
         material->SetMainTexture(owner->OutlineTexture);
 }

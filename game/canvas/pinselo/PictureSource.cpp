@@ -5,7 +5,7 @@
 #include "engine/platform/Resources.h"
 #include "game/flow/BundleImageHandler.h"
 
-namespace pinselo {
+namespace game::pinselo {
 
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name.front() == '.' || name.size() > 128)
@@ -61,4 +61,4 @@ std::optional<std::string> BuiltInPicturePath(std::string_view name, std::string
     return std::nullopt;
 }
 
-}  // namespace pinselo
+}  // namespace game::pinselo

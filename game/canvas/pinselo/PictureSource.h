@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pinselo {
+namespace game::pinselo {
 
 // A name of letters, digits, spaces, '_', '-' and '.' that is not empty, "." or "..", starts with no '.' and
 // holds no path separator or control character.
@@ -25,4 +25,4 @@ std::string PackAssetName(std::string_view bundleName, std::string_view mode, st
 // in colour by numbers) "SVGOtherMode/<name>.svg"; none when neither exists.
 std::optional<std::string> BuiltInPicturePath(std::string_view name, std::string_view mode);
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -16,7 +16,7 @@
 #include "game/canvas/pinselo/CanvasPlane.h"
 #include "game/core/controller/GameUIController.h"
 
-namespace pinselo {
+namespace game::pinselo {
 namespace {
 
 std::shared_ptr<engine::Texture2D> Sheet(const char* name, engine::Color32 colour) {
@@ -40,7 +40,8 @@ engine::GameObject& NumberLabelTemplate(engine::Transform& parent) {
     engine::GameObject& label = engine::GameObject::Create("NumberTemplate", &parent);
     label.SetLayer(kPlaneRenderLayer);
     auto& sprite = label.AddComponent<engine::SpriteRenderer>();
-    sprite.SetArt(std::string(numberlabels::kArtFolder) + "Label", {numberlabels::kArtSize, numberlabels::kArtSize});
+    sprite.SetArt(std::string(game::numberlabels::kArtFolder) + "Label",
+                  {game::numberlabels::kArtSize, game::numberlabels::kArtSize});
     sprite.SetSortingOrder(kOutlineOrder + 1);
     label.SetActive(false);
     return label;
@@ -86,7 +87,7 @@ engine::GameObject& BuildPinselo(engine::Transform* parent) {
     // Labels sit at their layout point less this offset, which puts each on its area's seed pixel.
     canvas.MyObj->transform().SetLocalPosition({-119, 0, 0});
     for (int n = 1; n <= 13; ++n)
-        canvas.MyTest.push_back(numberlabels::kArtFolder + std::to_string(n));
+        canvas.MyTest.push_back(game::numberlabels::kArtFolder + std::to_string(n));
     canvas.SelectedEraser = &EraserCursor(canvasObject.transform());
     canvas.Pattern_Bg = &Slot("Pattern_Bg", canvasObject.transform());
     DrawingSurface(canvasObject.transform());
@@ -114,4 +115,4 @@ CanvasController* EnsurePinselo() {
     return canvas;
 }
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -7,7 +7,7 @@
 
 class CanvasController;
 
-namespace pinselo {
+namespace game::pinselo {
 
 inline constexpr const char* kTemplatePath = "Prefabs/Pinselo";
 inline constexpr float kScreenCameraDepth = 1;    // after the main camera, before the overlay canvases
@@ -17,4 +17,4 @@ inline constexpr float kCanvasCameraDepth = -10;  // paints before anything show
 // template (named "Pinselo") kept there. None, logged, when the template cannot be built.
 CanvasController* EnsurePinselo();
 
-}  // namespace pinselo
+}  // namespace game::pinselo

@@ -1,6 +1,6 @@
 #include "game/canvas/save/CompletionTest.h"
 
-namespace picturesave {
+namespace game::picturesave {
 namespace {
 
 bool Same(engine::Color32 a, engine::Color32 b) {
@@ -41,4 +41,4 @@ bool IsDrawingKept(std::span<const engine::Color32> paint, engine::Color32 sheet
     return CountDiffering(paint, sheet, kMinDrawn + 1) > kMinDrawn;
 }
 
-}  // namespace picturesave
+}  // namespace game::picturesave

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 
-namespace picturesave {
+namespace game::picturesave {
 
 inline constexpr int kMaxWhiteLeft = 700;  // finished at or below
 inline constexpr int kMinDrawn = 2000;     // an own drawing is kept above
@@ -26,4 +26,4 @@ bool IsPictureFinished(std::span<const engine::Color32> paint, std::span<const e
 // Worth keeping: more than kMinDrawn pixels off the sheet.
 bool IsDrawingKept(std::span<const engine::Color32> paint, engine::Color32 sheet);
 
-}  // namespace picturesave
+}  // namespace game::picturesave

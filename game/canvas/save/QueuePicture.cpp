@@ -6,7 +6,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
 
-namespace picturesave {
+namespace game::picturesave {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::shared_ptr<game::WriteTicket> QueuePicture(game::FileWriter& writer, std::v
                         });
 }
 
-}  // namespace picturesave
+}  // namespace game::picturesave

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "game/core/save/FileWriter.h"
 
-namespace picturesave {
+namespace game::picturesave {
 
 enum class Format { Png, Jpeg };
 
@@ -20,4 +20,4 @@ std::shared_ptr<game::WriteTicket> QueuePicture(game::FileWriter& writer, std::v
                                                 int width, int height,
                                                 std::shared_ptr<const std::vector<engine::Color32>> pixels);
 
-}  // namespace picturesave
+}  // namespace game::picturesave

@@ -15,7 +15,10 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace gameplayscreen {
+using game::CloseSliderTouch;
+using game::HostGamePlayMascot;
+
+namespace game::gameplayscreen {
 namespace {
 
 using engine::GameObject;
@@ -30,7 +33,7 @@ std::string Art(const char* name) {
 // A picture that takes no touches.
 engine::Image& Picture(GameObject& parent, const std::string& name, const Placement& placement, const char* art) {
     GameObject& object = engine::AddUIObject(parent, name, placement);
-    engine::Image& image = screenkit::Art(object, Art(art));
+    engine::Image& image = game::screenkit::Art(object, Art(art));
     image.SetRaycastTarget(false);
     return image;
 }
@@ -38,7 +41,7 @@ engine::Image& Picture(GameObject& parent, const std::string& name, const Placem
 // A round button drawn by `art` on its first child "Image" (the part that pulses or bounces).
 engine::Button& RoundButton(GameObject& parent, const std::string& name, const Placement& placement, const char* art) {
     GameObject& object = engine::AddUIObject(parent, name, placement);
-    screenkit::Fill(object, {1, 1, 1, 0}, true);
+    game::screenkit::Fill(object, {1, 1, 1, 0}, true);
     auto& button = object.AddComponent<engine::Button>();
     Picture(object, "Image", Placement::Stretch(), art);
     return button;
@@ -56,10 +59,10 @@ GameObject& Board() {
     // The board's backgrounds (the picture's, the good-job one) and the reward cycle after Next.
     GameObject& background = engine::AddUIObject(root, "Gameplay_Background", Placement::Stretch());
     background.AddComponent<GamePlayBackground>();
-    gameplayboard::MoveGamePlayBackground = [](GamePlayUI& screen) -> engine::Routine {
+    game::gameplayboard::MoveGamePlayBackground = [](GamePlayUI& screen) -> engine::Routine {
         GameObject* board = screen.Gameplay_Background.get();
         GamePlayBackground* routine = board ? board->GetComponent<GamePlayBackground>() : nullptr;
-        return routine ? routine->MoveGamePlayBackground() : gameplayboard::PlainBoardRoutine(screen);
+        return routine ? routine->MoveGamePlayBackground() : game::gameplayboard::PlainBoardRoutine(screen);
     };
     root.SetActive(false);
     return root;
@@ -69,19 +72,19 @@ GameObject& Board() {
 engine::Slider& CloseSlider(GameObject& panel, GamePlayClose& close) {
     GameObject& object = engine::AddUIObject(panel, "Slider", Placement{{0, 1}, {0, 1}, {0, 1}, {150, -2}, {380, 84}});
     GameObject& glow = engine::AddUIObject(object, "Background", Placement::Stretch(-8, -8, -8, -8));
-    screenkit::Fill(glow, {1, 0xC9 / 255.0f, 0x3C / 255.0f, 0.55f}).SetRaycastTarget(false);
+    game::screenkit::Fill(glow, {1, 0xC9 / 255.0f, 0x3C / 255.0f, 0.55f}).SetRaycastTarget(false);
     glow.SetActive(false);
-    screenkit::Art(object, Art("SliderTrack"), {}, true);
+    game::screenkit::Art(object, Art("SliderTrack"), {}, true);
     GameObject& target = engine::AddUIObject(object, "CloseTargetImage",
                                              Placement{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-46, 0}, {104, 104}});
-    screenkit::Art(target, Art("CloseTarget")).SetRaycastTarget(false);
+    game::screenkit::Art(target, Art("CloseTarget")).SetRaycastTarget(false);
     target.SetActive(false);
     GameObject& area = engine::AddUIObject(object, "Handle Slide Area", Placement::Stretch(46, 0, 46, 0));
     GameObject& knob = engine::AddUIObject(area, "Handle", Placement::Centre({96, 96}));
-    screenkit::Art(knob, Art("SliderKnob"), {}, true);
+    game::screenkit::Art(knob, Art("SliderKnob"), {}, true);
     GameObject& hand =
         engine::AddUIObject(object, "HandImage", Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 1}, {37, 0}, {76, 90}});
-    screenkit::Art(hand, Art("Hand")).SetRaycastTarget(false);
+    game::screenkit::Art(hand, Art("Hand")).SetRaycastTarget(false);
     hand.SetActive(false);
 
     auto& slider = object.AddComponent<engine::Slider>();
@@ -104,19 +107,19 @@ GameObject& Eraser(GameObject& panel, GamePlayClose& close) {
         engine::AddUIObject(panel, "EraserHolder", Placement{{0, 1}, {0, 1}, {0.5f, 0.5f}, {610, 22}, {88, 88}});
     engine::Button& eraser = RoundButton(
         holder, "Eraserbutton", Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -66}, {88, 88}}, "Eraser");
-    screenkit::Bind(eraser, close, &GamePlayClose::OnEraserButtonPressed);
+    game::screenkit::Bind(eraser, close, &GamePlayClose::OnEraserButtonPressed);
     GameObject& tray = engine::AddUIObject(eraser.gameObject(), "Content",
                                            Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {96, 262}});
-    screenkit::Art(tray, Art("EraserSizeTray"), {}, true);
+    game::screenkit::Art(tray, Art("EraserSizeTray"), {}, true);
     GameObject& sizes = engine::AddUIObject(tray, "Sizes", Placement::Stretch());
     float y = -46;
     for (const char* size : {"40", "55", "70"}) {
         const std::string art = std::string("EraserSize") + size;
         engine::Button& button = RoundButton(sizes, size, Placement::Top(-y - 38, {76, 76}), art.c_str());
         GameObject& chosen = engine::AddUIObject(button.gameObject(), "Chosen", Placement::Stretch(-8, -8, -8, -8));
-        screenkit::Art(chosen, Art("EraserSizeChosen")).SetRaycastTarget(false);
+        game::screenkit::Art(chosen, Art("EraserSizeChosen")).SetRaycastTarget(false);
         chosen.SetActive(std::string(size) == "55");
-        screenkit::Bind(button, close, &GamePlayClose::OnEraseScaleChangeButton);
+        game::screenkit::Bind(button, close, &GamePlayClose::OnEraseScaleChangeButton);
         y -= 84;
     }
     tray.SetActive(false);
@@ -128,10 +131,10 @@ GameObject& ExitToast(GameObject& screen) {
     auto& layer = toast.AddComponent<engine::Canvas>();
     layer.SetOverrideSorting(true);
     layer.SetSortingOrder(kToastSortingOrder);
-    engine::Text& text = screenkit::Toast(toast);
+    engine::Text& text = game::screenkit::Toast(toast);
     text.gameObject().SetActive(false);  // the localised caption below takes its place
-    screenkit::LocalisedLabel(toast, "Caption", "txt_exit_toast", "Press back again to leave", 30,
-                              Placement::Stretch(24, 12, 24, 6))
+    game::screenkit::LocalisedLabel(toast, "Caption", "txt_exit_toast", "Press back again to leave", 30,
+                                    Placement::Stretch(24, 12, 24, 6))
         .SetColor(engine::Color::white());
     toast.SetActive(false);
     return toast;
@@ -177,7 +180,7 @@ GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
     GameObject& panel = engine::AddUIObject(screen, "gameplayCloseTransform", Placement::Stretch());
     auto& close = panel.AddComponent<GamePlayClose>();
     GameObject& dim = engine::AddUIObject(panel, "BlackBackground", Placement::Stretch());
-    screenkit::Fill(dim, screenkit::kDim, true);
+    game::screenkit::Fill(dim, game::screenkit::kDim, true);
     dim.SetActive(false);
     close.BlackBackground = &dim;
     close.slidermenu = &CloseSlider(panel, close);
@@ -186,13 +189,13 @@ GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
         engine::AddUIObject(panel, "NextButton", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-86, 4}, {120, 120}});
     engine::Button& next =
         RoundButton(nextHolder, "NextButton", Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {120, 120}}, "Next");
-    screenkit::Bind(next, gameplay, &GamePlayUI::OnNextButtonPressed);
+    game::screenkit::Bind(next, gameplay, &GamePlayUI::OnNextButtonPressed);
     close.nextButton = &next.gameObject();
 
     GameObject& eraser = Eraser(panel, close);
     engine::Button& undo =
         RoundButton(panel, "Undobutton", Placement{{0, 0}, {0, 0}, {0.5f, 0.5f}, {74, 46}, {88, 88}}, "Undo");
-    screenkit::Bind(undo, close, &GamePlayClose::OnUndoButtonPressed);
+    game::screenkit::Bind(undo, close, &GamePlayClose::OnUndoButtonPressed);
     eraser.SetActive(false);
     undo.gameObject().SetActive(false);
     next.gameObject().SetActive(false);
@@ -212,4 +215,4 @@ GameObject& BuildGamePlayScreen(GameObject& uiCanvas) {
     return screen;
 }
 
-}  // namespace gameplayscreen
+}  // namespace game::gameplayscreen

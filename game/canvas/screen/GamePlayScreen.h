@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace gameplayscreen {
+namespace game::gameplayscreen {
 
 inline constexpr const char* kArt = "Art/Gameplay/Screen/";
 
@@ -13,4 +13,4 @@ inline constexpr const char* kArt = "Art/Gameplay/Screen/";
 // at the top of the scene; returns the screen.
 engine::GameObject& BuildGamePlayScreen(engine::GameObject& uiCanvas);
 
-}  // namespace gameplayscreen
+}  // namespace game::gameplayscreen

@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{660, 480};
 constexpr engine::Vector2 kPanel{260, 292};

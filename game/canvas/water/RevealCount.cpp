@@ -1,6 +1,6 @@
 #include "game/canvas/water/RevealCount.h"
 
-namespace water {
+namespace game::water {
 
 int WhitePixelsAt128(const engine::RenderTexture& paint) {
     const int width = paint.width(), height = paint.height();
@@ -20,4 +20,4 @@ int WhitePixelsAt128(const engine::RenderTexture& paint) {
     return white;
 }
 
-}  // namespace water
+}  // namespace game::water

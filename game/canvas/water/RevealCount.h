@@ -3,7 +3,7 @@
 
 #include "engine/render/RenderTexture.h"
 
-namespace water {
+namespace game::water {
 
 inline constexpr int kTestSide = 128;
 
@@ -11,4 +11,4 @@ inline constexpr int kTestSide = 128;
 // paint's 128 x 128 copy, each taken at the paint texel nearest the cell's centre.
 int WhitePixelsAt128(const engine::RenderTexture& paint);
 
-}  // namespace water
+}  // namespace game::water

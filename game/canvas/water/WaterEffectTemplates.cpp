@@ -21,7 +21,7 @@ std::shared_ptr<engine::Texture2D> Rendered(const char* art, int side) {
 
 engine::GameObject& BuildWaterParticle(engine::Transform* parent) {
     engine::GameObject& object = engine::GameObject::Create("water_particle", parent);
-    object.SetLayer(pinselo::kPlaneRenderLayer);
+    object.SetLayer(game::pinselo::kPlaneRenderLayer);
     auto& system = object.AddComponent<engine::ParticleSystem>();
     system.main.startLifetime = 0.5f;
     system.main.startSpeed = 0.5f;
@@ -35,10 +35,10 @@ engine::GameObject& BuildWaterParticle(engine::Transform* parent) {
 
 engine::GameObject& BuildRevealSplash(engine::Transform* parent) {
     engine::GameObject& object = engine::GameObject::Create("image_complete_water", parent);
-    object.SetLayer(pinselo::kPlaneRenderLayer);
+    object.SetLayer(game::pinselo::kPlaneRenderLayer);
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.SetArt("Art/Canvas/WaterSplash", {4, 4});
-    sprite.SetSortingOrder(pinselo::kOutlineOrder + 3);
+    sprite.SetSortingOrder(game::pinselo::kOutlineOrder + 3);
     return object;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildLanguageChangeHandler(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("LanguageChangeHandler", parent);

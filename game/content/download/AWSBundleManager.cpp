@@ -15,6 +15,9 @@
 #include "game/content/download/InternetConnectionController.h"
 #include "game/content/download/URLManager.h"
 
+using game::MyAssetBundleStatusName;
+using game::WholePercent;
+
 namespace {
 
 constexpr float kProgressInterval = 0.1f;

@@ -11,6 +11,8 @@
 #include "game/content/download/PADBundleManager.h"
 #include "game/content/download/URLManager.h"
 
+using game::MyAssetBundleStatusName;
+
 namespace {
 
 constexpr float kPauseAfterRequest = 0.1f;

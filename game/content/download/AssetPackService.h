@@ -9,6 +9,7 @@
 #include "engine/content/AssetPackDelivery.h"
 #include "engine/content/Bundle.h"
 
+namespace game {
 class AssetPackService {
   public:
     // One pack retrieval, read from the main thread.
@@ -37,3 +38,4 @@ class AssetPackService {
     virtual std::shared_ptr<Retrieval> RetrieveAssetBundleAsync(const std::string& name) = 0;
     virtual std::shared_ptr<Confirmation> ShowCellularDataConfirmation() = 0;
 };
+}  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace game {
 // `percent` rounded to a whole number (halves go to the even neighbour) and kept within 0..100.
 inline float WholePercent(double percent) {
     double whole = std::floor(percent);
@@ -12,3 +13,4 @@ inline float WholePercent(double percent) {
         whole += 1.0;
     return static_cast<float>(std::clamp(whole, 0.0, 100.0));
 }
+}  // namespace game

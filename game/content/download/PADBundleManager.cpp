@@ -6,6 +6,10 @@
 #include "game/content/download/DownloadProgress.h"
 #include "game/content/download/PlayAssetPackService.h"
 
+using game::AssetPackService;
+using game::PlayAssetPackService;
+using game::WholePercent;
+
 namespace {
 
 constexpr float kProgressInterval = 0.1f;

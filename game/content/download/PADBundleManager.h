@@ -21,7 +21,7 @@ class PADBundleManager : public engine::Component, public ITypeBundleManager {
     static inline const std::string kCellularFailed = "CellularDataConfirmationFailed";
 
     // The delivery asked for packs: the engine's unless a test sets another.
-    std::shared_ptr<AssetPackService> service;
+    std::shared_ptr<game::AssetPackService> service;
 
     // Fetches the pack named `request->Name`; `fullURL` is not used.
     engine::Routine CacheOrDownloadAssetBundle(std::shared_ptr<AssetInfo> request, std::string fullURL) override;
@@ -34,6 +34,6 @@ class PADBundleManager : public engine::Component, public ITypeBundleManager {
   private:
     // At once and then every 0.1 s until the retrieval is done or `active` is cleared.
     engine::Routine ReportProgress(std::shared_ptr<AssetInfo> request,
-                                   std::shared_ptr<AssetPackService::Retrieval> retrieval,
+                                   std::shared_ptr<game::AssetPackService::Retrieval> retrieval,
                                    std::shared_ptr<const bool> active);
 };

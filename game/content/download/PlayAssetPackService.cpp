@@ -1,5 +1,8 @@
 #include "game/content/download/PlayAssetPackService.h"
 
+using game::AssetPackService;
+using game::PlayAssetPackService;
+
 namespace {
 
 class DeliveryRetrieval : public AssetPackService::Retrieval {

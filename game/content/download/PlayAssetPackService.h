@@ -3,8 +3,10 @@
 
 #include "game/content/download/AssetPackService.h"
 
+namespace game {
 class PlayAssetPackService : public AssetPackService {
   public:
     std::shared_ptr<Retrieval> RetrieveAssetBundleAsync(const std::string& name) override;
     std::shared_ptr<Confirmation> ShowCellularDataConfirmation() override;
 };
+}  // namespace game

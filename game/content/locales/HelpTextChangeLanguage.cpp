@@ -8,6 +8,9 @@
 #include "game/content/locales/LocalizationExtention.h"
 #include "game/content/rtl/RtlText.h"
 
+using game::RtlLines;
+using game::RtlText;
+
 void HelpTextChangeLanguage::Start() {
     if (!txtLanguages)
         return;

@@ -24,6 +24,8 @@
 #include "game/content/locales/LocaleData.h"
 #include "game/content/locales/PreferenceKeys.h"
 
+using game::LocaleTextTable;
+
 namespace {
 
 constexpr const char* kLabel = "LocaleManager:";

@@ -32,8 +32,8 @@ class LocaleManager : public Singleton<LocaleManager> {
     std::vector<Locale> locales;            // the available locales, in authored order; fixed after creation
     const Locale* currentLocale = nullptr;  // the language in force (points into `locales`)
     std::shared_ptr<const engine::XmlDocument> xDocLocale;  // the parsed table of the language in force
-    LocaleTextTable xDocLocaleDic;  // id -> text of the language in force; empty while a change loads
-    std::string Prelocale;          // the code whose load was started last
+    game::LocaleTextTable xDocLocaleDic;  // id -> text of the language in force; empty while a change loads
+    std::string Prelocale;                // the code whose load was started last
 
     void Awake() override;
     // In a development build: the debug language switcher from the template "LanguageChangeHandler", when there is one.

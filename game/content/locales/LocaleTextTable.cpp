@@ -2,6 +2,8 @@
 
 #include "engine/data/XmlDocument.h"
 
+using game::LocaleTextTable;
+
 namespace {
 
 // The entry's whole text: every text and CDATA piece directly inside it, so a comment or processing instruction in

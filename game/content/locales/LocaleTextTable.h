@@ -11,6 +11,7 @@ namespace engine {
 class XmlDocument;
 }
 
+namespace game {
 class LocaleTextTable {
   public:
     // Every element named `string` at any depth, in document order: its `name` attribute is the id, its text
@@ -36,3 +37,4 @@ class LocaleTextTable {
     std::vector<std::pair<std::string, std::string>> entries_;
     std::unordered_map<std::string, size_t> index_;
 };
+}  // namespace game

@@ -14,6 +14,9 @@
 #include "game/content/rtl/RtlText.h"
 #include "game/core/controller/GameUIController.h"
 
+using game::RtlLines;
+using game::RtlText;
+
 void LocaleText_uGUI::Awake() {
     if (!thisText)
         thisText = GetComponent<engine::Text>();

@@ -11,6 +11,8 @@
 #include "game/content/rtl/RtlText.h"
 #include "game/grownups/ShopController.h"
 
+using game::RtlText;
+
 namespace {
 
 void Replace(std::string& text, const std::string& key, const std::string& value) {

@@ -8,6 +8,9 @@
 #include "game/content/locales/LanguageCodes.h"
 #include "game/content/rtl/RtlLineWrapper.h"
 
+using game::RtlLines;
+using game::RtlText;
+
 std::string RtlText::Form(const std::string& text, const std::string& code, engine::Text& element, RtlLines lines) {
     if (game::IsHebrew(code))
         return RtlLineWrapper::WrapHebrew(text, element, 0);

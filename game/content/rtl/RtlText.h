@@ -9,6 +9,7 @@ namespace engine {
 class Text;
 }
 
+namespace game {
 // Whether a right-to-left text is put in display order as one run or cut into the lines the element breaks
 // the plain text into (so that a wrapped text reads from its top line down). Hebrew always follows the
 // element's lines.
@@ -33,3 +34,4 @@ class RtlText {
     // keeps it on one line.
     static RtlLines LinesOf(const engine::Text& element);
 };
+}  // namespace game

@@ -15,6 +15,10 @@
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::LanguageText;
+using game::MyAssetBundleStatusName;
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 
 namespace {

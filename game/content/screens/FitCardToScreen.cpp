@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
+using game::FitCardToScreen;
+
 float FitCardToScreen::ScaleFor(engine::Vector2 card, engine::Vector2 room) {
     if (card.x <= 0 || card.y <= 0 || room.x <= 0 || room.y <= 0)
         return 1;

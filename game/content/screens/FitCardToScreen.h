@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace game {
 class FitCardToScreen : public engine::Component {
   public:
     static constexpr float kMargin = 16;  // canvas units kept free at each side
@@ -20,3 +21,4 @@ class FitCardToScreen : public engine::Component {
   private:
     void Fit();
 };
+}  // namespace game

@@ -22,6 +22,9 @@
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 using Rtl = LanguageText::Rtl;
 

@@ -10,6 +10,10 @@
 #include "game/content/rtl/RtlLineWrapper.h"
 #include "game/content/rtl/RtlText.h"
 
+using game::LanguageText;
+using game::RtlLines;
+using game::RtlText;
+
 std::string LanguageText::FromTable(const std::string& txtID, const std::string& code) {
     LocaleManager* locales = LocaleManager::Existing();
     return locales ? locales->GetTextFromIDByLocaleCode(txtID, code) : std::string();

@@ -11,6 +11,7 @@ class InputField;
 class Text;
 }  // namespace engine
 
+namespace game {
 class LanguageText {
   public:
     // How a text reaches right-to-left display: not at all, shaped as one run (Latin digits), or, for Hebrew,
@@ -45,3 +46,4 @@ class LanguageText {
     // does), in the right-to-left form the language `code` needs, always from the table's text.
     static void ShowFromTable(engine::Text* element, const std::string& txtID, const std::string& code);
 };
+}  // namespace game

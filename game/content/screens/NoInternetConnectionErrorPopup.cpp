@@ -7,6 +7,8 @@
 #include "game/content/screens/DownloadingLanguage.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void NoInternetConnectionErrorPopup::Awake() {
     RegisterMessage("onBackClick", [this] { onBackClick(); });
 }

@@ -11,6 +11,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
 
+using game::ScreenPress;
+
 void OnLangugeButtonEvent::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     OnLanguageButtoneDownEvent();
 }

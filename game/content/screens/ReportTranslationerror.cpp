@@ -10,6 +10,9 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 namespace {
 
 void Toast(bool isNetworkError) {

@@ -31,6 +31,9 @@
 #include "game/grownups/ShopController.h"
 #include "game/menu/MainScreen.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 using Rtl = LanguageText::Rtl;
 

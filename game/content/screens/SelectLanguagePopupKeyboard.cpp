@@ -86,5 +86,5 @@ void SelectLanguagePopup::SetButtonNavigationsDirections(engine::GameObject* but
 }
 
 void SelectLanguagePopup::AddIntoSelectableList(engine::GameObject* object, bool isDefault) {
-    keyboardlist::Add(GetComponent<ExplicitKeyboardNavigation>(), object, isDefault);
+    game::keyboardlist::Add(GetComponent<ExplicitKeyboardNavigation>(), object, isDefault);
 }

@@ -14,6 +14,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/menu/MainScreen.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 using engine::PlayerPrefs;
 
 namespace {

@@ -12,6 +12,9 @@
 #include "game/core/keyboard/MainScreenNavigation.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 namespace {
 
 engine::Text* CaptionOf(engine::GameObject* button) {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void ThanksPopup::Awake() {
     RegisterMessage("CloseInvoke", [this] { CloseInvoke(); });
 }

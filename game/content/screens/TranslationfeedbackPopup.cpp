@@ -15,6 +15,9 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::LanguageText;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "TranslationFeedback";

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/core/device/ScreenType.h"
 
+namespace game {
 inline const engine::Vector3& ForScreenType(ScreenType type, const engine::Vector3& extraTall,
                                             const engine::Vector3& tall, const engine::Vector3& normalTall,
                                             const engine::Vector3& normal, const engine::Vector3& wide,
@@ -25,3 +26,4 @@ inline const engine::Vector3& ForScreenType(ScreenType type, const engine::Vecto
     }
     return normal;
 }
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "game/core/adapters/ForScreenType.h"
 #include "game/core/device/ResolutionDetector.h"
 
+using game::ForScreenType;
+
 namespace game {
 
 void ScreenTypePosition::OnEnable() {

@@ -5,6 +5,11 @@
 #include "game/core/animation/DotweenObjectKill.h"
 #include "game/core/animation/PressBounce.h"
 
+using game::BounceShape;
+using game::CommonBounce;
+using game::CommonBounceAround;
+using game::PlayPressBounce;
+
 void CommonAnimationController::Awake() {
     if (!Instance)
         Instance = this;

@@ -4,6 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/animation/PressBounce.h"
 
+using game::PlayPressBounce;
+using game::SlowBounce;
+
 void HandClickReviewAnimation::onEventTriggerCalled() {
     if (engine::GameObject* button = ButtonClick.get())
         PlayPressBounce(*button, SlowBounce(), 0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 
+namespace game {
 struct BounceShape {
     float squash;      // uniform scale reached by the squash
     float squashTime;  // seconds
@@ -24,3 +25,4 @@ BounceShape SlowBounce();
 // Starts the bounce on `control` after `delay` game seconds. The control gets a DotweenObjectKill, so switching it
 // off or destroying it stops the bounce where it is.
 void PlayPressBounce(engine::GameObject& control, const BounceShape& shape, float delay);
+}  // namespace game

@@ -59,8 +59,8 @@ engine::GameObject& BuildRainbowOverlay(engine::GameObject& uiCanvas) {
     overlay.AddComponent<engine::GraphicRaycaster>();  // which reach a canvas of its own only through this
     // Centred and always covering the screen with its own shape, so no edge of the screen shows through.
     engine::GameObject& bands = engine::AddUIObject(overlay, "Bands", Placement::Centre({1136, 640}));
-    screenkit::Art(bands, kRainbowArt);
-    bands.AddComponent<screenkit::CoverParent>().aspect = kRainbowAspect;
+    game::screenkit::Art(bands, kRainbowArt);
+    bands.AddComponent<game::screenkit::CoverParent>().aspect = kRainbowAspect;
     overlay.AddComponent<engine::Animator>(RainbowStates());
     overlay.AddComponent<DisableRainbowanimation>();
     overlay.SetActive(false);

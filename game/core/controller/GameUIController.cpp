@@ -28,6 +28,9 @@
 #include "game/menu/IOSEventManager.h"
 #include "game/menu/PreferenceKeys.h"
 
+using game::CentralBounce;
+using game::PlayPressBounce;
+
 namespace {
 
 // Adds `T` to the object named `holderName` unless an instance or an object named `ownName` exists.

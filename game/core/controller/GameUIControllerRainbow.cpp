@@ -240,7 +240,7 @@ engine::Routine GameUIController::LoadColoringPage() {
 engine::Routine GameUIController::CloseColorPageMode() {
     engine::Log::Info("CloseColorPageMode1:", TopName());
     if (TopName() == "ZumpoWorkSheetModule") {
-        auto* found = singleton_detail::FindFirstActive(
+        auto* found = game::singleton_detail::FindFirstActive(
             [](engine::Component& c) { return dynamic_cast<WorksheetSVGImporter*>(&c) != nullptr; });
         if (engine::Ref<WorksheetSVGImporter> worksheet = dynamic_cast<WorksheetSVGImporter*>(found)) {
             worksheet->ResetCam();

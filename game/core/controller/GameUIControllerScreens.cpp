@@ -17,6 +17,8 @@
 #include "game/menu/LionSpineMainScreenController.h"
 #include "game/menu/MainScreen.h"
 
+using game::LanguageText;
+
 namespace {
 
 constexpr int kHandHelpLayer = 12;

@@ -9,6 +9,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/DeviceTypeDetector.h"
 
+using game::ScreenTypeForAspect;
+
 namespace {
 
 constexpr float kPollSeconds = 0.2f;

@@ -10,6 +10,7 @@ enum class ScreenType {
     ExtraWide = 5,   // a >= 2.2
 };
 
+namespace game {
 // The class of the ratio a = width / height; a ratio on a boundary of the taller classes falls into the taller one.
 inline ScreenType ScreenTypeForAspect(float a) {
     if (a <= 1.35f)
@@ -24,3 +25,4 @@ inline ScreenType ScreenTypeForAspect(float a) {
         return ScreenType::Wide;
     return ScreenType::ExtraWide;
 }
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/core/screens/StackManager.h"
 #include "game/menu/OurStory_Video.h"
 
+using game::FocusKeys;
+
 namespace {
 
 bool GameplayActive() {

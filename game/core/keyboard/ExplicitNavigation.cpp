@@ -10,6 +10,8 @@
 #include "game/core/keyboard/FocusKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 
+using game::FocusKeys;
+
 void ExplicitNavigation::Awake() {
     RegisterMessage("SelectFirstSelectable", [this] { SelectFirstSelectable(); });
 }

@@ -14,6 +14,8 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
 
+using game::FocusKeys;
+
 using engine::Input;
 using engine::KeyCode;
 

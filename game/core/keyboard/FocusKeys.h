@@ -17,6 +17,7 @@ class GameObject;
 class Selectable;
 }  // namespace engine
 
+namespace game {
 class FocusKeys {
   public:
     // Left arrow, or Tab with the left Shift held: left; else Right arrow or Tab: right; else Up; else Down.
@@ -57,3 +58,4 @@ class FocusKeys {
     // The name of the screen on top of the stack; empty without one.
     static std::string TopScreen();
 };
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
 
+using game::FocusKeys;
+
 void KeyBoardIntialHelp::OnEnable() {
     // The overlay owns the screen: every key closes it here, so the device back key must not close it a second
     // time (and the screen under it with it) in the same frame.

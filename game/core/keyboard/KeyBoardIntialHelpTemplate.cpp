@@ -12,7 +12,7 @@ namespace {
 
 using engine::Placement;
 using engine::Vector2;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A key cap: a raised light tile with the key's legend on its face.
 void AddKey(engine::GameObject& parent, const std::string& legend, Vector2 size, Vector2 at) {

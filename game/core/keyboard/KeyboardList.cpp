@@ -6,7 +6,9 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/keyboard/ReturnFocusOnClose.h"
 
-namespace keyboardlist {
+using game::ReturnFocusOnClose;
+
+namespace game::keyboardlist {
 
 namespace {
 
@@ -56,4 +58,4 @@ ExplicitKeyboardNavigation& Column(engine::GameObject& screen, const std::vector
     return *navigator;
 }
 
-}  // namespace keyboardlist
+}  // namespace game::keyboardlist

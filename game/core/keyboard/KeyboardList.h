@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 
-namespace keyboardlist {
+namespace game::keyboardlist {
 
 // Lists the selectable of `control` once, and among the first-focus candidates when `isDefault`. A control
 // without a selectable, or no navigator, is skipped.
@@ -21,4 +21,4 @@ void Add(ExplicitKeyboardNavigation* navigator, engine::GameObject* control, boo
 ExplicitKeyboardNavigation& Column(engine::GameObject& screen, const std::vector<engine::GameObject*>& controls,
                                    const std::vector<engine::GameObject*>& defaults);
 
-}  // namespace keyboardlist
+}  // namespace game::keyboardlist

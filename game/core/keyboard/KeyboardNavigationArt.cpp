@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
+using game::KeyboardNavigationArt;
+
 namespace {
 
 using engine::Color;

@@ -10,6 +10,7 @@ class Sprite;
 class Texture2D;
 }  // namespace engine
 
+namespace game {
 class KeyboardNavigationArt {
   public:
     // A white rounded frame for nine-slice drawing (border 24 px on each side).
@@ -23,3 +24,4 @@ class KeyboardNavigationArt {
     static std::shared_ptr<engine::Sprite> WifiBadge();
     static std::shared_ptr<engine::Sprite> OfflineBar();
 };
+}  // namespace game

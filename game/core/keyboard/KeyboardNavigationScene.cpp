@@ -11,6 +11,8 @@
 #include "game/core/keyboard/KeyboardNavigationArt.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 
+using game::KeyboardNavigationArt;
+
 namespace game {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "game/core/keyboard/FocusKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 
+using game::FocusKeys;
+
 namespace {
 
 bool Excluded(const std::string& name) {

@@ -15,6 +15,8 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/scroll/SelectScrollObject.h"
 
+using game::FocusKeys;
+
 namespace {
 
 bool HelpOnUserDetail(engine::GameObject* selected) {

@@ -5,6 +5,8 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
 
+using game::ReturnFocusOnClose;
+
 void ReturnFocusOnClose::OnDisable() {
     StackManager* stack = StackManager::Instance.get();
     if (!KeyboardNavigationController::isKeyBoardNavigation || !stack)

@@ -4,7 +4,9 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
 class ReturnFocusOnClose : public engine::Component {
   public:
     void OnDisable() override;
 };
+}  // namespace game

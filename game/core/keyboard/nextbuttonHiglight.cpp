@@ -6,6 +6,8 @@
 #include "game/core/keyboard/FocusKeys.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
 
+using game::FocusKeys;
+
 void nextbuttonHiglight::Awake() {
     RegisterMessage("SelectthisObject", [this] { SelectthisObject(); });
 }

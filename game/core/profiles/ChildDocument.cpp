@@ -6,6 +6,8 @@
 
 #include "engine/data/XmlNodes.h"
 
+using game::ChildDocument;
+
 bool ChildDocument::HasSections(const engine::XmlDocument& doc) {
     pugi::xml_node root = doc.Root();
     for (const char* section : {kPreferences, kStickers, kStamps, kGifts})

@@ -8,6 +8,7 @@
 
 #include "engine/data/XmlDocument.h"
 
+namespace game {
 class ChildDocument {
   public:
     static constexpr const char* kPreferences = "Prefference";
@@ -31,3 +32,4 @@ class ChildDocument {
     // A key must be an element name the document can be written back with (letters, digits, "_", "-", ".").
     static bool IsKeyName(std::string_view key);
 };
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/text/Utf8.h"
 
+using game::ChildNameRules;
+
 namespace {
 
 // Documents of the data folder that a child's document must never replace.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Result.h"
 
+namespace game {
 class ChildNameRules {
   public:
     static constexpr std::size_t kMaxLength = 20;  // characters (code points), not bytes
@@ -34,3 +35,4 @@ class ChildNameRules {
     // control characters show as "?".
     static std::string Quote(std::string_view text);
 };
+}  // namespace game

@@ -19,6 +19,9 @@
 #include "game/menu/PreferenceKeys.h"
 #include "game/modes/PreferenceKeys.h"
 
+using game::ChildDocument;
+using game::ChildNameRules;
+
 namespace fs = std::filesystem;
 using game::XMLParser;
 using Location = XMLParser::FileLocation;

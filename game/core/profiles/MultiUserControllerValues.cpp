@@ -9,6 +9,9 @@
 
 #include "game/core/save/FileWriter.h"
 
+using game::ChildDocument;
+using game::ChildNameRules;
+
 using game::XMLParser;
 using Location = XMLParser::FileLocation;
 

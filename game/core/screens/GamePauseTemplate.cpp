@@ -9,7 +9,7 @@
 namespace {
 
 engine::GameObject& BuildGamePause(engine::Transform* parent) {
-    engine::GameObject& root = screenkit::Layer(parent, "GamePause");
+    engine::GameObject& root = game::screenkit::Layer(parent, "GamePause");
     return root;
 }
 

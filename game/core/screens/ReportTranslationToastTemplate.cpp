@@ -12,7 +12,7 @@ using engine::Placement;
 engine::GameObject& BuildReportTranslationToast(engine::Transform* parent) {
     engine::GameObject& toast = engine::GameObject::CreateUI("ReportTranslationToast", parent);
     engine::Place(toast, Placement::Bottom(60, {640, 64}));
-    screenkit::Toast(toast);
+    game::screenkit::Toast(toast);
     return toast;
 }
 

@@ -41,6 +41,8 @@
 #include "game/rooms/ZumpoRoomAnimations.h"
 #include "game/rooms/older/Zumpo_Room.h"
 
+using game::LanguageText;
+
 namespace {
 
 constexpr const char* kOnBoarding = "OnBoardingHelpPopup";

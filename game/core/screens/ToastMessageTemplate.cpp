@@ -18,7 +18,7 @@ engine::GameObject& BuildToastMessage(engine::Transform* parent) {
     auto& layer = toast.AddComponent<engine::Canvas>();
     layer.SetOverrideSorting(true);
     layer.SetSortingOrder(kToastSortingOrder);
-    screenkit::Toast(toast);
+    game::screenkit::Toast(toast);
     return toast;
 }
 

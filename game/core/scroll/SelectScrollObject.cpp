@@ -10,6 +10,8 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/scroll/UIExtensions.h"
 
+using game::FocusKeys;
+
 namespace {
 constexpr float kGalleryColumn = -350;  // content x per gallery column
 constexpr float kGalleryStart = -300;   // content x of the third column

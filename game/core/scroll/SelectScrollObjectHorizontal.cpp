@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/keyboard/FocusKeys.h"
 
+using game::FocusKeys;
+
 void SelectScrollObjectHorizontal::OnSelect(engine::BaseEventData& /*eventData*/) {
     if (engine::Input::GetMouseButtonDown(0))
         return;

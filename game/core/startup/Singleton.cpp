@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
-namespace singleton_detail {
+namespace game::singleton_detail {
 namespace {
 
 engine::Component* SearchTree(engine::GameObject& object, const std::function<bool(engine::Component&)>& isKind) {
@@ -50,4 +50,4 @@ engine::Component* FindFirstActive(const std::function<bool(engine::Component&)>
     return nullptr;
 }
 
-}  // namespace singleton_detail
+}  // namespace game::singleton_detail

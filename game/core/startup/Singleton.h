@@ -10,14 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace singleton_detail {
+namespace game::singleton_detail {
 // The class name of a kind as written in the code ("InputController").
 std::string TypeName(const std::type_info& type);
 // The text between the first "(" and the next ")" of `printable`; empty when there is none.
 std::string BetweenParentheses(const std::string& printable);
 // The first active and enabled component in the loaded scenes (roots in order, depth first) that `isKind` accepts.
 engine::Component* FindFirstActive(const std::function<bool(engine::Component&)>& isKind);
-}  // namespace singleton_detail
+}  // namespace game::singleton_detail
 
 template <class T>
 class Singleton : public engine::Component {
@@ -26,13 +26,13 @@ class Singleton : public engine::Component {
     static T* Instance() {
         if (T* registered = instance.get())
             return registered;
-        auto* found =
-            singleton_detail::FindFirstActive([](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        auto* found = game::singleton_detail::FindFirstActive(
+            [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
         if (found) {
             instance = static_cast<T*>(found);
             return instance.get();
         }
-        engine::GameObject& carrier = engine::GameObject::Create(singleton_detail::TypeName(typeid(T)));
+        engine::GameObject& carrier = engine::GameObject::Create(game::singleton_detail::TypeName(typeid(T)));
         T& made = carrier.AddComponent<T>();
         instance = &made;
         return &made;
@@ -43,8 +43,8 @@ class Singleton : public engine::Component {
     static T* Existing() {
         if (T* registered = instance.get())
             return registered;
-        auto* found =
-            singleton_detail::FindFirstActive([](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        auto* found = game::singleton_detail::FindFirstActive(
+            [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
         if (found)
             instance = static_cast<T*>(found);
         return static_cast<T*>(found);
@@ -52,7 +52,8 @@ class Singleton : public engine::Component {
 
     // The kind's name as read from the printable form "object name (Kind)": the text inside the first parentheses.
     std::string GetComponentName() const {
-        return singleton_detail::BetweenParentheses(name() + " (" + singleton_detail::TypeName(typeid(T)) + ")");
+        return game::singleton_detail::BetweenParentheses(name() + " (" + game::singleton_detail::TypeName(typeid(T)) +
+                                                          ")");
     }
 
   protected:

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace game {
 class ColourModeButtons : public engine::Component {
   public:
     static inline engine::Ref<ColourModeButtons> Current;
@@ -13,3 +14,4 @@ class ColourModeButtons : public engine::Component {
     engine::Ref<engine::GameObject> Btn_CrayonColorMode, Btn_WaterColorMode, Btn_GlitterColorMode, Btn_PatternColorMode,
         Btn_AutomatiColorMode;
 };
+}  // namespace game

@@ -1,6 +1,6 @@
 #include "game/core/ui/QuestionPopup.h"
 
-namespace screenkit {
+namespace game::screenkit {
 
 namespace {
 
@@ -21,4 +21,4 @@ QuestionParts QuestionPopup(engine::Transform* parent, const QuestionShape& shap
     return {root, *card, left, right};
 }
 
-}  // namespace screenkit
+}  // namespace game::screenkit

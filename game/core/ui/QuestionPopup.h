@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace screenkit {
+namespace game::screenkit {
 
 // One answer: the button's object name, its caption until the text id answers, the text id and the look.
 struct Answer {
@@ -44,4 +44,4 @@ struct QuestionParts {
 QuestionParts QuestionPopup(engine::Transform* parent, const QuestionShape& shape,
                             const std::function<void(engine::GameObject& root, engine::GameObject& card)>& content);
 
-}  // namespace screenkit
+}  // namespace game::screenkit

@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 
+using game::RaisedLayer;
+
 RaisedLayer::RaisedLayer(engine::GameObject& object, int sortingOrder) : RaisedLayer(object, sortingOrder, "", true) {}
 
 RaisedLayer::RaisedLayer(engine::GameObject& object, int sortingOrder, const std::string& sortingLayer, bool touchable)

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
 class RaisedLayer {
   public:
     RaisedLayer(engine::GameObject& object, int sortingOrder);
@@ -32,3 +33,4 @@ class RaisedLayer {
     std::string layer_;
     int order_ = 0;
 };
+}  // namespace game

@@ -5,7 +5,7 @@
 #include "game/content/locales/LocaleText_uGUI.h"
 #include "game/content/rtl/LTR_RTL_Arabic.h"
 
-namespace screenkit {
+namespace game::screenkit {
 
 using engine::Placement;
 
@@ -256,4 +256,4 @@ void MarkPageDots(const std::vector<engine::Ref<engine::Image>>& dots, int curre
                 dot->SetArt(art, {});
 }
 
-}  // namespace screenkit
+}  // namespace game::screenkit

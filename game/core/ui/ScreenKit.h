@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIPlacement.h"
 
-namespace screenkit {
+namespace game::screenkit {
 
 // --- The palette (art guide names) and the roles screens give it ----------------------------------------------
 inline const engine::Color kInk{0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 1};
@@ -166,4 +166,4 @@ void Bind(engine::Button& button, C& component, void (C::*handler)()) {
     });
 }
 
-}  // namespace screenkit
+}  // namespace game::screenkit

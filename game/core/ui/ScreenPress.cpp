@@ -9,6 +9,8 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/screens/StackManager.h"
 
+using game::ScreenPress;
+
 bool ScreenPress::GateOpen() {
     return InputController::canInput();
 }

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
 class ScreenPress {
   public:
     static bool GateOpen();
@@ -32,3 +33,4 @@ class ScreenPress {
     static bool Online();
     static bool KeyboardMode();
 };
+}  // namespace game

@@ -13,12 +13,12 @@
 #include "game/flow/chooser/LoadSelectPictureImage.h"
 #include "game/flow/chooser/ModifySize.h"
 
-namespace chooser {
+namespace game::chooser {
 
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // The press: a quick squeeze of the card's face.
 std::shared_ptr<engine::AnimatorController> PressAnimation() {
@@ -99,4 +99,4 @@ void AddPlusSymbol(engine::GameObject& card, bool glow) {
     plus.SetActive(true);
 }
 
-}  // namespace chooser
+}  // namespace game::chooser

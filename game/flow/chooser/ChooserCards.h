@@ -6,7 +6,7 @@
 
 class SelectPicturePopup;
 
-namespace chooser {
+namespace game::chooser {
 
 // Canvas units per unit of the card and grid sizes (ModifySize, the grid look): this canvas's cards are drawn a
 // quarter larger than the sizes say.
@@ -28,4 +28,4 @@ engine::GameObject& BuildCard(engine::GameObject& content, SelectPicturePopup& c
 // The plus symbol of the new-drawing card (the glow one on a dark face), placed in its "Image".
 void AddPlusSymbol(engine::GameObject& card, bool glow);
 
-}  // namespace chooser
+}  // namespace game::chooser

@@ -18,6 +18,8 @@
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "game/flow/SelectPicturePopup.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "SelectPicturePopup";
@@ -230,7 +232,7 @@ void SelectPicturePopup::OnDeleteImgYesButtonPressed() {
     const fs::path folder = fs::path(GameUIController::PersistentPath()) / DirName;
     for (engine::GameObject* card : ticked) {
         const std::string name = card->name();
-        if (pinselo::IsPlainFileName(name) && pinselo::IsPlainFileName(DirName)) {
+        if (game::pinselo::IsPlainFileName(name) && game::pinselo::IsPlainFileName(DirName)) {
             std::error_code error;
             const fs::path file = folder / (name + ".png");
             if (fs::exists(file, error)) {

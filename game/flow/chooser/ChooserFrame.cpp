@@ -7,10 +7,10 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace chooser {
+namespace game::chooser {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 ChooserFrame BuildChooserFrame(engine::GameObject& root, engine::Vector2 cell, engine::Vector2 spacing) {
     engine::GameObject& panel = Panel(root, "Panel", Placement::Stretch(24, 20, 24, 20), kCard);
@@ -43,4 +43,4 @@ ChooserFrame BuildChooserFrame(engine::GameObject& root, engine::Vector2 cell, e
     return {panel, title, close, gallery, content};
 }
 
-}  // namespace chooser
+}  // namespace game::chooser

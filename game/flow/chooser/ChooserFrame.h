@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace chooser {
+namespace game::chooser {
 
 struct ChooserFrame {
     engine::GameObject& panel;
@@ -20,4 +20,4 @@ struct ChooserFrame {
 // The frame on `root`, the grid's cells `cell` apart by `spacing`.
 ChooserFrame BuildChooserFrame(engine::GameObject& root, engine::Vector2 cell, engine::Vector2 spacing);
 
-}  // namespace chooser
+}  // namespace game::chooser

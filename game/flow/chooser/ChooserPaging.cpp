@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 
-namespace chooser {
+namespace game::chooser {
 
 namespace {
 
@@ -134,4 +134,4 @@ bool IsNewPicture(const std::string& mode, const std::string& name) {
     return false;
 }
 
-}  // namespace chooser
+}  // namespace game::chooser

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "game/core/controller/ImageData.h"
 
-namespace chooser {
+namespace game::chooser {
 
 // The ids of the seasonal pictures: "22" to "39" and "42".
 std::vector<std::string> SeasonalIds();
@@ -56,4 +56,4 @@ std::string PackNumberOf(const std::string& packObjectName);
 // Whether a card `name` carries the "new" mark in `mode` (its set; the mode's alert preference is tested apart).
 bool IsNewPicture(const std::string& mode, const std::string& name);
 
-}  // namespace chooser
+}  // namespace game::chooser

@@ -9,6 +9,9 @@
 #include "game/flow/BundleImageHandler.h"
 #include "game/flow/SelectPicturePopup.h"
 
+using game::MyAssetBundleStatusName;
+using game::ScreenPress;
+
 namespace {
 constexpr const char* kLabel = "DownloadImageBundlePopUp";
 

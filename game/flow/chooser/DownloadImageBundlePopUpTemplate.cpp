@@ -7,16 +7,18 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/chooser/DownloadImageBundlePopUp.h"
 
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildDownloadImageBundlePopUp(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "DonwloadImageBundlePopUp");
     auto& popup = root.AddComponent<DownloadImageBundlePopUp>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({680, 440}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({680, 440}), kCard);
     card.AddComponent<FitCardToScreen>();
     engine::GameObject& picture = engine::AddUIObject(card, "Picture", Placement::Top(34, {120, 120}));
     Art(picture, "Art/Chooser/DownloadPin");

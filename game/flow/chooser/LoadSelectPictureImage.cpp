@@ -18,13 +18,15 @@
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/saved/SavedPictureLook.h"
 
+using game::ThumbnailCache;
+
 namespace {
 constexpr const char* kLabel = "LoadSelectPictureImage";
 }
 
 std::string LoadSelectPictureImage::SavedPicturePath() const {
     const std::string& name = gameObject().name();
-    if (!pinselo::IsPlainFileName(name) || !pinselo::IsPlainFileName(DirName))
+    if (!game::pinselo::IsPlainFileName(name) || !game::pinselo::IsPlainFileName(DirName))
         return {};
     std::string file = name;
     if (file.size() < 4 || file.substr(file.size() - 4) != ".png")
@@ -42,7 +44,7 @@ std::string LoadSelectPictureImage::SavedPicturePath() const {
 }
 
 std::string LoadSelectPictureImage::PictureArtPath() const {
-    return savedpicture::OutlineArtPath(gameObject().name(), Mode);
+    return game::savedpicture::OutlineArtPath(gameObject().name(), Mode);
 }
 
 bool LoadSelectPictureImage::LoadNow() {
@@ -83,11 +85,11 @@ engine::Routine LoadSelectPictureImage::ReadSaved(std::string path) {
         // The awaited condition is a named local: the routine's frame owns it for the whole wait.
         auto outlineReady = std::make_shared<bool>(false);
         engine::WaitUntil outline([outlineReady] { return *outlineReady; });
-        savedpicture::PrepareOutline(gameObject().name(), Mode, texture->width(), texture->height(),
-                                     [outlineReady] { *outlineReady = true; });
+        game::savedpicture::PrepareOutline(gameObject().name(), Mode, texture->width(), texture->height(),
+                                           [outlineReady] { *outlineReady = true; });
         co_await outline;
         // The file holds the paint alone; the card shows it with its outline, as the canvas did.
-        if (engine::Status lines = savedpicture::ShowAsOnCanvas(*texture, gameObject().name(), Mode); !lines)
+        if (engine::Status lines = game::savedpicture::ShowAsOnCanvas(*texture, gameObject().name(), Mode); !lines)
             engine::Log::Error(kLabel, "the saved picture shows without its outline:", path, lines.error());
         // The card is drawn anew with its picture in the next frame, not in the one that laid the lines.
         co_await engine::NextFrame{};

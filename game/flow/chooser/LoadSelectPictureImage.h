@@ -47,7 +47,7 @@ class LoadSelectPictureImage : public engine::Component {
     // The picture itself (no saved painting, or one that cannot be read), made off the main thread unless the
     // cache holds it; then the spinner goes.
     void ShowPicture();
-    engine::Routine MakeThumbnail(ThumbnailCache::Key key, std::string svgText);
+    engine::Routine MakeThumbnail(game::ThumbnailCache::Key key, std::string svgText);
     void ShowThumbnail(std::shared_ptr<engine::Texture2D> texture);
     void HideSpinner();
     bool loaded_ = false;

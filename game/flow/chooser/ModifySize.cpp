@@ -6,13 +6,16 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 
+using game::ChooserGridLook;
+using game::ScreenTypeForAspect;
+
 namespace {
 bool TallShape(ScreenType shape) {
     return shape == ScreenType::ExtraTall || shape == ScreenType::Tall;
 }
 }  // namespace
 
-ChooserGridLook ChooserGridLookFor(ScreenType shape) {
+ChooserGridLook game::ChooserGridLookFor(ScreenType shape) {
     if (TallShape(shape))
         return {2, {320, 210}, {100, 80}, 65};
     return {3, {214, 140}, {55, 50}, 25};

@@ -37,6 +37,7 @@ class ModifySize : public engine::Component {
     engine::Subscription resolution_;
 };
 
+namespace game {
 // The chooser's grid for a screen shape: two columns on tall screens, three on the others.
 struct ChooserGridLook {
     int columns = 3;
@@ -45,3 +46,4 @@ struct ChooserGridLook {
     float bottomPadding = 25;
 };
 ChooserGridLook ChooserGridLookFor(ScreenType shape);
+}  // namespace game

@@ -21,14 +21,15 @@ namespace {
 
 using engine::Placement;
 using engine::TextAnchor;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A pack button: the pack's picture, its "new" ribbon, the download pin (arrow, spinner, percentage) and its
 // caption.
 engine::GameObject& PackButton(engine::GameObject& grid, SelectPicturePopup& chooser, int pack) {
     const std::string number = std::to_string(pack);
-    engine::GameObject& object = engine::AddUIObject(grid, "DownloadBundleIcon_" + number,
-                                                     Placement::Centre({chooser::kCardWidth, chooser::kCardHeight}));
+    engine::GameObject& object =
+        engine::AddUIObject(grid, "DownloadBundleIcon_" + number,
+                            Placement::Centre({game::chooser::kCardWidth, game::chooser::kCardHeight}));
     engine::GameObject& image = engine::AddUIObject(object, "Image", Placement::Stretch(6, 6, 6, 6));
     auto& button = image.AddComponent<engine::Button>();
     button.SetTargetGraphic(&Art(image, art::kCard, art::kCardBorder, true));
@@ -48,7 +49,7 @@ engine::GameObject& PackButton(engine::GameObject& grid, SelectPicturePopup& cho
     percent.SetFontStyle(engine::FontStyle::Bold);
     percent.gameObject().SetActive(false);
     engine::Text& caption = LocalisedLabel(image, "Caption", "txt_picturepack_" + number, "More pictures", 24,
-                                           Placement::Bottom(14, {chooser::kCardWidth - 40, 40}));
+                                           Placement::Bottom(14, {game::chooser::kCardWidth - 40, 40}));
     caption.SetFontStyle(engine::FontStyle::Bold);
     caption.SetResizeTextForBestFit(true);
     caption.SetResizeTextMinSize(14);
@@ -81,8 +82,8 @@ class DeletePress : public engine::Component, public engine::IPointerDownHandler
 engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "SelectPicturePopup");
     auto& chooser = root.AddComponent<SelectPicturePopup>();
-    const chooser::ChooserFrame frame =
-        chooser::BuildChooserFrame(root, {chooser::kCardWidth, chooser::kCardHeight}, {34, 30});
+    const game::chooser::ChooserFrame frame =
+        game::chooser::BuildChooserFrame(root, {game::chooser::kCardWidth, game::chooser::kCardHeight}, {34, 30});
     engine::GameObject& panel = frame.panel;
     chooser.titletxt = &frame.title;
     Bind(frame.close, chooser, &SelectPicturePopup::OnCloseButtonPressed);
@@ -91,8 +92,8 @@ engine::GameObject& BuildSelectPicturePopup(engine::Transform* parent) {
     engine::GameObject& content = frame.content;
     chooser.ScrollContent = &content;
 
-    chooser.Template = &chooser::BuildCard(content, chooser, false);
-    chooser.Template_other = &chooser::BuildCard(content, chooser, true);
+    chooser.Template = &game::chooser::BuildCard(content, chooser, false);
+    chooser.Template_other = &game::chooser::BuildCard(content, chooser, true);
     for (int pack = 1; pack <= 4; ++pack)
         chooser.DownloadButton[pack - 1] = &PackButton(content, chooser, pack);
 

@@ -12,6 +12,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SvgRasterizer.h"
 
+using game::ThumbnailCache;
+
 namespace {
 constexpr const char* kLabel = "ThumbnailCache";
 

@@ -27,6 +27,7 @@ namespace engine {
 class Runtime;
 }
 
+namespace game {
 class ThumbnailCache {
   public:
     struct Key {
@@ -90,8 +91,9 @@ class ThumbnailCache {
     engine::TextureLru<Key, KeyHash> memory_{48u << 20};  // two screens of the largest cards
     int releaseHook_ = 0;
 };
+}  // namespace game
 
-class ThumbnailCache::Disk {
+class game::ThumbnailCache::Disk {
   public:
     explicit Disk(std::filesystem::path folder) : folder_(std::move(folder)) {}
     const std::filesystem::path& folder() const { return folder_; }
@@ -100,7 +102,7 @@ class ThumbnailCache::Disk {
     void SetBudget(std::uintmax_t bytes) { budget_ = bytes; }
 
   private:
-    friend class ThumbnailCache;
+    friend class game::ThumbnailCache;
     // Removes the least recently used copies, never `kept` (the copy just written), until the folder fits its
     // bound. The folder is listed once and then only when the running total goes over the bound, so a page of
     // new copies costs one listing.

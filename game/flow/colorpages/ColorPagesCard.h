@@ -7,7 +7,7 @@
 
 class SelectPictureColorPagesPopup;
 
-namespace colorpageschooser {
+namespace game::colorpageschooser {
 
 inline constexpr float kCardWidth = 300;
 inline constexpr float kCardHeight = 210;
@@ -17,4 +17,4 @@ inline constexpr float kCardHeight = 210;
 engine::GameObject& BuildCard(engine::GameObject& content, SelectPictureColorPagesPopup& chooser,
                               const std::string& name, const std::string& dirName);
 
-}  // namespace colorpageschooser
+}  // namespace game::colorpageschooser

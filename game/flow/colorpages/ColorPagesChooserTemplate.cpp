@@ -17,10 +17,10 @@
 #include "game/flow/colorpages/ColorPagesCard.h"
 #include "game/flow/colorpages/LoadColorPagesImage.h"
 
-namespace colorpageschooser {
+namespace game::colorpageschooser {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildCard(engine::GameObject& content, SelectPictureColorPagesPopup& chooser,
                               const std::string& name, const std::string& dirName) {
@@ -57,7 +57,8 @@ engine::GameObject& BuildChooser(engine::Transform* parent) {
     auto& chooser = root.AddComponent<SelectPictureColorPagesPopup>();
     if (auto clip = engine::AudioClip::LoadResource("Sounds/ColorPages/ColorChange"))
         chooser.ClickedSound = *clip;
-    const chooser::ChooserFrame frame = chooser::BuildChooserFrame(root, {kCardWidth, kCardHeight}, {40, 34});
+    const game::chooser::ChooserFrame frame =
+        game::chooser::BuildChooserFrame(root, {kCardWidth, kCardHeight}, {40, 34});
     chooser.titletxt = &frame.title;
     Bind(frame.close, chooser, &SelectPictureColorPagesPopup::OnCloseButtonPressed);
     chooser.btnClose = &frame.close.gameObject();
@@ -69,4 +70,4 @@ engine::GameObject& BuildChooser(engine::Transform* parent) {
 const engine::TemplateRegistrar registrar("Prefabs/UIScreens/SelectPictureZumpoPages", &BuildChooser);
 
 }  // namespace
-}  // namespace colorpageschooser
+}  // namespace game::colorpageschooser

@@ -14,7 +14,7 @@
 
 std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
     const std::string& name = gameObject().name();
-    if (!pinselo::IsPlainFileName(name) || !pinselo::IsPlainFileName(DirName))
+    if (!game::pinselo::IsPlainFileName(name) || !game::pinselo::IsPlainFileName(DirName))
         return {};
     return (std::filesystem::path(GameUIController::PersistentPath()) / DirName / (name + ".png")).string();
 }

@@ -10,10 +10,12 @@
 #include "game/flow/ArtGalleryDisplayImgae.h"
 #include "game/flow/hold/HoldPress.h"
 
+using game::HoldButtonEvents;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A round button whose pointer down and up reach the view.
 engine::Button& HoldButton(engine::GameObject& parent, ArtGalleryDisplayImgae& view, const std::string& name,

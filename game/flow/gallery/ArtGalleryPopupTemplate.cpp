@@ -20,7 +20,7 @@ namespace {
 
 using engine::Placement;
 using engine::TextAnchor;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCardSize{300, 200};
 const engine::Vector4 kFrameBorder{36, 44, 36, 36};

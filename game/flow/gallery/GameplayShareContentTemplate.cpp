@@ -8,10 +8,12 @@
 #include "game/flow/gameplaysharecontent.h"
 #include "game/flow/hold/HoldPress.h"
 
+using game::HoldButtonEvents;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 using Panel = gameplaysharecontent;
 
 engine::GameObject& StripButton(engine::GameObject& parent, Panel& panel, const std::string& name, float x,

@@ -56,7 +56,7 @@ float LoadImage::BecameVisible() {
 }
 
 std::string LoadImage::PicturePath(const std::string& dirName, const std::string& imgName) {
-    if (!pinselo::IsPlainFileName(dirName) || !pinselo::IsPlainFileName(imgName))
+    if (!game::pinselo::IsPlainFileName(dirName) || !game::pinselo::IsPlainFileName(imgName))
         return {};
     std::string path = (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
     game::WaitForWrites(path);  // the picture may still be on its way to the disk
@@ -141,7 +141,7 @@ void LoadImage::LoadimageFromPath() {
 engine::Routine LoadImage::Read(std::string path) {
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
-    const std::filesystem::path record = savedpicture::GalleryRecordPath(DirName, ImageName);
+    const std::filesystem::path record = game::savedpicture::GalleryRecordPath(DirName, ImageName);
     game::FileWriter* writer = game::FileWriter::Current();
     engine::BackgroundTask<engine::Result<Loaded>> task(
         "gallery thumbnail", [path, record, writer]() -> engine::Result<Loaded> {
@@ -153,7 +153,7 @@ engine::Routine LoadImage::Read(std::string path) {
             auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
             if (!thumbnail)
                 return engine::Status::Fail(thumbnail.error());
-            return Loaded{std::move(thumbnail).value(), savedpicture::ReadGalleryMode(record)};
+            return Loaded{std::move(thumbnail).value(), game::savedpicture::ReadGalleryMode(record)};
         });
     auto result = co_await task;
     if (!result || !result->ok()) {
@@ -170,12 +170,12 @@ engine::Routine LoadImage::Read(std::string path) {
     engine::WaitUntil outline([outlineReady] { return *outlineReady; });
     if (texture && read.mode && !read.mode->empty()) {
         *outlineReady = false;
-        savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
-                                     [outlineReady] { *outlineReady = true; });
+        game::savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
+                                           [outlineReady] { *outlineReady = true; });
         co_await outline;
     }
     if (texture) {
-        savedpicture::ShowAsRecorded(*texture, ImageName, read.mode, kLabel);
+        game::savedpicture::ShowAsRecorded(*texture, ImageName, read.mode, kLabel);
         // The card is drawn anew with its picture in the next frame, not in the one that laid the lines.
         co_await engine::NextFrame{};
     }

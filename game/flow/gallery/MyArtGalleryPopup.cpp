@@ -23,6 +23,8 @@
 #include "game/flow/gallery/ArtGalleryDirName.h"
 #include "game/flow/gallery/LoadImage.h"
 
+using game::ScreenPress;
+
 namespace {
 constexpr const char* kLabel = "MyArtGalleryPopup";
 constexpr const char* kClosingCard = "ComingSoon";

@@ -6,6 +6,9 @@
 #include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::HoldPress;
+using game::ScreenPress;
+
 bool HoldPress::Down(engine::Component& owner, engine::GameObject* panel, engine::GameObject* button,
                      std::function<void(bool done)> pending) {
     if (ScreenPress::KeyboardMode() || !ScreenPress::GateOpen() || !panel || panel->activeSelf())

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
 class HoldPress {
   public:
     // The press: ignored in keyboard mode, while the input gate is closed or while `panel` shows (false). Else the
@@ -40,3 +41,4 @@ class HoldButtonEvents : public engine::Component,
             onUp();
     }
 };
+}  // namespace game

@@ -3,6 +3,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/reveal/RevealPopup.h"
 
+using game::RevealPopup;
+using game::ScreenPress;
+
 void NewColorsIOSPopUP::Close(engine::GameObject* button) {
     ScreenPress::Bounce(button);
     ScreenPress::Click();

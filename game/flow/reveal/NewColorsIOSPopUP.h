@@ -6,13 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace game {
 class RevealPopup;
+}  // namespace game
 
 class NewColorsIOSPopUP : public engine::Component {
   public:
     static constexpr float kCloseDelay = 0.3f + 0.35f;
 
-    engine::Ref<RevealPopup> popup;  // the popup this button closes
+    engine::Ref<game::RevealPopup> popup;  // the popup this button closes
 
     void Close(engine::GameObject* button);
 };

@@ -3,6 +3,9 @@
 #include "game/canvas/CommonMode.h"
 #include "game/core/ui/ColourModeButtons.h"
 
+using game::ColourModeButtons;
+using game::RevealPopup;
+
 namespace {
 
 using Nudge = RevealPopup::Nudge;

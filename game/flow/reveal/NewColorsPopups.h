@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/flow/reveal/RevealPopup.h"
 
-class NewColorsAndStickerPopup : public RevealPopup {
+class NewColorsAndStickerPopup : public game::RevealPopup {
   public:
     engine::Ref<engine::GameObject> CrayonColorsRow, GlitterColorsRow, PaintColorsRow, StickersRow;
 
@@ -24,7 +24,7 @@ class NewColorsAndStickerPopup : public RevealPopup {
     bool hidesDarkOnClose() const override { return false; }
 };
 
-class NewColorsPopup : public RevealPopup {
+class NewColorsPopup : public game::RevealPopup {
   public:
     engine::Ref<engine::GameObject> CrayonColorsRow, GlitterColorsRow, PaintingColorsRow, patterncolorsRow, StickersRow;
 
@@ -35,7 +35,7 @@ class NewColorsPopup : public RevealPopup {
     bool hidesDarkOnClose() const override { return false; }
 };
 
-class NewColorsPopup_OnlyPattern : public RevealPopup {
+class NewColorsPopup_OnlyPattern : public game::RevealPopup {
   public:
     engine::Ref<engine::GameObject> patterncolorsRow1, patterncolorsRow2, patterncolorsRow3;
 
@@ -45,7 +45,7 @@ class NewColorsPopup_OnlyPattern : public RevealPopup {
     Nudge NudgeFor(const std::string& rowName) const override;
 };
 
-class NewColorsPopup_OnlyPattern_New : public RevealPopup {
+class NewColorsPopup_OnlyPattern_New : public game::RevealPopup {
   public:
     engine::Ref<engine::GameObject> patterncolorsRow1, patterncolorsRow2, patterncolorsRow3, patterncolorsRow4,
         patterncolorsRow5;

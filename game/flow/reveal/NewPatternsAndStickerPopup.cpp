@@ -4,6 +4,8 @@
 #include "game/canvas/CommonMode.h"
 #include "game/core/ui/ColourModeButtons.h"
 
+using game::RevealPopup;
+
 namespace {
 
 constexpr float kOneRowHeight = 220;  // the card's heading and one row

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/flow/reveal/RevealPopup.h"
 
-class NewPatternsAndStickerPopup : public RevealPopup {
+class NewPatternsAndStickerPopup : public game::RevealPopup {
   public:
     engine::Ref<engine::GameObject> PatternsRow, StickersRow;
     engine::Ref<engine::GameObject> BG, Mask, Container, PatternRowShadow, StickerRowShadow;

@@ -9,7 +9,7 @@
 #include "game/core/profiles/PreferenceKeys.h"
 #include "game/core/screens/StackManager.h"
 
-namespace reveal {
+namespace game::reveal {
 namespace {
 constexpr const char* kScreen = "NewPatternsAndStickerPopup";
 }  // namespace
@@ -41,4 +41,4 @@ engine::GameObject* OpenOnColourPages(const std::string& mode) {
     return popup;
 }
 
-}  // namespace reveal
+}  // namespace game::reveal

@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 
-namespace reveal {
+namespace game::reveal {
 
 // Whether the reveal is due for a colour page opened in `mode`.
 bool DueOnColourPages(const std::string& mode);
 // Opens it under the gameplay canvas when due and marks it shown once it is open; the popup, else nullptr.
 engine::GameObject* OpenOnColourPages(const std::string& mode);
 
-}  // namespace reveal
+}  // namespace game::reveal

@@ -15,6 +15,9 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ColourModeButtons.h"
 
+using game::ColourModeButtons;
+using game::RevealPopup;
+
 namespace {
 constexpr const char* kLabel = "RevealPopup";
 }  // namespace

@@ -18,8 +18,11 @@
 #include "game/core/ui/RaisedLayer.h"
 
 class CommonMode;
+namespace game {
 class ColourModeButtons;
+}  // namespace game
 
+namespace game {
 class RevealPopup : public engine::Component {
   public:
     static constexpr float kItemGap = 0.07f;
@@ -96,3 +99,4 @@ class RevealPopup : public engine::Component {
     std::optional<RaisedLayer> box_;
     bool fillButtonsRaised_ = false;
 };
+}  // namespace game

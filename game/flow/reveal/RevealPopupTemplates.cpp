@@ -19,10 +19,12 @@
 #include "game/flow/reveal/NewColorsPopups.h"
 #include "game/flow/reveal/NewPatternsAndStickerPopup.h"
 
+using game::RevealPopup;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
     auto clip = engine::AudioClip::LoadResource(path);
@@ -38,11 +40,11 @@ struct RowKind {
     const char* tool;  // nullptr: stickers
     const std::vector<std::string>& (*names)();
 };
-const RowKind kPatterns{toolnames::kPattern, &toolpanel::PatternRow};
-const RowKind kStickers{nullptr, &toolpanel::StickerRow};
-const RowKind kCrayons{toolnames::kCrayon, &toolpanel::CrayonRow};
-const RowKind kGlitters{toolnames::kGlitter, &toolpanel::GlitterRow};
-const RowKind kPaints{toolnames::kWater, &toolpanel::WaterRow};
+const RowKind kPatterns{game::toolnames::kPattern, &game::toolpanel::PatternRow};
+const RowKind kStickers{nullptr, &game::toolpanel::StickerRow};
+const RowKind kCrayons{game::toolnames::kCrayon, &game::toolpanel::CrayonRow};
+const RowKind kGlitters{game::toolnames::kGlitter, &game::toolpanel::GlitterRow};
+const RowKind kPaints{game::toolnames::kWater, &game::toolpanel::WaterRow};
 
 constexpr float kRowStep = 96;  // one row and its shadow
 
@@ -60,7 +62,7 @@ engine::GameObject& Row(engine::GameObject& mask, const std::string& name, float
         engine::GameObject& tile = engine::AddUIObject(
             row, item,
             Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kStep * (static_cast<float>(i) + 0.5f), 0}, {70, 70}});
-        Art(tile, kind.tool ? toolpanel::SwatchArt(kind.tool, item) : toolpanel::StickerArt(item))
+        Art(tile, kind.tool ? game::toolpanel::SwatchArt(kind.tool, item) : game::toolpanel::StickerArt(item))
             .SetPreserveAspect(true);
     }
     return row;

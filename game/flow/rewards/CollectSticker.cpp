@@ -15,6 +15,8 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/RewardRules.h"
 
+using game::StickerDragItem;
+
 namespace {
 
 constexpr float kItemWidth = 95;
@@ -24,7 +26,7 @@ constexpr float kStripWindow = 460;
 engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float size, bool touchable) {
     engine::GameObject& sticker =
         engine::AddUIObject(parent, std::to_string(number), engine::Placement::Centre({size, size}));
-    screenkit::Art(sticker, "Texture/Stickers/" + std::to_string(number), {}, touchable);
+    game::screenkit::Art(sticker, "Texture/Stickers/" + std::to_string(number), {}, touchable);
     return sticker;
 }
 
@@ -32,14 +34,14 @@ engine::GameObject& StickerPicture(engine::GameObject& parent, int number, float
 
 void CollectSticker::OnEnable() {
     counter_.Take();
-    rewards::ListenForRewardMusic(this, false);
+    game::rewards::ListenForRewardMusic(this, false);
     rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectSticker::OnRabbitComplete);
 }
 
 void CollectSticker::OnDisable() {
     ReturnHeld();
     rabbit_.Stop();
-    rewards::RewardScreenHidden(this);
+    game::rewards::RewardScreenHidden(this);
 }
 
 void CollectSticker::RabbitCheers() {
@@ -48,8 +50,8 @@ void CollectSticker::RabbitCheers() {
     if (!rect)
         return;
     engine::tween::AnchorPosX(*rect, kRabbitOutX, 0.5f).SetTarget(*rect);
-    Invoke("RabbitLaugh", 0.2f, [this] { rewards::PlaySound(audioSource.get(), Rabbitlaugh); });
-    rewards::PlayRabbit(rabbit, "Sticker_Board");
+    Invoke("RabbitLaugh", 0.2f, [this] { game::rewards::PlaySound(audioSource.get(), Rabbitlaugh); });
+    game::rewards::PlayRabbit(rabbit, "Sticker_Board");
 }
 
 void CollectSticker::OnRabbitComplete(engine::TrackEntry& entry) {
@@ -58,7 +60,7 @@ void CollectSticker::OnRabbitComplete(engine::TrackEntry& entry) {
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
     if (engine::RectTransform* rect = rabbit ? rabbit->gameObject().rectTransform() : nullptr)
         engine::tween::AnchorPosX(*rect, 0, 0.5f).SetTarget(*rect);
-    rewards::PlayRabbit(rabbit, "Idle", true);
+    game::rewards::PlayRabbit(rabbit, "Idle", true);
 }
 
 void CollectSticker::Start() {
@@ -67,13 +69,13 @@ void CollectSticker::Start() {
 }
 
 void CollectSticker::FillScreen() {
-    const auto names = rewards::ChildRecords("StickersData", "Sticker", "StickerName");
-    const auto slots = rewards::ChildRecords("StickersData", "Sticker", "StickerParentName");
+    const auto names = game::rewards::ChildRecords("StickersData", "Sticker", "StickerName");
+    const auto slots = game::rewards::ChildRecords("StickersData", "Sticker", "StickerParentName");
     // The board: the newest 23 records that name a sticker and a slot of this board.
     std::vector<int> newest;
     engine::GameObject* board = ParentObj.get();
-    for (size_t i = names.size(); i-- > 0 && newest.size() < rewards::kBlockingStickers;) {
-        const auto number = rewards::NumbersNewestFirst({names[i]}, rewards::kStickerCount, "sticker");
+    for (size_t i = names.size(); i-- > 0 && newest.size() < game::rewards::kBlockingStickers;) {
+        const auto number = game::rewards::NumbersNewestFirst({names[i]}, game::rewards::kStickerCount, "sticker");
         engine::Transform* slot = board ? board->transform().Find(slots[i]) : nullptr;
         if (number.empty() || !slot) {
             engine::Log::Error("CollectSticker", "a saved sticker names no sticker or slot:", names[i], slots[i]);
@@ -87,14 +89,14 @@ void CollectSticker::FillScreen() {
         if (newest.size() == 1) {
             engine::GameObject& shine =
                 engine::AddUIObject(stuck, "sticker_shine", engine::Placement::Centre({170, 170}));
-            screenkit::Art(shine, "Art/Rewards/Shine").SetRaycastTarget(false);
+            game::screenkit::Art(shine, "Art/Rewards/Shine").SetRaycastTarget(false);
         }
     }
     // The strip.
     engine::GameObject* strip = stickerParent.get();
     if (!strip)
         return;
-    const std::vector<int> offers = rewards::StickerOffers(newest);
+    const std::vector<int> offers = game::rewards::StickerOffers(newest);
     float x = kItemWidth / 2;
     for (int number : offers) {
         engine::GameObject& holder =
@@ -115,7 +117,7 @@ engine::Routine CollectSticker::Opening() {
         mascot->Idle();
         mascot->ShowingAlphabats(0.2f);
     }
-    rewards::VoiceLine("Pick a sticker", false);
+    game::rewards::VoiceLine("Pick a sticker", false);
     co_await engine::WaitForSeconds(0.4f);
     InputController::Instance()->EnableInput();
     MultiUserController* profiles = MultiUserController::Instance.get();
@@ -187,7 +189,7 @@ void CollectSticker::Release(engine::Vector2 screenPoint) {
             slots.push_back(slot->position());
             taken.push_back(slot->childCount() > 0);
         }
-    const int chosen = overBoard ? rewards::NearestEmptySlot(slots, taken, held->transform().position()) : -1;
+    const int chosen = overBoard ? game::rewards::NearestEmptySlot(slots, taken, held->transform().position()) : -1;
     if (chosen < 0) {
         if (overBoard)
             engine::Log::Info("CollectSticker", "no empty slot left; the sticker returns to the strip");
@@ -215,7 +217,7 @@ void CollectSticker::Release(engine::Vector2 screenPoint) {
                 engine::Destroy(&old->gameObject());
     }
     engine::GameObject& shine = engine::AddUIObject(*held, "sticker_shine", engine::Placement::Centre({170, 170}));
-    screenkit::Art(shine, "Art/Rewards/Shine").SetRaycastTarget(false);
+    game::screenkit::Art(shine, "Art/Rewards/Shine").SetRaycastTarget(false);
     MultiUserController* profiles = MultiUserController::Instance.get();
     if (profiles) {
         profiles->SetCurrentChildValue("isStickerHint", "1", true);
@@ -229,7 +231,7 @@ void CollectSticker::Release(engine::Vector2 screenPoint) {
         if (engine::Transform* bar = strip->transform().parent())
             if (bar->parent())
                 engine::tween::LocalMoveY(*bar->parent(), bar->parent()->localPosition().y - 300, 0.4f);
-    Invoke("ShowNext", 0.3f, [] { rewards::ShowGameplayNext(); });
+    Invoke("ShowNext", 0.3f, [] { game::rewards::ShowGameplayNext(); });
 }
 
 void CollectSticker::ScrollStrip(int direction) {

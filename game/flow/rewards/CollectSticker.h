@@ -47,19 +47,20 @@ class CollectSticker : public engine::Component {
     void OnApplicationFocus(bool focused) override;
     // Her cheer over, she goes back.
     void OnRabbitComplete(engine::TrackEntry& entry);
-    const rewards::RabbitListening& rabbitListening() const { return rabbit_; }
+    const game::rewards::RabbitListening& rabbitListening() const { return rabbit_; }
 
   private:
     engine::Routine Opening();
     void RabbitCheers();
     void ReturnHeld();
-    rewards::RabbitListening rabbit_;
-    rewards::CounterHold counter_;
+    game::rewards::RabbitListening rabbit_;
+    game::rewards::CounterHold counter_;
     engine::Ref<engine::GameObject> holder_;
     engine::Vector3 offset_;
     bool dropped_ = false;
 };
 
+namespace game {
 // On each sticker of the strip: hands its drag to the board.
 class StickerDragItem : public engine::Component,
                         public engine::IBeginDragHandler,
@@ -74,3 +75,4 @@ class StickerDragItem : public engine::Component,
   private:
     bool holding_ = false;
 };
+}  // namespace game

@@ -14,7 +14,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("CollectSticker", parent);
@@ -25,12 +25,12 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
         engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {140, 150}, {10, 10}});
     track.transform().SetLocalScale({-1, 1, 1});
     screen.RabbitSpineSkeletonAnimation =
-        rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}});
+        game::rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}});
     if (engine::SkeletonGraphic* rabbit = screen.RabbitSpineSkeletonAnimation.get()) {
         rabbit->startingAnimation = "Idle";
         rabbit->startingLoop = true;
     }
-    screen.Rabbitlaugh = rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    screen.Rabbitlaugh = game::rewards::LoadClip("Sounds/Menu/RabbitLaugh");
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     screen.audioSource = &source;
@@ -70,7 +70,8 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     Bind(IconButton(bar, "btnNext", Placement::TopRight({8, 20}, {88, 88}), "Art/Kit/IconArrowRight"), screen,
          &CollectSticker::OnNextStrip);
 
-    engine::GameObject& hint = rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100}, {-330, 40});
+    engine::GameObject& hint =
+        game::rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100}, {-330, 40});
     hint.SetActive(false);
     screen.stickerHint = &hint;
     return root;

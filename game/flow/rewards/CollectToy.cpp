@@ -12,7 +12,7 @@
 
 void CollectToy::OnEnable() {
     counter_.Take();
-    rewards::ListenForRewardMusic(this, false);
+    game::rewards::ListenForRewardMusic(this, false);
     TikkoMovePos = GameUIController::isNotchDevice ? -900 : -720;
     if (listenDue_)
         rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectToy::OnRabbitComplete,
@@ -21,7 +21,7 @@ void CollectToy::OnEnable() {
 
 void CollectToy::OnDisable() {
     rabbit_.Stop();
-    rewards::RewardScreenHidden(this);
+    game::rewards::RewardScreenHidden(this);
 }
 
 void CollectToy::OnRabbitComplete(engine::TrackEntry& entry) {
@@ -40,7 +40,7 @@ void CollectToy::OnRabbitCompleted(std::string_view completed) {
             ++Sketboard_KickCount;
     }
     if (next)
-        rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
+        game::rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
 }
 
 void CollectToy::OnRabbitEvent(const engine::SkeletonEvent& event) {
@@ -50,15 +50,15 @@ void CollectToy::OnRabbitEvent(const engine::SkeletonEvent& event) {
     isCalled = true;
     for (float x : {225.0f, -225.0f})
         if (engine::GameObject* confetti =
-                rewards::SpawnEffect("rabbit_throw_confetti", rabbit->transform(), {x, 400, 0}))
-            rewards::DespawnEffect(*confetti, 2.0f);
+                game::rewards::SpawnEffect("rabbit_throw_confetti", rabbit->transform(), {x, 400, 0}))
+            game::rewards::DespawnEffect(*confetti, 2.0f);
 }
 
 engine::Routine CollectToy::Skate() {
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
-    rewards::PlayRabbit(rabbit, "Sketboard_Loop");
-    Invoke("ConfettiSound", 2.1f, [this] { rewards::PlaySound(audioSource.get(), GiftConfitteSound); });
-    Invoke("HappySound", 2.4f, [this] { rewards::PlaySound(audioSource.get(), GiftHappySound); });
+    game::rewards::PlayRabbit(rabbit, "Sketboard_Loop");
+    Invoke("ConfettiSound", 2.1f, [this] { game::rewards::PlaySound(audioSource.get(), GiftConfitteSound); });
+    Invoke("HappySound", 2.4f, [this] { game::rewards::PlaySound(audioSource.get(), GiftHappySound); });
     co_await engine::WaitForSeconds(0.1f);
     if (engine::SkeletonGraphic* skater = RabbitSpineSkeletonAnimation.get()) {
         engine::Ref<engine::GameObject> object = &skater->gameObject();
@@ -85,7 +85,7 @@ engine::Routine CollectToy::Opening() {
     listenDue_ = true;
     rabbit_.Start(RabbitSpineSkeletonAnimation.get(), *this, &CollectToy::OnRabbitComplete, &CollectToy::OnRabbitEvent);
     int seen = engine::PlayerPrefs::GetInt(game::prefs::kIsToyEventGamePlay, 0);
-    toyNumber = rewards::DrawToy(seen);
+    toyNumber = game::rewards::DrawToy(seen);
     engine::PlayerPrefs::SetInt(game::prefs::kIsToyEventGamePlay, seen);
     if (engine::Image* toy = ToyObj.get()) {
         toy->SetArt("Texture/Toys/" + std::to_string(toyNumber));
@@ -128,7 +128,7 @@ void CollectToy::OpenBox() {
 }
 
 engine::Routine CollectToy::RevealToy() {
-    rewards::VoiceLine("Wow", true);
+    game::rewards::VoiceLine("Wow", true);
     co_await engine::WaitForSeconds(0.7f);
     if (engine::Image* toy = ToyObj.get()) {
         engine::tween::Scale(toy->transform(), 1.0f, 0.6f).SetEase(engine::Ease::OutBack);
@@ -137,5 +137,5 @@ engine::Routine CollectToy::RevealToy() {
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->GiftCollect();
     co_await engine::WaitForSeconds(3.5f);
-    rewards::ShowGameplayNext();
+    game::rewards::ShowGameplayNext();
 }

@@ -36,7 +36,7 @@ class CollectToy : public engine::Component {
     void OnRabbitComplete(engine::TrackEntry& entry);
     void OnRabbitCompleted(std::string_view completed);
     void OnRabbitEvent(const engine::SkeletonEvent& event);
-    const rewards::RabbitListening& rabbitListening() const { return rabbit_; }
+    const game::rewards::RabbitListening& rabbitListening() const { return rabbit_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,9 +46,9 @@ class CollectToy : public engine::Component {
     engine::Routine Opening();
     engine::Routine RevealToy();
     engine::Routine Skate();
-    rewards::RabbitListening rabbit_;
+    game::rewards::RabbitListening rabbit_;
     bool listenDue_ = false;  // the opening has reached the point where she is listened to
-    rewards::CounterHold counter_;
+    game::rewards::CounterHold counter_;
     engine::RoutineId opening_ = 0;
     bool opened_ = false;
 };

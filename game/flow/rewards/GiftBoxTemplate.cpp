@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildGiftBox(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("GiftBox", parent);
@@ -47,20 +47,21 @@ engine::GameObject& BuildGiftBox(engine::Transform* parent) {
     constexpr float kTrackUnit = 1.5f;
     track.transform().SetLocalScale({kTrackUnit, kTrackUnit, 1});
     if (engine::SkeletonGraphic* rabbit =
-            rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}})) {
-        const float size = rewards::kRabbitScale / kTrackUnit;
+            game::rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}})) {
+        const float size = game::rewards::kRabbitScale / kTrackUnit;
         rabbit->transform().SetLocalScale({size, size, 1});
         rabbit->startingAnimation = "Idle";
         rabbit->startingLoop = true;
         screen.RabbitSpineSkeletonAnimation = rabbit;
     }
-    screen.GiftConfitteSound = rewards::LoadClip("Sounds/LevelComplete/Glitter");
-    screen.GiftHappySound = rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    screen.GiftConfitteSound = game::rewards::LoadClip("Sounds/LevelComplete/Glitter");
+    screen.GiftHappySound = game::rewards::LoadClip("Sounds/Menu/RabbitLaugh");
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     screen.audioSource = &source;
 
-    engine::GameObject& hint = rewards::Picture(body, "ClickHint", "Art/Kit/PointingHand", {110, 110}, {90, -170});
+    engine::GameObject& hint =
+        game::rewards::Picture(body, "ClickHint", "Art/Kit/PointingHand", {110, 110}, {90, -170});
     hint.SetActive(false);
     screen.ClickHint = &hint;
     return root;

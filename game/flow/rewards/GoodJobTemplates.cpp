@@ -12,11 +12,11 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 void BalloonGroup(engine::GameObject& board, goodjob& screen, const char* name, float x) {
     engine::GameObject& group = engine::AddUIObject(board, name, Placement::Centre({300, 420}, {x, -20}));
-    rewards::Picture(group, "yellow rop", "Art/Rewards/Rope", {60, 170}, {0, -100});
+    game::rewards::Picture(group, "yellow rop", "Art/Rewards/Rope", {60, 170}, {0, -100});
     const char* colours[] = {"berry", "sea", "grass"};
     const float xs[] = {-66, 0, 66};
     const float ys[] = {60, 96, 60};
@@ -38,7 +38,7 @@ engine::GameObject& BuildGoodJob(engine::Transform* parent, bool english) {
     BalloonGroup(board, screen, "BalloonsLeft", -400);
     BalloonGroup(board, screen, "BalloonsRight", 400);
 
-    engine::GameObject& sign = rewards::Picture(
+    engine::GameObject& sign = game::rewards::Picture(
         board, "good_job", english ? "Art/Rewards/GoodJobSignEN" : "Art/Rewards/GoodJobSign", {600, 244}, {0, 150});
     if (!english)
         LocalisedLabel(sign, "txtGoodJob", "txtGoodJob", "Good job!", 72, Placement::Centre({520, 150}, {0, -14}))
@@ -46,16 +46,17 @@ engine::GameObject& BuildGoodJob(engine::Transform* parent, bool english) {
     sign.SetActive(false);
     screen.GoodJob = &sign;
 
-    engine::GameObject& confetti = rewards::Picture(board, "confetti", "Art/Rewards/Confetti", {900, 600}, {0, 40});
+    engine::GameObject& confetti =
+        game::rewards::Picture(board, "confetti", "Art/Rewards/Confetti", {900, 600}, {0, 40});
     confetti.SetActive(false);
     screen.Confettii = &confetti;
 
     // Below the screen's edge until she dances in.
     screen.RabbitSpineSkeletonAnimation =
-        rewards::AddRabbit(root, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-150, -340}, {260, 380}});
+        game::rewards::AddRabbit(root, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-150, -340}, {260, 380}});
 
     engine::GameObject& hand =
-        rewards::Picture(board, "handClickAnimation", "Art/Kit/PointingHand", {100, 100}, {-360, 60});
+        game::rewards::Picture(board, "handClickAnimation", "Art/Kit/PointingHand", {100, 100}, {-360, 60});
     hand.SetActive(false);
     screen.handClickAnimation = &hand;
     return root;

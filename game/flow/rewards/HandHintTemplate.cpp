@@ -68,7 +68,7 @@ engine::GameObject& BuildHandHint(engine::Transform* parent) {
     engine::Place(root, Placement::Centre({10, 10}));
     engine::GameObject& hand = engine::AddUIObject(root, "hand_click", Placement::Centre({120, 120}));
     engine::GameObject& picture = engine::AddUIObject(hand, "hand-1", Placement::Centre({110, 110}, {24, -30}));
-    screenkit::Art(picture, "Art/Kit/PointingHand").SetRaycastTarget(false);
+    game::screenkit::Art(picture, "Art/Kit/PointingHand").SetRaycastTarget(false);
     auto& own = picture.AddComponent<engine::Canvas>();
     own.SetOverrideSorting(true);
     own.SetSortingOrder(kHandSortingOrder);

@@ -2,11 +2,11 @@
 
 #include "game/content/locales/LocaleManager.h"
 
-namespace rewards {
+namespace game::rewards {
 
 std::string CurrentLanguageCode() {
     const Locale* locale = LocaleManager::Instance()->GetCurrentLocale();
     return locale ? locale->languageLocale : std::string("EN");
 }
 
-}  // namespace rewards
+}  // namespace game::rewards

@@ -3,6 +3,6 @@
 
 #include <string>
 
-namespace rewards {
+namespace game::rewards {
 std::string CurrentLanguageCode();
 }

@@ -9,7 +9,9 @@
 #include "game/core/effects/ParticleSpawner.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace rewards {
+using game::kRabbitSkeleton;
+
+namespace game::rewards {
 
 namespace {
 constexpr const char* kLabel = "RewardRabbit";
@@ -89,7 +91,7 @@ namespace {
 engine::GameObject& BuildThrowConfetti(engine::Transform* parent) {
     engine::GameObject& burst = engine::GameObject::CreateUI("rabbit_throw_confetti", parent);
     engine::Place(burst, engine::Placement::Centre({520, 360}));
-    screenkit::Art(burst, "Art/Rewards/Confetti").SetRaycastTarget(false);
+    game::screenkit::Art(burst, "Art/Rewards/Confetti").SetRaycastTarget(false);
     return burst;
 }
 
@@ -97,4 +99,4 @@ const engine::TemplateRegistrar throwConfetti("rabbit_throw_confetti", &BuildThr
 
 }  // namespace
 
-}  // namespace rewards
+}  // namespace game::rewards

@@ -15,7 +15,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/UIPlacement.h"
 
-namespace rewards {
+namespace game::rewards {
 
 // Her size on the reward screens; the celebration's resolution rule gives 0.3 for this size.
 inline constexpr float kRabbitScale = 0.75f;
@@ -64,4 +64,4 @@ class RabbitListening {
     const void* owner_ = nullptr;
 };
 
-}  // namespace rewards
+}  // namespace game::rewards

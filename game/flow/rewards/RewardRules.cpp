@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-namespace rewards {
+namespace game::rewards {
 
 int AdvancedCounter(int stored) {
     if (stored > 6)
@@ -115,4 +115,4 @@ std::vector<int> NumbersNewestFirst(const std::vector<std::string>& oldestFirst,
     return numbers;
 }
 
-}  // namespace rewards
+}  // namespace game::rewards

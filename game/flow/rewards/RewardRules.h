@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 
-namespace rewards {
+namespace game::rewards {
 
 inline constexpr int kStickerCount = 71;
 inline constexpr int kToyCount = 45;
@@ -46,4 +46,4 @@ int NearestEmptySlot(const std::vector<engine::Vector3>& slots, const std::vecto
 // skipped.
 std::vector<int> NumbersNewestFirst(const std::vector<std::string>& oldestFirst, int count, const char* what);
 
-}  // namespace rewards
+}  // namespace game::rewards

@@ -8,7 +8,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace rewards {
+namespace game::rewards {
 
 void CounterHold::Take() {
     if (taken_)
@@ -81,8 +81,8 @@ void RewardScreenHidden(const void* owner) {
 engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& art,
                             engine::Vector2 size, engine::Vector2 at) {
     engine::GameObject& object = engine::AddUIObject(parent, name, engine::Placement::Centre(size, at));
-    screenkit::Art(object, art).SetRaycastTarget(false);
+    game::screenkit::Art(object, art).SetRaycastTarget(false);
     return object;
 }
 
-}  // namespace rewards
+}  // namespace game::rewards

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace rewards {
+namespace game::rewards {
 
 // One off the cycle counter (once for the life of the screen, however often it is hidden and shown again).
 class CounterHold {
@@ -37,4 +37,4 @@ void RewardScreenHidden(const void* owner);
 engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& art,
                             engine::Vector2 size, engine::Vector2 at);
 
-}  // namespace rewards
+}  // namespace game::rewards

@@ -22,14 +22,14 @@ engine::GameObject* StampImage(engine::GameObject& place) {
 
 void StampCollection::OnEnable() {
     counter_.Take();
-    rewards::ListenForRewardMusic(this, false);
+    game::rewards::ListenForRewardMusic(this, false);
     if (listenDue_)
         ListenToRabbit();
 }
 
 void StampCollection::OnDisable() {
     rabbit_.Stop();
-    rewards::RewardScreenHidden(this);
+    game::rewards::RewardScreenHidden(this);
 }
 
 void StampCollection::ListenToRabbit() {
@@ -50,7 +50,7 @@ void StampCollection::OnRabbitCompleted(std::string_view completed) {
         IdleCount = IdleCount <= 0 ? IdleCount + 1 : 0;
     }
     if (next)
-        rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
+        game::rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), next);
 }
 
 void StampCollection::Start() {
@@ -76,9 +76,9 @@ engine::Routine StampCollection::Opening() {
     }
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->ShowingAlphabats(0);
-    rewards::VoiceLine("Select your favorite stamp", false);
-    rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitIn, 0.4f);
-    rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Entry");
+    game::rewards::VoiceLine("Select your favorite stamp", false);
+    game::rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitIn, 0.4f);
+    game::rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Entry");
     if (!helped)
         ListenToRabbit();
     engine::GameObject* help = StampHelp.get();
@@ -95,11 +95,11 @@ void StampCollection::ShowSavedPrints() {
     engine::GameObject* board = StampParent.get();
     if (!board)
         return;
-    const auto names = rewards::ChildRecords("StampsData", "Stamp", "StampName");
-    const auto places = rewards::ChildRecords("StampsData", "Stamp", "StampParentName");
+    const auto names = game::rewards::ChildRecords("StampsData", "Stamp", "StampName");
+    const auto places = game::rewards::ChildRecords("StampsData", "Stamp", "StampParentName");
     int shown = 0;
-    for (size_t i = names.size(); i-- > 0 && shown < rewards::kShownPrints;) {
-        const auto number = rewards::NumbersNewestFirst({names[i]}, rewards::kStampCount, "stamp");
+    for (size_t i = names.size(); i-- > 0 && shown < game::rewards::kShownPrints;) {
+        const auto number = game::rewards::NumbersNewestFirst({names[i]}, game::rewards::kStampCount, "stamp");
         engine::Transform* place = board->transform().Find(places[i]);
         if (number.empty() || !place) {
             engine::Log::Error("StampCollection", "a saved print names no stamp or place:", names[i], places[i]);
@@ -124,8 +124,8 @@ void StampCollection::PlaceThreeStamps() {
         if (engine::GameObject* image = StampImage(place); image && !image->activeSelf())
             free.push_back(&place);
     }
-    const std::vector<int> order = rewards::ShuffledOrder(static_cast<int>(free.size()));
-    const auto stamps = rewards::DrawStamps();
+    const std::vector<int> order = game::rewards::ShuffledOrder(static_cast<int>(free.size()));
+    const auto stamps = game::rewards::DrawStamps();
     for (size_t k = 0; k < ListOfStampObject.size() && k < 3 && k < order.size(); ++k) {
         engine::GameObject* stamp = ListOfStampObject[k].get();
         if (!stamp)
@@ -163,7 +163,7 @@ void StampCollection::PressStamp(engine::GameObject* stamp) {
     IsStempCollect = true;
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->StickerCollect();
-    rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Go");
+    game::rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "See_Board_Go");
     counter_.Return();
     const int number = stampNumbers_[k];
     if (engine::GameObject* image = StampImage(place->gameObject())) {
@@ -183,7 +183,7 @@ void StampCollection::PressStamp(engine::GameObject* stamp) {
 }
 
 engine::Routine StampCollection::DropStamps(engine::GameObject* /*pressed*/) {
-    rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitOut, 0.4f);
+    game::rewards::MoveRabbit(RabbitSpineSkeletonAnimation.get(), kRabbitOut, 0.4f);
     co_await engine::WaitForSeconds(0.65f);
     for (auto& ref : ListOfStampObject)
         if (engine::GameObject* stamp = ref.get()) {
@@ -192,5 +192,5 @@ engine::Routine StampCollection::DropStamps(engine::GameObject* /*pressed*/) {
                 .SetDelay(0.35f);
         }
     co_await engine::WaitForSeconds(1.3f);
-    rewards::ShowGameplayNext();
+    game::rewards::ShowGameplayNext();
 }

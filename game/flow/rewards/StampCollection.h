@@ -35,7 +35,7 @@ class StampCollection : public engine::Component {
 
     void OnRabbitComplete(engine::TrackEntry& entry);
     void OnRabbitCompleted(std::string_view completed);
-    const rewards::RabbitListening& rabbitListening() const { return rabbit_; }
+    const game::rewards::RabbitListening& rabbitListening() const { return rabbit_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,8 +45,8 @@ class StampCollection : public engine::Component {
     engine::Routine Opening();
     engine::Routine DropStamps(engine::GameObject* pressed);
     void ListenToRabbit();
-    rewards::CounterHold counter_;
-    rewards::RabbitListening rabbit_;
+    game::rewards::CounterHold counter_;
+    game::rewards::RabbitListening rabbit_;
     bool listenDue_ = false;
     int stampNumbers_[3] = {0, 0, 0};
 };

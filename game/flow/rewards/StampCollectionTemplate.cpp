@@ -13,7 +13,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildStampCollection(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("StampCollection", parent);
@@ -37,7 +37,8 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
         engine::GameObject& place =
             engine::AddUIObject(places, "Place-" + std::to_string(i + 1), Placement::Centre({130, 130}, {x, y}));
         Art(place, "Art/Rewards/Slot").SetRaycastTarget(false);
-        engine::GameObject& print = rewards::Picture(place, "StampImage", "Texture/StampPicture/1", {118, 118}, {});
+        engine::GameObject& print =
+            game::rewards::Picture(place, "StampImage", "Texture/StampPicture/1", {118, 118}, {});
         print.SetActive(false);
     }
     screen.StampParent = &places;
@@ -58,13 +59,13 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
     engine::GameObject& track =
         engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {-95, 40}, {10, 10}});
     screen.RabbitSpineSkeletonAnimation =
-        rewards::AddRabbit(track, Placement{{0.5f, 0},
-                                            {0.5f, 0},
-                                            {0.5f, 0},
-                                            {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
-                                            {260, 380}});
+        game::rewards::AddRabbit(track, Placement{{0.5f, 0},
+                                                  {0.5f, 0},
+                                                  {0.5f, 0},
+                                                  {StampCollection::kRabbitOut.x, StampCollection::kRabbitOut.y},
+                                                  {260, 380}});
 
-    engine::GameObject& help = rewards::Picture(root, "StampHelp", "Art/Kit/PointingHand", {100, 100}, {0, -300});
+    engine::GameObject& help = game::rewards::Picture(root, "StampHelp", "Art/Kit/PointingHand", {100, 100}, {0, -300});
     help.SetActive(false);
     screen.StampHelp = &help;
     return root;

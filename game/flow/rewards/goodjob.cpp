@@ -24,7 +24,7 @@ void goodjob::OnEnable() {
     if (engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get(); rabbit && !started_)
         rabbit->SetEnabled(false);
     GamePlayUI::OnGameStartEvent.Subscribe([this] { OnGameStart(); }, this);
-    rewards::ListenForRewardMusic(this, true);
+    game::rewards::ListenForRewardMusic(this, true);
     ResolutionDetector::OnResolutionChangedEvent.Subscribe([this](engine::Vector2 size) { OnResolutionChanged(size); },
                                                            this);
     if (started_) {
@@ -37,7 +37,7 @@ void goodjob::OnEnable() {
 void goodjob::OnDisable() {
     rabbit_.Stop();
     ResolutionDetector::OnResolutionChangedEvent.UnsubscribeOwner(this);
-    rewards::RewardScreenHidden(this);
+    game::rewards::RewardScreenHidden(this);
 }
 
 void goodjob::OnGameStart() {
@@ -61,9 +61,9 @@ void goodjob::Dance() {
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
     if (!rabbit)
         return;
-    rewards::MoveRabbit(rabbit, {DanceX(GameUIController::isNotchDevice, AspectRatio()), 25, 0}, 1.0f);
+    game::rewards::MoveRabbit(rabbit, {DanceX(GameUIController::isNotchDevice, AspectRatio()), 25, 0}, 1.0f);
     rabbit->SetEnabled(true);
-    rewards::PlayRabbit(rabbit, "Dance_P");
+    game::rewards::PlayRabbit(rabbit, "Dance_P");
 }
 
 void goodjob::OnRabbitComplete(engine::TrackEntry& entry) {
@@ -73,22 +73,22 @@ void goodjob::OnRabbitComplete(engine::TrackEntry& entry) {
 void goodjob::OnRabbitCompleted(std::string_view completed) {
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
     if (completed == "Dance_R") {
-        rewards::PlayRabbit(rabbit, "Lion_Passing");
+        game::rewards::PlayRabbit(rabbit, "Lion_Passing");
         return;
     }
     const bool dance = completed == "Dance_P" || completed == "Dance_EB" || completed == "Dance";
     if (rabbitdance < 2) {
         if (dance)
-            rewards::PlayRabbit(rabbit, "Dance");
+            game::rewards::PlayRabbit(rabbit, "Dance");
         ++rabbitdance;
     } else if (completed == "Dance") {
-        rewards::PlayRabbit(rabbit, "Dance_EB", true);
+        game::rewards::PlayRabbit(rabbit, "Dance_EB", true);
         rabbitdance = 0;
     }
 }
 
 void goodjob::OnNextPressed() {
-    Invoke("DanceOff", 0.8f, [this] { rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "Dance_R"); });
+    Invoke("DanceOff", 0.8f, [this] { game::rewards::PlayRabbit(RabbitSpineSkeletonAnimation.get(), "Dance_R"); });
 }
 
 void goodjob::OnResolutionChanged(engine::Vector2 /*size*/) {
@@ -96,11 +96,12 @@ void goodjob::OnResolutionChanged(engine::Vector2 /*size*/) {
     const float scale = narrow ? 0.27f : 0.3f;
     const float x = narrow ? -250 : -180;
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
-    rewards::MoveRabbit(rabbit, {x, 25, 0}, 1.0f);
+    game::rewards::MoveRabbit(rabbit, {x, 25, 0}, 1.0f);
     // The rule's scales are the template's; 0.3 is the size both characters are drawn at.
-    const float relative = scale / rewards::kTemplateRabbitScale;
+    const float relative = scale / game::rewards::kTemplateRabbitScale;
     if (rabbit)
-        rabbit->transform().SetLocalScale({relative * rewards::kRabbitScale, relative * rewards::kRabbitScale, 1});
+        rabbit->transform().SetLocalScale(
+            {relative * game::rewards::kRabbitScale, relative * game::rewards::kRabbitScale, 1});
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         if (engine::SkeletonGraphic* lion = mascot->LionSpineSkeletonAnimation.get())
             lion->transform().SetLocalScale({relative, relative, 1});
@@ -117,7 +118,7 @@ engine::Routine goodjob::Celebrate() {
     if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
         mascot->GoodJobAnimation();
     co_await engine::WaitForSeconds(1.4f);
-    rewards::VoiceLine("Good Job", true);
+    game::rewards::VoiceLine("Good Job", true);
     co_await engine::WaitForSeconds(1.0f);
     Dance();
     if (engine::GameObject* confetti = Confettii.get()) {
@@ -125,7 +126,7 @@ engine::Routine goodjob::Celebrate() {
         engine::tween::LocalMoveY(confetti->transform(), confetti->transform().localPosition().y - 40, 1.6f);
     }
     co_await engine::WaitForSeconds(1.0f);
-    rewards::ShowGameplayNext();
+    game::rewards::ShowGameplayNext();
     const bool handDue =
         engine::PlayerPrefs::GetInt(game::prefs::kIsShownHandAnimationGoodjob, 0) == 0 ||
         (helpShowCount == 3 && engine::PlayerPrefs::GetInt(game::prefs::kIsPopBalloonInSecondShow, 0) == 0);

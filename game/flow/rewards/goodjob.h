@@ -28,7 +28,7 @@ class goodjob : public engine::Component {
     void OnRabbitCompleted(std::string_view completed);
     void OnNextPressed();
     void OnResolutionChanged(engine::Vector2 size);
-    const rewards::RabbitListening& rabbitListening() const { return rabbit_; }
+    const game::rewards::RabbitListening& rabbitListening() const { return rabbit_; }
 
     void OnGameStart();
     // Pops a balloon once: it (and the rope, or its whole group when two or fewer are left) fades away.
@@ -40,6 +40,6 @@ class goodjob : public engine::Component {
   private:
     engine::Routine Celebrate();
     void Dance();
-    rewards::RabbitListening rabbit_;
+    game::rewards::RabbitListening rabbit_;
     bool started_ = false;
 };

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace savedpicture {
+namespace game::savedpicture {
 
 namespace {
 constexpr const char* kExtension = ".mode";
@@ -16,7 +16,7 @@ constexpr std::size_t kLongestRecord = 64;  // a mode's name and its line end, w
 }  // namespace
 
 fs::path GalleryRecordPath(const std::string& dirName, const std::string& name) {
-    if (dirName != GameUIController::CompletedImageDirectoryname || !pinselo::IsPlainFileName(name))
+    if (dirName != GameUIController::CompletedImageDirectoryname || !game::pinselo::IsPlainFileName(name))
         return {};
     return fs::path(GameUIController::PersistentPath()) / dirName / (name + kExtension);
 }
@@ -66,4 +66,4 @@ void ShowAsRecorded(engine::Texture2D& painting, const std::string& name, const 
         engine::Log::Error(label, "the painting", name, "shows without its outline:", lines.error());
 }
 
-}  // namespace savedpicture
+}  // namespace game::savedpicture

@@ -12,7 +12,7 @@ namespace engine {
 class Texture2D;
 }
 
-namespace savedpicture {
+namespace game::savedpicture {
 
 // The record beside the painting `name` of the gallery folder `dirName`; empty for any other folder (colour pages
 // are saved with their outline) and for a name that is no plain file name.
@@ -29,4 +29,4 @@ engine::Result<std::string> ReadGalleryMode(const std::filesystem::path& record)
 void ShowAsRecorded(engine::Texture2D& painting, const std::string& name, const engine::Result<std::string>& recorded,
                     const char* label);
 
-}  // namespace savedpicture
+}  // namespace game::savedpicture

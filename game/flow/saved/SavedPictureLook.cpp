@@ -7,19 +7,20 @@
 #include "game/canvas/pinselo/PictureSource.h"
 #include "game/flow/BundleImageHandler.h"
 
-namespace savedpicture {
+namespace game::savedpicture {
 
 std::string OutlineArtPath(const std::string& name, const std::string& mode) {
-    if (pinselo::IsPackPicture(name, mode))
+    if (game::pinselo::IsPackPicture(name, mode))
         return BundleImageHandler::ReturnBundleBasedOnNameImageName(name, mode)
                    ? BundleImageHandler::PackArtPath(name, mode)
                    : std::string();
     if (mode == "WaterWow") {
         // The water pictures keep their own art; a same-numbered painting picture is another picture.
         const std::string water = "Texture/WaterWow/" + name;
-        return pinselo::IsPlainFileName(name) && engine::Resources::Exists(water + ".svg") ? water : std::string();
+        return game::pinselo::IsPlainFileName(name) && engine::Resources::Exists(water + ".svg") ? water
+                                                                                                 : std::string();
     }
-    auto path = pinselo::BuiltInPicturePath(name, mode);
+    auto path = game::pinselo::BuiltInPicturePath(name, mode);
     if (!path)
         return {};
     return path->substr(0, path->size() - 4);  // the art service takes the path without ".svg"
@@ -80,4 +81,4 @@ void PrepareOutline(const std::string& name, const std::string& mode, int width,
     runtime->Service<engine::ArtService>().Prefetch({{art, width, height}}, std::move(done));
 }
 
-}  // namespace savedpicture
+}  // namespace game::savedpicture

@@ -11,7 +11,7 @@ namespace engine {
 class Texture2D;
 }
 
-namespace savedpicture {
+namespace game::savedpicture {
 
 // The art path of the picture's outline (the SVG the canvas loads for it: the pack's asset or the built-in one),
 // empty when it has none or its pack is not loaded.
@@ -30,4 +30,4 @@ engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& na
 void PrepareOutline(const std::string& name, const std::string& mode, int width, int height,
                     std::function<void()> done);
 
-}  // namespace savedpicture
+}  // namespace game::savedpicture

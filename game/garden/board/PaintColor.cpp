@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace garden {
+namespace game::garden {
 
 const std::map<PaintColor, engine::Color>& PaintColorMap() {
     static const std::map<PaintColor, engine::Color> map = {
@@ -43,4 +43,4 @@ PaintColor SelctedColor(const std::string& colorname) {
     return PaintColor::Red;
 }
 
-}  // namespace garden
+}  // namespace game::garden

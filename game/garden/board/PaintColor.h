@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-namespace garden {
+namespace game::garden {
 
 enum class PaintColor : int {
     Red = 0,
@@ -30,4 +30,4 @@ engine::Color32 ToBytes(engine::Color colour);
 // The pencil named `name` ("Red", "Skyblue", "Green", "Yellow", "Purple"); any other name paints red.
 PaintColor SelctedColor(const std::string& colorname);
 
-}  // namespace garden
+}  // namespace game::garden

@@ -20,7 +20,7 @@
 #include "game/core/input/InputController.h"
 #include "game/garden/board/PreferenceKeys.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "DrawingBoard";
@@ -478,4 +478,4 @@ engine::Color ColorUIController::GetColorForEnum(PaintColor paintColor) {
     return PaintColorMap().at(paintColor);
 }
 
-}  // namespace garden
+}  // namespace game::garden

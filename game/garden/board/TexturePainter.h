@@ -26,7 +26,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 struct Texel {
     int x = 0, y = 0;
@@ -137,4 +137,4 @@ class ColorUIController : public engine::Component {
     static engine::Color GetColorForEnum(PaintColor paintColor);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -5,7 +5,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
 
-namespace garden {
+namespace game::garden {
 
 TextureSaver::TextureSaver() = default;
 
@@ -46,4 +46,4 @@ bool TextureSaver::Save(const std::filesystem::path& file, int width, int height
     return true;
 }
 
-}  // namespace garden
+}  // namespace game::garden

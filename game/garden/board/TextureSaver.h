@@ -15,7 +15,7 @@ namespace engine {
 class WorkerThread;
 }
 
-namespace garden {
+namespace game::garden {
 
 class TextureSaver {
   public:
@@ -38,4 +38,4 @@ class TextureSaver {
     std::vector<engine::Color32> last_;
 };
 
-}  // namespace garden
+}  // namespace game::garden

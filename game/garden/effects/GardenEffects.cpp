@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/garden/effects/ParticleImages.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 using engine::Color;
@@ -327,4 +327,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace garden
+}  // namespace game::garden

@@ -11,7 +11,7 @@ class ParticleSystem;
 class Transform;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 // The names of every garden effect template.
 const std::vector<std::string>& GardenEffectNames();
@@ -20,4 +20,4 @@ engine::GameObject* BuildGardenEffect(const std::string& name, engine::Transform
 // Gives `system` (and a ParticleImages beside it) the look of `name`; false for a name without a look.
 bool SetUpGardenEffect(const std::string& name, engine::GameObject& object);
 
-}  // namespace garden
+}  // namespace game::garden

@@ -23,7 +23,7 @@
 #include "game/garden/effects/ParticleImages.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 using engine::AnimatedProperty;
@@ -302,4 +302,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace garden
+}  // namespace game::garden

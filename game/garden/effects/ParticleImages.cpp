@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 
-namespace garden {
+namespace game::garden {
 
 engine::Image& ParticleImages::ImageAt(size_t index) {
     while (images_.size() <= index) {
@@ -59,4 +59,4 @@ void ParticleImages::OnDisable() {
     shown_ = 0;
 }
 
-}  // namespace garden
+}  // namespace game::garden

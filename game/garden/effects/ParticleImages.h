@@ -13,7 +13,7 @@ class Image;
 class ParticleSystem;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 class ParticleImages : public engine::Component {
   public:
@@ -32,4 +32,4 @@ class ParticleImages : public engine::Component {
     engine::Image& ImageAt(size_t index);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -25,7 +25,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "GardenEffects";
@@ -595,4 +595,4 @@ void SpawnPartilcleControl::OnFlowerPotClicked(engine::GameObject* pot) {
     });
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -21,7 +21,7 @@ class GameObject;
 class ParticleSystem;
 }  // namespace engine
 
-namespace garden {
+namespace game::garden {
 
 struct EffectRequest;
 
@@ -130,4 +130,4 @@ class SpawnPartilcleControl : public engine::Component {
     bool subscribed_ = false;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -10,7 +10,7 @@
 #include "engine/skeletal/TrackEntry.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 struct Animal {
@@ -150,4 +150,4 @@ void AnimalMaskActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::S
     AudioControlNewCC::Play(GetActivitySongWithPrefix(_character->characterName(), it->second));
 }
 
-}  // namespace garden
+}  // namespace game::garden

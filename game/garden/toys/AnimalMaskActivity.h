@@ -6,7 +6,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable AnimalMaskTable();
 
@@ -30,4 +30,4 @@ class AnimalMaskActivity : public ToyActivity {
     void Refill();
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 BathTubeActivity& Of(ToyActivity& toy) {
@@ -133,4 +133,4 @@ void BathTubeActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Ske
     AudioControlNewCC::PlayRandom(Who() == CharacterName::Zumpo ? "BathTubActivity" : "TK_BathTubSounds");
 }
 
-}  // namespace garden
+}  // namespace game::garden

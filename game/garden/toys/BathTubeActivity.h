@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable BathTubeTable();
 
@@ -30,4 +30,4 @@ class BathTubeActivity : public ToyActivity {
     static void Throw(engine::GameObject* container);
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -6,7 +6,7 @@
 #include "engine/skeletal/AnimationState.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable BenchTable() {
     using A = ToyStep::Action;
@@ -77,4 +77,4 @@ void BenchActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Skelet
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable BenchTable();
 
@@ -23,4 +23,4 @@ class BenchActivity : public ToyActivity {
     void OnHandBack() override;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -15,7 +15,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/BackGroundMoving.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 constexpr const char* kLabel = "CarActivity";
@@ -268,4 +268,4 @@ void CarActivity::ResetActivity() {
     Tire2Tweener.Kill();
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -16,7 +16,7 @@ namespace engine {
 class Bundle;
 }
 
-namespace garden {
+namespace game::garden {
 
 ToyTable CarTable();
 
@@ -60,4 +60,4 @@ class CarActivity : public ToyActivity {
     void SetDropArea(bool on);
 };
 
-}  // namespace garden
+}  // namespace game::garden

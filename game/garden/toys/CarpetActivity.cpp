@@ -7,7 +7,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable CarpetTable() {
     using A = ToyStep::Action;
@@ -81,4 +81,4 @@ void CarpetActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Skele
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

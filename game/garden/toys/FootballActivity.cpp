@@ -7,7 +7,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable FootballTable() {
     using A = ToyStep::Action;
@@ -83,4 +83,4 @@ void FootballActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Ske
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable FootballTable();
 
@@ -24,4 +24,4 @@ class FootballActivity : public ToyActivity {
     void OnHandBack() override;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 PlaneActivity& Of(ToyActivity& toy) {
@@ -140,4 +140,4 @@ void PlaneActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Skelet
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -5,7 +5,7 @@
 #include "engine/core/Routine.h"
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable PlaneTable();
 
@@ -33,4 +33,4 @@ class PlaneActivity : public ToyActivity {
     engine::Routine SetJumpFromPlaneAnimation();
 };
 
-}  // namespace garden
+}  // namespace game::garden

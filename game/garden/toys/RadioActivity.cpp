@@ -6,7 +6,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable RadioTable() {
     using A = ToyStep::Action;
@@ -84,4 +84,4 @@ void RadioActivity::ResetActivity() {
     ToyEffects::SetInActiveParticle("Radio");
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable RadioTable();
 
@@ -23,4 +23,4 @@ class RadioActivity : public ToyActivity {
     bool usable_ = true;
 };
 
-}  // namespace garden
+}  // namespace game::garden

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable SkateRampTable() {
     using A = ToyStep::Action;
@@ -76,4 +76,4 @@ void SkateRampActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Sk
     AudioControlNewCC::PlayRandom(Who() == CharacterName::Zumpo ? "SkateRampActivity" : "TK_SkateBoardSounds");
 }
 
-}  // namespace garden
+}  // namespace game::garden

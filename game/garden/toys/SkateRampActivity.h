@@ -4,7 +4,7 @@
 
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable SkateRampTable();
 
@@ -21,4 +21,4 @@ class SkateRampActivity : public ToyActivity {
     bool usable_ = true;
 };
 
-}  // namespace garden
+}  // namespace game::garden

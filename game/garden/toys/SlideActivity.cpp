@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/garden/AudioControlNewCC.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 SlideActivity& Of(ToyActivity& toy) {
@@ -133,4 +133,4 @@ void SlideActivity::SetSlideActivitySound() {
     alternateSoundForSlide = first ? 0 : 1;
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/garden/ToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 
 ToyTable SlideTable();
 
@@ -40,4 +40,4 @@ class SlideActivity : public ToyActivity {
     void LetGoOfCarried();
 };
 
-}  // namespace garden
+}  // namespace game::garden

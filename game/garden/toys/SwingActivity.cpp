@@ -7,7 +7,7 @@
 #include "engine/skeletal/TrackEntry.h"
 #include "engine/tween/Tweens.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 SwingActivity& Of(ToyActivity& toy) {
@@ -133,4 +133,4 @@ void SwingActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Skelet
     Say("Yahoo_2", "TK_Yahoo_2");
 }
 
-}  // namespace garden
+}  // namespace game::garden

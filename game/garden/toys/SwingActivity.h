@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 }
 
-namespace garden {
+namespace game::garden {
 
 ToyTable SwingTable();
 
@@ -41,4 +41,4 @@ class SwingActivity : public ToyActivity {
     void SetAnimatorOn(bool on);
 };
 
-}  // namespace garden
+}  // namespace game::garden

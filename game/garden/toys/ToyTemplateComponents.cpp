@@ -22,7 +22,7 @@
 #include "game/garden/toys/TrampolineActivity.h"
 #include "game/garden/toys/WoobleToyActivity.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 using engine::AnimatedProperty;
@@ -270,4 +270,4 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-}  // namespace garden
+}  // namespace game::garden

@@ -10,7 +10,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 TrampolineActivity& Of(ToyActivity& toy) {
@@ -130,4 +130,4 @@ void TrampolineActivity::ResetActivity() {
     PlayTrampoline("Zu_Trampoline_Idle");
 }
 
-}  // namespace garden
+}  // namespace game::garden

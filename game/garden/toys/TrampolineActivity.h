@@ -11,7 +11,7 @@ namespace engine {
 class SkeletonGraphic;
 }
 
-namespace garden {
+namespace game::garden {
 
 ToyTable TrampolineTable();
 
@@ -42,4 +42,4 @@ class TrampolineActivity : public ToyActivity {
     bool spineSubscribed_ = false;
 };
 
-}  // namespace garden
+}  // namespace game::garden

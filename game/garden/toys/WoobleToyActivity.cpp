@@ -9,7 +9,7 @@
 #include "game/garden/AudioControlNewCC.h"
 #include "game/garden/ToyEffects.h"
 
-namespace garden {
+namespace game::garden {
 namespace {
 
 WoobleToyActivity& Of(ToyActivity& toy) {
@@ -184,4 +184,4 @@ void WoobleToyActivity::ZumpoEventCallBack(engine::TrackEntry&, const engine::Sk
     }
 }
 
-}  // namespace garden
+}  // namespace game::garden

@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 }
 
-namespace garden {
+namespace game::garden {
 
 ToyTable WoobleToyTable();
 
@@ -39,4 +39,4 @@ class WoobleToyActivity : public ToyActivity {
     engine::Animator* ShadowAnimator() const;
 };
 
-}  // namespace garden
+}  // namespace game::garden

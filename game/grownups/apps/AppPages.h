@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace AppPages {
+namespace game::AppPages {
 
 struct ShownApp {
     std::string key;
@@ -27,4 +27,4 @@ inline const std::vector<ShownApp>& ParentApps() {
     return apps;
 }
 
-}  // namespace AppPages
+}  // namespace game::AppPages

@@ -8,6 +8,9 @@
 #include "game/grownups/apps/SpotAdsController.h"
 #include "game/grownups/apps/SpotAds_Screen.h"
 
+using game::GateMenuSeam;
+using game::OtherAppsTab;
+
 void OtherAppsTab::OnEnable() {
     engine::PlayerPrefs::SetInt(BadgeKey(), 0);
     if (GateMenuSeam::SetBadgeAnimation)

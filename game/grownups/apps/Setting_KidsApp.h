@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/grownups/PreferenceKeys.h"
 
+namespace game {
 class OtherAppsTab : public engine::Component {
   public:
     std::string CurrentActiveGame;
@@ -21,13 +22,14 @@ class OtherAppsTab : public engine::Component {
   protected:
     virtual std::string_view BadgeKey() const = 0;
 };
+}  // namespace game
 
-class Setting_KidsApp : public OtherAppsTab {
+class Setting_KidsApp : public game::OtherAppsTab {
   protected:
     std::string_view BadgeKey() const override { return game::prefs::kBadgeForMoreAppChild; }
 };
 
-class Setting_Parents : public OtherAppsTab {
+class Setting_Parents : public game::OtherAppsTab {
   protected:
     std::string_view BadgeKey() const override { return game::prefs::kBadgeForMoreAppParent; }
 };

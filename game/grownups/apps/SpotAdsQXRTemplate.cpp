@@ -7,10 +7,12 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/apps/SpotAdsQXR.h"
 
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildSpotAdsQXR(engine::Transform* parent) {
     engine::GameObject* card = nullptr;

@@ -23,6 +23,11 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/apps/SpotAdsController.h"
 
+using game::LanguageText;
+using game::RtlLines;
+using game::RtlText;
+using game::ScreenPress;
+
 namespace {
 
 std::vector<engine::Ref<SpotAds_Screen>>& Pages() {

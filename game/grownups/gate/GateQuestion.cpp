@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 
-namespace gate {
+namespace game::gate {
 
 int ChooseType(int stored, bool woodenToyPending) {
     int type = stored >= kWords && stored <= kMultiplication ? stored : kWords;
@@ -70,4 +70,4 @@ bool IsRightToLeft(std::string_view code) {
     return SameLanguage(code, "AR") || SameLanguage(code, "IW") || SameLanguage(code, "FA") || SameLanguage(code, "UR");
 }
 
-}  // namespace gate
+}  // namespace game::gate

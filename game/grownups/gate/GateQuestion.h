@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gate {
+namespace game::gate {
 
 // 1 number words, 2 addition, 3 subtraction, 4 multiplication.
 enum QuestionType { kWords = 1, kAddition = 2, kSubtraction = 3, kMultiplication = 4 };
@@ -33,4 +33,4 @@ std::string DeviceLineSeparator(std::string_view deviceLanguage);
 bool SameLanguage(std::string_view a, std::string_view b);
 bool IsRightToLeft(std::string_view code);
 
-}  // namespace gate
+}  // namespace game::gate

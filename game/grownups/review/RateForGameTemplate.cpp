@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildRateForGame(engine::Transform* parent) {
     engine::GameObject* cardObject = nullptr;

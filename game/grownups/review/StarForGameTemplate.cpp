@@ -17,7 +17,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 void BuildStars(engine::GameObject& main, starforgame& popup) {
     // The first star at the reading start: on the right in right-to-left languages.

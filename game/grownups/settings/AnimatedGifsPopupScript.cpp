@@ -10,6 +10,8 @@
 #include "game/grownups/settings/SettingLinks.h"
 #include "game/grownups/settings/SettingsPopupClose.h"
 
+using game::SettingLinks;
+
 void AnimatedGifsPopupScript::OnLinkButtonClicked(engine::GameObject* button) {
     if (!button || !InputController::canInput())
         return;
@@ -33,5 +35,5 @@ void AnimatedGifsPopupScript::OnLinkButtonClicked(engine::GameObject* button) {
 }
 
 void AnimatedGifsPopupScript::OnCloseButtonClicked(engine::GameObject* button) {
-    settingspopup::PressClose(*this, button, 0.5f, 0.4f);
+    game::settingspopup::PressClose(*this, button, 0.5f, 0.4f);
 }

@@ -13,9 +13,9 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
-using settingkit::Fit;
-using settingkit::Mirror;
+using namespace game::screenkit;
+using game::settingkit::Fit;
+using game::settingkit::Mirror;
 
 engine::GameObject& LinkTile(engine::GameObject& card, AnimatedGifsPopupScript& popup, const std::string& name,
                              const std::string& art, const std::string& txtID, const std::string& authored, float x) {
@@ -52,7 +52,7 @@ engine::GameObject& BuildAnimatedGifsPopup(engine::Transform* parent) {
                                             "txt_gifs_stickers", "Moving stickers", m.X(150));
     engine::Button& close = CloseButton(card);
     Bind(close, popup, &AnimatedGifsPopupScript::OnCloseButtonClicked);
-    keyboardlist::Column(root, {&pictures, &stickers, &close.gameObject()}, {&pictures});
+    game::keyboardlist::Column(root, {&pictures, &stickers, &close.gameObject()}, {&pictures});
     root.AddComponent<WindowTransition>().WindowContent = &card;
     return root;
 }

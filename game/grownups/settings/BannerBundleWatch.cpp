@@ -4,6 +4,8 @@
 #include "game/content/download/AssetBundleDownloader.h"
 #include "game/grownups/Setting_Panel_New.h"
 
+using game::BannerBundleWatch;
+
 void BannerBundleWatch::OnEnable() {
     finished_ = engine::Subscription(
         AssetBundleDownloader::OnDownloadedAssetBundle, [this](const std::shared_ptr<AssetInfo>& info) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace game {
 class BannerBundleWatch : public engine::Component {
   public:
     void OnEnable() override;
@@ -13,3 +14,4 @@ class BannerBundleWatch : public engine::Component {
   private:
     engine::Subscription finished_;
 };
+}  // namespace game

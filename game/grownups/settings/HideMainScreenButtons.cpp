@@ -59,5 +59,5 @@ void HideMainScreenButtons::IsZumpoRoom(bool isOn) {
 }
 
 void HideMainScreenButtons::onCloseButtonClick(engine::GameObject* button) {
-    settingspopup::PressClose(*this, button, 0.8f, 0.35f);
+    game::settingspopup::PressClose(*this, button, 0.8f, 0.35f);
 }

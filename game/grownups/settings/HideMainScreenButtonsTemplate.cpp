@@ -14,7 +14,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::Toggle& HideRow(engine::GameObject& card, const std::string& name, const std::string& icon,
                         const std::string& txtID, const std::string& authored, float y, float flip,

@@ -8,6 +8,10 @@
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenKit.h"
 
+using game::CarouselPaging;
+using game::HomeCarousel;
+using game::StripArrow;
+
 bool CarouselPaging::Step(int direction) {
     const int next = std::clamp(page + (direction > 0 ? 1 : -1), 1, pages);
     if (next == page)
@@ -66,7 +70,7 @@ void HomeCarousel::SlideTo(float seconds, float lock) {
 }
 
 void HomeCarousel::ShowDots() {
-    screenkit::MarkPageDots(dots, paging_.page - 1, dotOn, dotOff);
+    game::screenkit::MarkPageDots(dots, paging_.page - 1, dotOn, dotOff);
 }
 
 void HomeCarousel::Swipe(int direction) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/grownups/settings/PagedStrip.h"
 
+namespace game {
 // Which page shows, from 1, and where the strip stands for it.
 struct CarouselPaging {
     static constexpr float kPageWidth = 284;
@@ -72,3 +73,4 @@ class HomeCarousel : public engine::Component,
     bool locked_ = false;
     StripDrag drag_{kSwipeDistance, true};
 };
+}  // namespace game

@@ -15,14 +15,18 @@
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/SettingPanelKit.h"
 
+using game::CarouselPaging;
+using game::HomeCarousel;
+using game::QuickFactsSteps;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
-using settingkit::Fit;
-using settingkit::FitCaption;
-using settingkit::Icon;
-using settingkit::Mirror;
+using namespace game::screenkit;
+using game::settingkit::Fit;
+using game::settingkit::FitCaption;
+using game::settingkit::Icon;
+using game::settingkit::Mirror;
 
 // The page is 1016 x 464: a 727-wide left part (the founder's card and the carousel over the quick-facts strip)
 // and the 262-wide button column.
@@ -318,7 +322,7 @@ void ButtonColumn(engine::GameObject& page, Setting_Home& home, const Mirror& m)
 
 }  // namespace
 
-void BuildHomePage(engine::GameObject& page, Setting_Home& home) {
+void game::BuildHomePage(engine::GameObject& page, Setting_Home& home) {
     const Mirror m;
     FounderCard(page, home, m);
     Carousel(page, home, m);

@@ -5,4 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "game/grownups/settings/Setting_Home.h"
 
+namespace game {
 void BuildHomePage(engine::GameObject& page, Setting_Home& home);
+}  // namespace game

@@ -28,11 +28,11 @@ bool ArabicScript(const std::string& code) {
 
 std::string ModifyGrownUpScreen::Example(int type) {
     switch (type) {
-        case gate::kAddition:
+        case game::gate::kAddition:
             return "5 + 2 =";
-        case gate::kSubtraction:
+        case game::gate::kSubtraction:
             return "3 - 1 =";
-        case gate::kMultiplication:
+        case game::gate::kMultiplication:
             return "2 x 3 =";
         default:
             return "";
@@ -46,7 +46,7 @@ std::string ModifyGrownUpScreen::DeviceLine(const std::vector<std::string>& word
             present.push_back(word);
     if (present.empty())
         return "";
-    return "( " + gate::JoinWords(present, ", ") + " )";
+    return "( " + game::gate::JoinWords(present, ", ") + " )";
 }
 
 void ModifyGrownUpScreen::OnEnable() {
@@ -56,7 +56,7 @@ void ModifyGrownUpScreen::OnEnable() {
     LocaleManager* locales = LocaleManager::Existing();
     const std::string code = InterfaceLanguage();
     if (locales && childDefaultText) {
-        const bool differs = !gate::SameLanguage(code, systemLanguage);
+        const bool differs = !game::gate::SameLanguage(code, systemLanguage);
         std::vector<std::string> words;
         for (const std::string& id : partPass) {
             std::string word = locales->GetTextFromIDByLocaleCode(id, systemLanguage);
@@ -78,13 +78,13 @@ void ModifyGrownUpScreen::OnEnable() {
             // Hebrew words take the Hebrew line form, then read from the fourth to the first.
             for (auto it = words.rbegin(); it != words.rend(); ++it)
                 line += (line.empty() ? "" : ",") + RtlLineWrapper::WrapHebrew(*it, *mainDefaultText, 0);
-        } else if (gate::IsRightToLeft(code)) {
+        } else if (game::gate::IsRightToLeft(code)) {
             std::vector<std::string> shaped;
             for (const std::string& word : words)
                 shaped.push_back(engine::ArabicShaper::Shape(word));
-            line = gate::JoinWords(shaped, ", ");
+            line = game::gate::JoinWords(shaped, ", ");
         } else {
-            line = gate::JoinWords(words, ", ");
+            line = game::gate::JoinWords(words, ", ");
         }
         mainDefaultText->SetText(line);
         locales->ChangeFontForText(mainDefaultText.get(), false, false);
@@ -122,18 +122,18 @@ void ModifyGrownUpScreen::Select(int type, bool isOn) {
 }
 
 void ModifyGrownUpScreen::onDefaultSelect(bool isOn) {
-    Select(gate::kWords, isOn);
+    Select(game::gate::kWords, isOn);
 }
 void ModifyGrownUpScreen::onAddSelect(bool isOn) {
-    Select(gate::kAddition, isOn);
+    Select(game::gate::kAddition, isOn);
 }
 void ModifyGrownUpScreen::onSubSelect(bool isOn) {
-    Select(gate::kSubtraction, isOn);
+    Select(game::gate::kSubtraction, isOn);
 }
 void ModifyGrownUpScreen::onMulSelect(bool isOn) {
-    Select(gate::kMultiplication, isOn);
+    Select(game::gate::kMultiplication, isOn);
 }
 
 void ModifyGrownUpScreen::onCloseButtonClick(engine::GameObject* button) {
-    settingspopup::PressClose(*this, button, 0.8f, 0.3f);
+    game::settingspopup::PressClose(*this, button, 0.8f, 0.3f);
 }

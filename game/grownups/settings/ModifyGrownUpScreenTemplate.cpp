@@ -16,7 +16,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::Toggle& Choice(engine::GameObject& row, engine::ToggleGroup& group, const std::string& name,
                        const std::string& txtID, const std::string& authored, float x, ModifyGrownUpScreen& popup,

@@ -7,6 +7,7 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
 class StripDrag {
   public:
     // `countsAtThreshold`: a move of exactly `threshold` asks for a page; otherwise it must go past it.
@@ -38,3 +39,4 @@ class StripDrag {
 // The page the arrow keys ask of `strip` this frame while it holds the keyboard focus and input is taken: +1 for
 // the right arrow, -1 for the left, 0 otherwise.
 int StripArrow(const engine::GameObject& strip);
+}  // namespace game

@@ -17,10 +17,14 @@
 #include "game/grownups/settings/Setting_Shop.h"
 #include "game/grownups/videos/VideosPage.h"
 
+using game::BuildVideosPage;
+using game::OtherAppsTab;
+using game::ParentContentTabs;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 float Flip() {
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
@@ -58,7 +62,7 @@ engine::GameObject& PageButton(engine::GameObject& strip, Setting_Panel_New& pan
 }
 
 // One app button: the icon, its name and its name while selected.
-engine::Button& AppButton(engine::GameObject& panel, const AppPages::ShownApp& app, engine::Vector2 at) {
+engine::Button& AppButton(engine::GameObject& panel, const game::AppPages::ShownApp& app, engine::Vector2 at) {
     engine::GameObject& object = engine::AddUIObject(panel, app.key, Placement::Centre({136, 112}, at));
     engine::Image& face = Fill(object, {1, 1, 1, 0}, true);
     auto& button = object.AddComponent<engine::Button>();
@@ -74,7 +78,7 @@ engine::Button& AppButton(engine::GameObject& panel, const AppPages::ShownApp& a
 
 template <class Tab>
 engine::GameObject& BannerPage(engine::GameObject& area, const std::string& name, bool parents,
-                               const std::vector<AppPages::ShownApp>& apps, const std::string& titleID,
+                               const std::vector<game::AppPages::ShownApp>& apps, const std::string& titleID,
                                const std::string& title) {
     engine::GameObject& page = engine::AddUIObject(area, name, Placement::Stretch());
     page.SetActive(false);
@@ -173,8 +177,8 @@ engine::GameObject& ShopPage(engine::GameObject& area) {
 
 }  // namespace
 
-engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_New& panel,
-                                       engine::GameObject& headerTab) {
+engine::GameObject& game::BuildParentContent(engine::GameObject& pages, Setting_Panel_New& panel,
+                                             engine::GameObject& headerTab) {
     engine::GameObject& content = engine::AddUIObject(pages, "ParentContent", Placement::Stretch());
     content.SetActive(false);
     panel.ParentContent = &content;
@@ -191,9 +195,9 @@ engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_
     tabs.buttons.push_back(&PageButton(strip, panel, "Youtube", "Art/Shop/TabVideos", "txt_shop_tab_videos", "Videos"));
 
     engine::GameObject& area = engine::AddUIObject(content, "Pages", Placement::Stretch(0, 0, 0, 72));
-    engine::GameObject& parents = BannerPage<Setting_Parents>(area, "ParentAppsPage", true, AppPages::ParentApps(),
-                                                              "txt_apps_parents_title", "Apps for parents");
-    engine::GameObject& kids = BannerPage<Setting_KidsApp>(area, "KidsAppPage", false, AppPages::KidsApps(),
+    engine::GameObject& parents = BannerPage<Setting_Parents>(
+        area, "ParentAppsPage", true, game::AppPages::ParentApps(), "txt_apps_parents_title", "Apps for parents");
+    engine::GameObject& kids = BannerPage<Setting_KidsApp>(area, "KidsAppPage", false, game::AppPages::KidsApps(),
                                                            "txt_apps_kids_title", "More games for your child");
     engine::GameObject& shop = ShopPage(area);
     AddToRecord(panel, "ParentApps", parents);

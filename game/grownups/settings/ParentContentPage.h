@@ -6,8 +6,10 @@
 
 class Setting_Panel_New;
 
+namespace game {
 // Builds the content under `pages` and hands its page objects to the panel's "KidsApp", "ParentApps", "Shop" and
 // "Youtube" records, each with the header's tab object `headerTab` so the header stays lit on every page of the
 // content.
 engine::GameObject& BuildParentContent(engine::GameObject& pages, Setting_Panel_New& panel,
                                        engine::GameObject& headerTab);
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 
+using game::ParentContentTabs;
+
 void ParentContentTabs::OnEnable() {
     if (engine::GameObject* shop = shopButton.get())
         shop->SetActive(ShopController::IsValidCountryForShop);
@@ -33,7 +35,7 @@ void ParentContentTabs::LateUpdate() {
     for (const auto& ref : buttons)
         if (engine::GameObject* button = ref.get())
             if (auto* face = button->GetComponent<engine::Image>()) {
-                const engine::Color wanted = button->name() == shown ? screenkit::kSun : screenkit::kCloud;
+                const engine::Color wanted = button->name() == shown ? game::screenkit::kSun : game::screenkit::kCloud;
                 const engine::Color now = face->color();
                 if (now.r != wanted.r || now.g != wanted.g || now.b != wanted.b)
                     face->SetColor(wanted);

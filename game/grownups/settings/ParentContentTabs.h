@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace game {
 class ParentContentTabs : public engine::Component {
   public:
     std::vector<engine::Ref<engine::GameObject>> buttons;  // named "tab_" + the page's tab name
@@ -16,3 +17,4 @@ class ParentContentTabs : public engine::Component {
     void OnEnable() override;
     void LateUpdate() override;
 };
+}  // namespace game

@@ -7,6 +7,9 @@
 #include "game/core/input/InputController.h"
 #include "game/core/ui/ScreenKit.h"
 
+using game::QuickFactsSteps;
+using game::StripArrow;
+
 bool QuickFactsSteps::Swipe(int d) {
     d = d > 0 ? 1 : -1;
     // Nothing lies before the first card, nor after the last.
@@ -86,7 +89,7 @@ void QuickFactsScrollManager::StartAnimation(bool bySwipe) {
 }
 
 void QuickFactsScrollManager::ShowDots() {
-    screenkit::MarkPageDots(dots, steps_.circleEnableCount, dotOn, dotOff);
+    game::screenkit::MarkPageDots(dots, steps_.circleEnableCount, dotOn, dotOff);
 }
 
 void QuickFactsScrollManager::OnBeginDrag(engine::PointerEventData& eventData) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/grownups/settings/PagedStrip.h"
 
+namespace game {
 // The card order: which card shows and which way the next step goes.
 struct QuickFactsSteps {
     static constexpr float kCardWidth = 727;
@@ -33,6 +34,7 @@ struct QuickFactsSteps {
     void Finish();
     float X() const { return -circleEnableCount * kCardWidth; }
 };
+}  // namespace game
 
 class QuickFactsScrollManager : public engine::Component,
                                 public engine::IBeginDragHandler,
@@ -49,7 +51,7 @@ class QuickFactsScrollManager : public engine::Component,
     std::string dotOn = "Art/Kit/PageDotActive";
     std::string dotOff = "Art/Kit/PageDot";
 
-    const QuickFactsSteps& steps() const { return steps_; }
+    const game::QuickFactsSteps& steps() const { return steps_; }
     bool IsAnimationStarted() const { return idle_; }
 
     // The step towards `d` now (1 forward, -1 back), when there is a card that way.
@@ -67,8 +69,8 @@ class QuickFactsScrollManager : public engine::Component,
     void StartAnimation(bool bySwipe);
     void ShowDots();
 
-    QuickFactsSteps steps_;
+    game::QuickFactsSteps steps_;
     bool idle_ = true;  // no step runs: drags are taken
-    StripDrag drag_{kSwipeDistance, false};
+    game::StripDrag drag_{kSwipeDistance, false};
     bool swiped_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+namespace game {
 struct SettingLinks {
     static inline std::string PhotosPageURL = "https://colouring.example/follow/photos";
     static inline std::string FriendsPageURL = "https://colouring.example/follow/friends";
@@ -14,3 +15,4 @@ struct SettingLinks {
     // The founder's signature shown, as written, to English readers in India.
     static inline std::string SecondSignatureName = "Mira and Arjun, who started the studio";
 };
+}  // namespace game

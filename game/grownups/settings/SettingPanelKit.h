@@ -12,7 +12,7 @@
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace settingkit {
+namespace game::settingkit {
 
 inline bool RightToLeft() {
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
@@ -49,7 +49,7 @@ inline void FitCaption(engine::Button& button, float largest, float shift = 0) {
 
 inline void Icon(engine::GameObject& parent, const std::string& name, const std::string& art,
                  const engine::Placement& at) {
-    screenkit::Art(engine::AddUIObject(parent, name, at), art);
+    game::screenkit::Art(engine::AddUIObject(parent, name, at), art);
 }
 
-}  // namespace settingkit
+}  // namespace game::settingkit

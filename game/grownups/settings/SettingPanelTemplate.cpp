@@ -29,15 +29,21 @@
 #include "game/grownups/settings/Setting_Screen.h"
 #include "game/grownups/settings/WorksheetContentPage.h"
 
+using game::BannerBundleWatch;
+using game::BuildHomePage;
+using game::BuildParentContent;
+using game::BuildWorksheetContent;
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 using Tab = Setting_Panel_New::ScreenList;
-using settingkit::Fit;
-using settingkit::FitCaption;
-using settingkit::Icon;
-using settingkit::Mirror;
+using game::settingkit::Fit;
+using game::settingkit::FitCaption;
+using game::settingkit::Icon;
+using game::settingkit::Mirror;
 
 constexpr engine::Vector2 kCard{1060, 520};
 // The pages sit inside the card's rim; the Settings page's columns keep the same gap above their first row and

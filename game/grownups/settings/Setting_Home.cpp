@@ -24,6 +24,10 @@
 #include "game/grownups/settings/HomeCarousel.h"
 #include "game/grownups/settings/SettingLinks.h"
 
+using game::GrownUpsLinks;
+using game::HomeCarousel;
+using game::SettingLinks;
+
 namespace {
 
 void Feedback() {

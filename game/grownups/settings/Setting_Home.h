@@ -14,7 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
+namespace game {
 class HomeCarousel;
+}  // namespace game
 
 class Setting_Home : public engine::Component {
   public:
@@ -30,7 +32,7 @@ class Setting_Home : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> speechRows;
     engine::Ref<engine::GameObject> speechList, textVariant;
     engine::Ref<engine::AudioSource> speechSource;
-    engine::Ref<HomeCarousel> carousel;
+    engine::Ref<game::HomeCarousel> carousel;
     engine::Ref<engine::Text> signature, message, forParents;
     // The button column's rows by what they offer; the column stacks the ones shown.
     engine::Ref<engine::GameObject> buttonColumn, rateButton, storyButton, shareButton, feedbackButton;

@@ -23,6 +23,10 @@
 #include "game/grownups/gate/GateQuestion.h"
 #include "game/grownups/settings/PreferenceKeys.h"
 
+using game::GateMenuSeam;
+using game::RtlLines;
+using game::RtlText;
+
 namespace {
 
 constexpr float kWaveEvery = 5.0f;

@@ -9,7 +9,7 @@
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 
-namespace settingspopup {
+namespace game::settingspopup {
 
 inline void PressClose(engine::Component& popup, engine::GameObject* button, float hold, float delay) {
     if (!InputController::canInput())
@@ -25,4 +25,4 @@ inline void PressClose(engine::Component& popup, engine::GameObject* button, flo
     });
 }
 
-}  // namespace settingspopup
+}  // namespace game::settingspopup

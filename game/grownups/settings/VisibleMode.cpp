@@ -61,5 +61,5 @@ void VisibleMode::GamePlayModeVisible(engine::Toggle* toggle) {
 }
 
 void VisibleMode::OnCloseButtonPressed(engine::GameObject* button) {
-    settingspopup::PressClose(*this, button, 0.5f, 0.35f);
+    game::settingspopup::PressClose(*this, button, 0.5f, 0.35f);
 }

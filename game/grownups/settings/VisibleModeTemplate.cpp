@@ -14,7 +14,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // The menu's mode buttons that a grown-up may hide, in the menu's order.
 constexpr const char* kModes[] = {"TapToFill", "FillColors", "BlankSheet", "GlowMode", "ColorsByNumbers",

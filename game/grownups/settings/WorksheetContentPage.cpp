@@ -10,10 +10,12 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/worksheets/Setting_Worksheet.h"
 
+using game::GrownUpsLinks;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::Text& Fit(engine::Text& text, float largest, float smallest) {
     text.SetResizeTextForBestFit(true);
@@ -49,8 +51,8 @@ engine::GameObject& Slot(engine::GameObject& grid, Setting_Worksheet& page, int 
 
 }  // namespace
 
-engine::GameObject& BuildWorksheetContent(engine::GameObject& pages, Setting_Panel_New& panel,
-                                          engine::GameObject& /*headerTab*/) {
+engine::GameObject& game::BuildWorksheetContent(engine::GameObject& pages, Setting_Panel_New& panel,
+                                                engine::GameObject& /*headerTab*/) {
     engine::GameObject& content = engine::AddUIObject(pages, "WorkSheetContent", Placement::Stretch());
     auto& group = content.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);

@@ -5,6 +5,8 @@
 
 class Setting_Panel_New;
 
+namespace game {
 // Builds the content under `pages` and hands it to the panel; `headerTab` is the header's tab object.
 engine::GameObject& BuildWorksheetContent(engine::GameObject& pages, Setting_Panel_New& panel,
                                           engine::GameObject& headerTab);
+}  // namespace game

@@ -2,7 +2,9 @@
 
 #include "game/grownups/GrownUpsLinks.h"
 
-namespace ShopCatalogue {
+using game::GrownUpsLinks;
+
+namespace game::ShopCatalogue {
 namespace {
 
 // The number after `stem` in `name` when it is exactly stem + 1..count; 0 otherwise.
@@ -57,4 +59,4 @@ std::string ToyURL(std::string_view name) {
     return {};
 }
 
-}  // namespace ShopCatalogue
+}  // namespace game::ShopCatalogue

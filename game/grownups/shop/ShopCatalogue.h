@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ShopCatalogue {
+namespace game::ShopCatalogue {
 
 struct Entry {
     const char* name;  // the button's name
@@ -30,4 +30,4 @@ std::string ToyName(int number);
 inline constexpr const char* kToyStoreName = "toyStore";
 std::string ToyURL(std::string_view name);
 
-}  // namespace ShopCatalogue
+}  // namespace game::ShopCatalogue

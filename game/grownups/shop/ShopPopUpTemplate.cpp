@@ -18,7 +18,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{1060, 520};
 
@@ -75,7 +75,7 @@ engine::GameObject& Page(engine::GameObject& card, const std::string& name) {
 void BuildApps(engine::GameObject& page, ShopPopUp& shop) {
     engine::GameObject& grid = engine::AddUIObject(page, "GamesPage1", Placement::Centre({960, 360}, {0, -52}));
     shop.GamesPage1 = &grid;
-    const auto& apps = AppPages::KidsApps();
+    const auto& apps = game::AppPages::KidsApps();
     const float flip = Flip();
     for (std::size_t i = 0; i < apps.size(); ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * 230 * flip;
@@ -92,12 +92,12 @@ void BuildApps(engine::GameObject& page, ShopPopUp& shop) {
 
 void BuildVideos(engine::GameObject& page, ShopPopUp& shop) {
     const float flip = Flip();
-    for (int n = 1; n <= ShopCatalogue::kVideos; ++n) {
+    for (int n = 1; n <= game::ShopCatalogue::kVideos; ++n) {
         const int column = (n - 1) % 5, row = (n - 1) / 5;
         const float x = (static_cast<float>(column) - 2) * 184 * flip;
         const float y = 130 - static_cast<float>(row) * 100;
-        engine::Button& video = CardButton(page, ShopCatalogue::VideoName(n), "Art/Shop/Video" + std::to_string(n),
-                                           Placement::Centre({160, 90}, {x, y}));
+        engine::Button& video = CardButton(page, game::ShopCatalogue::VideoName(n),
+                                           "Art/Shop/Video" + std::to_string(n), Placement::Centre({160, 90}, {x, y}));
         Bind(video, shop, &ShopPopUp::OnVideosButtonClick);
         if (n == 1)
             shop.firstVideoButton = &video.gameObject();
@@ -122,9 +122,9 @@ void BuildItemsRow(engine::GameObject& page, ShopPopUp& shop, bool books, float 
         20, 11)
         .SetFontStyle(engine::FontStyle::Bold);
     Bind(press, shop, &ShopPopUp::OnShopButtonClick);
-    for (int n = 1; n <= (books ? ShopCatalogue::kBooks : ShopCatalogue::kTshirts); ++n) {
+    for (int n = 1; n <= (books ? game::ShopCatalogue::kBooks : game::ShopCatalogue::kTshirts); ++n) {
         const float x = (-304 + static_cast<float>(n - 1) * 92) * flip;
-        engine::Button& item = CardButton(page, ShopCatalogue::ItemName(books, n),
+        engine::Button& item = CardButton(page, game::ShopCatalogue::ItemName(books, n),
                                           std::string(books ? "Art/Shop/Book" : "Art/Shop/Tshirt") + std::to_string(n),
                                           Placement::Centre({86, 104}, {x, y}));
         Bind(item, shop, &ShopPopUp::OnItemsButtonClick);
@@ -136,14 +136,14 @@ void BuildToys(engine::GameObject& page, ShopPopUp& shop) {
     engine::GameObject& first = engine::AddUIObject(page, "WoodenToyPage1", Placement::Centre({760, 170}, {0, 84}));
     engine::GameObject& second = engine::AddUIObject(page, "WoodenToyPage2", Placement::Centre({760, 170}, {0, -96}));
     shop.WoodenToyPage2 = &second;
-    for (int n = 1; n <= ShopCatalogue::kToys; ++n) {
+    for (int n = 1; n <= game::ShopCatalogue::kToys; ++n) {
         const bool top = n <= 4;
         const float x = (static_cast<float>((n - 1) % 4) - (top ? 2.0f : 1.5f)) * 150 * flip;
-        engine::Button& toy = CardButton(top ? first : second, ShopCatalogue::ToyName(n),
+        engine::Button& toy = CardButton(top ? first : second, game::ShopCatalogue::ToyName(n),
                                          "Art/Shop/Toy" + std::to_string(n), Placement::Centre({132, 158}, {x, 0}));
         Bind(toy, shop, &ShopPopUp::OnToysButtonClick);
     }
-    engine::Button& store = CardButton(first, ShopCatalogue::kToyStoreName, "Art/Shop/StoreFront",
+    engine::Button& store = CardButton(first, game::ShopCatalogue::kToyStoreName, "Art/Shop/StoreFront",
                                        Placement::Centre({132, 158}, {300 * flip, 0}));
     Bind(store, shop, &ShopPopUp::OnToysButtonClick);
 }

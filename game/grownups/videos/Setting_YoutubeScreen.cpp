@@ -8,6 +8,9 @@
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/ShopController.h"
 
+using game::GrownUpsLinks;
+using game::ScreenPress;
+
 const Setting_YoutubeScreen::Video Setting_YoutubeScreen::kVideos[8] = {
     {"btnCounting", "txtVideoCounting", "Art/Story/VideoCounting", "https://colouring.example/videos/counting"},
     {"btnStar", "txtVideoStar", "Art/Story/VideoStar", "https://colouring.example/videos/little-star"},

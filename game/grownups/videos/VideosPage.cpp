@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 float Flip() {
     ArabicLanguageController* direction = ArabicLanguageController::Instance.get();
@@ -19,7 +19,8 @@ float Flip() {
 
 }  // namespace
 
-engine::GameObject& BuildVideosPage(engine::GameObject& area, Setting_Panel_New& panel, engine::GameObject& headerTab) {
+engine::GameObject& game::BuildVideosPage(engine::GameObject& area, Setting_Panel_New& panel,
+                                          engine::GameObject& headerTab) {
     engine::GameObject& page = engine::AddUIObject(area, "YoutubePage", Placement::Stretch());
     page.SetActive(false);
     auto& screen = page.AddComponent<Setting_YoutubeScreen>();

@@ -6,6 +6,8 @@
 
 class Setting_Panel_New;
 
+namespace game {
 // Builds the page under `area` (hidden) and hands it, with the header's tab object `headerTab`, to the panel's
 // "Youtube" record.
 engine::GameObject& BuildVideosPage(engine::GameObject& area, Setting_Panel_New& panel, engine::GameObject& headerTab);
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "game/grownups/ShopController.h"
 #include "game/grownups/worksheets/worksheetController.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Setting_Worksheet";

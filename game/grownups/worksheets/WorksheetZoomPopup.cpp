@@ -17,6 +17,8 @@
 #include "game/grownups/NativeShareController.h"
 #include "game/grownups/worksheets/worksheetController.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "WorksheetZoomPopup";

@@ -11,7 +11,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::Button& Action(engine::GameObject& card, const char* name, const char* icon, const char* txtID,
                        const char* authored, Look look) {

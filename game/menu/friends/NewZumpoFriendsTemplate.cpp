@@ -13,10 +13,12 @@
 #include "game/grownups/ShopController.h"
 #include "game/menu/friends/ScrollHandlerZumpoFriends.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kAppsView{660, 270};
 constexpr float kAppsScale = 0.78f;

@@ -16,7 +16,9 @@
 #include "game/menu/CharacterIntroController.h"
 #include "game/menu/MainScreen.h"
 
-namespace mainscreen {
+using game::ScreenPress;
+
+namespace game::mainscreen {
 namespace {
 
 struct DevelopmentEntry {
@@ -110,10 +112,10 @@ void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu) {
                              {static_cast<float>(i / kRows) * (kWidth + kColumnGap),
                               -(rowHeight + kGap) * static_cast<float>(i % kRows)},
                              {kWidth, rowHeight}};
-        engine::Button& button =
-            screenkit::TextButton(column, entries[i].name, at, entries[i].caption, "", screenkit::Look::Secondary);
+        engine::Button& button = game::screenkit::TextButton(column, entries[i].name, at, entries[i].caption, "",
+                                                             game::screenkit::Look::Secondary);
         button.onClick.AddListener([&menu, open = entries[i].open] { open(menu); });
     }
 }
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

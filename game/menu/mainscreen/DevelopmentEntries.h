@@ -5,10 +5,10 @@ class GameObject;
 }
 class MainScreen;
 
-namespace mainscreen {
+namespace game::mainscreen {
 
 // Development builds (`--development`) show a column "DevelopmentEntries" on the menu with ways into screens that
 // have no door a child can use, so roads and reviews reach them with `press NAME`. Release builds add nothing.
 void AddDevelopmentEntries(engine::GameObject& safeArea, MainScreen& menu);
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

@@ -28,12 +28,15 @@
 #include "game/menu/popups/ObjectThemeData.h"
 #include "game/menu/popups/SloganUpdate.h"
 
-namespace mainscreen {
+using game::MenuEdgeLayout;
+using game::ModeBlockFit;
+
+namespace game::mainscreen {
 namespace {
 
 using engine::Placement;
 using engine::Vector2;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // Bottom corners: anchored at the corner, standing on the edge.
 Placement BottomLeft(Vector2 at, Vector2 size) {
@@ -355,4 +358,4 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     return menu;
 }
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

@@ -6,7 +6,7 @@
 
 class MainScreen;
 
-namespace mainscreen {
+namespace game::mainscreen {
 
 // The mode buttons in the order the menu shows them.
 inline constexpr const char* kModeNames[] = {"TapToFill", "FillColors", "BlankSheet", "GlowMode",  "ColorsByNumbers",
@@ -15,4 +15,4 @@ inline constexpr const char* kModeNames[] = {"TapToFill", "FillColors", "BlankSh
 // The menu under `canvas`, stretched over it, with every field of its component set.
 MainScreen& BuildMainScreen(engine::GameObject& canvas);
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

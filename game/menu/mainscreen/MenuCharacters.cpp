@@ -19,7 +19,7 @@
 #include "game/menu/MainScreenOtherCharacterIntro.h"
 #include "game/menu/MainScreenRabbitSpine.h"
 
-namespace mainscreen {
+namespace game::mainscreen {
 namespace {
 
 using engine::Placement;
@@ -106,4 +106,4 @@ void AddMenuCharacters(engine::GameObject& menuObject, engine::GameObject& safeA
     lion.LionLaughSound = Clip("Sounds/Mascot/LionLaugh");
 }
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

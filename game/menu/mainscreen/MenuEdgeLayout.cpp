@@ -4,6 +4,8 @@
 
 #include "game/content/rtl/ArabicLanguageController.h"
 
+using game::MenuEdgeLayout;
+
 namespace {
 
 using engine::Vector2;

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace game {
 class MenuEdgeLayout : public engine::Component {
   public:
     engine::Ref<engine::GameObject> logo;
@@ -46,3 +47,4 @@ class MenuEdgeLayout : public engine::Component {
     Authored logo_, slogan_;
     bool logoBelow_ = false, twoRows_ = false, mirrored_ = false;
 };
+}  // namespace game

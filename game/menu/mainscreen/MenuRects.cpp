@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 
-namespace mainscreen {
+namespace game::mainscreen {
 
 engine::Rect RectInParent(const engine::RectTransform& element) {
     engine::Rect r = element.rect();
@@ -35,4 +35,4 @@ void Grow(std::optional<engine::Rect>& into, const engine::Rect& add) {
     into = engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

@@ -11,7 +11,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace mainscreen {
+namespace game::mainscreen {
 
 // The element's rectangle in its parent's space (the parent's pivot at the origin).
 engine::Rect RectInParent(const engine::RectTransform& element);
@@ -20,4 +20,4 @@ engine::Rect RectIn(const engine::RectTransform& element, const engine::Transfor
 // The smallest rectangle holding both; an empty `into` takes `add` as it is.
 void Grow(std::optional<engine::Rect>& into, const engine::Rect& add);
 
-}  // namespace mainscreen
+}  // namespace game::mainscreen

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/mainscreen/MenuRects.h"
 
+using game::ModeBlockFit;
+
 void ModeBlockFit::LateUpdate() {
     engine::RectTransform* self = rectTransform();
     engine::Transform* parent = transform().parent();
@@ -19,10 +21,10 @@ void ModeBlockFit::LateUpdate() {
     float top = bounds.yMax(), bottom = bounds.yMin();
     for (const auto& entry : above)
         if (entry && entry->activeSelf() && entry->rectTransform())
-            top = std::min(top, mainscreen::RectInParent(*entry->rectTransform()).yMin());
+            top = std::min(top, game::mainscreen::RectInParent(*entry->rectTransform()).yMin());
     for (const auto& entry : below)
         if (entry && entry->activeSelf() && entry->rectTransform())
-            bottom = std::max(bottom, mainscreen::RectInParent(*entry->rectTransform()).yMax());
+            bottom = std::max(bottom, game::mainscreen::RectInParent(*entry->rectTransform()).yMax());
 
     // The shown buttons, in this container's own (unscaled) space.
     std::optional<engine::Rect> content;
@@ -30,7 +32,7 @@ void ModeBlockFit::LateUpdate() {
     for (int i = 0; i < grid.childCount(); ++i) {
         engine::GameObject& button = grid.GetChild(i)->gameObject();
         if (button.activeSelf() && button.rectTransform())
-            mainscreen::Grow(content, mainscreen::RectIn(*button.rectTransform(), transform()));
+            game::mainscreen::Grow(content, game::mainscreen::RectIn(*button.rectTransform(), transform()));
     }
     if (!content || content->width <= 0 || content->height <= 0)
         return;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace game {
 class ModeBlockFit : public engine::Component {
   public:
     engine::Ref<engine::GameObject> buttons;             // the grid whose shown children are measured
@@ -19,3 +20,4 @@ class ModeBlockFit : public engine::Component {
 
     void LateUpdate() override;
 };
+}  // namespace game

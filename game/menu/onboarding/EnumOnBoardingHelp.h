@@ -5,6 +5,7 @@
 
 enum class EnumOnBoardingHelp { OurImpactTab = 0, OurstoryTab = 1, ForParentsTab = 2 };
 
+namespace game {
 inline std::string PageName(EnumOnBoardingHelp page) {
     switch (page) {
         case EnumOnBoardingHelp::OurImpactTab:
@@ -16,3 +17,4 @@ inline std::string PageName(EnumOnBoardingHelp page) {
     }
     return "OurImpactTab";
 }
+}  // namespace game

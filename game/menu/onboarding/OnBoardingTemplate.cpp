@@ -22,12 +22,15 @@
 #include "game/menu/onboarding/OnboardingDefaultTextUpdater.h"
 #include "game/menu/story/OurStoryEntry.h"
 
+using game::OurStoryEntry;
+using game::PageName;
+
 namespace game {
 namespace {
 
 using engine::Placement;
 using engine::Vector2;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr float kContentWidth = 760;
 constexpr float kContentHeight = 430;

@@ -3,6 +3,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void HalloweenTheme_Functionality::LightUpHalloween(engine::GameObject* button) {
     if (!ScreenPress::GateOpen() || !Hal_Light)
         return;

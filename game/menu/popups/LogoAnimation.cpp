@@ -6,6 +6,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/ParentSectionScript.h"
 
+using game::ScreenPress;
+
 void LogoAnimation::Start() {
     if (popLogo)
         popLogo->SetInteractable(false);

@@ -12,10 +12,12 @@
 #include "game/menu/popups/YoutubePopup.h"
 #include "game/menu/popups/ZumpoGardenSpaaceInternetError.h"
 
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildYoutubePopup(engine::Transform* parent) {
     engine::GameObject* card = nullptr;

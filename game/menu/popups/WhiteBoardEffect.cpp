@@ -53,7 +53,7 @@ engine::GameObject& BuildWhiteBoardEffect(engine::Transform* parent) {
     engine::Place(effect, Placement::Centre({0, 0}));
     for (int i = 0; i < kSparkles; ++i) {
         engine::GameObject& sparkle = engine::AddUIObject(effect, "Sparkle", Placement::Centre({44, 44}));
-        screenkit::Art(sparkle, "Art/Menu/Sparkle");
+        game::screenkit::Art(sparkle, "Art/Menu/Sparkle");
     }
     effect.AddComponent<SparkleBurst>();
     return effect;

@@ -5,6 +5,8 @@
 #include "game/grownups/ParentSectionScript.h"
 #include "game/menu/MainScreen.h"
 
+using game::ScreenPress;
+
 namespace {
 
 void MenuSafeArea(bool popupOpen) {

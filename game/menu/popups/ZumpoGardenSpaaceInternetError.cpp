@@ -2,6 +2,8 @@
 
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void ZumpoGardenSpaaceInternetError::OnClose(engine::GameObject* button) {
     if (!ScreenPress::GateOpen())
         return;

@@ -109,7 +109,7 @@ void BuildStartupLayout() {
     engine::Camera& bars = Camera("LetterBox", -100, {0, 0, 0, 1});
     bars.SetCullingMask(0);
     bars.gameObject().SetActive(false);
-    engine::Camera& camera = Camera("Main Camera", 0, screenkit::kSky);
+    engine::Camera& camera = Camera("Main Camera", 0, game::screenkit::kSky);
     camera.gameObject().SetTag("MainCamera");
 
     engine::GameObject& canvasObject = engine::GameObject::CreateUI("LoadingCanvas");
@@ -121,8 +121,8 @@ void BuildStartupLayout() {
     scaler.SetMatchWidthOrHeight(1);
 
     engine::GameObject& stage = engine::AddUIObject(canvasObject, "Stage", Placement::Centre({1136, 640}));
-    screenkit::Art(stage, "Art/Startup/Stage");
-    stage.AddComponent<screenkit::CoverParent>().aspect = kReferenceAspect;
+    game::screenkit::Art(stage, "Art/Startup/Stage");
+    stage.AddComponent<game::screenkit::CoverParent>().aspect = kReferenceAspect;
 
     // The intro: the friends on the stage, the second variant's anchors and pictures.
     engine::GameObject& introObject = engine::AddUIObject(canvasObject, "Intro_Video_Friends", Placement::Stretch());
@@ -153,34 +153,34 @@ void BuildStartupLayout() {
     engine::GameObject& logoHolder =
         engine::AddUIObject(introObject, "LogoAnimation", Placement::TopLeft({24, 16}, {240, 174}));
     engine::GameObject& logo = engine::AddUIObject(logoHolder, "Logo", Placement::Stretch());
-    screenkit::Art(logo, "Art/Startup/Logo").SetPreserveAspect(true);
+    game::screenkit::Art(logo, "Art/Startup/Logo").SetPreserveAspect(true);
     logo.SetActive(false);
 
     engine::GameObject& splash = engine::AddUIObject(canvasObject, "SplashImage", Placement::Centre({1136, 640}));
-    screenkit::Art(splash, "Art/Startup/Splash");
-    splash.AddComponent<screenkit::CoverParent>().aspect = kReferenceAspect;
+    game::screenkit::Art(splash, "Art/Startup/Splash");
+    splash.AddComponent<game::screenkit::CoverParent>().aspect = kReferenceAspect;
 
     // The caption on a light pill along the bottom, the spinner at its start, and the bar above it.
     engine::GameObject& pill = engine::AddUIObject(canvasObject, "CaptionPill", Placement::Bottom(18, {440, 68}));
-    screenkit::Art(pill, "Art/Startup/BarTrack", {26, 20, 26, 20});
+    game::screenkit::Art(pill, "Art/Startup/BarTrack", {26, 20, 26, 20});
     engine::GameObject& spinner =
         engine::AddUIObject(pill, "Spinner", Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {46, 2}, {54, 54}});
-    screenkit::Art(spinner, "Art/Startup/Spinner");
+    game::screenkit::Art(spinner, "Art/Startup/Spinner");
     spinner.AddComponent<LoadingRotation>();
-    engine::Text& caption = screenkit::Label(pill, "txtLoadingScreen", "Loading...", 30,
-                                             Placement::Stretch(84, 8, 24, 4), engine::TextAnchor::MiddleCenter);
+    engine::Text& caption = game::screenkit::Label(pill, "txtLoadingScreen", "Loading...", 30,
+                                                   Placement::Stretch(84, 8, 24, 4), engine::TextAnchor::MiddleCenter);
     caption.SetFontStyle(engine::FontStyle::Bold);
 
     engine::GameObject& bar = engine::AddUIObject(canvasObject, "LoadingBar", Placement::Bottom(98, {560, 52}));
-    screenkit::Art(bar, "Art/Startup/BarTrack");
+    game::screenkit::Art(bar, "Art/Startup/BarTrack");
     engine::GameObject& fillObject = engine::AddUIObject(bar, "PercentageFill", Placement::Stretch());
-    engine::Image& fill = screenkit::Art(fillObject, "Art/Startup/BarFill");
+    engine::Image& fill = game::screenkit::Art(fillObject, "Art/Startup/BarFill");
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillOrigin(0);
     fill.SetFillAmount(0);
     engine::Text& percentage =
-        screenkit::Label(bar, "txtPercentage", "0%", 26, Placement::Stretch(), engine::TextAnchor::MiddleCenter);
+        game::screenkit::Label(bar, "txtPercentage", "0%", 26, Placement::Stretch(), engine::TextAnchor::MiddleCenter);
     percentage.SetFontStyle(engine::FontStyle::Bold);
     bar.SetActive(false);
 

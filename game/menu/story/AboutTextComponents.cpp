@@ -17,6 +17,8 @@
 #include "game/core/device/ResolutionDetector.h"
 #include "game/grownups/ShopController.h"
 
+using game::KeepClearOfText;
+
 namespace {
 
 bool IsArabicScript(const std::string& code) {

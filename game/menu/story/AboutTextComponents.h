@@ -66,6 +66,7 @@ class SetSelfWidth : public engine::Component {
     engine::Subscription resolution_;
 };
 
+namespace game {
 // A drawing kept in the room between a text that grows downwards and a line below it: left where it was drawn
 // while the text clears it, else moved down and shrunk into the room, and hidden when that room is too small
 // (the longer lines of some languages reach over it).
@@ -85,6 +86,7 @@ class KeepClearOfText : public engine::Component {
     std::shared_ptr<engine::Font> measuredFont_;
     float measuredWidth_ = -1, measuredHeight_ = 0;
 };
+}  // namespace game
 
 // A panel whose size follows the screen type.
 class customSizeOurSTory : public engine::Component {

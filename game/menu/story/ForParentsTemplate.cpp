@@ -21,12 +21,15 @@
 #include "game/menu/story/OurStoryEntry.h"
 #include "game/menu/story/ScrollPositionManager.h"
 
+using game::KeepClearOfText;
+using game::OurStoryEntry;
+
 namespace {
 
 using engine::Placement;
 using engine::TextAnchor;
 using engine::Vector2;
-using namespace screenkit;
+using namespace game::screenkit;
 
 bool RightToLeft() {
     const GameUIController* central = GameUIController::Instance.get();

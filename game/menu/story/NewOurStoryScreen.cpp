@@ -34,6 +34,9 @@
 #include "game/menu/story/StoryGate.h"
 #include "game/menu/story/StoryServices.h"
 
+using game::ScreenPress;
+using game::StoryGate;
+
 namespace {
 
 constexpr const char* kScreen = "OurStoryScreen";
@@ -491,7 +494,7 @@ void NewOurStoryScreen::onShareButtonClick(engine::GameObject* button) {
 }
 
 void NewOurStoryScreen::shareOurStory() {
-    storyservices::Share().onNativeShareWithImage("", false);
+    game::storyservices::Share().onNativeShareWithImage("", false);
     ScreenPress::CloseGate(0.5f);
 }
 

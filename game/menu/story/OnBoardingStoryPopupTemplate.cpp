@@ -17,10 +17,13 @@
 #include "game/menu/story/OnBoardingStoryPopup.h"
 #include "game/menu/story/StoryLineVoice.h"
 
+using game::ScreenPress;
+using game::StoryLineVoice;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{1000, 584};
 constexpr engine::Vector2 kPage{284, 330};

@@ -4,6 +4,9 @@
 #include "game/core/ui/ScreenKit.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::OurStoryEntry;
+using game::ScreenPress;
+
 void OurStoryEntry::onOurStoryPressed(engine::GameObject* button) {
     if (!ScreenPress::Take(button, 1.0f))
         return;
@@ -12,9 +15,9 @@ void OurStoryEntry::onOurStoryPressed(engine::GameObject* button) {
 }
 
 engine::GameObject& OurStoryEntry::Add(engine::GameObject& parent, const engine::Placement& placement) {
-    engine::Button& button =
-        screenkit::TextButton(parent, kButtonName, placement, "", "txtOurStorySettingsNew", screenkit::Look::Secondary);
+    engine::Button& button = game::screenkit::TextButton(parent, kButtonName, placement, "", "txtOurStorySettingsNew",
+                                                         game::screenkit::Look::Secondary);
     auto& entry = button.gameObject().AddComponent<OurStoryEntry>();
-    screenkit::Bind(button, entry, &OurStoryEntry::onOurStoryPressed);
+    game::screenkit::Bind(button, entry, &OurStoryEntry::onOurStoryPressed);
     return button.gameObject();
 }

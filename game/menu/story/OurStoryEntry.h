@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIPlacement.h"
 
+namespace game {
 class OurStoryEntry : public engine::Component {
   public:
     static constexpr const char* kButtonName = "btnOurStory";
@@ -13,3 +14,4 @@ class OurStoryEntry : public engine::Component {
     // Adds the entry's button to `parent` at `placement`.
     static engine::GameObject& Add(engine::GameObject& parent, const engine::Placement& placement);
 };
+}  // namespace game

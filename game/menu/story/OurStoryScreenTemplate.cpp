@@ -23,7 +23,7 @@ namespace {
 
 using engine::Placement;
 using engine::TextAnchor;
-using namespace screenkit;
+using namespace game::screenkit;
 
 bool RightToLeft() {
     const GameUIController* central = GameUIController::Instance.get();

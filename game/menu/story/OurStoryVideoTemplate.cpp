@@ -13,7 +13,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& RoundControl(engine::GameObject& parent, const char* name, const char* icon, OurStory_Video& screen,
                                  void (OurStory_Video::*handler)(engine::GameObject*)) {

@@ -9,6 +9,9 @@
 #include "game/grownups/NativeShareController.h"
 #include "game/menu/story/StoryServices.h"
 
+using game::ScreenPress;
+using game::StoryGate;
+
 void StoryGate::Open(int sortingOrder) {
     GameUIController* central = GameUIController::Instance.get();
     if (!central) {
@@ -16,7 +19,7 @@ void StoryGate::Open(int sortingOrder) {
         return;
     }
     central->NextOpen_ParentShareScreen = GameUIController::NEXTOPEN_PARENTSHARESCREEN::OurStoryHelp;
-    storyservices::Share().nativeShareButtonName.clear();  // the gate shares through it once passed
+    game::storyservices::Share().nativeShareButtonName.clear();  // the gate shares through it once passed
     engine::GameObject* gate = ScreenPress::Open("ParentSectionPopUp");
     if (!gate) {
         engine::Log::Error("StoryGate", "the grown-ups gate did not open");

@@ -2,8 +2,10 @@
 // drawn above the page that opened it.
 #pragma once
 
+namespace game {
 class StoryGate {
   public:
     // Opens "ParentSectionPopUp" with the pending action OurStoryHelp at canvas sorting order `sortingOrder`.
     static void Open(int sortingOrder);
 };
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/menu/story/OnBoardingStoryPopup.h"
 
+using game::StoryLineVoice;
+
 void StoryLineVoice::OnEnable() {
     // The mark's bars bounce while it shows.
     engine::tween::ScaleY(transform(), 0.7f, 0.25f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(transform());

@@ -10,6 +10,7 @@
 
 class OnBoardingStoryPopup;
 
+namespace game {
 class StoryLineVoice : public engine::Component {
   public:
     // How long a row stays playing when there is nothing to hear.
@@ -31,3 +32,4 @@ class StoryLineVoice : public engine::Component {
     bool speaking_ = false;
     float silentLeft_ = 0;
 };
+}  // namespace game

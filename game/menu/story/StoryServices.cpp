@@ -7,7 +7,7 @@
 #include "game/grownups/OurStoryDownloadController.h"
 #include "game/grownups/review/NativeReview_Manager.h"
 
-namespace storyservices {
+namespace game::storyservices {
 namespace {
 template <class T>
 T& FoundOrMade(const char* name) {
@@ -26,4 +26,4 @@ NativeReview_Manager& Review() {
 OurStoryDownloadController& Video() {
     return FoundOrMade<OurStoryDownloadController>("OurStoryDownloadController");
 }
-}  // namespace storyservices
+}  // namespace game::storyservices

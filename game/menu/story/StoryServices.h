@@ -6,8 +6,8 @@ class NativeShareController;
 class NativeReview_Manager;
 class OurStoryDownloadController;
 
-namespace storyservices {
+namespace game::storyservices {
 NativeShareController& Share();
 NativeReview_Manager& Review();
 OurStoryDownloadController& Video();
-}  // namespace storyservices
+}  // namespace game::storyservices

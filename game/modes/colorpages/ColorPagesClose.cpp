@@ -10,6 +10,8 @@
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/colorpages/ColorPagesPopUp.h"
 
+using game::ScreenPress;
+
 void ColorPagesClose::OnCloseSlider(float value) {
     if (value < 1.0f || !ScreenPress::GateOpen())
         return;

@@ -19,7 +19,7 @@ class GameObject;
 class ZumpoWorkSheetInput;
 class ColorPagesClose;
 
-class ColorPagesPopUp : public ColourModeButtons {
+class ColorPagesPopUp : public game::ColourModeButtons {
   public:
     static inline engine::Ref<ColorPagesPopUp> Instance;
     static constexpr float kModeBlockSeconds = 0.5f;

@@ -28,7 +28,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kViewSize{720, 479};  // the 890 x 592 page, scaled to fit the smallest screens
 constexpr float kPencil = 74;
@@ -103,12 +103,12 @@ engine::GameObject& PencilColumn(engine::GameObject& board, ColorPagesPopUp& pan
         const std::string& name = names[i];
         engine::GameObject& pencil = engine::AddUIObject(column, name, Placement::Centre({kPencil, kPencil}));
         auto& button = pencil.AddComponent<engine::Button>();
-        button.SetTargetGraphic(&Art(pencil, toolpanel::SwatchArt(mode, name), {}, true));
+        button.SetTargetGraphic(&Art(pencil, game::toolpanel::SwatchArt(mode, name), {}, true));
         button.SetTransition(engine::Selectable::Transition::None);
         Bind(button, panel, &ColorPagesPopUp::OnColorPencilClick);
-        if (mode == toolnames::kWater)
+        if (mode == game::toolnames::kWater)
             pencil.AddComponent<ColorPageTapData>().screenWriteColor =
-                engine::Color32::From(colornames::CheckColorCode(name));
+                engine::Color32::From(game::colornames::CheckColorCode(name));
     }
     holder.SetActive(false);
     return column;
@@ -156,10 +156,13 @@ engine::GameObject& BuildColorPagesPanel(engine::Transform* parent) {
     // The mode buttons come first among the box's children: index 1 is the starting mode.
     highlight.transform().SetAsLastSibling();
     arrow.transform().SetAsLastSibling();
-    panel.WaterColorMode = &PencilColumn(board, panel, toolnames::kWater, toolpanel::WaterRow(), kPencilsPerRow);
-    panel.CrayonColorMode = &PencilColumn(board, panel, toolnames::kCrayon, toolpanel::CrayonRow(), kPencilsPerRow);
-    panel.GlitterColorMode = &PencilColumn(board, panel, toolnames::kGlitter, toolpanel::GlitterRow(), kPencilsPerRow);
-    panel.PatternColorMode = &PencilColumn(board, panel, toolnames::kPattern, toolpanel::PatternRow(), 64);
+    panel.WaterColorMode =
+        &PencilColumn(board, panel, game::toolnames::kWater, game::toolpanel::WaterRow(), kPencilsPerRow);
+    panel.CrayonColorMode =
+        &PencilColumn(board, panel, game::toolnames::kCrayon, game::toolpanel::CrayonRow(), kPencilsPerRow);
+    panel.GlitterColorMode =
+        &PencilColumn(board, panel, game::toolnames::kGlitter, game::toolpanel::GlitterRow(), kPencilsPerRow);
+    panel.PatternColorMode = &PencilColumn(board, panel, game::toolnames::kPattern, game::toolpanel::PatternRow(), 64);
 
     // The controls down the right edge and the close slider in the top right corner.
     auto& close = root.AddComponent<ColorPagesClose>();

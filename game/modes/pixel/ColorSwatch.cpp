@@ -28,7 +28,7 @@ void ColorSwatch::SetData(int id, engine::Color colour) {
         image->SetColor(colour);
     if (engine::Text* label = _idObject.get()) {
         label->SetText(std::to_string(id));
-        if (pixelcolours::IsDark(pixelcolours::ToBytes(colour)))
+        if (game::pixelcolours::IsDark(game::pixelcolours::ToBytes(colour)))
             label->SetColor({1, 1, 1, 1});
     }
 }

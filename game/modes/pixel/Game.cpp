@@ -9,6 +9,8 @@
 #include "game/modes/pixel/ColorSwatch.h"
 #include "game/modes/pixel/PixelColours.h"
 
+using game::PixelPicture;
+
 engine::Color Pixel::LiftedGrey(engine::Color c) {
     const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     const float g = l + 0.85f * (1 - l);
@@ -40,7 +42,7 @@ void Pixel::SetSelected(bool selected) {
 
 bool Pixel::IsFilledIn() const {
     const engine::SpriteRenderer* background = Background.get();
-    return background && pixelcolours::Same(background->color(), color);
+    return background && game::pixelcolours::Same(background->color(), color);
 }
 
 void Game::CreatePixelMap(const PixelPicture& source) {
@@ -54,7 +56,7 @@ void Game::CreatePixelMap(const PixelPicture& source) {
                 continue;
             int id = 0;
             for (const auto& entry : Colors)
-                if (pixelcolours::Same(entry.colour, c))
+                if (game::pixelcolours::Same(entry.colour, c))
                     id = entry.id;
             if (id == 0) {
                 id = next++;

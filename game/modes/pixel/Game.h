@@ -35,15 +35,15 @@ class Pixel : public engine::Component {
 
 class Game : public engine::Component {
   public:
-    std::vector<PixelColourEntry> Colors;  // colour to number, from 1 in order of first appearance
+    std::vector<game::PixelColourEntry> Colors;  // colour to number, from 1 in order of first appearance
     std::map<int, std::vector<engine::Ref<Pixel>>> PixelGroups;
     std::vector<engine::Ref<ColorSwatch>> swatches;
     engine::Ref<ColorSwatch> selectedSwatch;
     engine::Ref<engine::GameObject> mainCamera;
-    std::shared_ptr<const PixelPicture> picture;
+    std::shared_ptr<const game::PixelPicture> picture;
 
     // Scans columns, then rows; every pixel with some alpha gets a `Pixel` under this object.
-    void CreatePixelMap(const PixelPicture& source);
+    void CreatePixelMap(const game::PixelPicture& source);
     // One swatch per colour at (2.4 × number, −3, 0).
     void CreateColorSwatches();
     void SelectColorSwatch(ColorSwatch* swatch);

@@ -4,6 +4,8 @@
 #include "game/modes/PixelManager.h"
 #include "game/modes/pixel/cellInfo.h"
 
+using game::PixelCellButton;
+
 void PixelCellButton::OnPointerDown(engine::PointerEventData& eventData) {
     engine::Button::OnPointerDown(eventData);
     if (cellInfo* cell = GetComponent<cellInfo>())

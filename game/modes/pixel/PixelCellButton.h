@@ -6,9 +6,11 @@
 
 #include "engine/ui/Button.h"
 
+namespace game {
 class PixelCellButton : public engine::Button {
   public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     // The press has filled the cell already; the click that ends it does nothing more.
     void OnPointerClick(engine::PointerEventData& eventData) override;
 };
+}  // namespace game

@@ -24,10 +24,14 @@
 #include "game/modes/pixel/PixelHand.h"
 #include "game/modes/pixel/cellInfo.h"
 
+using game::LoadBuiltInPixelPictures;
+using game::PixelCellButton;
+using game::PixelHand;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr float kSwatchSide = 56;
 const engine::Color kGridLine{0xB9 / 255.0f, 0xBE / 255.0f, 0xD0 / 255.0f, 1};

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace pixelcolours {
+namespace game::pixelcolours {
 
 bool Same(engine::Color a, engine::Color b) {
     const double dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -84,4 +84,4 @@ std::optional<engine::Color> SwatchLabelColour(engine::Color c) {
     return label;
 }
 
-}  // namespace pixelcolours
+}  // namespace game::pixelcolours

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-namespace pixelcolours {
+namespace game::pixelcolours {
 
 // Two float colours are the same colour when their four channels' squared differences sum below 1e-10.
 bool Same(engine::Color a, engine::Color b);
@@ -31,4 +31,4 @@ Hsv ToHsv(engine::Color c);
 // none when no rule speaks (the label keeps what it had).
 std::optional<engine::Color> SwatchLabelColour(engine::Color c);
 
-}  // namespace pixelcolours
+}  // namespace game::pixelcolours

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+using game::PixelHand;
+
 namespace {
 constexpr float kTapSeconds = 0.3f;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 
+namespace game {
 class PixelHand : public engine::Component {
   public:
     static constexpr const char* kClickHint = "ClickHint";
@@ -20,3 +21,4 @@ class PixelHand : public engine::Component {
   private:
     float tapTime_ = -1;  // seconds into the current tap; negative at rest
 };
+}  // namespace game

@@ -20,6 +20,9 @@
 #include "game/modes/pixel/PixelColours.h"
 #include "game/modes/pixel/cellInfo.h"
 
+using game::PixelPicture;
+using game::PixelPictureList;
+
 namespace {
 
 constexpr const char* kCellTemplate = "Prefabs/Pixel";
@@ -155,7 +158,7 @@ void PixelManager::ShowGridLines(bool shown) {
 
 int PixelManager::ColourNumber(engine::Color colour) const {
     for (const auto& entry : Colors)
-        if (pixelcolours::Same(entry.colour, colour))
+        if (game::pixelcolours::Same(entry.colour, colour))
             return entry.id;
     return 0;
 }
@@ -169,9 +172,9 @@ void PixelManager::BuildBoard(engine::GameObject& board, bool isQuestion) {
     for (int y = picture.height - 1; y >= 0; --y)
         for (int x = 0; x < picture.width; ++x) {
             const engine::Color pixel = picture.GetPixel(x, y);
-            const engine::Color32 bytes = pixelcolours::ToBytes(pixel);
+            const engine::Color32 bytes = game::pixelcolours::ToBytes(pixel);
             int k = -1;
-            if (pixelcolours::IsInside(pixel)) {
+            if (game::pixelcolours::IsInside(pixel)) {
                 auto found = std::find(colours.begin(), colours.end(), bytes);
                 k = static_cast<int>(found - colours.begin());
                 if (found == colours.end())
@@ -254,7 +257,7 @@ void PixelManager::SetLightColorToText(engine::Color colour, engine::GameObject*
     engine::Text* label = id ? id->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!label)
         return;
-    if (auto chosen = pixelcolours::SwatchLabelColour(colour))
+    if (auto chosen = game::pixelcolours::SwatchLabelColour(colour))
         label->SetColor(*chosen);
 }
 
@@ -281,7 +284,7 @@ void PixelManager::FillSelectionPanel() {
         }
         const engine::Color32 colour = _cellColors[i];
         if (auto* image = made->GetComponent<engine::Image>())
-            image->SetColor(pixelcolours::FromBytes(colour));
+            image->SetColor(game::pixelcolours::FromBytes(colour));
         made->SetActive(true);
         auto& button = made->GetOrAddComponent<engine::Button>();
         engine::Ref<PixelManager> self = this;

@@ -116,7 +116,7 @@ engine::Routine PixelManager::AnimateCompletePixelBoard(std::vector<engine::Ref<
         const float elapsed = engine::Time::time() - start + 1e-4f;
         for (; next < count && next * kReplayStep <= elapsed; ++next) {
             if (cellInfo* cell = cells[next].get())
-                cell->FadeFaceIn(pixelcolours::FromBytes(cell->cellColor), 0.3f);
+                cell->FadeFaceIn(game::pixelcolours::FromBytes(cell->cellColor), 0.3f);
             if (next % 3 == 0)
                 PlaySound(_tapSound);
         }

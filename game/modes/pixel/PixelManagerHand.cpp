@@ -14,6 +14,8 @@
 #include "game/modes/pixel/PixelHand.h"
 #include "game/modes/pixel/cellInfo.h"
 
+using game::PixelHand;
+
 namespace {
 
 // Hand offsets are given in steps of this many canvas units, so the fingertip lands just off the target's centre.
@@ -88,7 +90,7 @@ void PixelManager::TakePixelsForHintAnimation(engine::Color colour) {
             break;
         cellInfo* cell = child->gameObject().GetComponent<cellInfo>();
         if (cell && !cell->_isFilled && cell->cellColorId != 0 &&
-            pixelcolours::Same(pixelcolours::FromBytes(cell->cellColor), colour))
+            game::pixelcolours::Same(game::pixelcolours::FromBytes(cell->cellColor), colour))
             _objectsForHint.push_back(cell);
     }
 }
@@ -138,7 +140,7 @@ void PixelManager::MakeHintIdleAndPlayMoveAnimation() {
                 if (!screen || !HandShown(handRef))
                     return;
                 if (cellInfo* c = cell.get(); c && !c->_isFilled) {
-                    c->FadeFaceIn(pixelcolours::FromBytes(c->cellColor), 0.5f);
+                    c->FadeFaceIn(game::pixelcolours::FromBytes(c->cellColor), 0.5f);
                     if (engine::Text* label = c->_idText.get())
                         label->gameObject().SetActive(false);
                 }

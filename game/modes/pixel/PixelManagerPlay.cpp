@@ -72,7 +72,7 @@ void PixelManager::OnColorClick(engine::GameObject* swatch, engine::Color32 colo
         if (ColorSwatch* each = ref.get())
             if (engine::GameObject* ring = each->_selectedCircle.get())
                 ring->SetActive(each->gameObject().name() == swatchName);
-    selectedColor = pixelcolours::FromBytes(colour);
+    selectedColor = game::pixelcolours::FromBytes(colour);
     OnColorSelection.Invoke(selectedColor);
     engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);
     CheckForHandHelp();
@@ -136,7 +136,7 @@ void PixelManager::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void PixelManager::RemoveColorSwatch(engine::Color32 colour, cellInfo* pixel) {
-    const int number = ColourNumber(pixelcolours::FromBytes(colour));
+    const int number = ColourNumber(game::pixelcolours::FromBytes(colour));
     if (number == 0)
         return;
     const int filled = ++FilledColorsCount[number];

@@ -9,13 +9,16 @@
 #include "engine/render/ImageCodec.h"
 #include "game/modes/pixel/PixelColours.h"
 
+using game::PixelPicture;
+using game::PixelPictureList;
+
 namespace {
 constexpr int kMaxSide = 64;
 constexpr const char* kListPath = "PixelImages/Pictures.txt";
 }  // namespace
 
 bool PixelPicture::HasNumberedPixel() const {
-    return std::any_of(pixels.begin(), pixels.end(), [](engine::Color c) { return pixelcolours::IsInside(c); });
+    return std::any_of(pixels.begin(), pixels.end(), [](engine::Color c) { return game::pixelcolours::IsInside(c); });
 }
 
 PixelPicture PixelPicture::FromRows(std::string name, const std::vector<std::string>& rows,
@@ -50,11 +53,11 @@ engine::Result<PixelPicture> PixelPicture::FromPng(std::string name, const std::
     picture.height = decoded->height;
     picture.pixels.reserve(decoded->pixels.size());
     for (engine::Color32 c : decoded->pixels)
-        picture.pixels.push_back(pixelcolours::FromBytes(c));
+        picture.pixels.push_back(game::pixelcolours::FromBytes(c));
     return picture;
 }
 
-PixelPictureList LoadBuiltInPixelPictures() {
+PixelPictureList game::LoadBuiltInPixelPictures() {
     PixelPictureList pictures;
     auto list = engine::Resources::LoadText(kListPath);
     if (!list) {

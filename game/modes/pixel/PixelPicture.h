@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 
+namespace game {
 struct PixelPicture {
     std::string name;
     int width = 0;
@@ -31,3 +32,4 @@ using PixelPictureList = std::vector<std::shared_ptr<const PixelPicture>>;
 
 // The built-in pictures in the order of their list; a picture that cannot be read is logged and left out.
 PixelPictureList LoadBuiltInPixelPictures();
+}  // namespace game

@@ -57,7 +57,7 @@ void cellInfo::UpdateCelldetails(int x, int y, engine::Color32 colour, int colou
     cellColor = colour;
     if (engine::Text* label = _idText.get()) {
         label->SetText(std::to_string(colourId));
-        if (isQuestion && pixelcolours::IsDark(colour))
+        if (isQuestion && game::pixelcolours::IsDark(colour))
             label->SetColor(kWhite);
     }
     gameObject().SetName("pixelCell_" + std::to_string(x) + "_" + std::to_string(y));
@@ -72,7 +72,7 @@ void cellInfo::FillBlock() {
         return;
     ++flash_;  // a hint flash under way ends here
     if (engine::Image* face = _primaryObj.get())
-        face->SetColor(pixelcolours::FromBytes(cellColor));
+        face->SetColor(game::pixelcolours::FromBytes(cellColor));
     SetTakesPress(false);
     _isFilled = true;
     if (engine::Text* label = _idText.get())
@@ -84,7 +84,7 @@ void cellInfo::FillBlock() {
 void cellInfo::OnColorSelected(engine::Color colour) {
     if (_isQuestion || _isFilled || cellColorId == 0)
         return;
-    SetTakesPress(pixelcolours::Same(pixelcolours::FromBytes(cellColor), colour));
+    SetTakesPress(game::pixelcolours::Same(game::pixelcolours::FromBytes(cellColor), colour));
 }
 
 void cellInfo::OnNumberPressedEvent() {
@@ -110,10 +110,10 @@ void cellInfo::OnHintEvent() {
         return;
     engine::Image* face = _primaryObj.get();
     PixelManager* screen = manager.get();
-    if (!face || !screen || !pixelcolours::Same(pixelcolours::FromBytes(cellColor), screen->selectedColor))
+    if (!face || !screen || !game::pixelcolours::Same(game::pixelcolours::FromBytes(cellColor), screen->selectedColor))
         return;
     const engine::Color remembered = face->color();
-    engine::Color shown = pixelcolours::FromBytes(cellColor);
+    engine::Color shown = game::pixelcolours::FromBytes(cellColor);
     shown.a = 0;
     face->SetColor(shown);
     const unsigned flash = ++flash_;

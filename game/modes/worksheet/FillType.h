@@ -13,9 +13,11 @@ enum class FillType {
     Eraser = 5
 };
 
+namespace game {
 std::string_view FillTypeName(FillType type);
 std::optional<FillType> FillTypeFromName(std::string_view name);
 // True for the three fills that paint a texture.
 constexpr bool IsTextured(FillType type) {
     return type == FillType::_TextureCrayon || type == FillType::_TextureGlitter || type == FillType::_TexturePattern;
 }
+}  // namespace game

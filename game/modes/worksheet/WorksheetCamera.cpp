@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+using game::WorksheetCamera;
+using game::WorksheetTexel;
+
 void WorksheetCamera::Pan(engine::Vector2 step) {
     if (position.x < -kPanX || position.x > kPanX || position.y < -kPanY || position.y > kPanY)
         return;

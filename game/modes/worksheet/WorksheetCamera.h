@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+namespace game {
 struct WorksheetTexel {
     int x = 0, y = 0;
     bool operator==(const WorksheetTexel&) const = default;
@@ -37,3 +38,4 @@ class WorksheetCamera {
     // The part of the page the view shows, in texture coordinates.
     engine::Rect UvRect() const;
 };
+}  // namespace game

@@ -4,6 +4,13 @@
 
 #include "game/modes/worksheet/WorksheetRaster.h"
 
+using game::IsTextured;
+using game::PatternGrid;
+using game::RasterColours;
+using game::RasterOwners;
+using game::WorksheetPage;
+using game::WorksheetShape;
+
 PatternGrid PatternGrid::GetColor2DimArray(const std::vector<engine::Color>& oneDimArray, int width, int height) {
     std::vector<engine::Color32> bytes;
     bytes.reserve(oneDimArray.size());

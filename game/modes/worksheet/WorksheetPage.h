@@ -14,6 +14,7 @@
 #include "game/modes/worksheet/WorksheetRecord.h"
 #include "game/modes/worksheet/WorksheetShapes.h"
 
+namespace game {
 // A pattern grid: element [x][y] is texel (x, y) of the texture, rows from the bottom, made opaque as fills
 // paint it.
 struct PatternGrid {
@@ -24,6 +25,7 @@ struct PatternGrid {
     static PatternGrid GetColor2DimArray(const std::vector<engine::Color>& oneDimArray, int width, int height);
     static PatternGrid GetColor2DimArray(std::vector<engine::Color32> oneDimArray, int width, int height);
 };
+}  // namespace game
 
 // One fillable part.
 struct ApplyOverlay {
@@ -37,6 +39,7 @@ struct ApplyOverlay {
     bool Matches(engine::Color colour) const;
 };
 
+namespace game {
 class WorksheetPage {
   public:
     static constexpr int kWidth = 890;
@@ -95,3 +98,4 @@ class WorksheetPage {
     mutable bool shownStale_ = true;        // the parts or the outline changed since shown_ was composed
     std::vector<std::vector<Span>> spans_;  // by part; empty until a fill needs them
 };
+}  // namespace game

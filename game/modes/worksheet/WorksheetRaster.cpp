@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+using game::WorksheetShape;
+
 namespace {
 
 // Calls visit(x, y, sample) for each sample point inside the triangle (a, b, c); samples are offsets in a texel.
@@ -38,7 +40,7 @@ constexpr std::array<engine::Vector2, 4> kFour = {engine::Vector2{0.375f, 0.125f
 
 }  // namespace
 
-std::vector<std::int16_t> RasterOwners(const std::vector<WorksheetShape>& shapes, int width, int height) {
+std::vector<std::int16_t> game::RasterOwners(const std::vector<WorksheetShape>& shapes, int width, int height) {
     std::vector<std::int16_t> owners(static_cast<size_t>(width) * height, -1);
     for (size_t i = 0; i < shapes.size(); ++i) {
         const auto& corners = shapes[i].corners;
@@ -50,7 +52,7 @@ std::vector<std::int16_t> RasterOwners(const std::vector<WorksheetShape>& shapes
     return owners;
 }
 
-std::vector<engine::Color32> RasterColours(const std::vector<WorksheetShape>& shapes, int width, int height) {
+std::vector<engine::Color32> game::RasterColours(const std::vector<WorksheetShape>& shapes, int width, int height) {
     const size_t texels = static_cast<size_t>(width) * height;
     std::vector<std::int16_t> sampleOwner(texels * kFour.size(), -1);
     for (size_t i = 0; i < shapes.size(); ++i) {

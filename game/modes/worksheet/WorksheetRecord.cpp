@@ -6,16 +6,19 @@
 
 #include "engine/core/Log.h"
 
+using game::FillTypeFromName;
+using game::FillTypeName;
+
 namespace {
 constexpr std::array<std::string_view, 6> kFillNames = {"_color",          "_TextureCrayon", "_TextureGlitter",
                                                         "_TexturePattern", "Automatic",      "Eraser"};
 }
 
-std::string_view FillTypeName(FillType type) {
+std::string_view game::FillTypeName(FillType type) {
     return kFillNames[static_cast<size_t>(type)];
 }
 
-std::optional<FillType> FillTypeFromName(std::string_view name) {
+std::optional<FillType> game::FillTypeFromName(std::string_view name) {
     for (size_t i = 0; i < kFillNames.size(); ++i)
         if (kFillNames[i] == name)
             return static_cast<FillType>(i);
@@ -117,7 +120,7 @@ engine::Color FromHexaToColor(const std::string& colorCode) {
     return {value[0] / 255.0f, value[1] / 255.0f, value[2] / 255.0f, value[3] / 255.0f};
 }
 
-namespace colorpages {
+namespace game::colorpages {
 
 bool IsPageName(const std::string& name) {
     if (name.empty())
@@ -136,4 +139,4 @@ std::string PageFile(const std::string& name, const std::string& extension) {
     return std::string(kDirectory) + "/" + name + extension;
 }
 
-}  // namespace colorpages
+}  // namespace game::colorpages

@@ -39,11 +39,11 @@ std::string ToHexRGB(engine::Color color);
 // Parses "#RRGGBB" (or "#RRGGBBAA") into a colour, starting from white; anything else stays white.
 engine::Color FromHexaToColor(const std::string& colorCode);
 
-namespace colorpages {
+namespace game::colorpages {
 // The folder of saved colour pages in the data folder.
 inline constexpr const char* kDirectory = "colorpages";
 // A page name is a plain file name: letters, digits, '_' and '-'.
 bool IsPageName(const std::string& name);
 // "colorpages/<name><extension>", relative to the data folder; empty for a name that is not a page name.
 std::string PageFile(const std::string& name, const std::string& extension);
-}  // namespace colorpages
+}  // namespace game::colorpages

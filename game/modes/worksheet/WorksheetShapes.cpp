@@ -4,11 +4,13 @@
 
 #include "game/vector/import/VectrineImporter.h"
 
+using game::WorksheetShape;
+
 using PinseloPro::Vectrine::ImportSettings;
 using PinseloPro::Vectrine::VectrineImporter;
 
-engine::Result<std::vector<WorksheetShape>> ReadWorksheetShapes(const std::string& svgText, const std::string& name,
-                                                                float frameHeight) {
+engine::Result<std::vector<WorksheetShape>> game::ReadWorksheetShapes(const std::string& svgText,
+                                                                      const std::string& name, float frameHeight) {
     using Out = engine::Result<std::vector<WorksheetShape>>;
     ImportSettings settings;
     settings.scale = 1;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 
+namespace game {
 struct WorksheetShape {
     std::vector<engine::Vector2> corners;  // three a triangle
     engine::Color colour;
@@ -16,3 +17,4 @@ struct WorksheetShape {
 // Imports and tessellates `svgText`, whose frame is `frameHeight` units tall; one entry per shape that draws.
 engine::Result<std::vector<WorksheetShape>> ReadWorksheetShapes(const std::string& svgText, const std::string& name,
                                                                 float frameHeight = 592);
+}  // namespace game

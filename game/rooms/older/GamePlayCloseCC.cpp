@@ -5,6 +5,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/older/Zumpo_Room.h"
 
+using game::CloseCCTouch;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kHandTween = "HandAnim";

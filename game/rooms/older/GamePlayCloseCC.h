@@ -38,6 +38,7 @@ class GamePlayCloseCC : public engine::Component {
     void ParkHand();
 };
 
+namespace game {
 class CloseCCTouch : public engine::Component,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,
@@ -50,3 +51,4 @@ class CloseCCTouch : public engine::Component,
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
 };
+}  // namespace game

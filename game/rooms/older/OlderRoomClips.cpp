@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
 
-namespace olderroom {
+namespace game::olderroom {
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::AudioClip>> loaded;
@@ -34,4 +34,4 @@ bool PlayOnce(engine::AudioSource* source, const std::string& name) {
     return true;
 }
 
-}  // namespace olderroom
+}  // namespace game::olderroom

@@ -9,10 +9,10 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-namespace olderroom {
+namespace game::olderroom {
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 // Plays `name` once on `source` when sound is on; gives whether it plays.
 bool PlayOnce(engine::AudioSource* source, const std::string& name);
 
-}  // namespace olderroom
+}  // namespace game::olderroom

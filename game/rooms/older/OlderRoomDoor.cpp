@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/rooms/older/ZumpoFigure.h"
 
-namespace olderroom {
+namespace game::olderroom {
 
 bool OpenOlderRoom(engine::GameObject& menu) {
     MainScreen_Zumpo* owner = MainScreen_Zumpo::Instance.get();
@@ -13,16 +13,16 @@ bool OpenOlderRoom(engine::GameObject& menu) {
     return owner->LoadZumpoRoom();
 }
 
-}  // namespace olderroom
+}  // namespace game::olderroom
 
 namespace {
 
 // The menu's development entry presses this handler by name.
 const bool kDoor = [] {
     engine::BundleTemplateRegistry::Instance().RegisterHandler(
-        "DummyZumpoRoomButton", [](engine::GameObject& menu) { olderroom::OpenOlderRoom(menu); });
+        "DummyZumpoRoomButton", [](engine::GameObject& menu) { game::olderroom::OpenOlderRoom(menu); });
     engine::BundleTemplateRegistry::Instance().RegisterHandler(
-        "LoadZumpoRoom", [](engine::GameObject& menu) { olderroom::OpenOlderRoom(menu); });
+        "LoadZumpoRoom", [](engine::GameObject& menu) { game::olderroom::OpenOlderRoom(menu); });
     return true;
 }();
 

@@ -6,9 +6,9 @@ namespace engine {
 class GameObject;
 }
 
-namespace olderroom {
+namespace game::olderroom {
 
 // `menu` carries the figure's owner (made on it when there is none); false when the room cannot be built.
 bool OpenOlderRoom(engine::GameObject& menu);
 
-}  // namespace olderroom
+}  // namespace game::olderroom

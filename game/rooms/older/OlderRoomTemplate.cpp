@@ -22,6 +22,9 @@
 #include "game/rooms/older/SpotlightTour.h"
 #include "game/rooms/older/Zumpo_Room.h"
 
+using game::CloseCCTouch;
+using game::SpotlightTour;
+
 namespace {
 
 using engine::AnimatedProperty;
@@ -36,7 +39,7 @@ std::string RoomArt(const std::string& name) {
 GameObject& Picture(GameObject& parent, const std::string& name, const Placement& at, const std::string& art,
                     bool touches = false) {
     GameObject& object = engine::AddUIObject(parent, name, at);
-    engine::Image& image = screenkit::Art(object, RoomArt(art), {}, touches);
+    engine::Image& image = game::screenkit::Art(object, RoomArt(art), {}, touches);
     image.SetPreserveAspect(true);
     return object;
 }
@@ -153,7 +156,7 @@ GameObject& Character(engine::Transform* parent, const std::string& name, const 
         rect->SetAnchoredPosition({x, -250});
         rect->SetSizeDelta({w, h});
     }
-    screenkit::Fill(root, {1, 1, 1, 0}, true);
+    game::screenkit::Fill(root, {1, 1, 1, 0}, true);
     root.AddComponent<engine::Button>();
     GameObject& figure = engine::AddUIObject(root, "Figure", Placement::Stretch());
     GameObject& skeletonObject =
@@ -166,12 +169,12 @@ GameObject& Character(engine::Transform* parent, const std::string& name, const 
     skeleton.startingLoop = true;
     auto& voice = (hiMachine ? figure : skeletonObject).AddComponent<engine::AudioSource>();
     voice.playOnAwake = false;
-    voice.SetClip(olderroom::Clip(sheet + "_Hi"));
+    voice.SetClip(game::olderroom::Clip(sheet + "_Hi"));
     if (hiMachine)
         figure.AddComponent<engine::Animator>(HiController());
     GameObject& tag = engine::AddUIObject(root, "txtName", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {220, 56}});
-    screenkit::Panel(tag, "Tag", Placement::Stretch(), screenkit::kCard);
-    screenkit::LocalisedLabel(tag, "Text", label, 30, Placement::Stretch(8, 4, 8, 4));
+    game::screenkit::Panel(tag, "Tag", Placement::Stretch(), game::screenkit::kCard);
+    game::screenkit::LocalisedLabel(tag, "Text", label, 30, Placement::Stretch(8, 4, 8, 4));
     tag.transform().SetLocalScale({0, 0, 1});
     return root;
 }
@@ -200,16 +203,16 @@ void Staging(GameObject& view, SpotlightTour& tour) {
 // A room drawing covering the whole view, cut at the edges on screens of another shape.
 void Backdrop(GameObject& view, const std::string& art) {
     GameObject& backdrop = engine::AddUIObject(view, "Backdrop", Placement::Centre({1500, 640}));
-    screenkit::Art(backdrop, RoomArt(art)).SetRaycastTarget(false);
-    backdrop.AddComponent<screenkit::CoverParent>().aspect = 1500.0f / 640.0f;
+    game::screenkit::Art(backdrop, RoomArt(art)).SetRaycastTarget(false);
+    backdrop.AddComponent<game::screenkit::CoverParent>().aspect = 1500.0f / 640.0f;
 }
 
 GameObject& Background(GameObject& view, const std::string& name, const std::string& art, SpotlightTour& tour) {
     GameObject& background = engine::AddUIObject(view, name, Placement::Stretch());
-    screenkit::Fill(background, {1, 1, 1, 0}, true);
+    game::screenkit::Fill(background, {1, 1, 1, 0}, true);
     Backdrop(background, art);
     auto& button = background.AddComponent<engine::Button>();
-    screenkit::Bind(button, tour, &SpotlightTour::OnCharacterButtonClick);
+    game::screenkit::Bind(button, tour, &SpotlightTour::OnCharacterButtonClick);
     tour.BtnBackGround = &background;
     return background;
 }
@@ -237,7 +240,8 @@ void FamilyView(GameObject& view, Zumpo_Room& room) {
                 Character(&view.transform(), row.name, row.sheet, row.x, row.scale, row.label, "Idle", true);
             member.object = &object;
             member.button = object.GetComponent<engine::Button>();
-            screenkit::Bind(*member.button, static_cast<SpotlightTour&>(tour), &SpotlightTour::OnCharacterButtonClick);
+            game::screenkit::Bind(*member.button, static_cast<SpotlightTour&>(tour),
+                                  &SpotlightTour::OnCharacterButtonClick);
         }
         tour.members.push_back(member);
     }
@@ -261,7 +265,8 @@ void FriendsView(GameObject& view, Zumpo_Room& room) {
         GameObject& object = Character(&view.transform(), row.name, row.name, row.x, row.scale,
                                        std::string("txt") + row.name, row.idle, false);
         SpotlightTour::Member member{row.name, &object, object.GetComponent<engine::Button>(), row.x, row.next};
-        screenkit::Bind(*member.button, static_cast<SpotlightTour&>(tour), &SpotlightTour::OnCharacterButtonClick);
+        game::screenkit::Bind(*member.button, static_cast<SpotlightTour&>(tour),
+                              &SpotlightTour::OnCharacterButtonClick);
         tour.members.push_back(member);
     }
     tour.HandHelp->transform().SetAsLastSibling();
@@ -283,21 +288,23 @@ void MainView(GameObject& view, Zumpo_Room& room) {
     // Either side of the figure, who stands in the middle of the floor.
     GameObject& panel = engine::AddUIObject(view, "Buttons_panel", At(0, 75, 900, 110, {0.5f, 0}));
     panel.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-    screenkit::Bind(RoomButton(panel, "DanceButton", -420, "BtnDance"), room, &Zumpo_Room::OnClickOfDanceButton);
-    screenkit::Bind(RoomButton(panel, "InstrumentButton", -300, "BtnInstrument"), room,
-                    &Zumpo_Room::OnClickOfBugleButton);
-    screenkit::Bind(RoomButton(panel, "FamilyButton", -180, "BtnFamily"), room, &Zumpo_Room::OnClickOfFamilyButton);
-    screenkit::Bind(RoomButton(panel, "FriendsButton", 180, "BtnFriends"), room, &Zumpo_Room::OnClickOfFriendsButton);
+    game::screenkit::Bind(RoomButton(panel, "DanceButton", -420, "BtnDance"), room, &Zumpo_Room::OnClickOfDanceButton);
+    game::screenkit::Bind(RoomButton(panel, "InstrumentButton", -300, "BtnInstrument"), room,
+                          &Zumpo_Room::OnClickOfBugleButton);
+    game::screenkit::Bind(RoomButton(panel, "FamilyButton", -180, "BtnFamily"), room,
+                          &Zumpo_Room::OnClickOfFamilyButton);
+    game::screenkit::Bind(RoomButton(panel, "FriendsButton", 180, "BtnFriends"), room,
+                          &Zumpo_Room::OnClickOfFriendsButton);
     engine::Button& garden = RoomButton(panel, "GardenButton", 300, "BtnGarden");
-    screenkit::Bind(garden, room, &Zumpo_Room::OnClickToyGarden);
+    game::screenkit::Bind(garden, room, &Zumpo_Room::OnClickToyGarden);
     GameObject& overlay = engine::AddUIObject(garden.gameObject(), "DowloadButton", At(32, -32, 46, 46));
     GameObject& icon = engine::AddUIObject(overlay, "DowloadICon", Placement::Stretch());
-    screenkit::Art(icon, "Art/Kit/IconArrowDown").SetRaycastTarget(false);
+    game::screenkit::Art(icon, "Art/Kit/IconArrowDown").SetRaycastTarget(false);
     GameObject& busy = engine::AddUIObject(overlay, "ProgressIcon", Placement::Stretch());
-    screenkit::Art(busy, "Art/Kit/IconBadge").SetRaycastTarget(false);
+    game::screenkit::Art(busy, "Art/Kit/IconBadge").SetRaycastTarget(false);
     busy.SetActive(false);
     GameObject& alert = engine::AddUIObject(garden.gameObject(), "AlertICon", At(34, 34, 40, 40));
-    screenkit::Art(alert, "Art/Kit/IconBadge").SetRaycastTarget(false);
+    game::screenkit::Art(alert, "Art/Kit/IconBadge").SetRaycastTarget(false);
     alert.SetActive(false);
     room.DowloadButton = &overlay;
     room.AlertICon = &alert;
@@ -308,14 +315,14 @@ void MainView(GameObject& view, Zumpo_Room& room) {
     auto& sound = dino.AddComponent<DinoToySoundControl>();
     sound._DinoAudioSource = dino.GetComponent<engine::AudioSource>();
     room.DinoAnimator = &dino.AddComponent<engine::Animator>(DinoController());
-    screenkit::Bind(dino.AddComponent<engine::Button>(), room, &Zumpo_Room::OnDinoToyButtonClick);
+    game::screenkit::Bind(dino.AddComponent<engine::Button>(), room, &Zumpo_Room::OnDinoToyButtonClick);
 
     GameObject& pumpkin = Picture(view, "Pumpkin", At(-200, -120, 130, 110), "Pumpkin", true);
     GameObject& lid = Picture(pumpkin, "Lid", At(0, 40, 90, 50), "PumpkinLid");
     lid.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& pumpkinStates = pumpkin.AddComponent<engine::Animator>(PumpkinController());
     pumpkinStates.SetEnabled(false);
-    screenkit::Bind(pumpkin.AddComponent<engine::Button>(), room, &Zumpo_Room::OnPumpkinButtonClick);
+    game::screenkit::Bind(pumpkin.AddComponent<engine::Button>(), room, &Zumpo_Room::OnPumpkinButtonClick);
 
     GameObject& help = Picture(view, "Help", At(-180, 185, 70, 90, {0.5f, 0}), "HandHelp");
     help.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -325,7 +332,7 @@ void MainView(GameObject& view, Zumpo_Room& room) {
 
 void CloseControl(GameObject& root, Zumpo_Room& room) {
     GameObject& cover = engine::AddUIObject(root, "BlackBackground", Placement::Stretch());
-    screenkit::Fill(cover, {0, 0, 0, 0.45f});
+    game::screenkit::Fill(cover, {0, 0, 0, 0.45f});
     cover.SetActive(false);
     GameObject& closeCC = engine::AddUIObject(root, "CloseCC", Placement::Stretch());
     auto& close = closeCC.AddComponent<GamePlayCloseCC>();
@@ -334,18 +341,18 @@ void CloseControl(GameObject& root, Zumpo_Room& room) {
     room.CloseCC = &closeCC;
     GameObject& object = engine::AddUIObject(closeCC, "Slider", {{0, 1}, {0, 1}, {0, 1}, {24, -18}, {380, 84}});
     GameObject& glow = engine::AddUIObject(object, "Background", Placement::Stretch(-8, -8, -8, -8));
-    screenkit::Fill(glow, {1, 0xC9 / 255.0f, 0x3C / 255.0f, 0.55f}).SetRaycastTarget(false);
+    game::screenkit::Fill(glow, {1, 0xC9 / 255.0f, 0x3C / 255.0f, 0.55f}).SetRaycastTarget(false);
     glow.SetActive(false);
-    screenkit::Art(object, "Art/Gameplay/Screen/SliderTrack", {}, true);
+    game::screenkit::Art(object, "Art/Gameplay/Screen/SliderTrack", {}, true);
     GameObject& target =
         engine::AddUIObject(object, "CloseTargetImage", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-46, 0}, {104, 104}});
-    screenkit::Art(target, "Art/Gameplay/Screen/CloseTarget").SetRaycastTarget(false);
+    game::screenkit::Art(target, "Art/Gameplay/Screen/CloseTarget").SetRaycastTarget(false);
     target.SetActive(false);
     GameObject& area = engine::AddUIObject(object, "Handle Slide Area", Placement::Stretch(46, 0, 46, 0));
     GameObject& knob = engine::AddUIObject(area, "Handle", Placement::Centre({96, 96}));
-    screenkit::Art(knob, "Art/Gameplay/Screen/SliderKnob", {}, true);
+    game::screenkit::Art(knob, "Art/Gameplay/Screen/SliderKnob", {}, true);
     GameObject& hand = engine::AddUIObject(object, "HandImage", {{0, 0.5f}, {0, 0.5f}, {0.5f, 1}, {37, 0}, {76, 90}});
-    screenkit::Art(hand, "Art/Gameplay/Screen/Hand").SetRaycastTarget(false);
+    game::screenkit::Art(hand, "Art/Gameplay/Screen/Hand").SetRaycastTarget(false);
     hand.SetActive(false);
     auto& slider = object.AddComponent<engine::Slider>();
     slider.SetHandleRect(knob.rectTransform());
@@ -362,7 +369,7 @@ void CloseControl(GameObject& root, Zumpo_Room& room) {
     // The keyboard's way to the close action: a key-only button over the slider (it takes no touches).
     GameObject& key = engine::AddUIObject(object, "CloseKey", Placement::Stretch());
     auto& closeKey = key.AddComponent<engine::Button>();
-    screenkit::Bind(closeKey, close, &GamePlayCloseCC::OnCloseButtonPressed);
+    game::screenkit::Bind(closeKey, close, &GamePlayCloseCC::OnCloseButtonPressed);
     room.btnClose = &closeKey;
 }
 
@@ -389,7 +396,7 @@ void Keyboard(GameObject& root, Zumpo_Room& room) {
 }
 
 GameObject& BuildOlderRoom(engine::Transform* parent) {
-    GameObject& root = screenkit::Layer(parent, "ZumpoRoomRewamp");
+    GameObject& root = game::screenkit::Layer(parent, "ZumpoRoomRewamp");
     root.GetComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.15f, 1});
     auto& room = root.AddComponent<Zumpo_Room>();
     room.src_audio = &root.AddComponent<engine::AudioSource>();

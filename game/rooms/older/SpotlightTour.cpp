@@ -18,6 +18,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/rooms/older/OlderRoomClips.h"
 
+using game::ScreenPress;
+using game::SpotlightTour;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -180,7 +183,7 @@ engine::Routine SpotlightTour::TourStart() {
                 g->SetAlpha(a);
         });
     }
-    olderroom::PlayOnce(gameObject().GetComponent<engine::AudioSource>(), "LightFocus");
+    game::olderroom::PlayOnce(gameObject().GetComponent<engine::AudioSource>(), "LightFocus");
     co_await engine::WaitForSeconds(0.3f);
     StartGreeting();
 }
@@ -532,7 +535,7 @@ void Friends_Character_Anim::StopGreeting() {
 
 std::string DinoToySoundControl::PlayDinoStepSound() {
     const std::string clip = alternatevalue ? DinoSound1 : DinoSound2;
-    olderroom::PlayOnce(_DinoAudioSource.get(), clip);
+    game::olderroom::PlayOnce(_DinoAudioSource.get(), clip);
     alternatevalue = !alternatevalue;
     return clip;
 }

@@ -21,6 +21,7 @@ class AudioSource;
 class Button;
 }  // namespace engine
 
+namespace game {
 class SpotlightTour : public engine::Component {
   public:
     struct Member {
@@ -83,8 +84,9 @@ class SpotlightTour : public engine::Component {
     void StartGreeting();
     engine::RoutineId greet_ = 0, move_ = 0, tour_ = 0;
 };
+}  // namespace game
 
-class Family_Character_Anim : public SpotlightTour {
+class Family_Character_Anim : public game::SpotlightTour {
   public:
     static inline bool ISZumpoRoomFamilyLaunch = false;
     std::string_view HintKey() const override { return game::prefs::kISFamilyRoomHandHelpDone; }
@@ -103,7 +105,7 @@ class Family_Character_Anim : public SpotlightTour {
     void PrepareTour() override;
 };
 
-class Friends_Character_Anim : public SpotlightTour {
+class Friends_Character_Anim : public game::SpotlightTour {
   public:
     static inline bool ISZumpoRoomFriedsLaunch = false;
     int WomboCounrter = 0, MirriCounter = 0, Tikocounter = 0;

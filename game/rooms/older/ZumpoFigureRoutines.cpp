@@ -25,6 +25,8 @@
 #include "game/rooms/older/ZumpoFigure.h"
 #include "game/rooms/older/Zumpo_Room.h"
 
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -102,11 +104,11 @@ void ManageZumpoParent::PlayClip(const std::string& clip, float delay) {
     lastClip = clip;
     engine::AudioSource* source = src_audio.get();
     if (delay <= 0) {
-        olderroom::PlayOnce(source, clip);
+        game::olderroom::PlayOnce(source, clip);
         return;
     }
     engine::Ref<engine::AudioSource> ref = source;
-    Invoke("PlayClip", delay, [ref, clip] { olderroom::PlayOnce(ref.get(), clip); });
+    Invoke("PlayClip", delay, [ref, clip] { game::olderroom::PlayOnce(ref.get(), clip); });
 }
 
 void ManageZumpoParent::SetAndStart(const std::string& clip, float delay, bool englishOnly) {
@@ -116,7 +118,7 @@ void ManageZumpoParent::SetAndStart(const std::string& clip, float delay, bool e
     engine::Ref<engine::AudioSource> ref = src_audio.get();
     auto start = [ref, clip] {
         engine::AudioSource* source = ref.get();
-        auto loaded = olderroom::Clip(clip);
+        auto loaded = game::olderroom::Clip(clip);
         if (!source || !loaded)
             return;
         source->SetClip(loaded);
@@ -141,7 +143,7 @@ void ManageZumpoParent::OnAnimationStart(const std::string& animation) {
         SoundOn()) {
         lastClip = "balloonPop";
         if (engine::AudioSource* source = src_audio.get())
-            if (auto clip = olderroom::Clip("balloonPop")) {
+            if (auto clip = game::olderroom::Clip("balloonPop")) {
                 source->SetClip(clip);
                 source->Play();
             }
@@ -158,7 +160,7 @@ void ManageZumpoParent::OnAnimationEvent(const std::string& animation, const std
     if ((release || laugh) && event == "Intro/15 One two three") {
         // The count's clips come from the garden bundle when it is set, else from the built-in ones.
         auto length = [this](const char* name) {
-            auto clip = olderroom::Clip(name);
+            auto clip = game::olderroom::Clip(name);
             return clip ? static_cast<float>(clip->length()) : 0.0f;
         };
         const float a = release ? 0.5f : 0.3f, b = release ? 1.0f : 0.7f;

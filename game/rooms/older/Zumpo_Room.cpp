@@ -27,6 +27,10 @@
 #include "game/rooms/older/OlderRoomClips.h"
 #include "game/rooms/older/SpotlightTour.h"
 
+using game::MyAssetBundleStatusName;
+using game::ScreenPress;
+using game::SpotlightTour;
+
 namespace {
 
 constexpr const char* kLabel = "Rooms";
@@ -101,16 +105,16 @@ void Zumpo_Room::Start() {
     if (auto garden = RegisteredGarden()) {
         modeBundle = garden;
         if (engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen, 0) == 0)
-            ShowGarden(rooms::GardenState::NewlyDownloaded);
+            ShowGarden(game::rooms::GardenState::NewlyDownloaded);
         return;
     }
     if (ScreenPress::Online() && !GameUIController::ISRunningLowMemory(GameUIController::storageReuiredZumpoGarden))
         RequestGarden();
 }
 
-void Zumpo_Room::ShowGarden(rooms::GardenState state) {
+void Zumpo_Room::ShowGarden(game::rooms::GardenState state) {
     engine::GameObject* alert = AlertICon.get();
-    const rooms::GardenIndicators shown = rooms::IndicatorsFor(state, alert && alert->activeSelf());
+    const game::rooms::GardenIndicators shown = game::rooms::IndicatorsFor(state, alert && alert->activeSelf());
     if (engine::GameObject* overlay = DowloadButton.get()) {
         overlay->SetActive(shown.overlay);
         if (engine::Transform* icon = overlay->transform().Find("DowloadICon"))
@@ -127,11 +131,11 @@ void Zumpo_Room::RequestGarden() {
     if (!bundles || !AssetBundleDownloader::Instance) {
         // Nothing would ever answer: the button keeps its download look and can be pressed again.
         engine::Log::Error(kLabel, "no download queue for the garden bundle; the download look stays");
-        ShowGarden(rooms::GardenState::NotDownloaded);
+        ShowGarden(game::rooms::GardenState::NotDownloaded);
         return;
     }
     bundles->LoadZumpoGardenBundle();
-    ShowGarden(rooms::GardenState::Downloading);
+    ShowGarden(game::rooms::GardenState::Downloading);
 }
 
 void Zumpo_Room::DowloadComplete(const std::shared_ptr<AssetInfo>& info) {
@@ -142,13 +146,13 @@ void Zumpo_Room::DowloadComplete(const std::shared_ptr<AssetInfo>& info) {
     if (!garden) {
         engine::Log::Error(kLabel, "the garden bundle did not arrive (", MyAssetBundleStatusName(info->Status),
                            "); the garden button can ask again");
-        ShowGarden(rooms::GardenState::NotDownloaded);
+        ShowGarden(game::rooms::GardenState::NotDownloaded);
         return;
     }
     modeBundle = garden;
     ShowGarden(engine::PlayerPrefs::GetInt(game::prefs::kISZumpoGardenOpen, 0) == 0
-                   ? rooms::GardenState::NewlyDownloaded
-                   : rooms::GardenState::Entered);
+                   ? game::rooms::GardenState::NewlyDownloaded
+                   : game::rooms::GardenState::Entered);
 }
 
 void Zumpo_Room::OnEnable() {
@@ -238,7 +242,7 @@ void Zumpo_Room::OnInitZumpoRoom(_ZumpoState state) {
 
 void Zumpo_Room::PlayRoomClip(const std::string& clip) {
     StopFigureAudio();
-    olderroom::PlayOnce(src_audio.get(), clip);
+    game::olderroom::PlayOnce(src_audio.get(), clip);
 }
 
 bool Zumpo_Room::BeginPress(engine::GameObject* control) {

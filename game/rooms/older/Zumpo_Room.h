@@ -19,7 +19,9 @@ class Button;
 class RectTransform;
 class Transform;
 }  // namespace engine
+namespace game {
 class SpotlightTour;
+}  // namespace game
 class ExplicitKeyboardNavigation;
 struct AssetInfo;
 namespace engine {
@@ -35,7 +37,7 @@ class Zumpo_Room : public engine::Component {
     engine::Ref<engine::GameObject> Help, CloseCC, AlertICon, DowloadButton;
     engine::Ref<engine::GameObject> screen_Main, screen_Family, screen_Friends, screen_Demo;
     engine::Ref<engine::GameObject> MainContainer;
-    engine::Ref<SpotlightTour> _family_anim_script, _friends_anim_script;
+    engine::Ref<game::SpotlightTour> _family_anim_script, _friends_anim_script;
     engine::Ref<engine::Animator> DinoAnimator;
     engine::Ref<engine::AudioSource> src_audio;
     engine::Ref<engine::Button> btnClose, btn_family;
@@ -90,6 +92,6 @@ class Zumpo_Room : public engine::Component {
     bool BeginPress(engine::GameObject* control);
     void ReturnToMain(engine::GameObject* view, float seconds = kPageSeconds);
     void PlayRoomClip(const std::string& clip);
-    void ShowGarden(rooms::GardenState state);
+    void ShowGarden(game::rooms::GardenState state);
     float pager_ = 0;
 };

@@ -11,6 +11,8 @@
 #include "game/core/controller/GameUIController.h"
 #include "tests/support/TestRuntime.h"
 
+using game::CameraFit;
+
 namespace {
 
 TEST(CameraFitTable, RowsByAspect) {
@@ -48,7 +50,7 @@ class CameraFit_ : public testing::Test {
   protected:
     CameraFit_() {
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
         canvas->Width = 890;
         canvas->Height = 592;
         screenCamera = canvas->screenCameraController->GetComponent<engine::Camera>();

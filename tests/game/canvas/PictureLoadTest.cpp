@@ -37,7 +37,7 @@ class PictureLoad : public testing::Test {
   protected:
     PictureLoad() {
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
     }
 
     // Frames until `done` holds; the import workers run in real time, so the ceiling is real time, never frames.
@@ -136,15 +136,15 @@ TEST(PictureSource, PackPicturesAndBuiltInOnes) {
         {"26", "ColorsByNumbers", false}, {"63", "WaterWow", true},    {"3", "BlankSheet", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pinselo::IsPackPicture(c.name, c.mode), c.pack) << c.name << " in " << c.mode;
+        EXPECT_EQ(game::pinselo::IsPackPicture(c.name, c.mode), c.pack) << c.name << " in " << c.mode;
     for (const char* bad : {"", ".", "..", "../194", "a/b", "a\\b", ".hidden", "x\n"})
-        EXPECT_FALSE(pinselo::IsPlainFileName(bad)) << bad;
-    EXPECT_TRUE(pinselo::IsPlainFileName("Airballoon 1"));
-    EXPECT_EQ(pinselo::PackAssetName("imagesbundle_1", "FillColors", "7"),
+        EXPECT_FALSE(game::pinselo::IsPlainFileName(bad)) << bad;
+    EXPECT_TRUE(game::pinselo::IsPlainFileName("Airballoon 1"));
+    EXPECT_EQ(game::pinselo::PackAssetName("imagesbundle_1", "FillColors", "7"),
               "assets/assetbundle/imagesbundle_1/common/7.svg.txt");
-    EXPECT_EQ(pinselo::PackAssetName("imagesbundle_1", "ColorsByNumbers", "7"),
+    EXPECT_EQ(game::pinselo::PackAssetName("imagesbundle_1", "ColorsByNumbers", "7"),
               "assets/assetbundle/imagesbundle_1/colorsbynumbers/7.svg.txt");
-    EXPECT_EQ(pinselo::PackAssetName("imagesbundle_3", "TapToFill", "80"), "80.svg");
+    EXPECT_EQ(game::pinselo::PackAssetName("imagesbundle_3", "TapToFill", "80"), "80.svg");
 }
 
 TEST_F(PictureLoad, NewSheetsCountOnFromTheStore) {

@@ -193,12 +193,12 @@ TEST_F(PictureSave, FailedWriteKeepsTheOldFileAndRecord) {
 
 TEST(CompletionTest, CountsStopOnePastTheLimit) {
     std::vector<engine::Color32> paint(5000, kWhite);
-    EXPECT_EQ(picturesave::CountOpenWhite(paint, {}, 250, 701), 701);
-    EXPECT_EQ(picturesave::CountDiffering(paint, kRed, 2001), 2001);
+    EXPECT_EQ(game::picturesave::CountOpenWhite(paint, {}, 250, 701), 701);
+    EXPECT_EQ(game::picturesave::CountDiffering(paint, kRed, 2001), 2001);
     std::vector<engine::Color32> outline(5000, engine::Color32{0, 0, 0, 250});
-    EXPECT_EQ(picturesave::CountOpenWhite(paint, outline, 250, 701), 0) << "alpha 250 is a line";
+    EXPECT_EQ(game::picturesave::CountOpenWhite(paint, outline, 250, 701), 0) << "alpha 250 is a line";
     outline[3].a = 249;
-    EXPECT_EQ(picturesave::CountOpenWhite(paint, outline, 250, 701), 1);
+    EXPECT_EQ(game::picturesave::CountOpenWhite(paint, outline, 250, 701), 1);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class PinseloInMainScene : public testing::Test {
         controller = GameUIController::Instance.get();
         if (engine::GameObject* menu = engine::GameObject::Find("MainScreen"))
             menu->SetActive(false);  // the colouring screen is up
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
@@ -158,7 +158,7 @@ TEST_F(PinseloInMainScene, TheTemplateBuildsTheCanvasAndItsCameras) {
     ASSERT_TRUE(canvas->CanvasCameraController);
     EXPECT_EQ(canvas->CanvasCameraController->Whitetexture->width(), 890);
     EXPECT_EQ(canvas->CanvasCameraController->BlackTexture->height(), 592);
-    EXPECT_EQ(pinselo::EnsurePinselo(), canvas);  // one canvas a run
+    EXPECT_EQ(game::pinselo::EnsurePinselo(), canvas);  // one canvas a run
 
     ASSERT_TRUE(Load("194"));
     const engine::Camera* paintCamera = canvas->CanvasCameraController->Camera.get();

@@ -23,7 +23,7 @@
 namespace testsupport {
 
 // An asset-pack delivery whose every answer the test sets.
-class ScriptedAssetPackService : public AssetPackService {
+class ScriptedAssetPackService : public game::AssetPackService {
   public:
     struct Pack : Retrieval {
         std::string name;

@@ -17,6 +17,8 @@
 #include "support/net/TestCertificates.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using testsupport::LoopbackHttpServer;

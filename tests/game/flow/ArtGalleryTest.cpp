@@ -32,6 +32,8 @@
 #include "game/menu/MainScreen.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -170,7 +172,7 @@ TEST(ArtGallery, ARecordedPaintingShowsItsOutlineOverThePaintOnItsCardAndInTheVi
     const fs::path folder = run.data() / "ArtGallery";
     for (const char* name : {"194", "195", "196"})
         ASSERT_TRUE(engine::WriteFileAtomic(folder / (std::string(name) + ".png"), png.value()).ok());
-    ASSERT_TRUE(savedpicture::RecordGalleryMode("194", "TapToFill").ok());
+    ASSERT_TRUE(game::savedpicture::RecordGalleryMode("194", "TapToFill").ok());
     ASSERT_TRUE(engine::WriteFileAtomic(folder / "196.mode", std::string("../OtherMode/194\n")).ok());
     run.central().completedImageData = {"194", "195", "196"};
     MyArtGalleryPopup& gallery = run.Open();

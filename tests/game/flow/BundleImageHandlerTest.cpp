@@ -29,6 +29,8 @@
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -138,9 +140,9 @@ TEST_F(PackRegistry, AfterEachRealPackEveryListedPictureHasItsArt) {
         int offered = 0;
         for (const auto& [list, mode] : {std::pair{&central.imageDataList, "TapToFill"},
                                          std::pair{&central.colorByNumberImageDataList, "ColorsByNumbers"}})
-            for (const ImageData& record : chooser::CardRecords(*list, false, false)) {
+            for (const ImageData& record : game::chooser::CardRecords(*list, false, false)) {
                 ++offered;
-                const std::string path = savedpicture::OutlineArtPath(record.ImageName, mode);
+                const std::string path = game::savedpicture::OutlineArtPath(record.ImageName, mode);
                 EXPECT_FALSE(path.empty()) << mode << " " << record.ImageName << " after " << name;
                 if (!path.empty())
                     EXPECT_TRUE(art.NaturalSize(path).ok()) << path << " after " << name;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using chooser::Paging;
+using game::chooser::Paging;
 
 std::vector<ImageData> Numbered(int count) {
     std::vector<ImageData> list;
@@ -66,17 +66,18 @@ TEST(ChooserCards, OnlyDownloadedRecordsGetCardsStartedFirstFinishedLast) {
                                    {"4", true, false, 3, false, true},
                                    ImageData::Started("5")};
     list[2].isDownloaded = false;
-    EXPECT_EQ(Names(chooser::CardRecords(list, false, false)), (std::vector<std::string>{"2", "5", "1", "4"}));
+    EXPECT_EQ(Names(game::chooser::CardRecords(list, false, false)), (std::vector<std::string>{"2", "5", "1", "4"}));
 }
 
 TEST(ChooserCards, OwnDrawingsKeepTheirOrderAndNeedANumber) {
     std::vector<ImageData> list = {ImageData::Untouched("BlankImg_3"), ImageData::Started("BlankImg_1"),
                                    ImageData::Untouched("BlankImg_"), ImageData::Untouched("BlankImg_x2")};
-    EXPECT_EQ(Names(chooser::CardRecords(list, false, true)), (std::vector<std::string>{"BlankImg_3", "BlankImg_1"}));
+    EXPECT_EQ(Names(game::chooser::CardRecords(list, false, true)),
+              (std::vector<std::string>{"BlankImg_3", "BlankImg_1"}));
 }
 
 TEST(ChooserCards, TheSeasonalModeListsOnlyItsPictures) {
-    auto kept = Names(chooser::CardRecords(Numbered(60), true, false));
+    auto kept = Names(game::chooser::CardRecords(Numbered(60), true, false));
     std::vector<std::string> expected;
     for (int i = 22; i <= 39; ++i)
         expected.push_back(std::to_string(i));
@@ -86,9 +87,9 @@ TEST(ChooserCards, TheSeasonalModeListsOnlyItsPictures) {
 
 TEST(ChooserCards, TheTiltCycleRepeatsFromTheSecondCard) {
     int j = 0;
-    std::vector<chooser::Tilt> tilts;
+    std::vector<game::chooser::Tilt> tilts;
     for (int i = 0; i < 8; ++i)
-        tilts.push_back(chooser::NextTilt(j));
+        tilts.push_back(game::chooser::NextTilt(j));
     EXPECT_TRUE(tilts[0].keepTemplate);
     EXPECT_FLOAT_EQ(tilts[1].degrees, -6);
     EXPECT_FLOAT_EQ(tilts[1].imageAt.x, 18.5f);
@@ -103,26 +104,26 @@ TEST(ChooserCards, TheTiltCycleRepeatsFromTheSecondCard) {
 
 TEST(ChooserCards, ATappedCardStoresItsPictureIndex) {
     const std::vector<std::string> names = {"GlowImg_3", "GlowImg_7", "GlowImg_12.png"};
-    EXPECT_EQ(chooser::PictureIndexOf("GlowImg_7", names, true), 7);
-    EXPECT_EQ(chooser::PictureIndexOf("GlowImg_12.png", names, true), 12);
-    EXPECT_EQ(chooser::PictureIndexOf("PlusObj", names, true), -1);
-    EXPECT_EQ(chooser::PictureIndexOf("GlowImg_7", names, false), 1);
-    EXPECT_EQ(chooser::PictureIndexOf("9", names, false), -1);
+    EXPECT_EQ(game::chooser::PictureIndexOf("GlowImg_7", names, true), 7);
+    EXPECT_EQ(game::chooser::PictureIndexOf("GlowImg_12.png", names, true), 12);
+    EXPECT_EQ(game::chooser::PictureIndexOf("PlusObj", names, true), -1);
+    EXPECT_EQ(game::chooser::PictureIndexOf("GlowImg_7", names, false), 1);
+    EXPECT_EQ(game::chooser::PictureIndexOf("9", names, false), -1);
 }
 
 TEST(ChooserCards, PackNumbersAndNewMarks) {
-    EXPECT_EQ(chooser::PackNumberOf("DownloadBundleIcon_3"), "3");
-    EXPECT_EQ(chooser::PackNumberOf("DownloadBundleIcon"), "");
+    EXPECT_EQ(game::chooser::PackNumberOf("DownloadBundleIcon_3"), "3");
+    EXPECT_EQ(game::chooser::PackNumberOf("DownloadBundleIcon"), "");
     std::vector<std::string> marked;
     for (int i = 1; i <= 30; ++i)
-        if (chooser::IsNewPicture("ColorsByNumbers", std::to_string(i)))
+        if (game::chooser::IsNewPicture("ColorsByNumbers", std::to_string(i)))
             marked.push_back(std::to_string(i));
     EXPECT_EQ(marked, (std::vector<std::string>{"21", "22", "23", "24", "25"}));
-    EXPECT_TRUE(chooser::IsNewPicture("WaterWow", "51"));
-    EXPECT_TRUE(chooser::IsNewPicture("FillColors", "193"));
-    EXPECT_FALSE(chooser::IsNewPicture("TapToFill", "194"));
-    EXPECT_FALSE(chooser::IsNewPicture("BlankSheet", "21"));
-    EXPECT_FALSE(chooser::IsNewPicture("ColorsByNumbers", "21a"));
+    EXPECT_TRUE(game::chooser::IsNewPicture("WaterWow", "51"));
+    EXPECT_TRUE(game::chooser::IsNewPicture("FillColors", "193"));
+    EXPECT_FALSE(game::chooser::IsNewPicture("TapToFill", "194"));
+    EXPECT_FALSE(game::chooser::IsNewPicture("BlankSheet", "21"));
+    EXPECT_FALSE(game::chooser::IsNewPicture("ColorsByNumbers", "21a"));
 }
 
 }  // namespace

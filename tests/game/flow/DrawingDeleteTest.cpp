@@ -10,6 +10,8 @@
 #include "game/flow/ClaerGalleryConfirmationPopup.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 namespace fs = std::filesystem;

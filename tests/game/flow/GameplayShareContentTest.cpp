@@ -15,6 +15,8 @@
 #include "game/flow/gameplaysharecontent.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 class PanelRun : public testsupport::MainSceneRun {

@@ -16,6 +16,8 @@
 #include "game/flow/reveal/NewPatternsAndStickerPopup.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using testsupport::MainSceneRun;

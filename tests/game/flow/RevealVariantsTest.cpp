@@ -22,6 +22,8 @@
 #include "support/MainSceneRun.h"
 #include "tests/game/canvas/panel/ToolPanelRun.h"
 
+using game::RevealPopup;
+
 namespace {
 
 using paneltest::PanelRun;
@@ -114,7 +116,7 @@ TEST_P(RevealVariant, FliesEachRowIntoItsToolButtonAndClosesOneAndAHalfSecondsAf
     EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
 }
 
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 INSTANTIATE_TEST_SUITE_P(
     Cards, RevealVariant,
     testing::Values(
@@ -175,18 +177,18 @@ TEST(RevealOpener, AFreshInstallationNeverSeesItAndAnUpgradedOneOnce) {
     GameUIController::Show5ColorEvent = true;
     engine::PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 0);
     engine::PlayerPrefs::SetInt(game::prefs::kIsNewUser, 1);  // the first run of a fresh installation
-    EXPECT_EQ(reveal::OpenOnColourPages("ColorPages"), nullptr);
+    EXPECT_EQ(game::reveal::OpenOnColourPages("ColorPages"), nullptr);
 
     engine::PlayerPrefs::SetInt(game::prefs::kIsNewUser, 0);  // a later run after an upgrade that reset the preference
-    EXPECT_EQ(reveal::OpenOnColourPages("PixelColor"), nullptr);  // not a colour-page mode
-    engine::GameObject* popup = reveal::OpenOnColourPages("ColorPages");
+    EXPECT_EQ(game::reveal::OpenOnColourPages("PixelColor"), nullptr);  // not a colour-page mode
+    engine::GameObject* popup = game::reveal::OpenOnColourPages("ColorPages");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(run.stack().GetPeekScreenName(), "NewPatternsAndStickerPopup");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kShowNewColorsAndStickersPopup), 1);
     EXPECT_FALSE(GameUIController::Show5ColorEvent);
     // Even with the preference reset again, the run's flag keeps it from a second showing.
     engine::PlayerPrefs::SetInt(game::prefs::kShowNewColorsAndStickersPopup, 0);
-    EXPECT_EQ(reveal::OpenOnColourPages("FillColors"), nullptr);
+    EXPECT_EQ(game::reveal::OpenOnColourPages("FillColors"), nullptr);
 }
 
 }  // namespace

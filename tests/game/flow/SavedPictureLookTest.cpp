@@ -39,7 +39,7 @@ TEST(SavedPictureLook, DrawsTheOutlineOverThePaintOnlyWhereTheCanvasHasOne) {
         SCOPED_TRACE(std::string(c.name) + " in " + c.mode);
         engine::Texture2D painting(890, 592);
         painting.Fill(kPaint);
-        const engine::Status shown = savedpicture::ShowAsOnCanvas(painting, c.name, c.mode);
+        const engine::Status shown = game::savedpicture::ShowAsOnCanvas(painting, c.name, c.mode);
         EXPECT_EQ(shown.ok(), c.ok);
         const int lines = LinePixels(painting);
         if (c.lines) {
@@ -56,10 +56,10 @@ TEST(SavedPictureLook, DrawsTheOutlineOverThePaintOnlyWhereTheCanvasHasOne) {
 // A water card shows the water picture's own line art, never a painting picture that shares its name.
 TEST(SavedPictureLook, WaterCardsTakeTheWaterArt) {
     testsupport::TestRuntime runtime;
-    EXPECT_EQ(savedpicture::OutlineArtPath("64", "WaterWow"), "Texture/WaterWow/64");
-    EXPECT_EQ(savedpicture::OutlineArtPath("Apple", "WaterWow"), "");
-    EXPECT_EQ(savedpicture::OutlineArtPath("../WaterWow/64", "WaterWow"), "");
-    EXPECT_NE(savedpicture::OutlineArtPath("Apple", "TapToFill"), "");
+    EXPECT_EQ(game::savedpicture::OutlineArtPath("64", "WaterWow"), "Texture/WaterWow/64");
+    EXPECT_EQ(game::savedpicture::OutlineArtPath("Apple", "WaterWow"), "");
+    EXPECT_EQ(game::savedpicture::OutlineArtPath("../WaterWow/64", "WaterWow"), "");
+    EXPECT_NE(game::savedpicture::OutlineArtPath("Apple", "TapToFill"), "");
 }
 
 // The water line art lies over the paint: clear between its lines, or the water would never show.

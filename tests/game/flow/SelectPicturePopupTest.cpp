@@ -29,6 +29,8 @@
 #include "game/menu/MainScreen.h"
 #include "support/MainSceneRun.h"
 
+using game::ThumbnailCache;
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -124,7 +126,7 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
         EXPECT_FALSE(engine::ListDirectory(cache.disk()->folder(), engine::ListKind::Files).empty());
         // Another card of a picture already shown takes it from memory at once.
         auto* shown = chooser.Cards().front()->GetComponent<LoadSelectPictureImage>();
-        engine::GameObject& again = chooser::BuildCard(chooser.gameObject(), chooser, false);
+        engine::GameObject& again = game::chooser::BuildCard(chooser.gameObject(), chooser, false);
         again.SetName(chooser.Cards().front()->name());
         auto* loader = again.GetComponent<LoadSelectPictureImage>();
         loader->SetEnabled(false);

@@ -14,6 +14,8 @@
 #include "game/flow/chooser/ThumbnailCache.h"
 #include "support/TestRuntime.h"
 
+using game::ThumbnailCache;
+
 namespace {
 
 constexpr const char* kSvg =

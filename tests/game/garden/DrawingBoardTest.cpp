@@ -23,7 +23,7 @@
 #include "game/garden/board/TexturePainter.h"
 #include "support/TestRuntime.h"
 
-using namespace garden;
+using namespace game::garden;
 using engine::Color32;
 using engine::GameObject;
 

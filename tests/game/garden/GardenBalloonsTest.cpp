@@ -15,7 +15,7 @@
 #include "game/garden/BallonActivity.h"
 #include "game/garden/effects/SpawnPartilcleControl.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

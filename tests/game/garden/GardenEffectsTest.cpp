@@ -18,7 +18,7 @@
 #include "game/garden/effects/SpawnPartilcleControl.h"
 #include "support/TestRuntime.h"
 
-using namespace garden;
+using namespace game::garden;
 using engine::GameObject;
 
 namespace {

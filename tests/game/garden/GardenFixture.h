@@ -45,16 +45,16 @@ class GardenFixture : public testing::Test {
         engine::GameObject* lead = Find("_Room/Zumpo");
         engine::GameObject* second = Content("Tiko");
         ASSERT_TRUE(lead && second);
-        zumpo = lead->GetComponent<garden::CharacterDragControl>();
-        tiko = second->GetComponent<garden::CharacterDragControl>();
+        zumpo = lead->GetComponent<game::garden::CharacterDragControl>();
+        tiko = second->GetComponent<game::garden::CharacterDragControl>();
         ASSERT_TRUE(zumpo && tiko);
     }
     // The entrance to its end: both characters stand idle under the content.
     void Enter() {
         ASSERT_TRUE(RunUntil(
             [&] {
-                return zumpo->CurrentStatus() == garden::Status::Idle &&
-                       tiko->CurrentStatus() == garden::Status::Idle && !zumpo->iSintroAnimation;
+                return zumpo->CurrentStatus() == game::garden::Status::Idle &&
+                       tiko->CurrentStatus() == game::garden::Status::Idle && !zumpo->iSintroAnimation;
             },
             0.1));
     }
@@ -77,8 +77,8 @@ class GardenFixture : public testing::Test {
     TestRuntime runtime;
     std::shared_ptr<const engine::Bundle> bundle;
     engine::GameObject* root = nullptr;
-    garden::CharacterDragControl* zumpo = nullptr;
-    garden::CharacterDragControl* tiko = nullptr;
+    game::garden::CharacterDragControl* zumpo = nullptr;
+    game::garden::CharacterDragControl* tiko = nullptr;
 };
 
 }  // namespace testsupport

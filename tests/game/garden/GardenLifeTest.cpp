@@ -25,7 +25,7 @@
 #include "game/garden/effects/SpawnPartilcleControl.h"
 #include "support/TestRuntime.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/HorseActivity.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/garden/CharacterDragControl.h"
 #include "game/garden/GardenModel.h"
 
-using namespace garden;
+using namespace game::garden;
 
 TEST(GardenRules, DepthScaleAndSortingOrders) {
     const struct { float y, scale; } scales[] = {{-500, 1}, {-320, 1}, {-110, 0.925f}, {100, 0.85f}, {300, 0.85f}};

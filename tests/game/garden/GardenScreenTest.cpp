@@ -18,7 +18,7 @@
 #include "game/garden/HorseActivity.h"
 #include "support/TestRuntime.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

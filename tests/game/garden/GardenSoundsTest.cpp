@@ -22,7 +22,7 @@
 #include "game/garden/toys/CarActivity.h"
 #include "support/BundleFactory.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

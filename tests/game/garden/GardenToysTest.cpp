@@ -42,7 +42,7 @@
 #include "game/garden/toys/WoobleToyActivity.h"
 #include "support/TestRuntime.h"
 
-using namespace garden;
+using namespace game::garden;
 
 namespace {
 

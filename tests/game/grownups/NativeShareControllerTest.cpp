@@ -16,6 +16,8 @@
 #include "game/grownups/ShopController.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
 
+using game::GrownUpsLinks;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -82,7 +82,7 @@ TEST(GateQuestions, SumsStayInTheirRangesAndProductsHaveTwoDistinctFactors) {
     const std::set<int> products{6, 8, 10, 12, 15, 20};
     for (int i = 0; i < 400; ++i) {
         const int type = 2 + i % 3;
-        const gate::Arithmetic q = gate::DrawArithmetic(type);
+        const game::gate::Arithmetic q = game::gate::DrawArithmetic(type);
         const int answer = std::stoi(q.answer);
         EXPECT_EQ(Solve(q.text), answer);
         if (type == 2) {
@@ -99,13 +99,13 @@ TEST(GateQuestions, SumsStayInTheirRangesAndProductsHaveTwoDistinctFactors) {
 }
 
 TEST(GateQuestions, WordLinesAndLanguageCodes) {
-    EXPECT_EQ(gate::JoinWords({"One", "One", "Two", "Nine"}, ", "), "One, One, Two, Nine");
-    EXPECT_EQ(gate::DeviceLineSeparator("EN"), ", ");
-    EXPECT_EQ(gate::DeviceLineSeparator("DE"), " ,");
-    EXPECT_TRUE(gate::SameLanguage("ZHsi", "ZHSI")) << "stored and reported forms of one language";
-    EXPECT_FALSE(gate::SameLanguage("ZHsi", "ZHtr"));
-    EXPECT_EQ(gate::DigitWordID(0), "txt_digit_Zero");
-    EXPECT_EQ(gate::DigitWordID(9), "txt_digit_Nine");
+    EXPECT_EQ(game::gate::JoinWords({"One", "One", "Two", "Nine"}, ", "), "One, One, Two, Nine");
+    EXPECT_EQ(game::gate::DeviceLineSeparator("EN"), ", ");
+    EXPECT_EQ(game::gate::DeviceLineSeparator("DE"), " ,");
+    EXPECT_TRUE(game::gate::SameLanguage("ZHsi", "ZHSI")) << "stored and reported forms of one language";
+    EXPECT_FALSE(game::gate::SameLanguage("ZHsi", "ZHtr"));
+    EXPECT_EQ(game::gate::DigitWordID(0), "txt_digit_Zero");
+    EXPECT_EQ(game::gate::DigitWordID(9), "txt_digit_Nine");
 }
 
 TEST_F(GrownUpsGate, AOneDigitAnswerHasOneMarkASmallFieldAndPassesWhenTyped) {
@@ -265,7 +265,8 @@ TEST_P(GateWordLines, TheDeviceLineShowsOnlyWhenTheLanguagesDiffer) {
         EXPECT_EQ(std::count(words.begin(), words.end(), ','), 3) << words;
         EXPECT_NE(words.find(" ,"), std::string::npos) << words;
         LocaleManager& locales = *LocaleManager::Instance();
-        const std::string first = locales.GetTextFromIDByLocaleCode(gate::DigitWordID(gate.cmprDigit[0] - '0'), "DE");
+        const std::string first =
+            locales.GetTextFromIDByLocaleCode(game::gate::DigitWordID(gate.cmprDigit[0] - '0'), "DE");
         EXPECT_TRUE(words.starts_with(first)) << words;
     }
 }

@@ -10,6 +10,8 @@
 #include "game/grownups/PreferenceKeys.h"
 #include "tests/game/grownups/GrownUpsGateSupport.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using gatetest::GateRun;

@@ -21,6 +21,8 @@
 #include "game/menu/story/ScrollPositionManager.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 class AboutPageLanguages : public testing::Test {
@@ -72,8 +74,8 @@ TEST_F(AboutPageLanguages, RightToLeftTextsShowPlainThenTheirShapedFormAndExempt
         }
         engine::GameObject& holder = engine::AddUIObject(canvas, "Holder", engine::Placement::Centre({600, 600}));
         holder.SetActive(false);
-        engine::Text& text = screenkit::Label(holder, "Caption", "Our story", 28, engine::Placement::Stretch(),
-                                              engine::TextAnchor::UpperRight);
+        engine::Text& text = game::screenkit::Label(holder, "Caption", "Our story", 28, engine::Placement::Stretch(),
+                                                    engine::TextAnchor::UpperRight);
         auto& custom = text.gameObject().AddComponent<CustomTextScript>();
         custom.txtID = c.id;
         custom.iswrappingfixrequired = c.wrapping;
@@ -117,7 +119,7 @@ TEST_F(AboutPageLanguages, ALanguageChangeWhileHiddenIsAppliedWhenShownAgain) {
         engine::AddUIObject(*engine::GameObject::Find("UICanvas"), "Caption", engine::Placement::Centre({600, 200}));
     object.SetActive(false);
     engine::Text& text =
-        screenkit::Label(object, "Text", "", 28, engine::Placement::Stretch(), engine::TextAnchor::UpperLeft);
+        game::screenkit::Label(object, "Text", "", 28, engine::Placement::Stretch(), engine::TextAnchor::UpperLeft);
     auto& custom = text.gameObject().AddComponent<CustomTextScript>();
     custom.txtID = "txtAboutHeader1";
     custom.forceUpperCase = true;

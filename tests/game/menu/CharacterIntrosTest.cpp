@@ -16,6 +16,8 @@
 #include "game/menu/MainScreenRabbitSpine.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using testsupport::MainSceneRun;

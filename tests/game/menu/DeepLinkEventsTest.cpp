@@ -13,6 +13,8 @@
 #include "game/menu/PreferenceKeys.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using testsupport::MainSceneRun;

@@ -33,6 +33,8 @@
 #include "support/BundleFactory.h"
 #include "support/MainSceneRun.h"
 
+using game::GateMenuSeam;
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -46,7 +48,7 @@ void ChooserTemplate() {
     if (engine::TemplateRegistry::Has(path))
         return;
     engine::TemplateRegistry::Register(path, [](engine::Transform* parent) -> engine::GameObject& {
-        engine::GameObject& root = screenkit::Layer(parent, "SelectPicturePopup");
+        engine::GameObject& root = game::screenkit::Layer(parent, "SelectPicturePopup");
         root.AddComponent<SelectPicturePopup>();
         return root;
     });
@@ -69,7 +71,7 @@ class MenuRun : public MainSceneRun {
 };
 
 std::vector<std::string> Modes() {
-    return {std::begin(mainscreen::kModeNames), std::end(mainscreen::kModeNames)};
+    return {std::begin(game::mainscreen::kModeNames), std::end(game::mainscreen::kModeNames)};
 }
 
 // --- Layout ---------------------------------------------------------------------------------------------------

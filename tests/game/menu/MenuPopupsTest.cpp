@@ -11,6 +11,8 @@
 #include "game/menu/popups/SloganUpdate.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using testsupport::MainSceneRun;

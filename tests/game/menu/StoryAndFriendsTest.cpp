@@ -15,6 +15,9 @@
 #include "game/menu/story/StoryLineVoice.h"
 #include "support/MainSceneRun.h"
 
+using game::ScreenPress;
+using game::StoryLineVoice;
+
 namespace {
 
 using testsupport::MainSceneRun;

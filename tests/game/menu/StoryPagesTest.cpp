@@ -320,7 +320,7 @@ TEST_F(StoryScreens, TheStoryVideoDownloadsThenPlaysPausesOnATapAndResumesWhereI
 }
 
 TEST_F(StoryScreens, ADamagedStoryVideoIsRemovedAndThePlayButtonComesBack) {
-    OurStoryDownloadController& videos = storyservices::Video();
+    OurStoryDownloadController& videos = game::storyservices::Video();
     std::ofstream(videos.videopath, std::ios::binary) << "not a video at all";
     ASSERT_NE(run.stack().SpawnUIScreen("OurStory_Video", false, true), nullptr);
     OurStory_Video& video = *OurStory_Video::Instance;
@@ -372,7 +372,7 @@ TEST(StoryVideoFile, TheOldFileTakesTheNewNameAndWithBothTheOldGoes) {
 }
 
 TEST_F(StoryScreens, TheStoryBundleIsWrittenAsAFileAndReportedOnceHoweverOftenItIsAskedFor) {
-    OurStoryDownloadController& videos = storyservices::Video();
+    OurStoryDownloadController& videos = game::storyservices::Video();
     ASSERT_FALSE(videos.isVideoDownloadAtPath());
     std::vector<bool> reports;
     engine::Subscription listen(OurStoryDownloadController::OnVideoDownloadCompleted,

@@ -27,6 +27,8 @@
 #include "game/menu/story/StoryServices.h"
 #include "support/MainSceneRun.h"
 
+using game::FocusKeys;
+
 namespace {
 
 struct KeyboardMode {
@@ -134,7 +136,7 @@ TEST_F(StoryVideoScreen, ReplayRestartsFromTheStartAndWithTheFileGoneShowsPlay) 
     EXPECT_GT(video.videoProgressTime, 1.0) << "the furthest time survives the replay";
 
     run.runtime->RunFor(0.6);
-    std::filesystem::remove(storyservices::Video().videopath);
+    std::filesystem::remove(game::storyservices::Video().videopath);
     video.onReplayButtonPressed(video.btn_Replay.get());
     EXPECT_TRUE(video.btn_Play->activeSelf()) << "not close alone: play fetches the file again";
     EXPECT_TRUE(video.btn_Motivations->activeSelf());

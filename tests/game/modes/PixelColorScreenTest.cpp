@@ -87,7 +87,7 @@ class PixelColorScreen : public testing::TestWithParam<Screen> {
         for (engine::Transform* child : screen()._pixelAnswerBoard->transform().children())
             if (auto* cell = child->gameObject().GetComponent<cellInfo>();
                 cell && !cell->_isFilled && cell->cellColorId != 0 &&
-                pixelcolours::Same(pixelcolours::FromBytes(cell->cellColor), screen().selectedColor))
+                game::pixelcolours::Same(game::pixelcolours::FromBytes(cell->cellColor), screen().selectedColor))
                 cells.push_back(cell);
         return cells;
     }

@@ -6,6 +6,8 @@
 #include "game/modes/pixel/Game.h"
 #include "support/TestRuntime.h"
 
+using game::PixelPicture;
+
 namespace {
 
 TEST(PixelGame, NumbersColoursColumnByColumnAndShowsLiftedGreysUntilFilled) {

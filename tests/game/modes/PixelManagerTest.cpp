@@ -26,6 +26,10 @@
 #include "game/modes/pixel/cellInfo.h"
 #include "support/TestRuntime.h"
 
+using game::LoadBuiltInPixelPictures;
+using game::PixelPicture;
+using game::PixelPictureList;
+
 namespace {
 
 using engine::Color;
@@ -102,7 +106,7 @@ class PixelScreen : public testing::Test {
     void FillSelected() {
         for (cellInfo* cell : Cells(false))
             if (!cell->_isFilled && cell->cellColorId != 0 &&
-                pixelcolours::Same(pixelcolours::FromBytes(cell->cellColor), screen->selectedColor))
+                game::pixelcolours::Same(game::pixelcolours::FromBytes(cell->cellColor), screen->selectedColor))
                 Press(cell);
         runtime->RunFor(0.25);
     }
@@ -160,7 +164,7 @@ TEST_F(PixelScreen, APixelJustShortOfOpaqueLiesOutsideThePicture) {
     EXPECT_EQ(s.Colors.size(), 1u);
     EXPECT_EQ(Cell(1, 1)->cellColorId, 0);
     EXPECT_FALSE(Cell(1, 1)->_idText->gameObject().activeSelf());
-    EXPECT_EQ(pixelcolours::ToBytes({0.5f, 2.0f, -1, 0.99f}), engine::Color32(128, 255, 0, 252))
+    EXPECT_EQ(game::pixelcolours::ToBytes({0.5f, 2.0f, -1, 0.99f}), engine::Color32(128, 255, 0, 252))
         << "127.5 to the even 128, clamped channels";
 }
 
@@ -236,11 +240,11 @@ TEST_F(PixelScreen, SwatchNumbersAreWhiteOnDarkColoursAndBlackOnLightOnes) {
     };
     const Color white{1, 1, 1, 1}, black{0, 0, 0, 1};
     const std::vector<Case> cases = {
-        {{0, 0, 0, 1}, white},                                 // black, one of the dark colours
-        {{1, 1, 0.6f, 1}, black},                              // light yellow
-        {{0.2f, 0.1f, 0.05f, 1}, white},                       // dark brown
-        {pixelcolours::FromBytes({0x5C, 0x22, 0x00}), black},  // a dark-list colour light enough for black
-        {{0.05f, 0.1f, 0.3f, 1}, white},                       // dark blue
+        {{0, 0, 0, 1}, white},                                       // black, one of the dark colours
+        {{1, 1, 0.6f, 1}, black},                                    // light yellow
+        {{0.2f, 0.1f, 0.05f, 1}, white},                             // dark brown
+        {game::pixelcolours::FromBytes({0x5C, 0x22, 0x00}), black},  // a dark-list colour light enough for black
+        {{0.05f, 0.1f, 0.3f, 1}, white},                             // dark blue
     };
     for (const Case& c : cases) {
         auto& s = Open({std::make_shared<const PixelPicture>(PixelPicture::FromRows("1", {"X"}, {{'X', c.colour}}))});
@@ -248,8 +252,8 @@ TEST_F(PixelScreen, SwatchNumbersAreWhiteOnDarkColoursAndBlackOnLightOnes) {
         EXPECT_EQ(s._colorSwatches[0]->_idObject->color(), c.label);
         engine::DestroyImmediate(root);
     }
-    EXPECT_TRUE(pixelcolours::IsDark({0, 0, 0, 255}));
-    EXPECT_FALSE(pixelcolours::IsDark({0, 0, 1, 255}));
+    EXPECT_TRUE(game::pixelcolours::IsDark({0, 0, 0, 255}));
+    EXPECT_FALSE(game::pixelcolours::IsDark({0, 0, 1, 255}));
 }
 
 TEST_F(PixelScreen, APressOnAnotherColourIsSilentAndADragFillsEachNewCellWithATap) {
@@ -276,9 +280,10 @@ TEST_F(PixelScreen, TheLastCellOfAColourHandsTheSelectionOnAndTheDragStops) {
     Press(Cell(0, 1));
     DragOver(Cell(1, 1));
     EXPECT_EQ(s._colorSwatches.size(), 1u) << "the red swatch leaves at once";
-    EXPECT_EQ(pixelcolours::ToBytes(s.selectedColor), pixelcolours::ToBytes(kRed)) << "the hand-over waits 0.2 s";
+    EXPECT_EQ(game::pixelcolours::ToBytes(s.selectedColor), game::pixelcolours::ToBytes(kRed))
+        << "the hand-over waits 0.2 s";
     runtime->RunFor(0.25);
-    EXPECT_EQ(pixelcolours::ToBytes(s.selectedColor), pixelcolours::ToBytes(kBlue));
+    EXPECT_EQ(game::pixelcolours::ToBytes(s.selectedColor), game::pixelcolours::ToBytes(kBlue));
     EXPECT_EQ(Rings(), (std::vector<bool>{true}));
     EXPECT_TRUE(s.isSwatchUpdates);
     DragOver(Cell(2, 1));  // the same drag goes on over blue
@@ -408,21 +413,21 @@ TEST_F(PixelScreen, EveryBuiltInPictureCanBePlayed) {
         for (Color c : picture->pixels) {
             if (c.a > 0 && c.a < 1)
                 nearlyOpaque = true;
-            if (!pixelcolours::IsInside(c))
+            if (!game::pixelcolours::IsInside(c))
                 continue;
-            auto bytes = pixelcolours::ToBytes(c);
+            auto bytes = game::pixelcolours::ToBytes(c);
             if (std::find(colours.begin(), colours.end(), bytes) == colours.end()) {
                 colours.push_back(bytes);
-                dark += pixelcolours::IsDark(bytes);
+                dark += game::pixelcolours::IsDark(bytes);
             }
         }
         // Every swatch number stands out from its colour (the template's ink where no rule speaks).
         auto luminance = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
         for (engine::Color32 bytes : colours) {
-            const Color c = pixelcolours::FromBytes(bytes);
+            const Color c = game::pixelcolours::FromBytes(bytes);
             const Color ink{0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 1};
-            const Color label =
-                pixelcolours::SwatchLabelColour(c).value_or(pixelcolours::IsDark(bytes) ? Color(1, 1, 1, 1) : ink);
+            const Color label = game::pixelcolours::SwatchLabelColour(c).value_or(
+                game::pixelcolours::IsDark(bytes) ? Color(1, 1, 1, 1) : ink);
             EXPECT_GT(std::abs(luminance(label) - luminance(c)), 0.3f)
                 << int(bytes.r) << "," << int(bytes.g) << "," << int(bytes.b);
         }
@@ -430,8 +435,8 @@ TEST_F(PixelScreen, EveryBuiltInPictureCanBePlayed) {
         EXPECT_LE(colours.size(), 12u);
         manyColours |= colours.size() >= 12;
         darkColours |= dark >= 2;
-        EXPECT_FALSE(pixelcolours::IsInside(picture->GetPixel(0, picture->height - 1)) &&
-                     pixelcolours::IsInside(picture->GetPixel(picture->width - 1, 0)))
+        EXPECT_FALSE(game::pixelcolours::IsInside(picture->GetPixel(0, picture->height - 1)) &&
+                     game::pixelcolours::IsInside(picture->GetPixel(picture->width - 1, 0)))
             << "transparent pixels around the figure";
     }
     EXPECT_TRUE(manyColours && darkColours && nearlyOpaque);

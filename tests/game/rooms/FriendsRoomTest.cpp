@@ -314,13 +314,13 @@ TEST(FriendsRoom, ToysHoldTheGateAndComeBackAsTheirTableSays) {
     };
     for (Case c : {Case{"ToyChair", "Toy chair", 1, 4}, Case{"Car", "Car", 1.5f, 4},
                    Case{"Aquarium", "Fish_jump", 1.2f, 4}, Case{"Train", "Train", 2, 2}}) {
-        const rooms::FriendsToy* toy = rooms::FindFriendsToy(c.object);
+        const game::rooms::FriendsToy* toy = game::rooms::FindFriendsToy(c.object);
         ASSERT_NE(toy, nullptr) << c.object;
         EXPECT_STREQ(toy->state, c.state);
         EXPECT_FLOAT_EQ(toy->gate, c.gate);
-        EXPECT_FLOAT_EQ(rooms::ToyIdleDelay(*toy, 2), c.idleWithTwoSecondClip) << c.object;
+        EXPECT_FLOAT_EQ(game::rooms::ToyIdleDelay(*toy, 2), c.idleWithTwoSecondClip) << c.object;
     }
-    EXPECT_EQ(rooms::FindFriendsToy("Sofa"), nullptr);
+    EXPECT_EQ(game::rooms::FindFriendsToy("Sofa"), nullptr);
 }
 
 TEST(FriendsRoom, TheSkeletonsCarryEveryAnimationAndEventTheRoomPlays) {
@@ -386,10 +386,11 @@ TEST(FriendsRoom, TheKeysMoveAmongTheShownRoomsActiveButtonsAndTheBackButton) {
     GameObject::CreateUI("Father", &family.transform()).AddComponent<engine::Button>();
     GameObject& back = GameObject::CreateUI("BackButton", &screen.transform());
     back.AddComponent<engine::Button>();
-    EXPECT_EQ(rooms::FocusRoom(screen, {&friends, &back}), 4) << "three shown buttons of the room and the way back";
+    EXPECT_EQ(game::rooms::FocusRoom(screen, {&friends, &back}), 4)
+        << "three shown buttons of the room and the way back";
     auto* navigator = screen.GetComponent<ExplicitKeyboardNavigation>();
     ASSERT_NE(navigator, nullptr);
     EXPECT_TRUE(navigator->IsListLoaded);
     EXPECT_EQ(navigator->lstOfDefaultSelectables.front().HighLightParent->name(), "Tiko");
-    EXPECT_EQ(rooms::FocusRoom(screen, {&family, &back}), 2) << "another room replaces the list";
+    EXPECT_EQ(game::rooms::FocusRoom(screen, {&family, &back}), 2) << "another room replaces the list";
 }

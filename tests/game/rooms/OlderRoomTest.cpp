@@ -25,6 +25,8 @@
 #include "game/rooms/older/Zumpo_Room.h"
 #include "support/TestRuntime.h"
 
+using game::SpotlightTour;
+
 namespace {
 
 using engine::GameObject;

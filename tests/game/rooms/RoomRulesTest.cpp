@@ -7,7 +7,7 @@
 
 #include "game/rooms/RoomRules.h"
 
-using namespace rooms;
+using namespace game::rooms;
 
 namespace {
 

@@ -16,10 +16,12 @@
 #include "game/core/keyboard/KeyboardList.h"
 #include "game/core/ui/ScreenKit.h"
 
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A framed multi-line input with a localised placeholder.
 engine::InputField& TextInput(engine::GameObject& card, const std::string& name, const Placement& placement) {
@@ -50,7 +52,7 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "TranslationFeedbackPopup");
     auto& popup = root.AddComponent<TranslationfeedbackPopup>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
     card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_TranslationFeedback", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "InputField", Placement::Centre({680, 220}, {0, 10}));
@@ -74,7 +76,8 @@ engine::GameObject& BuildTranslationFeedbackPopup(engine::Transform* parent) {
     });
     Bind(send, popup, &TranslationfeedbackPopup::OnSendBtnClick);
     Bind(close, popup, &TranslationfeedbackPopup::OnCloseBtnClick);
-    keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()}, {&input.gameObject()});
+    game::keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()},
+                               {&input.gameObject()});
     return root;
 }
 
@@ -82,20 +85,20 @@ engine::GameObject& BuildThanksPopup(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "ThanksPopup");
     auto& popup = root.AddComponent<ThanksPopup>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({560, 300}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({560, 300}), kCard);
     card.AddComponent<FitCardToScreen>();
     Label(card, "Heart", "♥", 80, Placement::Top(24, {140, 100}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Thanks", "txt_ThankYou", 38, Placement::Centre({500, 70}, {0, -50}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
     Bind(close, popup, &ThanksPopup::OnCloseBtnClick);
-    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
+    game::keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
     return root;
 }
 
 engine::GameObject& BuildReportTranslationError(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "ReportTranslationError");
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({780, 480}), kCard);
     card.AddComponent<FitCardToScreen>();
     LocalisedLabel(card, "txt_Title", "txt_ReportTranslation", 36, Placement::Top(28, {680, 56}));
     engine::InputField& input = TextInput(card, "Entertext", Placement::Centre({680, 220}, {0, 10}));
@@ -106,7 +109,8 @@ engine::GameObject& BuildReportTranslationError(engine::Transform* parent) {
     form.NextBtn = &send;
     Bind(send, form, &ReportTranslationerror::OnSendButtonPressed);
     Bind(close, form, &ReportTranslationerror::OnCloseButtonPressed);
-    keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()}, {&input.gameObject()});
+    game::keyboardlist::Column(root, {&close.gameObject(), &input.gameObject(), &send.gameObject()},
+                               {&input.gameObject()});
     return root;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A white ring a sixth of its size thick, soft at both edges.
 std::shared_ptr<engine::Sprite> Ring(int size) {

@@ -17,7 +17,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A letter or syllable of each script, under the language's code.
 const std::pair<const char*, const char*> kScriptSamples[] = {
@@ -48,7 +48,7 @@ engine::GameObject& BuildInitialLanguageSelect(engine::Transform* parent) {
     // Keyboard mode: the arrows walk the boxes and buttons, starting from Continue.
     root.AddComponent<LanguageIntialHelpNavigation>().firstControl = "btnContinue";
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({900, 560}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({900, 560}), kCard);
     auto& group = card.AddComponent<engine::ToggleGroup>();
 
     screen.txt_LocalisedHeading = &Label(card, "txt_LocalisedHeading", "", 38, Placement::Top(26, {840, 56}));

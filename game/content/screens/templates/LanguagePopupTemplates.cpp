@@ -16,16 +16,18 @@
 #include "game/core/keyboard/KeyboardList.h"
 #include "game/core/ui/ScreenKit.h"
 
+using game::FitCardToScreen;
+
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "DownloadingLanguage");
     auto& popup = root.AddComponent<DownloadingLanguage>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({640, 360}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({640, 360}), kCard);
     card.AddComponent<FitCardToScreen>();
     popup.Txt_content = &LocalisedLabel(card, "Txt_content", "txtReadyBundle", 32, Placement::Top(50, {560, 110}));
     popup.txt_progres = &Label(card, "txt_progres", "0%", 56, Placement::Centre({300, 90}, {0, -50}),
@@ -34,7 +36,7 @@ engine::GameObject& BuildDownloadingLanguage(engine::Transform* parent) {
     Bind(close, popup, &DownloadingLanguage::OnClosebuttonClicked);
     popup.btn_close = &close.gameObject();
     popup.btn_close->SetActive(false);
-    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});  // focused when it shows
+    game::keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});  // focused when it shows
     return root;
 }
 
@@ -42,7 +44,7 @@ engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* par
     engine::GameObject& root = Layer(parent, "SlowInternetConnectionErrorPopup");
     auto& popup = root.AddComponent<SlowInternetConnectionErrorPopup>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({720, 420}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({720, 420}), kCard);
     card.AddComponent<FitCardToScreen>();
     popup.txt_Title = &Label(card, "txt_Title", "", 34, Placement::Top(44, {640, 120}));
     engine::Button& wait = TextButton(card, "btnWait", Placement::Bottom(126, {440, 66}), "");
@@ -56,8 +58,8 @@ engine::GameObject& BuildSlowInternetConnectionErrorPopup(engine::Transform* par
     popup.btnSkip = &skip.gameObject();
     popup.btnClose = &close.gameObject();
     // Wait is hidden when the popup comes back; its close button then takes the first focus.
-    keyboardlist::Column(root, {&close.gameObject(), &wait.gameObject(), &skip.gameObject()},
-                         {&wait.gameObject(), &close.gameObject(), &skip.gameObject()});
+    game::keyboardlist::Column(root, {&close.gameObject(), &wait.gameObject(), &skip.gameObject()},
+                               {&wait.gameObject(), &close.gameObject(), &skip.gameObject()});
     return root;
 }
 
@@ -65,7 +67,7 @@ engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
     engine::GameObject& root = Layer(parent, "SelectpreferredLanguage");
     auto& screen = root.AddComponent<SelectpreferredLanguage>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({820, 420}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({820, 420}), kCard);
     card.AddComponent<FitCardToScreen>();
     screen.txt_Title = &LocalisedLabel(card, "txt_Title", "title_selectLanguage", 38, Placement::Top(40, {740, 60}));
     engine::Button& other = TextButton(card, "btnOtherLanguage", Placement::Centre({320, 100}, {-180, -20}), "");
@@ -75,7 +77,7 @@ engine::GameObject& BuildSelectpreferredLanguage(engine::Transform* parent) {
     Bind(english, screen, &SelectpreferredLanguage::onEnglishLanguageClick);
     screen.btnOtherLanguage = &other.gameObject();
     screen.btnEnglishLanguage = &english.gameObject();
-    keyboardlist::Column(root, {&other.gameObject(), &english.gameObject()}, {&other.gameObject()});
+    game::keyboardlist::Column(root, {&other.gameObject(), &english.gameObject()}, {&other.gameObject()});
     return root;
 }
 
@@ -83,13 +85,13 @@ engine::GameObject& BuildNoInternetConnectionErrorPopup(engine::Transform* paren
     engine::GameObject& root = Layer(parent, "NoInternetConnectionErrorPopup");
     auto& popup = root.AddComponent<NoInternetConnectionErrorPopup>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({620, 320}), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Centre({620, 320}), kCard);
     card.AddComponent<FitCardToScreen>();
     Label(card, "Sign", "!", 72, Placement::Top(30, {120, 90}), engine::TextAnchor::MiddleCenter, kAccent);
     LocalisedLabel(card, "txt_Message", "txt_ConnectionError", 32, Placement::Centre({540, 100}, {0, -40}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({14, 14}, {56, 56}));
     Bind(close, popup, &NoInternetConnectionErrorPopup::OnClose);
-    keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
+    game::keyboardlist::Column(root, {&close.gameObject()}, {&close.gameObject()});
     return root;
 }
 

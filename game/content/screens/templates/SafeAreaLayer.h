@@ -6,7 +6,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/core/ui/ScreenKit.h"
 
-namespace languagescreens {
+namespace game::languagescreens {
 
 // A full-screen child of `root` fitted to the safe area; the screen's card goes inside it.
 inline engine::GameObject& SafeAreaLayer(engine::GameObject& root) {
@@ -15,4 +15,4 @@ inline engine::GameObject& SafeAreaLayer(engine::GameObject& root) {
     return safe;
 }
 
-}  // namespace languagescreens
+}  // namespace game::languagescreens

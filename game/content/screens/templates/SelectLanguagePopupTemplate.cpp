@@ -25,7 +25,7 @@ namespace {
 using engine::Placement;
 using engine::TextAnchor;
 using engine::Vector2;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr const char* kItemTemplate = "Prefabs/LanguageItem";
 
@@ -91,7 +91,7 @@ engine::GameObject& BuildSelectLanguagePopup(engine::Transform* parent) {
     auto& popup = root.AddComponent<SelectLanguagePopup>();
     root.AddComponent<ExplicitKeyboardNavigation>();
     engine::GameObject& card =
-        Panel(languagescreens::SafeAreaLayer(root), "Card", Placement::Stretch(16, 16, 16, 16), kCard);
+        Panel(game::languagescreens::SafeAreaLayer(root), "Card", Placement::Stretch(16, 16, 16, 16), kCard);
 
     popup.Title = &Label(card, "Title", "", 40, Placement::Top(16, {760, 56}));
     engine::Button& close = CloseButton(card, "btn_close", Placement::TopRight({18, 14}, {60, 60}));

@@ -18,6 +18,9 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/NativeShareController.h"
 
+using game::ChildNameRules;
+using game::ScreenPress;
+
 namespace {
 
 constexpr const char* kLabel = "AddEditUserPopUp";

@@ -16,7 +16,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr engine::Vector2 kCard{780, 560};
 constexpr float kListHeight = 330;

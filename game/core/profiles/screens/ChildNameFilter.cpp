@@ -5,6 +5,9 @@
 #include "engine/ui/InputField.h"
 #include "game/core/profiles/ChildNameRules.h"
 
+using game::ChildNameFilter;
+using game::ChildNameRules;
+
 bool ChildNameFilter::IsAllowed(char32_t c) {
     return ChildNameRules::IsAllowedCharacter(c);
 }

@@ -10,6 +10,7 @@ namespace engine {
 class InputField;
 }
 
+namespace game {
 class ChildNameFilter {
   public:
     static bool IsAllowed(char32_t c);
@@ -24,3 +25,4 @@ class ChildNameFilter {
     // The name a field holds: its cleaned text without leading and trailing spaces.
     static std::string NameOf(const engine::InputField& field);
 };
+}  // namespace game

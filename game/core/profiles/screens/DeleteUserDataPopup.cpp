@@ -9,6 +9,8 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ScreenPress;
+
 void DeleteUserDataPopup::Start() {
     ShowQuestion();
 }

@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildDeleteUserFromGame(engine::Transform* parent) {
     const QuestionShape shape{

@@ -10,6 +10,11 @@
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ScreenPress.h"
 
+using game::ChildNameFilter;
+using game::ChildNameRules;
+using game::ProfileNameButton;
+using game::ScreenPress;
+
 void EditUserDetails::Awake() {
     RegisterMessage("HideNotice", [this] { HideNotice(); });
     RegisterMessage("CloseScreen", [this] { CloseScreen(); });

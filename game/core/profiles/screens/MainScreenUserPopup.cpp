@@ -13,6 +13,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "game/grownups/ParentSectionScript.h"
 
+using game::ScreenPress;
+
 void MainScreenUserPopup::Awake() {
     if (!DropDownBtn)
         DropDownBtn = GetComponent<engine::Dropdown>();

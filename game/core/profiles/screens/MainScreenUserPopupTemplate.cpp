@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 engine::GameObject& BuildMainScreenUserPopup(engine::Transform* parent) {
     engine::GameObject& picker = engine::GameObject::CreateUI("MainScreenUserPopup", parent);

@@ -10,7 +10,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 struct NameEntryCard {
     engine::GameObject* root = nullptr;

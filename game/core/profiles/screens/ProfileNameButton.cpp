@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Outline.h"
 
+using game::ProfileNameButton;
+
 void ProfileNameButton::Show(engine::GameObject* button, bool usable) {
     if (!button)
         return;

@@ -6,8 +6,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
 class ProfileNameButton {
   public:
     static void Show(engine::GameObject* button, bool usable);
     static void StopCatchingInput(engine::GameObject* button);
 };
+}  // namespace game

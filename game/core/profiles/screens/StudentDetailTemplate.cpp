@@ -11,7 +11,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 // A round kit button `right` units from the row's right edge showing the icon `iconArt`.
 engine::Button& RowButton(engine::GameObject& row, const std::string& name, const std::string& iconArt,

@@ -51,7 +51,7 @@ class CameraControll : public testing::Test {
     CameraControll() {
         engine::Screen::SetResolution(1280, 800);
         engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
         canvas->Width = 890;
         canvas->Height = 592;
         camera = canvas->screenCameraController->GetComponent<engine::Camera>();

@@ -55,7 +55,7 @@ class StrokeInput : public testing::Test {
         controller = GameUIController::Instance.get();
         if (engine::GameObject* menu = engine::GameObject::Find("MainScreen"))
             menu->SetActive(false);
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
     }
 
     bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {

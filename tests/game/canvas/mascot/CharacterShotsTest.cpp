@@ -15,6 +15,9 @@
 #include "support/ShotCheck.h"
 #include "support/TestRuntime.h"
 
+using game::BuildMascotTestScene;
+using game::MascotScene;
+
 namespace {
 
 constexpr int kWidth = 960, kHeight = 600;

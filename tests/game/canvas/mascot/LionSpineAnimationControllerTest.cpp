@@ -17,6 +17,13 @@
 #include "game/canvas/mascot/MascotTestScene.h"
 #include "game/core/audio/AudioTestSupport.h"
 
+using game::BuildMascotTestScene;
+using game::EncouragementTimer;
+using game::kLionSkeleton;
+using game::kRabbitBoardSkeleton;
+using game::kRabbitSkeleton;
+using game::MascotScene;
+
 namespace {
 
 using testsupport::AudioTest;

@@ -55,8 +55,8 @@ class NumberRun : public testsupport::MainSceneRun {
         controller->PictureNameList = {picture};
         controller->SelectedPictureId = 0;
         controller->IsFromSelectPictureScreen = true;
-        engine::GameObject* made =
-            engine::TemplateRegistry::Instantiate(numberpens::kTemplate, &controller->GamePlayCanvas->transform());
+        engine::GameObject* made = engine::TemplateRegistry::Instantiate(game::numberpens::kTemplate,
+                                                                         &controller->GamePlayCanvas->transform());
         panel = made ? made->GetComponent<CommonMode>() : nullptr;
         runtime.RunUntil(
             [&] {
@@ -95,21 +95,21 @@ std::string PenLabelText(engine::GameObject& pen) {
 }
 
 TEST(NumberLayout, NamesBoxesAndRecordedFills) {
-    EXPECT_EQ(numbers::DisplayNumberOf("3_7.png"), 3);
-    EXPECT_EQ(numbers::DisplayNumberOf("12.png"), 12);
-    EXPECT_EQ(numbers::DisplayNumberOf("x_7.png"), std::nullopt);
-    const numbers::LayoutLayer box{"3_7.png", 100, 200, 141, 260, true};
-    EXPECT_EQ(numbers::LabelPosition(box), engine::Vector2(-230, 66));  // (241 / 2) truncates to 120
-    EXPECT_EQ(numbers::SeedPosition(box), engine::Vector2(96, 362));
-    EXPECT_EQ(numbers::ParseFilledIndexes("-1,4,9,-1,2"), (std::vector<int>{-1, 4, 9, -1, 2}));
-    EXPECT_TRUE(numbers::ParseFilledIndexes("0").empty());
-    EXPECT_EQ(numbers::ParseFilledIndexes("4,x,9"), (std::vector<int>{4, 9}));  // logged, skipped
+    EXPECT_EQ(game::numbers::DisplayNumberOf("3_7.png"), 3);
+    EXPECT_EQ(game::numbers::DisplayNumberOf("12.png"), 12);
+    EXPECT_EQ(game::numbers::DisplayNumberOf("x_7.png"), std::nullopt);
+    const game::numbers::LayoutLayer box{"3_7.png", 100, 200, 141, 260, true};
+    EXPECT_EQ(game::numbers::LabelPosition(box), engine::Vector2(-230, 66));  // (241 / 2) truncates to 120
+    EXPECT_EQ(game::numbers::SeedPosition(box), engine::Vector2(96, 362));
+    EXPECT_EQ(game::numbers::ParseFilledIndexes("-1,4,9,-1,2"), (std::vector<int>{-1, 4, 9, -1, 2}));
+    EXPECT_TRUE(game::numbers::ParseFilledIndexes("0").empty());
+    EXPECT_EQ(game::numbers::ParseFilledIndexes("4,x,9"), (std::vector<int>{4, 9}));  // logged, skipped
 }
 
 TEST(NumberLayout, AreaColoursAreDistinctAndOutsideTheTable) {
     std::set<std::uint32_t> seen;
     for (int b = 0; b < 400; ++b) {
-        const engine::Color32 c = numbers::AreaColour(b);
+        const engine::Color32 c = game::numbers::AreaColour(b);
         EXPECT_EQ(c.a, 255);
         EXPECT_TRUE(seen.insert((c.r << 16) | (c.g << 8) | c.b).second) << b;
     }
@@ -125,7 +125,7 @@ TEST(NumberMode, LabelsRecordsAndPens) {
     for (const JsonFileData& record : run.canvas->MyjsonFileDataList) {
         engine::GameObject* label = run.Label(record.SequenceNumber);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(numberlabels::NumberShown(*label), record.DisplayNumber);
+        EXPECT_EQ(game::numberlabels::NumberShown(*label), record.DisplayNumber);
         EXPECT_FLOAT_EQ(label->transform().localScale().x, 90);
         const auto colour =
             run.canvas->RegionTexture->GetPixel32(static_cast<int>(record.MyPos.x), static_cast<int>(record.MyPos.y));
@@ -154,7 +154,7 @@ TEST(NumberMode, TheNextPictureGetsLabelsAndPensOfItsOwn) {
         numbers.insert(record.DisplayNumber);
         engine::GameObject* label = run.Label(record.SequenceNumber);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(numberlabels::NumberShown(*label), record.DisplayNumber);
+        EXPECT_EQ(game::numberlabels::NumberShown(*label), record.DisplayNumber);
     }
     EXPECT_EQ(run.canvas->MyjsonFileDataList.size(), 7u);
     EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6}));
@@ -170,7 +170,7 @@ TEST(NumberMode, FillWrongRetireAndRecord) {
     EXPECT_EQ(run.canvas->SelectedNumber, 2);
     run.canvas->CallNumberAnimation(2, false, false, "0");
     run.runtime->RunFor(1.0);
-    EXPECT_EQ(numberlabels::Alpha(*run.Label(2)), 0);
+    EXPECT_EQ(game::numberlabels::Alpha(*run.Label(2)), 0);
     // Its only area is filled: the pen retires and no number is chosen.
     EXPECT_EQ(run.canvas->SelectedNumber, -1);
     run.runtime->RunFor(1.5);
@@ -245,7 +245,7 @@ TEST(NumberMode, TapOnTheChosenNumberFillsItsArea) {
         EXPECT_GT(inside, 1000);
         EXPECT_EQ(changedInside, inside);
         EXPECT_EQ(changedOutside, 0);
-        EXPECT_EQ(numberlabels::Alpha(*run.Label(record->SequenceNumber)), 0);
+        EXPECT_EQ(game::numberlabels::Alpha(*run.Label(record->SequenceNumber)), 0);
     }
 }
 
@@ -259,7 +259,7 @@ TEST(NumberMode, WrongNumberOnlyHintsOnAnUntouchedArea) {
     run.canvas->ActiveErasedNumber(2, 2, true);
     EXPECT_NE(pen7->GetComponent<engine::Animator>(), nullptr);
     // A filled label (alpha 0) gets no pen hint.
-    numberlabels::FadeTo(*run.Label(3), 0, 0.01f, 0);
+    game::numberlabels::FadeTo(*run.Label(3), 0, 0.01f, 0);
     run.runtime->RunFor(0.6);
     InputController::Instance()->EnableInput();
     engine::GameObject* pen3 = run.Pen(3);
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberShots, testing::ValuesIn(kShots),
 TEST(NumberPictures, EverySeedFillsAnAreaOfItsOwn) {
     testsupport::TestRuntime runtime;
     auto* controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-    CanvasController* canvas = pinselo::EnsurePinselo();
+    CanvasController* canvas = game::pinselo::EnsurePinselo();
     engine::PlayerPrefs::SetInt(game::prefs::kColorByNumberModeHelp, 1);
     std::vector<std::string> pictures = {"31", "32", "33", "34", "35", "36", "37",
                                          "38", "39", "40", "41", "42", "43", "44"};
@@ -344,7 +344,7 @@ TEST(NumberPictures, EverySeedFillsAnAreaOfItsOwn) {
 TEST(NumberPictures, TheHelpPictureUsesPenThirteen) {
     auto text = engine::Resources::LoadText("JsonFile/Ball 1_layout");
     ASSERT_TRUE(text);
-    auto layers = numbers::ParseLayout(*text);
+    auto layers = game::numbers::ParseLayout(*text);
     ASSERT_TRUE(layers);
     bool pen13 = false;
     for (const auto& layer : *layers)
@@ -366,7 +366,7 @@ TEST(NumberHelp, OnlyPenThirteenAnswersTheHint) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kColorByNumberModeHelp), 0);
     run.Press(13);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::prefs::kColorByNumberModeHelp), 1);
-    EXPECT_EQ(run.canvas->SelectedNumber, numberlabels::NumberShown(*run.Label(1)).value_or(-99));
+    EXPECT_EQ(run.canvas->SelectedNumber, game::numberlabels::NumberShown(*run.Label(1)).value_or(-99));
 }
 
 // The column sorts the records by the text of their number, so "10" comes before "2".

@@ -16,7 +16,7 @@
 namespace {
 
 using paneltest::PanelRun;
-namespace tools = toolnames;
+namespace tools = game::toolnames;
 
 TEST(ColorNames, TableLooksUpExactNames) {
     struct Case {
@@ -35,11 +35,11 @@ TEST(ColorNames, TableLooksUpExactNames) {
         {"", {1, 1, 1, 1}, 0.99f},
     };
     for (const Case& c : cases) {
-        const engine::Color got = colornames::CheckColorCode(c.name);
+        const engine::Color got = game::colornames::CheckColorCode(c.name);
         EXPECT_NEAR(got.r, c.colour.r, 1e-6) << c.name;
         EXPECT_NEAR(got.g, c.colour.g, 1e-6) << c.name;
         EXPECT_NEAR(got.b, c.colour.b, 1e-6) << c.name;
-        EXPECT_FLOAT_EQ(colornames::CheckColorValue1(c.name), c.frame) << c.name;
+        EXPECT_FLOAT_EQ(game::colornames::CheckColorValue1(c.name), c.frame) << c.name;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(ToolPanel, TapModeNeverShowsBrushSizes) {
 TEST(ToolPanel, PanelMadeWhileCanvasExistsSlidesInAfterThreeSeconds) {
     PanelRun run("FillColors");
     run.panel->gameObject().SetActive(false);
-    engine::GameObject* second = engine::TemplateRegistry::Instantiate(toolpanel::kFillColorsTemplate,
+    engine::GameObject* second = engine::TemplateRegistry::Instantiate(game::toolpanel::kFillColorsTemplate,
                                                                        &run.controller->GamePlayCanvas->transform());
     auto* panel = second->GetComponent<CommonMode>();
     EXPECT_EQ(panel->Canvas.get(), nullptr);
@@ -308,7 +308,7 @@ TEST(ToolPanel, StickerToolAnchorsSizesAt101AndStampsTheFirstSticker) {
     PanelRun run("FillColors");
     run.Switch(tools::kSticker);
     EXPECT_EQ(run.brushName(), "Sticker");  // the tool's own brush until a sticker is pressed
-    auto first = run.runtime->Service<engine::ArtService>().Render(toolpanel::StickerArt("100"), 256, 256);
+    auto first = run.runtime->Service<engine::ArtService>().Render(game::toolpanel::StickerArt("100"), 256, 256);
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(run.settings().Texture, *first);
     EXPECT_EQ(run.panel->StickerSizeContent->transform().parent(), &run.Sticker("101").transform());

@@ -30,7 +30,8 @@ float DrawnHeight(engine::Runtime& runtime, const std::string& art, engine::Vect
 
 TEST(ToolPanelLayout, SwatchesOfEveryRowKeepClearOfTheirNeighbours) {
     PanelRun run("FillColors");
-    for (const char* tool : {toolnames::kCrayon, toolnames::kGlitter, toolnames::kWater, toolnames::kPattern}) {
+    for (const char* tool :
+         {game::toolnames::kCrayon, game::toolnames::kGlitter, game::toolnames::kWater, game::toolnames::kPattern}) {
         SCOPED_TRACE(tool);
         engine::Transform* row = &run.Find(std::string("Content/") + tool + "/Scroll/" + tool).transform();
         const auto& swatches = row->children();
@@ -38,8 +39,8 @@ TEST(ToolPanelLayout, SwatchesOfEveryRowKeepClearOfTheirNeighbours) {
         float lowest = 0;
         for (size_t i = 0; i < swatches.size(); ++i) {
             auto* rect = swatches[i]->gameObject().rectTransform();
-            const float drawn = DrawnHeight(*run.runtime, toolpanel::SwatchArt(tool, swatches[i]->gameObject().name()),
-                                            rect->sizeDelta());
+            const float drawn = DrawnHeight(
+                *run.runtime, game::toolpanel::SwatchArt(tool, swatches[i]->gameObject().name()), rect->sizeDelta());
             if (i + 1 < swatches.size()) {
                 const float step =
                     rect->anchoredPosition().y - swatches[i + 1]->gameObject().rectTransform()->anchoredPosition().y;

@@ -43,9 +43,9 @@ class PanelRun : public testsupport::MainSceneRun {
             controller->SelectedPictureId = 0;
             controller->IsFromSelectPictureScreen = true;
         } else {
-            canvas = pinselo::EnsurePinselo();
+            canvas = game::pinselo::EnsurePinselo();
         }
-        const char* path = mode == "GlowMode" ? toolpanel::kGlowTemplate : toolpanel::kFillColorsTemplate;
+        const char* path = mode == "GlowMode" ? game::toolpanel::kGlowTemplate : game::toolpanel::kFillColorsTemplate;
         engine::GameObject* made =
             engine::TemplateRegistry::Instantiate(path, &controller->GamePlayCanvas->transform());
         panel = made ? made->GetComponent<CommonMode>() : nullptr;

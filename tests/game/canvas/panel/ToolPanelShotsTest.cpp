@@ -50,9 +50,9 @@ TEST_P(ToolPanelShots, LookFinished) {
 const ShotCase kShots[] = {
     {"Brush-EN", "FillColors", "EN", "English", 1280, 800, nullptr},
     {"Brush-AR", "FillColors", "AR", "Arabic", 1280, 800, nullptr},
-    {"Brush-Patterns-EN-wide", "FillColors", "EN", "English", 2400, 1080, toolnames::kPattern},
-    {"Brush-Stickers-AR-wide", "FillColors", "AR", "Arabic", 2400, 1080, toolnames::kSticker},
-    {"Tap-Water-EN", "TapToFill", "EN", "English", 1280, 800, toolnames::kWater},
+    {"Brush-Patterns-EN-wide", "FillColors", "EN", "English", 2400, 1080, game::toolnames::kPattern},
+    {"Brush-Stickers-AR-wide", "FillColors", "AR", "Arabic", 2400, 1080, game::toolnames::kSticker},
+    {"Tap-Water-EN", "TapToFill", "EN", "English", 1280, 800, game::toolnames::kWater},
     {"Glow-EN", "GlowMode", "EN", "English", 1280, 800, nullptr},
     {"Glow-AR", "GlowMode", "AR", "Arabic", 1280, 800, nullptr},
     {"Glow-EN-wide", "GlowMode", "EN", "English", 2400, 1080, nullptr},

@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using picturesave::Format;
-using picturesave::QueuePicture;
+using game::picturesave::Format;
+using game::picturesave::QueuePicture;
 
 TEST(QueuePicture, PixelsThatDoNotMatchTheSizeAreRefusedAndNothingIsWritten) {
     const fs::path folder = testsupport::FreshFolder();

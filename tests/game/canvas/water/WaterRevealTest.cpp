@@ -24,7 +24,7 @@ class WaterReveal : public testing::Test {
   protected:
     WaterReveal() {
         controller = &engine::GameObject::Create("GameUIController").AddComponent<GameUIController>();
-        canvas = pinselo::EnsurePinselo();
+        canvas = game::pinselo::EnsurePinselo();
         engine::PlayerPrefs::SetInt(game::prefs::kWaterWowModeHelp, 1);
     }
 
@@ -60,7 +60,7 @@ TEST_F(WaterReveal, LoadsBothImagesAndTheWaterBrush) {
     EXPECT_EQ(settings.ModeType, "WaterWow");
     EXPECT_NE(canvas->SelectedParticle.get(), nullptr);
     // A fresh sheet is all white: nothing revealed yet.
-    EXPECT_EQ(water::WhitePixelsAt128(*canvas->PaintTexture()), 128 * 128);
+    EXPECT_EQ(game::water::WhitePixelsAt128(*canvas->PaintTexture()), 128 * 128);
 }
 
 TEST_F(WaterReveal, AMissingImageFailsTheLoadAtOnce) {
@@ -95,7 +95,7 @@ TEST_F(WaterReveal, RevealThresholds) {
     }
     // The revealed picture's colour image is copied over the paint.
     runtime->RunFor(0.2);
-    EXPECT_LT(water::WhitePixelsAt128(*canvas->PaintTexture()), 100);
+    EXPECT_LT(game::water::WhitePixelsAt128(*canvas->PaintTexture()), 100);
 }
 
 TEST_F(WaterReveal, ClearingDeletesBothImagesAndLeavesOneFreshRecordLast) {

@@ -11,6 +11,8 @@
 #include "game/content/download/PlayAssetPackService.h"
 #include "support/ScratchFolder.h"
 
+using game::PlayAssetPackService;
+
 namespace {
 
 using engine::AssetDeliveryErrorCode;

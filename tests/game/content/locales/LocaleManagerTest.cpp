@@ -13,6 +13,8 @@
 #include "game/content/locales/PreferenceKeys.h"
 #include "tests/game/content/LocaleTestSupport.h"
 
+using game::LocaleTextTable;
+
 namespace {
 
 using testsupport::LocaleTest;

@@ -18,6 +18,8 @@
 #include "game/scenes/MainScene.h"
 #include "support/TestRuntime.h"
 
+using game::LocaleTextTable;
+
 namespace {
 
 const char* const kCodes[] = {"AF", "AR", "BG",  "BN", "BHO", "CA",  "CS", "DA", "DE",   "EL",   "EN", "ES", "ET", "EU",

@@ -12,6 +12,9 @@
 #include "game/content/rtl/RtlText.h"
 #include "tests/engine/ui/UITestScene.h"
 
+using game::RtlLines;
+using game::RtlText;
+
 namespace {
 
 using engine::Text;

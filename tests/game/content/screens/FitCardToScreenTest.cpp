@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using game::FitCardToScreen;
+
 namespace {
 
 TEST(FitCardToScreen, ShrinksEvenlyToTheTighterSideAndNeverGrows) {

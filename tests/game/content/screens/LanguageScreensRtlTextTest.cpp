@@ -16,6 +16,8 @@
 #include "game/core/ui/ScreenPress.h"
 #include "tests/game/content/LanguageScreensTestSupport.h"
 
+using game::ScreenPress;
+
 namespace {
 
 using engine::PlayerPrefs;

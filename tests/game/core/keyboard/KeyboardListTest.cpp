@@ -25,7 +25,8 @@ Card MakeCard(KeyboardScene& scene, bool hideWait) {
     card.wait = &KeyboardScene::AddButton(*card.screen, "wait", {0, 0}).gameObject();
     card.skip = &KeyboardScene::AddButton(*card.screen, "skip", {0, -100}).gameObject();
     card.wait->SetActive(!hideWait);
-    card.navigator = &keyboardlist::Column(*card.screen, {card.close, card.wait, card.skip}, {card.wait, card.close});
+    card.navigator =
+        &game::keyboardlist::Column(*card.screen, {card.close, card.wait, card.skip}, {card.wait, card.close});
     return card;
 }
 
@@ -77,7 +78,7 @@ TEST(KeyboardList, ClosingTheCardGivesTheFocusBackToTheScreenBelow) {
     engine::GameObject& list = scene.Screen("List");
     engine::GameObject* first = &KeyboardScene::AddButton(list, "first", {-200, 0}).gameObject();
     engine::GameObject* second = &KeyboardScene::AddButton(list, "second", {200, 0}).gameObject();
-    keyboardlist::Column(list, {first, second}, {first});
+    game::keyboardlist::Column(list, {first, second}, {first});
     scene.runtime->RunFor(0.7);
     scene.Press(KeyCode::RightArrow);
     ASSERT_EQ(scene.selected(), second);

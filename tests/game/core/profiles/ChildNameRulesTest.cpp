@@ -2,6 +2,8 @@
 
 #include "game/core/profiles/ChildNameRules.h"
 
+using game::ChildNameRules;
+
 namespace {
 
 TEST(ChildNameRules, AcceptsNamesOfEveryScriptThatStayInTheDataFolder) {

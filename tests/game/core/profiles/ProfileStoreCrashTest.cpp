@@ -12,6 +12,8 @@
 #include "game/core/profiles/ChildDocument.h"
 #include "game/core/profiles/ProfileStoreTestSupport.h"
 
+using game::ChildDocument;
+
 namespace {
 
 using namespace testsupport;

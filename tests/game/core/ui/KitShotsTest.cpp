@@ -22,7 +22,7 @@
 namespace {
 
 using engine::Placement;
-using namespace screenkit;
+using namespace game::screenkit;
 
 constexpr int kWidth = 1280, kHeight = 800;
 const std::filesystem::path kReferences = std::filesystem::path(COLOURING_FIXTURES) / "core" / "ui" / "shots";

@@ -39,6 +39,8 @@
 #include "support/MainSceneRun.h"
 #include "support/ShotCheck.h"
 
+using game::ScreenPress;
+
 namespace {
 
 const std::filesystem::path kReferences = std::filesystem::path(COLOURING_FIXTURES) / "rewards" / "shots";
@@ -74,7 +76,7 @@ class RewardRun : public testsupport::MainSceneRun {
         testsupport::CheckShot(*runtime, testsupport::FreshFolder(".shots"), kReferences, name);
     }
     std::vector<std::string> Records(const char* section, const char* record, const char* attribute) {
-        return rewards::ChildRecords(section, record, attribute);
+        return game::rewards::ChildRecords(section, record, attribute);
     }
 };
 

@@ -35,6 +35,10 @@
 #include "support/MainSceneRun.h"
 #include "support/TestRuntime.h"
 
+using game::RtlLines;
+using game::RtlText;
+using game::ScreenPress;
+
 namespace {
 
 const std::string kPaint = "org.colouring.kids.paintparade";
@@ -52,7 +56,7 @@ TEST(SpotAdsController, TheListHoldsFortyFiveAppsWithTheirStoreIdsAndEveryShownA
         EXPECT_TRUE(app.WindowsPackageName.empty() || app.WindowsPackageName.size() == 12u) << app.WindowsPackageName;
         EXPECT_FALSE(app.isApplicationInstall);
     }
-    for (const auto* shown : {&AppPages::KidsApps(), &AppPages::ParentApps()})
+    for (const auto* shown : {&game::AppPages::KidsApps(), &game::AppPages::ParentApps()})
         for (const auto& app : *shown)
             EXPECT_TRUE(keys.count(app.key)) << app.key;
 }
@@ -274,7 +278,7 @@ TEST(SpotAds_Screen, ArrivingBannersFillEveryPageNotOnlyTheLastStarted) {
     engine::ArtService& art = run.runtime->Service<engine::ArtService>();
     for (int i = 0; i < 600 && art.prefetching(); ++i)
         run.Frames(1);
-    for (const auto& app : AppPages::ParentApps()) {
+    for (const auto& app : game::AppPages::ParentApps()) {
         auto* banner =
             parents.transform().Find("BigBaneerPanel/" + app.key)->gameObject().GetComponent<engine::Image>();
         const auto [w, h] = engine::ArtPixelSize(banner->GetPixelAdjustedRect().size(), engine::ArtScale(*banner));

@@ -15,6 +15,10 @@
 #include "game/grownups/settings/Setting_Home.h"
 #include "tests/game/grownups/settings/SettingPanelRun.h"
 
+using game::CarouselPaging;
+using game::HomeCarousel;
+using game::QuickFactsSteps;
+
 namespace {
 
 class HomeRun : public paneltest::PanelRun {

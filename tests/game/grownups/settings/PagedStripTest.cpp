@@ -6,6 +6,9 @@
 #include "game/grownups/settings/PagedStrip.h"
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 
+using game::HomeCarousel;
+using game::StripDrag;
+
 namespace {
 
 TEST(PagedStrip, ADragAsksForAPageOnceItHasGoneItsThreshold) {

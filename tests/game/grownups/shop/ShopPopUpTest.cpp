@@ -65,8 +65,8 @@ TEST(ShopPopUp, TheMenusCopyOffersEveryTabInTheShopCountryAndSendsPressesThrough
     };
     const Case cases[] = {{"ShopContent/btn_ShopBook", Pending::ShopStoreBook, ShopController::ShopURLBook()},
                           {"ShopContent/btn_ShopTShirt", Pending::ShopScreen_Tshirt, ShopController::ShopURL()},
-                          {"ShopContent/tshirt4", Pending::ShopScreen_Tshirt, ShopCatalogue::ItemURL("tshirt4")},
-                          {"ShopContent/book4", Pending::ShopStoreBook, ShopCatalogue::ItemURL("book4")}};
+                          {"ShopContent/tshirt4", Pending::ShopScreen_Tshirt, game::ShopCatalogue::ItemURL("tshirt4")},
+                          {"ShopContent/book4", Pending::ShopStoreBook, game::ShopCatalogue::ItemURL("book4")}};
     for (const Case& c : cases) {
         run.runtime->RunFor(2.1);  // the previous press's input lock
         run.Press(c.button);
@@ -95,7 +95,7 @@ TEST(ShopPopUp, ASecondWoodenToyReplacesTheFirstBeforeTheGateAnswers) {
     run.runtime->RunFor(1.1);
     run.Press("WoodenToyContent/WoodenToyPage2/toy6");
     EXPECT_EQ(shop.CurrentToyName, "toy6");
-    EXPECT_EQ(ShopPopUp::WoodenToysURLLink(), ShopCatalogue::ToyURL("toy6"));
+    EXPECT_EQ(ShopPopUp::WoodenToysURLLink(), game::ShopCatalogue::ToyURL("toy6"));
     EXPECT_EQ(GameUIController::Instance->NextOpen_ParentShareScreen, Pending::WoodenToyStore);
     ShopController::IsValidCountryForShop = false;
 }
@@ -115,16 +115,16 @@ TEST(ShopPopUp, OutsideTheShopCountryOnlyAppsAndVideosAreOffered) {
 }
 
 TEST(ShopCatalogue, LookupsAreExact) {
-    EXPECT_FALSE(ShopCatalogue::ItemURL("tshirt9").empty());
-    EXPECT_FALSE(ShopCatalogue::ItemURL("book1").empty());
-    EXPECT_NE(ShopCatalogue::ItemURL("book1"), ShopCatalogue::ItemURL("book2"));
+    EXPECT_FALSE(game::ShopCatalogue::ItemURL("tshirt9").empty());
+    EXPECT_FALSE(game::ShopCatalogue::ItemURL("book1").empty());
+    EXPECT_NE(game::ShopCatalogue::ItemURL("book1"), game::ShopCatalogue::ItemURL("book2"));
     for (const char* unknown : {"tshirt10", "tshirt0", "book01", "Book1", "book", "", "toy9", "video16"}) {
-        EXPECT_TRUE(ShopCatalogue::ItemURL(unknown).empty()) << unknown;
-        EXPECT_TRUE(ShopCatalogue::ToyURL(unknown).empty()) << unknown;
-        EXPECT_TRUE(ShopCatalogue::VideoURL(unknown).empty()) << unknown;
+        EXPECT_TRUE(game::ShopCatalogue::ItemURL(unknown).empty()) << unknown;
+        EXPECT_TRUE(game::ShopCatalogue::ToyURL(unknown).empty()) << unknown;
+        EXPECT_TRUE(game::ShopCatalogue::VideoURL(unknown).empty()) << unknown;
     }
-    EXPECT_FALSE(ShopCatalogue::ToyURL(ShopCatalogue::kToyStoreName).empty());
-    EXPECT_FALSE(ShopCatalogue::VideoURL("video15").empty());
+    EXPECT_FALSE(game::ShopCatalogue::ToyURL(game::ShopCatalogue::kToyStoreName).empty());
+    EXPECT_FALSE(game::ShopCatalogue::VideoURL("video15").empty());
 }
 
 }  // namespace

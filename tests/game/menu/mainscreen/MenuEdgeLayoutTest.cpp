@@ -15,6 +15,8 @@
 #include "game/menu/mainscreen/MenuEdgeLayout.h"
 #include "support/MainSceneRun.h"
 
+using game::MenuEdgeLayout;
+
 namespace {
 
 using engine::Rect;
@@ -50,7 +52,7 @@ class MenuRun : public testsupport::MainSceneRun {
     // The controls a child can press, with their names.
     std::vector<std::pair<std::string, engine::GameObject*>> Controls() {
         std::vector<std::pair<std::string, engine::GameObject*>> controls;
-        for (const char* mode : mainscreen::kModeNames)
+        for (const char* mode : game::mainscreen::kModeNames)
             controls.emplace_back(mode, menu().ModeButton(mode));
         for (engine::GameObject* entry :
              {menu().MoreAppButton.get(), menu().WhyItsFreeBtn.get(), menu().btn_Language.get(),
@@ -90,7 +92,7 @@ TEST_P(MainMenuLayout, FitsEveryModeNameInsideItsCard) {
     MenuRun run(GetParam());
     const std::string code = GetParam().code;
     const bool rightToLeft = code == "AR" || code == "IW";
-    for (const char* mode : mainscreen::kModeNames) {
+    for (const char* mode : game::mainscreen::kModeNames) {
         engine::Transform* label = run.menu().ModeButton(mode)->transform().Find("Text_ModeName");
         ASSERT_NE(label, nullptr) << mode;
         auto& text = *label->gameObject().GetComponent<engine::Text>();

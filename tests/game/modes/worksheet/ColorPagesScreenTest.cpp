@@ -20,6 +20,8 @@
 #include "game/modes/colorpages/ColorPagesPopUp.h"
 #include "support/MainSceneRun.h"
 
+using game::WorksheetTexel;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,12 @@
 #include "game/modes/worksheet/WorksheetRecord.h"
 #include "game/modes/worksheet/WorksheetShapes.h"
 
+using game::PatternGrid;
+using game::ReadWorksheetShapes;
+using game::WorksheetCamera;
+using game::WorksheetPage;
+using game::WorksheetTexel;
+
 namespace {
 
 // Four parts on the 890 x 592 frame: two squares sharing one code colour, a wide band (wider than a pattern
@@ -255,9 +261,9 @@ TEST(WorksheetRecord, ColoursAndPageNames) {
     const engine::Color parsed = FromHexaToColor("#12ABEF");
     EXPECT_EQ(ToHexRGB(parsed), "#12ABEF");
     EXPECT_EQ(ToHexRGB(FromHexaToColor("nonsense")), "#FFFFFF");
-    EXPECT_EQ(colorpages::PageFile("page_3", ".xml"), "colorpages/page_3.xml");
+    EXPECT_EQ(game::colorpages::PageFile("page_3", ".xml"), "colorpages/page_3.xml");
     for (const char* bad : {"", "../prefs", "a/b", "page 1", "x.png"})
-        EXPECT_EQ(colorpages::PageFile(bad, ".png"), "") << bad;
+        EXPECT_EQ(game::colorpages::PageFile(bad, ".png"), "") << bad;
 }
 
 TEST(ColorPagesChooser, UnfinishedPagesFirstTwelveCardsAPage) {
@@ -275,7 +281,7 @@ TEST(ColorPagesChooser, UnfinishedPagesFirstTwelveCardsAPage) {
     EXPECT_EQ(ordered[19].ImageName, "page_5");  // the finished ones follow, in list order
     EXPECT_EQ(ordered.back().ImageName, "page_20");
 
-    chooser::Paging paging;
+    game::chooser::Paging paging;
     paging.totalcount = 24;
     const auto first = paging.NextPage(24, false);
     const auto second = paging.NextPage(24, false);

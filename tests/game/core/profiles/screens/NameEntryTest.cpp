@@ -11,6 +11,8 @@
 #include "game/core/profiles/screens/PreferenceKeys.h"
 #include "tests/game/core/profiles/screens/ProfileScreensTestSupport.h"
 
+using game::ChildNameFilter;
+
 namespace {
 
 using profiletest::ProfileScreenRun;
