@@ -44,13 +44,12 @@ class ChooserRun : public testsupport::MainSceneRun {
     // page of cards.
     SelectPicturePopup& Open(const std::string& mode, std::string_view helpKey, std::size_t cards) {
         PlayerPrefs::SetInt(helpKey, 1);
-        for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-            Frames(1);
+        EXPECT_TRUE(runtime.RunUntil([] { return InputController::canInput(); }));
         MainScreen::Instance->OnModeButtonPressed(MainScreen::Instance->ModeButton(mode));
-        for (int i = 0; i < 600 && !(SelectPicturePopup::Instance && top() == "SelectPicturePopup" &&
-                                     SelectPicturePopup::Instance->Cards().size() >= cards);
-             ++i)
-            Frames(1);
+        EXPECT_TRUE(runtime.RunUntil([&] {
+            return SelectPicturePopup::Instance && top() == "SelectPicturePopup" &&
+                   SelectPicturePopup::Instance->Cards().size() >= cards;
+        }));
         return *SelectPicturePopup::Instance;
     }
     engine::GameObject* Card(SelectPicturePopup& chooser, const std::string& name) {

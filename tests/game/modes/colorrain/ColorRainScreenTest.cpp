@@ -2,6 +2,8 @@
 // the first-time hint, the hint whose drop falls away, and templates the game refuses.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleTemplateRegistry.h"
 #include "engine/core/GameObject.h"
@@ -130,7 +132,12 @@ TEST_F(ColorRainScreen, DropTapOutsideThePictureIsAWrongTapAndInsidePaints) {
     drop->TapAtPixel(2, 2);  // the transparent corner of the board
     EXPECT_EQ(manager.wrongTaps(), 1);
     EXPECT_EQ(manager.picture.paintedPixels(), 0);
-    auto inside = manager.picture.TryGetRandomUnfilledPixel();
+    // An unpainted pixel of a fillable area (an unpainted pixel may lie on an outline's fringe, which takes no paint).
+    std::optional<PixelPoint> inside;
+    for (int tries = 0; tries < 100 && !inside; ++tries)
+        if (auto p = manager.picture.TryGetRandomUnfilledPixel();
+            p && ColorRainPicture::IsFillable(manager.picture.Region(*p)))
+            inside = p;
     ASSERT_TRUE(inside);
     ColorRainDrop* second = spawner.SpawnSingleDrop();
     second->TapAtPixel(inside->x, inside->y);
