@@ -56,8 +56,9 @@ void GamePlayUI::MoveCurrentMode(const std::string& NextScreen) {
     made->transform().SetLocalScale({1, 1, 1});
     made->SetActive(true);
     currentGameMode = made;
-    // The mascot stands in front of a reward's board, not half behind it.
-    if (LionCanvas && made->transform().parent() == LionCanvas->transform().parent())
+    // The mascot stands in front of a reward's board, not half behind it; the sticker board's strip and arrows run
+    // along the bottom past the mascot, so there it stays behind.
+    if (LionCanvas && NextScreen != "CollectSticker" && made->transform().parent() == LionCanvas->transform().parent())
         LionCanvas->transform().SetAsLastSibling();
 
     if (engine::RectTransform* board = Board(made)) {

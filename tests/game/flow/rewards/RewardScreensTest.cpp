@@ -517,9 +517,10 @@ TEST(RewardRabbit, CheersBesideTheStickerBoardAndGoesBack) {
     engine::SkeletonGraphic* rabbit = board->RabbitSpineSkeletonAnimation.get();
     ASSERT_NE(rabbit, nullptr);
     log.Watch(*rabbit);
-    // The lion stands in front of the board, and lets touches through to it.
+    // The lion stays behind the sticker board, whose strip and arrows run along the bottom past it, and lets
+    // touches through.
     ASSERT_TRUE(run.gameplay().LionCanvas);
-    EXPECT_GT(run.gameplay().LionCanvas->transform().GetSiblingIndex(), board->transform().GetSiblingIndex());
+    EXPECT_LT(run.gameplay().LionCanvas->transform().GetSiblingIndex(), board->transform().GetSiblingIndex());
     const engine::SkeletonGraphic* lion = LionSpineAnimationController::Instance->LionSpineSkeletonAnimation.get();
     ASSERT_NE(lion, nullptr);
     EXPECT_FALSE(lion->raycastTarget());
@@ -547,6 +548,9 @@ TEST(RewardRabbit, SkatesHerChainAndThrowsConfettiOnce) {
         [&confetti](engine::GameObject& effect) { confetti += effect.name() == "rabbit_throw_confetti"; }, &log);
     CollectToy* box = run.Reward<CollectToy>("GiftBox", 4);
     ASSERT_NE(box, nullptr);
+    // The lion stands in front of the gift box's board, not half behind it.
+    ASSERT_TRUE(run.gameplay().LionCanvas);
+    EXPECT_GT(run.gameplay().LionCanvas->transform().GetSiblingIndex(), box->transform().GetSiblingIndex());
     engine::SkeletonGraphic* rabbit = box->RabbitSpineSkeletonAnimation.get();
     ASSERT_NE(rabbit, nullptr);
     log.Watch(*rabbit);
