@@ -25,7 +25,9 @@ bool SameDraws(const QuadBatchReplay::Record& a, const QuadBatchReplay::Record& 
 
 bool SameBytes(const std::vector<std::byte>& a, std::size_t aBegin, std::size_t aEnd, const std::vector<std::byte>& b,
                std::size_t bBegin, std::size_t bEnd) {
-    return aEnd - aBegin == bEnd - bBegin && std::memcmp(a.data() + aBegin, b.data() + bBegin, aEnd - aBegin) == 0;
+    // An empty range compares equal without touching the (possibly null) data of an empty vector.
+    return aEnd - aBegin == bEnd - bBegin &&
+           (aEnd == aBegin || std::memcmp(a.data() + aBegin, b.data() + bBegin, aEnd - aBegin) == 0);
 }
 
 // `area` joined to `areas`, which stay apart: overlapping ones become their bounding box, and past `most` the
@@ -221,7 +223,7 @@ QuadBatchReplay::Plan QuadBatchReplay::Prepare(const Record& record, RenderTextu
         if (!underneathShows && !underneathShowed_)
             return true;
         return underneathShowed_ && underneath_.size() == count &&
-               std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0;
+               (count == 0 || std::memcmp(samples, underneath_.data(), count * sizeof(Color32)) == 0);
     };
     const bool usable = kept_ && target.width() == width_ && target.height() == height_ &&
                         target.antiAliasing() == samples_ && record.parts.size() == record_.parts.size() &&
