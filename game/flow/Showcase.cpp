@@ -24,6 +24,12 @@ void Show(engine::Transform* object, bool shown) {
         object->gameObject().SetActive(shown);
 }
 
+// A tab header shows its "Select" look when chosen, its "Deselect" look otherwise.
+void MarkHeader(engine::GameObject& header, bool selected) {
+    Show(header.transform().Find("Select"), selected);
+    Show(header.transform().Find("Deselect"), !selected);
+}
+
 // The list's own drawing layer: switched off, the list neither draws nor takes touches.
 void ShowLayer(engine::GameObject* list, bool shown) {
     if (!list)
@@ -105,10 +111,8 @@ void Showcase::Start() {
     FillList("StickersData", "Sticker", "StickerName", "Stickers", "Texture/Stickers/", StickersDataCount);
     FillList("StampsData", "Stamp", "StampName", "Stamps", "Texture/StampPicture/", StampsDataCount);
     for (const char* tab : kTabs) {
-        if (engine::GameObject* header = Header(tab)) {
-            Show(header->transform().Find("Select"), false);
-            Show(header->transform().Find("Deselect"), true);
-        }
+        if (engine::GameObject* header = Header(tab))
+            MarkHeader(*header, false);
         ShowLayer(List(tab), false);
     }
     const std::string first = FirstTab(GiftsDataCount, StickersDataCount, StampsDataCount);
@@ -171,12 +175,10 @@ void Showcase::SelectTab(const std::string& tab) {
     }
     const bool first = shownTab_.empty();
     if (engine::GameObject* old = CurrentActivePanel.get()) {
-        Show(old->transform().Find("Select"), false);
-        Show(old->transform().Find("Deselect"), true);
+        MarkHeader(*old, false);
         ShowLayer(List(old->name()), false);
     }
-    Show(header->transform().Find("Select"), true);
-    Show(header->transform().Find("Deselect"), false);
+    MarkHeader(*header, true);
     ShowLayer(List(tab), true);
     CurrentActivePanel = header;
     shownTab_ = tab;

@@ -362,16 +362,14 @@ void MainScreen::MainButtonClickSound() {
 void MainScreen::ButtonClickParticles(engine::GameObject* button) {
     if (!button)
         return;
-    engine::EffectPool* pool =
-        ParticleSpawner::ParticlePool ? ParticleSpawner::ParticlePool : &engine::EffectPool::Instance();
-    engine::GameObject* effect = pool->Spawn("white_board_effect 1", &button->transform());
+    engine::GameObject* effect = ParticleSpawner::Pool().Spawn("white_board_effect 1", &button->transform());
     if (!effect)
         return;
     effect->transform().SetAsFirstSibling();
     if (auto* rect = effect->rectTransform())
         rect->SetAnchoredPosition3D({0, 0, 0});
     effect->SetActive(true);
-    pool->Despawn(*effect, 1.0f);
+    ParticleSpawner::Pool().Despawn(*effect, 1.0f);
 }
 
 engine::GameObject* MainScreen::ModeButton(const std::string& name) const {

@@ -2,6 +2,10 @@
 
 #include "engine/pool/EffectPool.h"
 
+engine::EffectPool& ParticleSpawner::Pool() {
+    return ParticlePool ? *ParticlePool : engine::EffectPool::Instance();
+}
+
 void ParticleSpawner::Awake() {
     PartiplePoolRoot = &transform();
 }

@@ -19,6 +19,9 @@ class ParticleSpawner : public engine::Component {
     static inline engine::EffectPool* ParticlePool = nullptr;
     // Where returned effects wait: the spawner's own transform.
     static inline engine::Ref<engine::Transform> PartiplePoolRoot;
+    // The pool to spawn from: the published one, else the runtime's own (before the spawner's first frame or
+    // in a scene without one).
+    static engine::EffectPool& Pool();
 
     void Awake() override;
     void Start() override;

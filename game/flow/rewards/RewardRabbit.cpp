@@ -59,8 +59,7 @@ void PlaySound(engine::AudioSource* source, const std::shared_ptr<const engine::
 }
 
 engine::GameObject* SpawnEffect(std::string_view name, engine::Transform& parent, engine::Vector3 at) {
-    engine::EffectPool* pool = ParticleSpawner::ParticlePool;
-    engine::GameObject* effect = (pool ? *pool : engine::EffectPool::Instance()).Spawn(name, &parent);
+    engine::GameObject* effect = ParticleSpawner::Pool().Spawn(name, &parent);
     if (!effect)
         return nullptr;
     effect->SetName(std::string(name));
@@ -74,8 +73,7 @@ engine::GameObject* SpawnEffect(std::string_view name, engine::Transform& parent
 }
 
 void DespawnEffect(engine::GameObject& effect, float delay) {
-    engine::EffectPool* pool = ParticleSpawner::ParticlePool;
-    (pool ? *pool : engine::EffectPool::Instance()).Despawn(effect, delay);
+    ParticleSpawner::Pool().Despawn(effect, delay);
 }
 
 void RabbitListening::Stop() {
