@@ -51,9 +51,8 @@ TEST(LinkHandoff, LinksAtStartAndFromASecondStartReachTheReceiver) {
     options.openUrl = "colouring://event?name=colorrain";
     app::GameSession session(options);
     engine::Runtime& runtime = session.runtime();
-    for (int frame = 0; frame < 600 && !IOSEventManager::Instance; ++frame)
-        runtime.Frame();
-    ASSERT_TRUE(IOSEventManager::Instance) << "no deep-link receiver";
+    ASSERT_TRUE(testsupport::RunUntil(runtime, [] { return IOSEventManager::Instance != nullptr; }))
+        << "no deep-link receiver";
     EXPECT_EQ(IOSEventManager::Instance->myEventName, "colorrain");
 
     // A second start of the game with a link hands it over and exits at once.

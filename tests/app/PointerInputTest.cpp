@@ -25,9 +25,7 @@ class FirstLaunchChooser : public testing::Test {
         run.runtime->Service<engine::FrameCompositor>().SetScreenSize(kWidth, kHeight);
     }
     void SetUp() override {
-        for (int frame = 0; frame < 600 && !ChooserReady(); ++frame)
-            run.Frames(1);
-        ASSERT_TRUE(ChooserReady()) << "top: " << run.stack().GetPeekScreenName();
+        ASSERT_TRUE(run.RunUntil([this] { return ChooserReady(); })) << "top: " << run.stack().GetPeekScreenName();
     }
     bool ChooserReady() {
         return run.stack().GetPeekScreenName() == "SelectLanguagePopup" && InputController::canInput() &&

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "game/content/locales/LocaleManager.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/scenes/GameScenes.h"
@@ -47,6 +50,19 @@ class MainSceneRun {
         return names;
     }
     void Frames(int n) { runtime->RunFrames(n); }
+    // Frames until `done` holds (see Waits.h); gives whether it held.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = kWaitCeiling) {
+        return runtime.RunUntil(done, ceiling);
+    }
+    // Frames until the input gate is open again (its pauses run on real time).
+    bool RunUntilInput() {
+        return RunUntil([] { return InputController::canInput(); });
+    }
+    // Changes the interface language and runs frames until its table has arrived (it is filled on a worker).
+    bool ChangeLanguage(const std::string& code) {
+        LocaleManager::Instance()->ChangeLocale(code);
+        return RunUntil([] { return !LocaleManager::Instance()->isLoading(); });
+    }
 
     TestRuntime runtime;
     std::vector<std::pair<bool, std::string>> events;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "support/Waits.h"
 
 namespace testsupport {
 
@@ -59,15 +60,8 @@ class TestRuntime {
     engine::Runtime& operator*() { return *runtime_; }
     // Frames until `done` holds, for work on real-time threads (imports, downloads): the frames wait a little for
     // them, and the ceiling is real time, generous for a loaded machine, never a count of frames.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
-        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (done())
-                return true;
-            runtime_->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = kWaitCeiling) {
+        return testsupport::RunUntil(*runtime_, done, ceiling);
     }
     engine::Runtime* operator->() { return runtime_.get(); }
     // Ends this runtime and starts another on the same data folder (a restart of the app).

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
 #include "support/ScratchFolder.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -60,12 +61,14 @@ TEST_F(AssetPackDeliveryTest, OnWifiThePackArrivesWithRealProgressOverSeveralFra
 
     std::vector<float> progress;
     bool sawRetrieving = false;
-    for (int i = 0; i < 600 && !request->IsDone(); ++i) {
-        runtime.Frame();
-        progress.push_back(request->DownloadProgress());
-        sawRetrieving = sawRetrieving || request->Status() == AssetDeliveryStatus::Retrieving;
-    }
-    ASSERT_TRUE(request->IsDone());
+    ASSERT_TRUE(testsupport::StepUntil([&] { return request->IsDone(); },
+                                       [&] {
+                                           runtime.Frame();
+                                           progress.push_back(request->DownloadProgress());
+                                           sawRetrieving =
+                                               sawRetrieving || request->Status() == AssetDeliveryStatus::Retrieving;
+                                       }))
+        << "the pack never arrived";
     EXPECT_TRUE(sawRetrieving);
     EXPECT_GE(progress.size(), 8u) << "the download takes several frames";
     int rising = 0;
@@ -110,9 +113,7 @@ TEST_F(AssetPackDeliveryTest, OnCarrierDataItWaitsForWifiUntilTheUserAccepts) {
 
     auto confirmation = delivery().ShowCellularDataConfirmation();
     EXPECT_FALSE(confirmation->IsDone());
-    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i)
-        runtime.Frame();
-    ASSERT_TRUE(confirmation->IsDone());
+    ASSERT_TRUE(testsupport::RunUntil(runtime, [&] { return confirmation->IsDone(); })) << "no answer came";
     EXPECT_FALSE(confirmation->Error());
     EXPECT_TRUE(confirmation->Accepted());
     EXPECT_TRUE(delivery().cellularDataApproved());
@@ -127,8 +128,7 @@ TEST_F(AssetPackDeliveryTest, DeclinedConfirmationKeepsWaitingUntilWifiConnects)
     auto request = delivery().RetrieveAssetBundleAsync("sample_test");
     runtime.RunFrames(2);
     auto confirmation = delivery().ShowCellularDataConfirmation();
-    for (int i = 0; i < 120 && !confirmation->IsDone(); ++i)
-        runtime.Frame();
+    ASSERT_TRUE(testsupport::RunUntil(runtime, [&] { return confirmation->IsDone(); })) << "no answer came";
     EXPECT_FALSE(confirmation->Error());
     EXPECT_FALSE(confirmation->Accepted());
     runtime.RunFrames(60);
@@ -149,8 +149,7 @@ TEST_F(AssetPackDeliveryTest, ConfirmationFailsWhenItCannotBeShown) {
     auto request = delivery().RetrieveAssetBundleAsync("sample_test");
     runtime.RunFrames(2);
     auto failing = delivery().ShowCellularDataConfirmation();
-    for (int i = 0; i < 120 && !failing->IsDone(); ++i)
-        runtime.Frame();
+    ASSERT_TRUE(testsupport::RunUntil(runtime, [&] { return failing->IsDone(); })) << "no answer came";
     EXPECT_TRUE(failing->Error());
     EXPECT_FALSE(failing->Accepted());
     EXPECT_EQ(request->Status(), AssetDeliveryStatus::WaitingForWifi);

@@ -191,10 +191,7 @@ TEST(Workers, BackgroundTaskContinuesOnTheMainThread) {
         continuedOnMain = std::this_thread::get_id() == mainThread;
     };
     host.StartCoroutine(task());
-    for (int i = 0; i < 600 && !result; ++i) {
-        runtime->Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(runtime.RunUntil([&] { return result.has_value(); })) << "the task never came back";
     EXPECT_EQ(result, 42);
     EXPECT_TRUE(continuedOnMain);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
 #include "support/ScratchFolder.h"
+#include "support/Waits.h"
 #include "support/net/LoopbackHttpServer.h"
 #include "support/net/TestCertificates.h"
 
@@ -104,8 +105,8 @@ TEST_F(HttpClientTest, ServerWhoseCertificateDoesNotVerifyIsRefused) {
     EXPECT_FALSE(post.ok());
     EXPECT_TRUE(rogue.requests().empty()) << "nothing was sent to the unverified server";
     // The server notes a failed handshake on its own thread, possibly after the client has given up.
-    for (int i = 0; i < 200 && rogue.failedHandshakes() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return rogue.failedHandshakes() >= 2; }))
+        << "the server never noted both handshakes";
     EXPECT_EQ(rogue.failedHandshakes(), 2);
 
     // Without the test authority even the properly signed server is unknown.
@@ -138,11 +139,7 @@ TEST_F(HttpClientTest, TransferRunsOnAWorkerAndAnOfflineDeviceSendsNothing) {
     {
         engine::Runtime runtime({.dataFolder = scratch_ / "data"});
         auto transfer = engine::HttpClient::StartGet(server.url("/big"), options_);
-        for (int i = 0; i < 20000 && !transfer->isDone(); ++i) {
-            runtime.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(transfer->isDone());
+        ASSERT_TRUE(testsupport::RunUntil(runtime, [&] { return transfer->isDone(); })) << "the download never ended";
         ASSERT_TRUE(transfer->response().ok()) << transfer->response().error;
         EXPECT_EQ(transfer->response().body.size(), body.size());
         EXPECT_EQ(transfer->downloadedBytes(), body.size());
@@ -154,8 +151,7 @@ TEST_F(HttpClientTest, TransferRunsOnAWorkerAndAnOfflineDeviceSendsNothing) {
         engine::Runtime runtime(options);
         EXPECT_FALSE(engine::HttpClient::Get(server.url("/big"), options_).ok());
         auto transfer = engine::HttpClient::StartPostForm(server.url("/form"), {{"a", "b"}}, options_);
-        for (int i = 0; i < 20000 && !transfer->isDone(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return transfer->isDone(); })) << "the offline post never ended";
         EXPECT_FALSE(transfer->response().ok());
     }
     EXPECT_EQ(server.requests().size(), 1u);

@@ -46,12 +46,13 @@ class ArtServiceTest : public testing::Test {
         return std::nullopt;
     });
 
-    // Waits (with a generous ceiling) for the prefetch to install everything.
-    void DrainUntilIdle() {
-        for (int i = 0; i < 100000 && art.prefetching(); ++i) {
-            runtime->mainThread().Drain();
-            std::this_thread::yield();
-        }
+    // Waits for the prefetch to install everything; gives whether it did.
+    bool DrainUntilIdle() {
+        return testsupport::StepUntil([this] { return !art.prefetching(); },
+                                      [this] {
+                                          runtime->mainThread().Drain();
+                                          std::this_thread::yield();
+                                      });
     }
 };
 
@@ -182,7 +183,7 @@ TEST_F(ArtServiceTest, PrefetchRendersOnWorkersAndInstallsOnTheMainThread) {
     LogCapture log;
     art.Prefetch(requests, [&] { done = true; });
     EXPECT_FALSE(art.IsCached("Test/Panel", 16, 16)) << "installed only when the main thread drains its queue";
-    DrainUntilIdle();
+    ASSERT_TRUE(DrainUntilIdle()) << "the prefetch never ended";
     EXPECT_TRUE(done);
     for (int size = 16; size <= 128; size += 16)
         EXPECT_TRUE(art.IsCached("Test/Panel", size, size)) << size;

@@ -44,16 +44,8 @@ class VideoPlayerTest : public testing::Test {
         player.errorReceived.Subscribe([this](VideoPlayer&, const std::string& e) { errors.push_back(e); });
         return player;
     }
-    // Runs frames until `done` or a generous ceiling of frames; false at the ceiling.
-    template <class Done>
-    bool RunUntil(Done done, int ceiling = 2000) {
-        for (int i = 0; i < ceiling; ++i) {
-            if (done())
-                return true;
-            runtime->Frame();
-        }
-        return done();
-    }
+    // Runs frames until `done` (the decoding runs on a worker; see Waits.h); false at the ceiling.
+    bool RunUntil(const std::function<bool()>& done) { return runtime.RunUntil(done); }
 
     testsupport::TestRuntime runtime;
     int ends = 0;

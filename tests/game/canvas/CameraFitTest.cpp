@@ -119,11 +119,7 @@ TEST_F(CameraFit_, PanBeyondTheEdgeEasesBackInside) {
     ASSERT_TRUE(handler->moveEnabled);
     const engine::Vector3 c = canvas->transform().position();
     const engine::Vector3 target{c.x + 445 + 22 - o * r, c.y - 296 - 22 + o, -10};
-    // Frames until the move has ended; the ceiling is far past 0.3 s of 1/60 s steps.
-    for (int i = 0; i < 200 && handler->moveEnabled; ++i) {
-        runtime->Frame();
-    }
-    EXPECT_FALSE(handler->moveEnabled);
+    ASSERT_TRUE(runtime.RunUntil([&] { return !handler->moveEnabled; })) << "the move never ended";
     EXPECT_NEAR(screenCamera->transform().position().x, target.x, 1e-3);
     EXPECT_NEAR(screenCamera->transform().position().y, target.y, 1e-3);
     EXPECT_FLOAT_EQ(screenCamera->transform().position().z, -10);

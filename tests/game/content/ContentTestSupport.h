@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -118,14 +116,13 @@ class ContentDownloadTest : public testing::Test {
         return request;
     }
 
-    // Runs frames until `done` holds, at most `limit`; `pauseMs` of real time between frames lets a loopback
-    // server answer. Gives whether `done` held.
-    bool RunUntil(const std::function<bool()>& done, int limit = 600, int pauseMs = 0) {
-        for (int i = 0; i < limit && !done(); ++i) {
+    // Runs frames until `done` holds (see Waits.h: the frames leave a loopback server and workers time to answer).
+    // Gives whether `done` held.
+    bool RunUntil(const std::function<bool()>& done) { return runtime.RunUntil(done); }
+    // Runs at most `frames` frames until `done` holds, where the number of frames is what is checked.
+    bool RunFramesUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
             runtime->Frame();
-            if (pauseMs)
-                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-        }
         return done();
     }
 

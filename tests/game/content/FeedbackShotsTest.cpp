@@ -32,9 +32,7 @@ TEST_P(FeedbackShots, LookFinished) {
     options.device.kind = c.deviceKind;
     testsupport::MainSceneRun run(options);
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-    LocaleManager::Instance()->ChangeLocale(c.code);
-    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.ChangeLanguage(c.code)) << "the table never arrived";
     run.runtime->RunFor(0.5);
     engine::GameObject* screen = run.stack().SpawnUIScreen(c.screen, false, true);
     ASSERT_NE(screen, nullptr);

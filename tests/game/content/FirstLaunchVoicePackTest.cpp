@@ -47,8 +47,7 @@ TEST_F(FirstLaunchVoicePack, EnglishIsFetchedAndGoodJobPlaysFromIt) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(game::prefs::kOtherLanguageName), "sound_en");
 
     // The start-up intro plays before the main scene loads.
-    for (int i = 0; i < 1200 && !AudioManager::Instance; ++i)
-        runtime->Frame();
+    ASSERT_TRUE(runtime.RunUntil([] { return AudioManager::Instance != nullptr; })) << "the main scene never loaded";
     runtime->RunFor(2.5);  // the music controller has started the menu track
     auto& silent = *engine::AudioSystem::Instance().silent();
     EXPECT_TRUE(silent.IsPlayingClip("MainMenuMusic"));

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -118,15 +117,8 @@ class LanguageScreensTest : public testing::Test {
   protected:
     engine::Runtime& game() { return **runtime; }
     void RunFor(double seconds) { game().RunFor(seconds); }
-    // Runs frames, with a little real time between them for a loopback server, until `done` or `limit` frames.
-    template <class Done>
-    bool RunUntil(Done done, int limit = 600, int pauseMs = 2) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            game().Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-        }
-        return done();
-    }
+    // Runs frames, with a little real time between them for a loopback server, until `done` (see Waits.h).
+    bool RunUntil(const std::function<bool()>& done) { return testsupport::RunUntil(game(), done); }
 
     // Hands out the pack `name` as loaded once the queue asks for it; bundles asked for before it are refused, so
     // the queue moves on. False when it is never asked for.

@@ -65,10 +65,7 @@ class LanguageShots : public testing::Test {
         shots_ = testsupport::FreshFolder(".shots");
     }
     void Settle() {
-        for (int i = 0; i < 2000 && manager_->isLoading(); ++i) {
-            runtime_->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(runtime_.RunUntil([this] { return !manager_->isLoading(); })) << "the table never arrived";
         runtime_->RunFrames(20);  // the right-to-left conversions follow the layout frame
     }
     const engine::RenderTexture& Show(const std::string& code) {

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -59,11 +57,7 @@ class LocaleTest : public testing::Test {
     }
     // Runs frames until the change in progress has installed its table (the fill runs on a worker thread).
     void WaitForTable(LocaleManager& manager) {
-        for (int i = 0; i < 2000 && manager.isLoading(); ++i) {
-            Runtime().Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_FALSE(manager.isLoading()) << "the table never arrived";
+        ASSERT_TRUE(RunUntil(Runtime(), [&] { return !manager.isLoading(); })) << "the table never arrived";
     }
     void ChangeAndWait(LocaleManager& manager, const std::string& code) {
         manager.ChangeLocale(code);

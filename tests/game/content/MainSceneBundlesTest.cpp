@@ -3,10 +3,8 @@
 // screen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/Preferences.h"
@@ -40,9 +38,8 @@ class MainSceneBundles : public testing::Test {
   protected:
     void SetUp() override {
         // Whatever the start-up requests were, they have ended.
-        for (int i = 0; i < 600 && !AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty(); ++i)
-            run.Frames(1);
-        ASSERT_TRUE(AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty());
+        ASSERT_TRUE(run.RunUntil([] { return AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty(); }))
+            << "the start-up requests never ended";
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
         // The central controller makes sure a deep-link receiver exists.
         links = IOSEventManager::Instance.get();
@@ -143,10 +140,7 @@ TEST_F(MainSceneBundles, TheAwaitedLanguagePackClosesTheLanguageScreenAndItsPopu
     LocaleManager* locales = LocaleManager::Existing();
     ASSERT_TRUE(locales);
     EXPECT_EQ(locales->currentLocale->languageLocale, "DE");
-    for (int i = 0; i < 2000 && locales->isLoading(); ++i) {
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(run.RunUntil([&] { return !locales->isLoading(); })) << "the German table never arrived";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class RegistryTest : public ContentDownloadTest {
     }
     void TearDown() override {
         if (LocaleManager* locales = LocaleManager::Existing())
-            RunUntil([locales] { return !locales->isLoading(); }, 4000, 1);
+            EXPECT_TRUE(RunUntil([locales] { return !locales->isLoading(); })) << "the table never arrived";
         LoadingSceneLoadAssets::objLanguagesBundleNames.reset();
         engine::Resources::SetRoot(previousRoot_);
     }
@@ -46,7 +46,7 @@ class RegistryTest : public ContentDownloadTest {
     LocaleManager& StartLocales(const std::string& code) {
         engine::PlayerPrefs::SetString(game::prefs::kCurrentLocaleCode, code);
         LocaleManager& locales = *LocaleManager::Instance();
-        RunUntil([&] { return !locales.isLoading(); }, 4000, 1);
+        EXPECT_TRUE(RunUntil([&] { return !locales.isLoading(); })) << "the table never arrived";
         return locales;
     }
     static std::string Language() {
@@ -81,7 +81,7 @@ class RegistryTest : public ContentDownloadTest {
             bundle = MakeBundle(pack.name, {{"readme.txt", TextBytes(pack.name)}});
         pack.Deliver(std::move(bundle));
         const size_t before = finished.size();
-        RunUntil([&] { return finished.size() > before; });
+        EXPECT_TRUE(RunUntil([&] { return finished.size() > before; })) << pack.name << " never finished";
         runtime->RunFor(0.15);  // the queue's pause after the request
     }
 

@@ -49,13 +49,11 @@ class GalleryRun : public testsupport::MainSceneRun {
                       fs::copy_options::overwrite_existing);
     }
     MyArtGalleryPopup& Open() {
-        for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-            Frames(1);
+        EXPECT_TRUE(RunUntilInput()) << "the input gate stays shut";
         engine::GameObject* gallery = ScreenPress::Open("ArtGalleryPopup");
         EXPECT_NE(gallery, nullptr);
         auto* popup = gallery->GetComponent<MyArtGalleryPopup>();
-        for (int i = 0; i < 600 && !popup->built(); ++i)
-            Frames(1);
+        EXPECT_TRUE(RunUntil([popup] { return popup->built(); })) << "the gallery was never built";
         return *popup;
     }
     engine::GameObject* Card(MyArtGalleryPopup& gallery, const std::string& name) {

@@ -42,8 +42,8 @@ class PackRegistry : public testing::Test {
   protected:
     void SetUp() override {
         AssetBundleManager::dictDownloadedBundles.clear();
-        for (int i = 0; i < 600 && !AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty(); ++i)
-            run.Frames(1);
+        ASSERT_TRUE(run.RunUntil([] { return AssetBundleDownloader::Instance->lstAssetPackDownloadQueue.empty(); }))
+            << "the start-up requests never ended";
         ASSERT_NE(BundleImageHandler::Instance.get(), nullptr);
     }
     void TearDown() override { AssetBundleManager::dictDownloadedBundles.clear(); }
@@ -186,9 +186,8 @@ TEST_F(PackRegistry, TheDownloadPopupFollowsTheFigureSaysWhenItFailedAndClosesOn
     EXPECT_EQ(popup->message->GetComponent<LocaleText_uGUI>()->txtID, "txt_ConnectionError");
 
     Arrive(3, {});
-    for (int i = 0; i < 120 && run.stack().GetPeekScreenName() == "DonwloadImageBundlePopUp"; ++i)
-        run.Frames(1);
-    EXPECT_NE(run.stack().GetPeekScreenName(), "DonwloadImageBundlePopUp") << "any pack's arrival closes it";
+    EXPECT_TRUE(run.RunUntil([&] { return run.stack().GetPeekScreenName() != "DonwloadImageBundlePopUp"; }))
+        << "any pack's arrival closes it";
 }
 
 }  // namespace

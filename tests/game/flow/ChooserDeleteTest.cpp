@@ -39,14 +39,13 @@ class DrawingsRun : public testsupport::MainSceneRun {
             list.push_back(ImageData::Started(name));
         }
         PlayerPrefs::SetInt(game::prefs::kGlowModeHelp, 1);
-        for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-            Frames(1);
+        EXPECT_TRUE(RunUntilInput()) << "the input gate stays shut";
         MainScreen::Instance->OnModeButtonPressed(MainScreen::Instance->ModeButton("GlowMode"));
         const std::size_t firstPage = std::min(count, 12);
-        for (int i = 0; i < 600 && !(SelectPicturePopup::Instance &&
-                                     SelectPicturePopup::Instance->Cards().size() >= firstPage && Card("PlusObj"));
-             ++i)
-            Frames(1);
+        EXPECT_TRUE(RunUntil([&] {
+            return SelectPicturePopup::Instance && SelectPicturePopup::Instance->Cards().size() >= firstPage &&
+                   Card("PlusObj");
+        })) << "the chooser never showed its first page";
         return *SelectPicturePopup::Instance;
     }
     engine::GameObject* Card(const std::string& name) {
@@ -54,9 +53,7 @@ class DrawingsRun : public testsupport::MainSceneRun {
         return found ? &found->gameObject() : nullptr;
     }
     void Tap(const std::string& name) {
-        // The gate's pauses run on real time: a loaded machine needs more frames for them.
-        for (int i = 0; i < 5000 && !InputController::canInput(); ++i)
-            Frames(1);
+        ASSERT_TRUE(RunUntilInput()) << "the input gate stays shut";
         SelectPicturePopup::Instance->OnPictureButtonClick(&Card(name)->transform().Find("Image")->gameObject());
     }
     bool Ticked(const std::string& name) {
@@ -67,8 +64,7 @@ class DrawingsRun : public testsupport::MainSceneRun {
         return fs::exists(fs::path(GameUIController::PersistentPath()) / "GlowMode" / (name + ".png"));
     }
     void Hold(SelectPicturePopup& chooser, bool release) {
-        for (int i = 0; i < 5000 && !InputController::canInput(); ++i)
-            Frames(1);
+        ASSERT_TRUE(RunUntilInput()) << "the input gate stays shut";
         chooser.OnDeletePointerDown();
         if (release)
             chooser.OnDeletePointerUp();
@@ -119,8 +115,7 @@ TEST(ChooserDelete, SelectAllTicksTheDrawingsOfPagesNotBuiltYetAndYesDeletesThem
     run.Hold(chooser, false);
     ASSERT_TRUE(chooser.DeleteBarShown());
     chooser.OnSelectAllButtonPressed(chooser.selectAllButton.get());
-    for (int i = 0; i < 600 && chooser.Cards().size() < 15; ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntil([&] { return chooser.Cards().size() >= 15; })) << "the second page never came";
     ASSERT_EQ(chooser.Cards().size(), 15u);
     EXPECT_EQ(chooser.TickedCount(), 15);
     EXPECT_TRUE(run.Ticked("GlowImg_15"));
@@ -151,11 +146,9 @@ TEST(ChooserKeyboard, GridStopsRunInRowsOfThreeAndTheirArrowsLeadAsTheTableSays)
     DrawingsRun run;
     KeyboardMode keyboard;                      // after the scene's start, which decides it from the device
     SelectPicturePopup& chooser = run.Open(4);  // the plus card and four drawings: five stops
-    for (int i = 0; i < 300 && !chooser.GetComponent<ExplicitKeyboardNavigation>()->IsListLoaded; ++i)
-        run.Frames(1);
     auto* navigator = chooser.GetComponent<ExplicitKeyboardNavigation>();
+    ASSERT_TRUE(run.RunUntil([&] { return navigator->IsListLoaded; })) << "the list never loaded";
     ASSERT_EQ(chooser.Cards().size(), 4u);
-    ASSERT_TRUE(navigator->IsListLoaded);
     std::vector<engine::Selectable*> stops;
     for (const char* name : {"PlusObj", "GlowImg_1", "GlowImg_2", "GlowImg_3", "GlowImg_4"})
         stops.push_back(run.Card(name)->transform().Find("Image")->gameObject().GetComponent<engine::Selectable>());

@@ -3,10 +3,8 @@
 // its button. Compared with the references in the fixtures ($COLOURING_UPDATE_REFERENCES re-records them).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/FrameCompositor.h"
@@ -27,12 +25,7 @@ class RevealShots : public testing::Test {
     void SetUp() override { shots_ = testsupport::FreshFolder(".shots"); }
 
     void Language(testsupport::MainSceneRun& run, const char* code) {
-        LocaleManager* locales = LocaleManager::Instance();
-        locales->ChangeLocale(code);
-        for (int i = 0; i < 2000 && locales->isLoading(); ++i) {
-            run.runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(run.ChangeLanguage(code)) << "the table never arrived";
         run.Frames(10);
     }
 
@@ -45,9 +38,8 @@ class RevealShots : public testing::Test {
         engine::Ref<engine::GameObject> open = popup;
         run.runtime->RunFor(2.3);
         testsupport::CheckShot(*run.runtime, shots_, kReferences, name);
-        for (int i = 0; i < 100 && open; ++i)
-            run.runtime->RunFor(0.1);
-        EXPECT_FALSE(open) << screen << " did not close";
+        EXPECT_TRUE(testsupport::StepUntil([&] { return !open; }, [&] { run.runtime->RunFor(0.1); }))
+            << screen << " did not close";
         run.runtime->RunFor(0.5);
     }
 

@@ -56,6 +56,9 @@ class ChooserRun : public testsupport::MainSceneRun {
         engine::Transform* found = chooser.ScrollContent->transform().Find(name);
         return found ? &found->gameObject() : nullptr;
     }
+    bool RunUntilCard(SelectPicturePopup& chooser, const std::string& name) {
+        return RunUntil([&] { return Card(chooser, name) != nullptr; });
+    }
 };
 
 TEST(SelectPicturePopupScreen, BuildsACardForEachDownloadedPictureWithItsThumbnail) {
@@ -197,9 +200,8 @@ TEST(SelectPicturePopupScreen, ACardTapStoresItsIndexAndStartsTheModeOnce) {
     // A second tap before the menu closes the gate is ignored.
     chooser.OnPictureButtonClick(&chooser.Cards()[5]->transform().Find("Image")->gameObject());
     EXPECT_EQ(run.central().SelectedPictureId, 2);
-    for (int i = 0; i < 600 && run.top() == "SelectPicturePopup"; ++i)
-        run.Frames(1);
-    EXPECT_NE(run.top(), "SelectPicturePopup") << "the chooser leaves once the mode starts";
+    EXPECT_TRUE(run.RunUntil([&] { return run.top() != "SelectPicturePopup"; }))
+        << "the chooser leaves once the mode starts";
 }
 
 TEST(SelectPicturePopupScreen, AGlowDrawingCardStoresItsDrawingNumber) {
@@ -218,8 +220,7 @@ TEST(SelectPicturePopupScreen, AGlowDrawingCardStoresItsDrawingNumber) {
 TEST(SelectPicturePopupScreen, ThePlusCardStoresMinusOne) {
     ChooserRun run;
     SelectPicturePopup& chooser = run.Open("BlankSheet", game::prefs::kBlankSheetModeHelp, 0);
-    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntilCard(chooser, "PlusObj")) << "no plus card";
     engine::GameObject* plus = run.Card(chooser, "PlusObj");
     ASSERT_NE(plus, nullptr);
     EXPECT_EQ(plus->transform().Find("Image/btn-green"), nullptr) << "the plus card cannot be ticked";
@@ -264,14 +265,12 @@ TEST(SelectPicturePopupScreen, TheFirstProgressReportShowsTheFigureAndAFailedPac
 TEST(SelectPicturePopupScreen, AnArrivedPackHidesItsButtonAndRebuildsTheGrid) {
     ChooserRun run;
     SelectPicturePopup& chooser = run.Open("BlankSheet", game::prefs::kBlankSheetModeHelp, 0);
-    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntilCard(chooser, "PlusObj")) << "no plus card";
     SelectPicturePopup::currentDownload = "4";
     BundleImageHandler::OnDownloadImageBundle.Invoke(PackRequest(4, MyAssetBundleStatus::Downloaded));
     EXPECT_EQ(SelectPicturePopup::currentDownload, "");
     EXPECT_FALSE(chooser.DownloadButton[3]->activeSelf());
-    for (int i = 0; i < 600 && !run.Card(chooser, "PlusObj"); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntilCard(chooser, "PlusObj")) << "no plus card";
     engine::GameObject* plus = run.Card(chooser, "PlusObj");
     ASSERT_NE(plus, nullptr) << "the rebuilt grid has its plus card again";
     EXPECT_NE(plus->transform().Find("Image/plusIcon"), nullptr) << "with its plus symbol";

@@ -36,9 +36,7 @@ TEST_P(GateShots, LooksFinished) {
     const ShotCase& c = GetParam();
     gatetest::GateRun run(DeviceSpeaking(c.deviceLanguage));
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-    LocaleManager::Instance()->ChangeLocale(c.interfaceCode);
-    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.ChangeLanguage(c.interfaceCode)) << "the table never arrived";
     run.Settle(1.0);
     engine::Random::SeedAll(11);
     run.Open(gatetest::Pending::Home, c.storedType);

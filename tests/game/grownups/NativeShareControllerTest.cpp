@@ -58,9 +58,7 @@ class ShareService : public testing::Test {
         videos = &engine::GameObject::Create("OurStoryDownloadController").AddComponent<OurStoryDownloadController>();
     }
     void Language(const std::string& code) {
-        LocaleManager::Instance()->ChangeLocale(code);
-        for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-            run.Frames(1);
+        ASSERT_TRUE(run.ChangeLanguage(code)) << "the table never arrived";
         run.Frames(2);
     }
     std::string Text(const std::string& id) { return LocaleManager::Instance()->GetTextFromID(id); }

@@ -214,9 +214,9 @@ namespace {
 
 TEST_F(GrownUpsGate, TheFiguresRiseAndWaveAndTheEnglishVoiceAsksForAGrownUp) {
     // The English voice pack comes with the main scene's first bundles.
-    for (int i = 0; i < 600 && !AssetBundleManager::LoadAudioFromAssetBundle("please_ask_an_adult_for_help"); ++i)
-        run.Frames(1);
-    ASSERT_NE(AssetBundleManager::LoadAudioFromAssetBundle("please_ask_an_adult_for_help"), nullptr);
+    ASSERT_TRUE(run.RunUntil([] {
+        return AssetBundleManager::LoadAudioFromAssetBundle("please_ask_an_adult_for_help") != nullptr;
+    })) << "the English voice never arrived";
     ParentSectionScript& gate = run.Open(Pending::Home, 1);
     run.Settle(0.3);  // 0.75 s before they rise, 0.5 s to rise
     ASSERT_TRUE(gate.Father->activeSelf());
@@ -249,9 +249,7 @@ TEST_P(GateWordLines, TheDeviceLineShowsOnlyWhenTheLanguagesDiffer) {
     engine::RuntimeOptions options;
     options.device.language = c.deviceLanguage;
     GateRun run(options);
-    LocaleManager::Instance()->ChangeLocale(c.interfaceCode);
-    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.ChangeLanguage(c.interfaceCode)) << "the table never arrived";
     ParentSectionScript& gate = run.Open(Pending::Home, 1);
     ASSERT_TRUE(gate.WordInputActive());
     EXPECT_EQ(gate.RandomPassword_English->gameObject().activeSelf(), c.twoLines);

@@ -63,8 +63,7 @@ class MenuRun : public MainSceneRun {
     std::string top() { return stack().GetPeekScreenName(); }
     // Waits until the input gate is open again, then presses the mode button.
     void Press(const std::string& name) {
-        for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-            Frames(1);
+        ASSERT_TRUE(RunUntilInput()) << "the input gate stays shut";
         menu().OnModeButtonPressed(&button(name));
     }
     engine::Camera& captureCamera() { return *central().OtherCamera->GetComponent<engine::Camera>(); }

@@ -123,8 +123,7 @@ TEST_F(OnBoardingPages, TheCloseButtonClosesThePagesAndTheNextLaunchHasNone) {
     run.runtime.Restart();
     game::RegisterGameScenes(run.runtime->scenes());
     run.runtime->scenes().LoadScene(game::kStartupSceneIndex);
-    for (int i = 0; i < 1200 && !StackManager::Instance; ++i)
-        run.runtime->Frame();
+    ASSERT_TRUE(run.RunUntil([] { return StackManager::Instance != nullptr; })) << "the main scene never loaded";
     run.runtime->RunFor(1.0);
     EXPECT_EQ(testsupport::MainSceneRun::GameObject("OnBoardingHelpPopup"), nullptr);
 }

@@ -46,15 +46,12 @@ class PixelColorScreen : public testing::TestWithParam<Screen> {
         run.Frames(30);
         if (std::string(GetParam().language) == "Arabic") {
             LocaleManager::Instance()->ChangeLocale("AR");
-            for (int frame = 0; frame < 300 && GameUIController::CurrentLanguageCode() != "AR"; ++frame)
-                run.Frames(1);
-            ASSERT_EQ(GameUIController::CurrentLanguageCode(), "AR");
+            ASSERT_TRUE(run.RunUntil([] { return GameUIController::CurrentLanguageCode() == "AR"; }))
+                << "still " << GameUIController::CurrentLanguageCode();
         }
         ASSERT_EQ(run.stack().GetPeekScreenName(), "MainScreen");
         ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
-        for (int frame = 0; frame < 300 && !Ready(); ++frame)
-            run.Frames(1);
-        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(run.RunUntil([this] { return Ready(); })) << "the screen never became ready";
         engine::PlayerPrefs::SetInt(game::prefs::kPixelModeHandAvailable, 1);  // the hand is tested on its own
     }
     bool Ready() {
@@ -144,22 +141,20 @@ TEST_P(PixelColorScreen, ColouredByNameToTheNextPictureAndBackToTheMenu) {
     }
     ASSERT_TRUE(screen().isGameCompleted);
     const std::string first = screen().QuestionTexture->name;
-    for (int frame = 0; frame < 600 && !screen().nextButtonTransform->activeInHierarchy(); ++frame)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntil([this] { return screen().nextButtonTransform->activeInHierarchy(); }))
+        << "no Next after the replay";
     run.Frames(20);
     ASSERT_TRUE(screen().nextButtonTransform->activeInHierarchy());
     Shot("done");
 
     Tap("btn_Next");
-    for (int frame = 0; frame < 300 && (screen().isGameCompleted || screen()._colorSwatches.empty()); ++frame)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntil([this] { return !screen().isGameCompleted && !screen()._colorSwatches.empty(); }))
+        << "the next picture never came";
     EXPECT_NE(screen().QuestionTexture->name, first);
     EXPECT_EQ(screen()._pixelAnswerBoard->transform().childCount(),
               screen().QuestionTexture->width * screen().QuestionTexture->height);
 
-    for (int frame = 0; frame < 600 && !InputController::canInput(); ++frame)
-        run.Frames(1);
-    ASSERT_TRUE(InputController::canInput());
+    ASSERT_TRUE(run.RunUntilInput()) << "the input gate stays shut";
     ASSERT_TRUE(target.KeyDown("Escape"));
     run.Frames(1);
     ASSERT_TRUE(target.KeyUp("Escape"));
@@ -168,9 +163,8 @@ TEST_P(PixelColorScreen, ColouredByNameToTheNextPictureAndBackToTheMenu) {
     ASSERT_TRUE(target.KeyDown("Escape"));
     run.Frames(1);
     ASSERT_TRUE(target.KeyUp("Escape"));
-    for (int frame = 0; frame < 300 && run.stack().GetPeekScreenName() != "MainScreen"; ++frame)
-        run.Frames(1);
-    EXPECT_EQ(run.stack().GetPeekScreenName(), "MainScreen") << testing::PrintToString(run.StackNames());
+    EXPECT_TRUE(run.RunUntil([this] { return run.stack().GetPeekScreenName() == "MainScreen"; }))
+        << testing::PrintToString(run.StackNames());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PixelColorScreen,
@@ -203,11 +197,13 @@ TEST(PixelArtRoad, PlaysThroughTheScreenOpenedAsTheMenuOpensIt) {
     ASSERT_TRUE(commands) << commands.error();
     app::ScriptPlayer player(std::move(commands.value()), target);
     auto outcome = app::ScriptPlayer::Outcome::Running;
-    for (int frame = 0; frame < 3000 && outcome == app::ScriptPlayer::Outcome::Running; ++frame) {
-        outcome = player.Step();
-        if (outcome == app::ScriptPlayer::Outcome::Running)
-            run.runtime->Frame();
-    }
+    EXPECT_TRUE(testsupport::StepUntil([&] { return outcome != app::ScriptPlayer::Outcome::Running; },
+                                       [&] {
+                                           outcome = player.Step();
+                                           if (outcome == app::ScriptPlayer::Outcome::Running)
+                                               run.runtime->Frame();
+                                       }))
+        << "the script never ended";
     EXPECT_EQ(outcome, app::ScriptPlayer::Outcome::Finished) << "exit " << player.exitCode();
     EXPECT_EQ(player.exitCode(), 0) << player.failure();
 }
@@ -229,9 +225,8 @@ TEST(PixelArtKeyboard, EnterAloneColoursThePicture) {
     engine::PlayerPrefs::SetString(game::prefs::kPixelImagesShown,
                                    "73,74,75,76,77,78,79,80,81");  // the heart, 41 cells
     ASSERT_NE(run.stack().SpawnUIScreen("PixelColor", false, true), nullptr);
-    for (int frame = 0; frame < 300 && !(PixelManager::instance && !PixelManager::instance->_colorSwatches.empty());
-         ++frame)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntil([] { return PixelManager::instance && !PixelManager::instance->_colorSwatches.empty(); }))
+        << "the screen never showed its swatches";
     PixelManager& screen = *PixelManager::instance;
     ASSERT_EQ(screen.QuestionTexture->name, "72");
     run.Frames(60);

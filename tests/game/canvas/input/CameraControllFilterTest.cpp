@@ -112,8 +112,7 @@ TEST_F(CameraControll, APanKeepsTheFirstPointUnderTheFinger) {
     last.IsLastPointInLine = true;
     filter.Apply(last);
     EXPECT_TRUE(filter.startPositions.empty());
-    for (int i = 0; i < 200 && fit->moveEnabled; ++i)
-        runtime->Frame();
+    ASSERT_TRUE(runtime.RunUntil([&] { return !fit->moveEnabled; })) << "the move never ended";
     EXPECT_EQ(camera->transform().position().x, fit->BoundedPosition().x);
 }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
@@ -58,15 +57,8 @@ class StrokeInput : public testing::Test {
         canvas = game::pinselo::EnsurePinselo();
     }
 
-    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = std::chrono::seconds(120)) {
-        const auto giveUp = std::chrono::steady_clock::now() + ceiling;
-        while (std::chrono::steady_clock::now() < giveUp) {
-            if (done())
-                return true;
-            runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+    bool RunUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = testsupport::kWaitCeiling) {
+        return runtime.RunUntil(done, ceiling);
     }
 
     // Loads tap picture 194 (its help done) and gets a crayon ready in `mode`.

@@ -282,9 +282,7 @@ TEST_P(NumberShots, LookFinished) {
     options.device.language = c.language;
     NumberRun run("33", options);
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-    LocaleManager::Instance()->ChangeLocale(c.code);
-    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.ChangeLanguage(c.code)) << "the table never arrived";
     if (engine::GameObject* menu = engine::GameObject::Find("MainScreen"))
         menu->SetActive(false);
     run.Press(1);

@@ -32,9 +32,7 @@ TEST_P(ToolPanelShots, LookFinished) {
     options.device.language = c.language;
     paneltest::PanelRun run(c.mode, 0, options, "196");
     run.runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-    LocaleManager::Instance()->ChangeLocale(c.code);
-    for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.ChangeLanguage(c.code)) << "the table never arrived";
     if (engine::GameObject* menu = engine::GameObject::Find("MainScreen"))
         menu->SetActive(false);  // the colouring screen is up
     ASSERT_NE(run.panel, nullptr);

@@ -86,7 +86,7 @@ class HttpBundleSource : public testsupport::ContentDownloadTest {
         request->isBackgroundDownload = background;
         const size_t before = finished.size();
         queue->SetAssetPackInQueueForDownload(request);
-        EXPECT_TRUE(RunUntil([&] { return finished.size() > before; }, 10000, 1)) << "the request never ended";
+        EXPECT_TRUE(RunUntil([&] { return finished.size() > before; })) << "the request never ended";
         runtime->RunFor(0.2);  // the queue's pause
         return request;
     }
@@ -258,9 +258,8 @@ TEST_F(HttpBundleSource, UnverifiableCertificateFails) {
     auto request = Fetch();
     EXPECT_EQ(request->Status, MyAssetBundleStatus::Error);
     // The server counts the refused handshake on its own thread, possibly just after the client gave up.
-    for (int i = 0; i < 2000 && server.failedHandshakes() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GE(server.failedHandshakes(), 1);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return server.failedHandshakes() >= 1; }))
+        << "the server never noted the refused handshake";
     EXPECT_TRUE(server.requests().empty()) << "nothing was asked over the refused connection";
     EXPECT_TRUE(CachedFiles().empty());
 }
@@ -276,7 +275,7 @@ TEST_F(HttpBundleSource, LostConnectionShowsOnlyForAForegroundDownload) {
         auto request = Request(kName);
         request->isBackgroundDownload = background;
         queue->SetAssetPackInQueueForDownload(request);
-        ASSERT_TRUE(RunUntil([&] { return RequestsFor("") > (background ? 1 : 0); }, 10000, 1));
+        ASSERT_TRUE(RunUntil([&] { return RequestsFor("") > (background ? 1 : 0); }));
         runtime->RunFor(0.3);
         EXPECT_EQ(request->Status, MyAssetBundleStatus::Waiting);
 
@@ -285,7 +284,7 @@ TEST_F(HttpBundleSource, LostConnectionShowsOnlyForAForegroundDownload) {
         EXPECT_EQ(request->Status, background ? MyAssetBundleStatus::Waiting : MyAssetBundleStatus::NetworkError);
 
         hold_ = false;  // the download itself goes on and gives the final status
-        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 10000, 1));
+        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }));
         EXPECT_EQ(request->Status, MyAssetBundleStatus::Downloaded);
     }
 }

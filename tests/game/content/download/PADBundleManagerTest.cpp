@@ -96,11 +96,11 @@ TEST_F(AssetPackSource, DeclinedOrFailedConfirmationEndsTheRequestAndTheQueueMov
         packs->confirmations[0]->done = true;
         packs->confirmations[0]->error = c.error;
 
-        ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 30)) << "the request does not wait on for Wi-Fi";
+        ASSERT_TRUE(RunFramesUntil([&] { return !finished.empty(); }, 30)) << "the request does not wait on for Wi-Fi";
         EXPECT_EQ(finished[0], waiting);
         EXPECT_EQ(waiting->Status, MyAssetBundleStatus::Error);
         EXPECT_EQ(waiting->ErrorDesc, c.errorDesc);
-        ASSERT_TRUE(RunUntil([&] { return packs->packs.size() == 2; }, 30));
+        ASSERT_TRUE(RunFramesUntil([&] { return packs->packs.size() == 2; }, 30));
         EXPECT_EQ(packs->last().name, "imagesbundle_2");
         packs->last().Deliver();
         runtime->RunFor(0.3);

@@ -146,8 +146,7 @@ TEST_F(AudioManagerTest, ADelayedClipReadsTheSwitchOnlyWhenItStarts) {
 
 TEST_F(AudioManagerTest, NewerLanguagesAreAllButTheSixWithTheirOwnClipNames) {
     LocaleManager& locales = *LocaleManager::Instance();
-    for (int i = 0; i < 2000 && locales.isLoading(); ++i)
-        runtime().Frame();
+    ASSERT_TRUE(testsupport::RunUntil(runtime(), [&] { return !locales.isLoading(); })) << "the table never arrived";
     Locale locale;
     for (const auto& [code, newer] : std::vector<std::pair<std::string, bool>>{{"es", false},
                                                                                {"IT", true},

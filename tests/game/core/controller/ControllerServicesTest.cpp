@@ -45,10 +45,7 @@ class ReviewPost : public testsupport::CentralControllerTest {
     std::optional<bool> Post(GameUIController& c) {
         std::optional<bool> outcome;
         c.postuserfeedback("The word for red is wrong", "FR", [&](bool ok) { outcome = ok; });
-        for (int i = 0; i < 600 && !outcome; ++i) {
-            runtime->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        EXPECT_TRUE(runtime.RunUntil([&] { return outcome.has_value(); })) << "the post never ended";
         return outcome;
     }
     std::filesystem::path TrustTestAuthority() {

@@ -4,9 +4,7 @@
 // within a tolerance ($COLOURING_UPDATE_REFERENCES re-records them).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/FrameCompositor.h"
@@ -105,10 +103,7 @@ class KitShots : public testing::Test {
         shots_ = testsupport::FreshFolder(".shots");
     }
     void Settle() {
-        for (int i = 0; i < 2000 && manager_->isLoading(); ++i) {
-            runtime_->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(runtime_.RunUntil([this] { return !manager_->isLoading(); })) << "the table never arrived";
         runtime_->RunFrames(20);  // the right-to-left conversions and the art follow the layout frame
     }
     void ShotOf(const std::string& templatePath, const std::string& name) {

@@ -202,8 +202,7 @@ TEST(SpotAdsQXR, EveryMarkInTheTeamTextBecomesTheTeamsName) {
 
 TEST(SpotAdsQXR, ItsPopupOpensWithTheTeamsNameAndClosesBack) {
     testsupport::MainSceneRun run;
-    for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntilInput()) << "the input gate stays shut";
     const std::string below = run.stack().GetPeekScreenName();
     ASSERT_NE(ScreenPress::Open("SpotAdsQXR"), nullptr) << "the popup has a template";
     run.Frames(30);
@@ -212,11 +211,9 @@ TEST(SpotAdsQXR, ItsPopupOpensWithTheTeamsNameAndClosesBack) {
     auto* qxr = popup->GetComponent<SpotAdsQXR>();
     ASSERT_TRUE(qxr && qxr->teamName);
     EXPECT_NE(qxr->teamName->text().find(SpotAdsQXR::kTeamName), std::string::npos);
-    for (int i = 0; i < 600 && !InputController::canInput(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntilInput()) << "the input gate stays shut";
     qxr->OnCloseButtonPressed();
-    for (int i = 0; i < 600 && run.stack().GetPeekScreenName() == "SpotAdsQXR"; ++i)
-        run.Frames(1);
+    EXPECT_TRUE(run.RunUntil([&] { return run.stack().GetPeekScreenName() != "SpotAdsQXR"; })) << "it never closed";
     EXPECT_EQ(run.stack().GetPeekScreenName(), below);
 }
 
@@ -276,8 +273,7 @@ TEST(SpotAds_Screen, ArrivingBannersFillEveryPageNotOnlyTheLastStarted) {
     EXPECT_FALSE(settings.isRequestedForDownloadBanner);
     // The shown page's banners are drawn ahead on the workers, so that a first press draws none in its frame.
     engine::ArtService& art = run.runtime->Service<engine::ArtService>();
-    for (int i = 0; i < 600 && art.prefetching(); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.RunUntil([&] { return !art.prefetching(); })) << "the banners are never drawn";
     for (const auto& app : game::AppPages::ParentApps()) {
         auto* banner =
             parents.transform().Find("BigBaneerPanel/" + app.key)->gameObject().GetComponent<engine::Image>();

@@ -13,6 +13,7 @@
 #include "game/grownups/settings/HomeCarousel.h"
 #include "game/grownups/settings/QuickFactsScrollManager.h"
 #include "game/grownups/settings/Setting_Home.h"
+#include "support/Waits.h"
 #include "tests/game/grownups/settings/SettingPanelRun.h"
 
 using game::CarouselPaging;
@@ -29,6 +30,10 @@ class HomeRun : public paneltest::PanelRun {
     }
     HomeCarousel& Carousel() { return *Home("Carousel")->GetComponent<HomeCarousel>(); }
     float StripX() { return Carousel().content->anchoredPosition().x; }
+    // Settles a tenth of a second at a time until `done` holds; gives whether it did.
+    bool SettleUntil(const std::function<bool()>& done) {
+        return testsupport::StepUntil(done, [this] { Settle(0.1); });
+    }
 };
 
 TEST(HomeTab, CarouselPagingWrapsByItselfAndStopsAtTheEndsForSwipes) {
@@ -256,9 +261,8 @@ TEST(HomeTab, SpeechRowsPlayOneAtATimePauseAndCloseAtTheirEnd) {
     Setting_Home& home = run.OpenWithEnglishSpeech();
     ASSERT_TRUE(home.speechList->activeSelf()) << "English on an English device hears the speech";
     run.Click(&home.speechRows[0]->transform().Find("Normal/btn_Play")->gameObject());
-    for (int i = 0; i < 100 && home.CurrentPlayClip != 0; ++i)
-        run.Settle(0.1);
-    ASSERT_EQ(home.CurrentPlayClip, 0) << "the speech arrives and the tapped row plays";
+    ASSERT_TRUE(run.SettleUntil([&] { return home.CurrentPlayClip == 0; }))
+        << "the speech arrives and the tapped row plays";
     EXPECT_FALSE(home.isAnySpeechDownloading);
     EXPECT_TRUE(Playing(home, 0));
 
@@ -276,8 +280,7 @@ TEST(HomeTab, SpeechRowsPlayOneAtATimePauseAndCloseAtTheirEnd) {
     EXPECT_FLOAT_EQ(home.playedTime, pausedAt) << "paused, the times stand still";
 
     run.Click(&home.speechRows[1]->transform().Find("PlayMode/btn_Play")->gameObject());
-    for (int i = 0; i < 150 && home.CurrentPlayClip == 1; ++i)
-        run.Settle(0.1);
+    ASSERT_TRUE(run.SettleUntil([&] { return home.CurrentPlayClip != 1; })) << "the clip never ended";
     EXPECT_EQ(home.CurrentPlayClip, -1) << "the clip played to its end";
     EXPECT_FALSE(Playing(home, 1));
 }

@@ -2,7 +2,6 @@
 // tab's switches, the menu-games popup's last-mode lock, and the texts the tabs compose.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -313,11 +312,7 @@ TEST(SettingPanel, TheFeedbackFormPostsItsFiveFieldsAndABlankOneCannotBeSent) {
 
     std::optional<bool> outcome;
     starforgame::PostFeedback("More animals & trains", "Spanish", [&](bool ok) { outcome = ok; });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!outcome && std::chrono::steady_clock::now() < deadline) {
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(run.RunUntil([&] { return outcome.has_value(); })) << "the post never ended";
     game::WebServiceSettings::Reset();
     ASSERT_EQ(outcome, true);
     const auto requests = server.requests();

@@ -31,11 +31,8 @@ class MenuRun : public testsupport::MainSceneRun {
   public:
     explicit MenuRun(const MenuCase& c) : MainSceneRun(Device(c)) {
         runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-        if (std::string(c.code) != "EN") {
-            LocaleManager::Instance()->ChangeLocale(c.code);
-            for (int i = 0; i < 600 && LocaleManager::Instance()->isLoading(); ++i)
-                Frames(1);
-        }
+        if (std::string(c.code) != "EN")
+            EXPECT_TRUE(ChangeLanguage(c.code)) << "the " << c.code << " table never arrived";
         runtime->RunFor(1.0);  // the canvas takes the new shape, the shaped names their place
     }
     // A phone keeps to landscape; a tablet may be held upright.

@@ -80,9 +80,7 @@ TEST_F(ColorRainScreen, HintWhoseDropFallsAwayLetsPlayGoOn) {
     auto& help = *root->GetComponent<ColorRainHandHelp>();
     runtime->RunFor(0.6);
     // Every drop is taken away while the hint waits to show its hand.
-    for (int frame = 0; frame < 600 && !help.isFirstTimeHelpActive; ++frame)
-        runtime->RunFrames(1);
-    ASSERT_TRUE(help.isFirstTimeHelpActive);
+    ASSERT_TRUE(runtime.RunUntil([&] { return help.isFirstTimeHelpActive; })) << "the hint never showed its hand";
     spawner.isPaused = true;  // no new drop until the wait is over
     for (const auto& drop : spawner.drops())
         engine::Destroy(&drop->gameObject());

@@ -2,10 +2,8 @@
 // written to the test's folder (and to $COLOURING_SHOT_DIR when set); the checks read the texts and a few pixels.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "app/HeadlessTarget.h"
 #include "engine/render/FrameCompositor.h"
@@ -26,12 +24,7 @@ class ProfileScreenShots : public testing::Test {
         shots_ = testsupport::FreshFolder(".shots");
     }
     void Language(const std::string& code) {
-        LocaleManager* locales = LocaleManager::Instance();
-        locales->ChangeLocale(code);
-        for (int i = 0; i < 2000 && locales->isLoading(); ++i) {
-            run.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(run.ChangeLanguage(code)) << "the table never arrived";
         run.Frames(5);
         code_ = code;
     }
