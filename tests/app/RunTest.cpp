@@ -14,6 +14,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture2D.h"
+#include "support/Waits.h"
 
 extern char** environ;
 
@@ -45,16 +46,19 @@ class VirtualDisplay {
             pid_t pid = 0;
             if (posix_spawn(&pid, xvfb, nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
                 continue;
-            for (int i = 0; i < 50; ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-                    pid_ = pid;
-                    display_ = name;
-                    break;
-                }
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid)
-                    break;  // it gave up
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+            bool started = false;
+            const bool ended = testsupport::StepUntil(
+                [&] {
+                    if (fs::exists(socket))
+                        return started = true;
+                    int status = 0;
+                    return waitpid(pid, &status, WNOHANG) == pid;  // it gave up
+                },
+                [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }, std::chrono::seconds(30));
+            if (ended && started) {
+                pid_ = pid;
+                display_ = name;
             }
             if (display_.empty())
                 Stop(pid);

@@ -36,8 +36,9 @@ class RegistryTest : public ContentDownloadTest {
         reader.AddComponent<LoadingSceneLoadAssets>().ParseLanguagesBundleNamesXML();
     }
     void TearDown() override {
-        if (LocaleManager* locales = LocaleManager::Existing())
+        if (LocaleManager* locales = LocaleManager::Existing()) {
             EXPECT_TRUE(RunUntil([locales] { return !locales->isLoading(); })) << "the table never arrived";
+        }
         LoadingSceneLoadAssets::objLanguagesBundleNames.reset();
         engine::Resources::SetRoot(previousRoot_);
     }

@@ -49,8 +49,9 @@ class RewardRun : public testsupport::MainSceneRun {
   public:
     explicit RewardRun(const std::string& code = "EN", int width = 1280, int height = 800) {
         runtime->Service<engine::FrameCompositor>().SetScreenSize(width, height);
-        if (code != "EN")
+        if (code != "EN") {
             EXPECT_TRUE(ChangeLanguage(code)) << "the " << code << " table never arrived";
+        }
         engine::Random::SeedAll(17);
         GameUIController::Instance->CurrentModeType = "TapToFill";
         screen("MainScreen").SetActive(false);  // as the stack does when the gameplay screen comes up

@@ -31,8 +31,9 @@ class MenuRun : public testsupport::MainSceneRun {
   public:
     explicit MenuRun(const MenuCase& c) : MainSceneRun(Device(c)) {
         runtime->Service<engine::FrameCompositor>().SetScreenSize(c.width, c.height);
-        if (std::string(c.code) != "EN")
+        if (std::string(c.code) != "EN") {
             EXPECT_TRUE(ChangeLanguage(c.code)) << "the " << c.code << " table never arrived";
+        }
         runtime->RunFor(1.0);  // the canvas takes the new shape, the shaped names their place
     }
     // A phone keeps to landscape; a tablet may be held upright.
