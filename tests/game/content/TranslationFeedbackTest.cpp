@@ -196,6 +196,7 @@ TEST_F(TranslationFeedback, InputsReadFromTheRightInRightToLeftLanguages) {
         SCOPED_TRACE(code);
         LocaleManager::Instance()->ChangeLocale(code);
         RunFor(0.3);
+        ASSERT_TRUE(RunUntil([] { return !LocaleManager::Instance()->isLoading(); })) << "the table never arrived";
         const bool rightToLeft = std::string(code) != "EN";
         engine::GameObject& screen = OpenFeedback();
         engine::GameObject* form = stack().SpawnUIScreen("ReportTranslationError", false, true);

@@ -28,8 +28,7 @@ namespace {
 class AboutPageLanguages : public testing::Test {
   protected:
     void Language(const std::string& code) {
-        LocaleManager::Instance()->ChangeLocale(code);
-        ASSERT_TRUE(run.runtime.RunUntil([] { return !LocaleManager::Instance()->isLoading(); }));
+        ASSERT_TRUE(run.ChangeLanguage(code)) << "the table never arrived";
         run.Frames(2);
     }
     AboutusNew& OpenPage() {

@@ -40,6 +40,7 @@ class LanguageDownload : public testsupport::LanguageScreensTest {
         PlayerPrefs::SetString(game::prefs::kGameLanguageAfterDownload, "FR");
         LocaleManager::Instance()->ChangeLocale("FR");
         RunFor(4.0);
+        EXPECT_TRUE(RunUntil([] { return !LocaleManager::Instance()->isLoading(); })) << "the table never arrived";
         auto& list = *stack().SpawnUIScreen("SelectLanguagePopup", false, true)->GetComponent<SelectLanguagePopup>();
         RunFor(0.05);
         OpenGate();

@@ -110,6 +110,7 @@ TEST_F(LanguageScreensRtlText, NoShownTextSkipsTheLayer) {
         PlayerPrefs::SetString(game::prefs::kLocaleCodeDownloading, c.code);
         PlayerPrefs::SetString(game::prefs::kFirstLaunchDownloadingBundle, c.code);
         RunFor(4.0);
+        ASSERT_TRUE(RunUntil([] { return !LocaleManager::Instance()->isLoading(); })) << "the table never arrived";
         ASSERT_EQ(InterfaceLanguage(), c.code);
         for (const char* name : screens) {
             SCOPED_TRACE(std::string(c.code) + " " + name);

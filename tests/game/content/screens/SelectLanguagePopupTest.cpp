@@ -23,6 +23,7 @@ class LanguageChooser : public testsupport::LanguageScreensTest {
         if (interface != "EN")
             LocaleManager::Instance()->ChangeLocale(interface);
         RunFor(4.0);  // the menu keeps input closed for its first seconds
+        EXPECT_TRUE(RunUntil([] { return !LocaleManager::Instance()->isLoading(); })) << "the table never arrived";
         engine::GameObject* screen = stack().SpawnUIScreen("SelectLanguagePopup", false, true);
         RunFor(0.05);
         return *screen->GetComponent<SelectLanguagePopup>();

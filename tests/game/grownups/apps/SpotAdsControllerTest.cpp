@@ -161,6 +161,7 @@ TEST(SpotAds_Screen, TheCaptionIsShapedForRightToLeftLanguages) {
         engine::GameObject* panel = run.stack().SpawnUIScreen(Setting_Panel_New::kScreenName, false, true);
         ASSERT_NE(panel, nullptr);
         run.runtime->RunFor(0.5);
+        ASSERT_TRUE(run.RunUntil([] { return !LocaleManager::Instance()->isLoading(); })) << "the table never arrived";
         Setting_Panel_New::Instance->HeaderButtonClick(Setting_Panel_New::Instance->ButtonParent.get());
         run.runtime->RunFor(1.0);
         engine::GameObject& page = panel->transform()
