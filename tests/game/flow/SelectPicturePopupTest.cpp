@@ -147,8 +147,11 @@ TEST(SelectPicturePopupScreen, CardPicturesAreRenderedOnceAndTheNextRunReadsThem
     }
     ChooserRun next(options);
     SelectPicturePopup& chooser = next.Open("TapToFill", game::prefs::kTapToFillModeHelp, 12);
-    ASSERT_TRUE(next.runtime.RunUntil(firstPageLoaded(chooser)));
     ThumbnailCache& cache = next.runtime->Service<ThumbnailCache>();
+    // The cards may start their pictures over several frames: until as many have come as the first run made.
+    ASSERT_TRUE(next.runtime.RunUntil([&, loaded = firstPageLoaded(chooser)] {
+        return loaded() && cache.renderCount() + cache.diskReadCount() >= rendered;
+    })) << "the first page never showed";
     EXPECT_EQ(cache.renderCount(), 0) << "the first page comes from the disk copies";
     EXPECT_EQ(cache.diskReadCount(), rendered);
     for (engine::GameObject* card : chooser.Cards()) {
