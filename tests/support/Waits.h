@@ -39,7 +39,8 @@ inline bool RunUntil(engine::Runtime& runtime, const std::function<bool()>& done
 
 // For a condition another thread makes true while no frame needs to run.
 inline bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds ceiling = kWaitCeiling) {
-    return StepUntil(done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, ceiling);
+    return StepUntil(
+        done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, ceiling);
 }
 
 }  // namespace testsupport
