@@ -38,6 +38,10 @@ void LoadImage::Awake() {
     }
 }
 
+void LoadImage::OnDisable() {
+    reading_ = 0;
+}
+
 float LoadImage::BecameVisible() {
     count = static_cast<int>(transform().GetSiblingIndex()) + 3;
     float delay = kDelay;

@@ -55,6 +55,8 @@ class LoadImage : public engine::Component {
     static std::shared_ptr<engine::Texture2D> ToTexture(const engine::DecodedImage& image, const std::string& name);
 
     void Awake() override;
+    // Switching the loader off stops its read; coming into view again starts it anew.
+    void OnDisable() override;
 
   private:
     engine::Routine Read(std::string path);
