@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/core/effects/BurstPiece.h"
 #include "game/core/effects/DestroyObject.h"
 #include "game/core/ui/ScreenKit.h"
 
@@ -30,33 +30,21 @@ class DustBurst : public engine::Component {
     // Hidden with its screen: the puffs stop where they are and stay clear, so a screen that comes back never
     // shows a half-faded cloud while the effect waits to go back to the pool.
     void OnDisable() override {
-        for (int i = 0; i < transform().childCount(); ++i) {
-            engine::GameObject& puff = transform().GetChild(i)->gameObject();
-            engine::tween::KillObject(puff);
-            if (auto* image = puff.GetComponent<engine::Image>())
-                image->SetColor({1, 1, 1, 0});
-        }
+        for (int i = 0; i < transform().childCount(); ++i)
+            game::effects::ClearBurstPiece(transform().GetChild(i)->gameObject());
     }
 
   private:
     void Burst() {
+        game::effects::BurstFlight flight{.seconds = kSeconds,
+                                          .fromScale = 0.3f,
+                                          .growSeconds = kSeconds,
+                                          .grow = engine::Ease::OutQuad,
+                                          .fadeAfter = kSeconds * 0.4f};
         for (int i = 0; i < transform().childCount() && i < static_cast<int>(std::size(kPuffs)); ++i) {
-            engine::GameObject& puff = transform().GetChild(i)->gameObject();
-            engine::RectTransform* rect = puff.rectTransform();
-            auto* image = puff.GetComponent<engine::Image>();
-            if (!rect || !image)
-                continue;
-            engine::tween::KillObject(puff);
-            rect->SetAnchoredPosition({0, 0});
-            puff.transform().SetLocalScale({0.3f, 0.3f, 1});
-            image->SetColor({1, 1, 1, 1});
-            engine::tween::AnchorPos(*rect, kPuffs[i].to, kSeconds).SetEase(engine::Ease::OutQuad);
-            engine::tween::Scale(puff.transform(), kPuffs[i].scale, kSeconds).SetEase(engine::Ease::OutQuad);
-            engine::Ref<engine::Image> faded = image;
-            engine::tween::Value(1, 0, kSeconds * 0.6f, [faded](float a) {
-                if (engine::Image* im = faded.get())
-                    im->SetColor({1, 1, 1, a});
-            }).SetDelay(kSeconds * 0.4f);
+            flight.to = kPuffs[i].to;
+            flight.toScale = kPuffs[i].scale;
+            game::effects::PlayBurstPiece(transform().GetChild(i)->gameObject(), flight);
         }
     }
 };
