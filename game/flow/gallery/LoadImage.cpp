@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -149,22 +150,26 @@ engine::Routine LoadImage::Read(std::string path) {
     // The placeholder shows while a save of the picture is on its way; the writer replaces the file whole, so once
     // it is done the read finds the new painting, never a part of it. The awaited condition is a named local.
     engine::WaitUntil saved([path] { return !game::WritesPending(path); });
-    if (game::WritesPending(path))
-        co_await saved;
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
     const std::filesystem::path record = game::savedpicture::GalleryRecordPath(DirName, ImageName);
-    engine::BackgroundTask<engine::Result<Loaded>> task(
-        "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
-            auto bytes = engine::ReadFileBytes(path);
-            if (!bytes)
-                return engine::Status::Fail("cannot read the file");
-            auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
-            if (!thumbnail)
-                return engine::Status::Fail(thumbnail.error());
-            return Loaded{std::move(thumbnail).value(), game::savedpicture::ReadGalleryMode(record)};
-        });
-    auto result = co_await task;
+    std::optional<engine::Result<Loaded>> result;
+    do {
+        if (game::WritesPending(path))
+            co_await saved;
+        engine::BackgroundTask<engine::Result<Loaded>> task(
+            "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
+                auto bytes = engine::ReadFileBytes(path);
+                if (!bytes)
+                    return engine::Status::Fail("cannot read the file");
+                auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
+                if (!thumbnail)
+                    return engine::Status::Fail(thumbnail.error());
+                return Loaded{std::move(thumbnail).value(), game::savedpicture::ReadGalleryMode(record)};
+            });
+        result = co_await task;
+        // A save queued while the file was read: read again once it lands, so the card never keeps the older one.
+    } while (game::WritesPending(path));
     if (!result || !result->ok()) {
         reading_ = 0;
         engine::Log::Error(kLabel, "the card keeps its placeholder:", path,
