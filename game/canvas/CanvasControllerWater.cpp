@@ -27,6 +27,7 @@
 #include "game/core/audio/BackgroundMusicController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/documents/XMLParser.h"
+#include "game/core/effects/ParticleSpawner.h"
 #include "game/core/input/InputController.h"
 #include "game/flow/BundleImageHandler.h"
 
@@ -234,8 +235,7 @@ void CanvasController::RevealedImage() {
 void CanvasController::ShowImageRevealedParticle() {
     if (OutlineLayerController)
         OutlineLayerController->gameObject().SetActive(false);
-    if (engine::GameObject* splash =
-            engine::EffectPool::Instance().Spawn("image_complete_water", transform().parent())) {
+    if (engine::GameObject* splash = ParticleSpawner::Pool().Spawn("image_complete_water", transform().parent())) {
         splash->transform().SetLocalPosition({0, 0, 1});
         splash->transform().SetLocalScale({80, 80, 80});
         splash->SetActive(true);

@@ -20,6 +20,7 @@
 #include "game/canvas/panel/ToolNames.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/preferences/PreferenceKeys.h"
@@ -313,11 +314,7 @@ void CommonMode::OnClearCanvasButtonPressed() {
 }
 
 void CommonMode::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
-    AudioManager* audio = AudioManager::Instance.get();
-    if (!clip || (audio && !audio->isSoundEnabled()))
-        return;
-    if (engine::AudioSource* source = audioSource.get())
-        source->PlayOneShot(clip);
+    game::audio::PlayOneShot(audioSource.get(), clip);
 }
 
 // --- the tool switch --------------------------------------------------------------------------------------------

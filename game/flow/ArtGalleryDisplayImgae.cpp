@@ -13,6 +13,7 @@
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/AndroidAutoDetection.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/gallery/LoadImage.h"
 #include "game/flow/hold/HoldPress.h"
@@ -84,27 +85,46 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
     engine::RawImage* shown = image.get();
     if (!shown)
         return;
-    std::shared_ptr<engine::Texture> picture;
-    const std::string path = LoadImage::PicturePath(dirName, pictureName);  // after a save on its way
-    if (auto bytes = path.empty() ? std::nullopt : engine::ReadFileBytes(path)) {
-        auto full = engine::Texture2D::Create(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
-        if (engine::Status read = full->LoadImage(*bytes); read.ok()) {
-            // A painting holds the paint alone: the view shows it with its outline, as the card does.
-            game::savedpicture::ShowAsRecorded(
-                *full, pictureName,
-                game::savedpicture::ReadGalleryMode(game::savedpicture::GalleryRecordPath(dirName, pictureName)),
-                kLabel);
-            picture = full;
-        } else
-            engine::Log::Error(kLabel, "the picture cannot be read, the thumbnail stays:", path, read.error());
-    } else {
+    StopCoroutine(showing_);
+    showing_ = 0;
+    if (thumbnail)
+        thumbnail->SetName(pictureName);
+    shown->SetTexture(std::move(thumbnail));
+    const std::string path = LoadImage::PicturePath(dirName, pictureName);
+    if (game::WritesPending(path))
+        showing_ = StartCoroutine(ShowWhenSaved(path, pictureName));
+    else
+        ShowSaved(path, pictureName);
+}
+
+engine::Routine ArtGalleryDisplayImgae::ShowWhenSaved(std::string path, std::string pictureName) {
+    // The thumbnail shows meanwhile; the writer replaces the file whole, so what is read then is the new painting.
+    engine::WaitUntil saved([path] { return !game::WritesPending(path); });
+    co_await saved;
+    showing_ = 0;
+    ShowSaved(path, pictureName);
+}
+
+void ArtGalleryDisplayImgae::ShowSaved(const std::string& path, const std::string& pictureName) {
+    engine::RawImage* shown = image.get();
+    if (!shown)
+        return;
+    auto bytes = path.empty() ? std::nullopt : engine::ReadFileBytes(path);
+    if (!bytes) {
         engine::Log::Error(kLabel, "no picture file, the thumbnail stays:", path);
+        return;
     }
-    if (!picture)
-        picture = std::move(thumbnail);
-    if (picture)
-        picture->SetName(pictureName);
-    shown->SetTexture(picture);
+    auto full = engine::Texture2D::Create(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+    if (engine::Status read = full->LoadImage(*bytes); !read.ok()) {
+        engine::Log::Error(kLabel, "the picture cannot be read, the thumbnail stays:", path, read.error());
+        return;
+    }
+    // A painting holds the paint alone: the view shows it with its outline, as the card does.
+    game::savedpicture::ShowAsRecorded(
+        *full, pictureName,
+        game::savedpicture::ReadGalleryMode(game::savedpicture::GalleryRecordPath(DirName, pictureName)), kLabel);
+    full->SetName(pictureName);
+    shown->SetTexture(full);
 }
 
 std::string ArtGalleryDisplayImgae::PicturePath() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class RawImage;
@@ -29,8 +30,9 @@ class ArtGalleryDisplayImgae : public engine::Component {
     engine::Ref<engine::Image> img_share;
     bool keyboardNavigation = true;  // the view's keyboard navigation and pointer input
 
-    // What the gallery hands over: the card's folder, the picture's name and its thumbnail; the view reads the
-    // picture full size from its file (the thumbnail stays when the file cannot be read).
+    // What the gallery hands over: the card's folder, the picture's name and its thumbnail; the view shows the
+    // thumbnail at once and the picture full size from its file as soon as no save of it is on its way (the
+    // thumbnail stays when the file cannot be read).
     void Show(const std::string& dirName, const std::string& pictureName, std::shared_ptr<engine::Texture> thumbnail);
     // The picture's file: data folder / DirName / name ".png"; empty for a name that is no plain file name.
     std::string PicturePath() const;
@@ -53,6 +55,10 @@ class ArtGalleryDisplayImgae : public engine::Component {
     void OnDisable() override;
 
   private:
+    engine::Routine ShowWhenSaved(std::string path, std::string pictureName);
+    void ShowSaved(const std::string& path, const std::string& pictureName);
+    engine::RoutineId showing_ = 0;
+
     void Share();
     void Print();
     void OpenGate(int pending);

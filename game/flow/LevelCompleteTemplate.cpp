@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/LevelComplete.h"
 
@@ -18,10 +19,7 @@ engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("LevelComplete", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<LevelComplete>();
-    if (auto glitter = engine::AudioClip::LoadResource("Sounds/LevelComplete/Glitter"))
-        screen.GlitterSound = *glitter;
-    else
-        engine::Log::Error("LevelComplete", "no landing glitter:", glitter.error());
+    screen.GlitterSound = game::audio::LoadClip("Sounds/LevelComplete/Glitter", "LevelComplete");
 
     engine::GameObject& dim = engine::AddUIObject(root, "Black_Bg", Placement::Stretch());
     Fill(dim, {0, 0, 0, 0.45f}).SetRaycastTarget(false);

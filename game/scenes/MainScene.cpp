@@ -28,8 +28,10 @@
 #include "game/core/animation/RainbowTransitionScene.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ScreenSetup.h"
+#include "game/core/effects/ParticleSpawner.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/KeyboardNavigationScene.h"
 #include "game/core/profiles/MultiUserController.h"
@@ -56,14 +58,8 @@ T& Controller(const std::string& name) {
     return object.AddComponent<T>();
 }
 
-// A built-in clip; a missing one is logged and stays none (the sound is then skipped).
 std::shared_ptr<const engine::AudioClip> BuiltInClip(const char* resourcePath) {
-    auto clip = engine::AudioClip::LoadResource(resourcePath);
-    if (!clip) {
-        engine::Log::Error("MainScene", clip.error());
-        return nullptr;
-    }
-    return *clip;
+    return audio::LoadClip(resourcePath, "MainScene");
 }
 
 engine::AudioSource& Source(engine::GameObject& object, bool loop = false, float volume = 1) {
@@ -159,6 +155,10 @@ void BuildMainScene() {
     stack.prespawedScreens = {{&menu, true}, {&gameplay, true}};
     stack.onBoardingScreen = &onboarding;
     auto& animation = Controller<CommonAnimationController>("CommonAnimationController");
+
+    // The shared effect pool's publisher: the screens' sparkles, splashes and dust spawn from it, and what goes
+    // back waits under it, so it all goes with this scene.
+    engine::GameObject::Create("ParticleSpawner").AddComponent<ParticleSpawner>();
 
     // The direction switch of the right-to-left layout components of this scene.
     engine::GameObject::Create("ArabicLanguageController").AddComponent<ArabicLanguageController>();

@@ -460,15 +460,15 @@ void MyInputController::setPositionofSelectedEraser(const Config& config, engine
 
 void MyInputController::ShowTapParticle(engine::Vector2 world) {
     GamePlayUI* gameplay = GamePlayUI::Instance.get();
-    engine::EffectPool* pool = ParticleSpawner::ParticlePool;
-    if (!gameplay || !pool || !Canvas)
+    engine::EffectPool& pool = ParticleSpawner::Pool();
+    if (!gameplay || !Canvas)
         return;
     if (engine::Transform* look = gameplay->transform().Find("Sticker_Shine");
         look && look->gameObject().activeInHierarchy())
         return;
     const std::string name = "touch_shine-" + std::to_string(engine::Random::Range(1, 5));
     engine::Transform* parent = Canvas->transform().parent();
-    engine::GameObject* shine = pool->Spawn(name, parent);
+    engine::GameObject* shine = pool.Spawn(name, parent);
     if (!shine)
         return;
     shine->SetName(name);
@@ -478,5 +478,5 @@ void MyInputController::ShowTapParticle(engine::Vector2 world) {
         shine->transform().SetLocalPosition({world.x, world.y, 1});
     shine->transform().SetLocalScale({70, 70, 70});
     shine->SetActive(true);
-    pool->Despawn(*shine, kShineSeconds);
+    pool.Despawn(*shine, kShineSeconds);
 }

@@ -13,6 +13,7 @@
 #include "game/canvas/LineConfig.h"
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/pinselo/CanvasPlane.h"
+#include "game/core/audio/OneShotClips.h"
 
 namespace game::pinselo {
 namespace {
@@ -62,10 +63,7 @@ void AddStrokeInput(engine::GameObject& screenCameraObject, CanvasController& ca
         if (CanvasController* c = owner.get())
             c->ActiveErasedNumber(layer, number, true);
     };
-    if (auto clip = engine::AudioClip::LoadResource(kColorFillSound))
-        input.ColorFill = *clip;
-    else
-        engine::Log::Error("Pinselo", "the tap-fill sound is missing:", clip.error());
+    input.ColorFill = game::audio::LoadClip(kColorFillSound, "Pinselo");
 }
 
 engine::GameObject& DrawingSurface(engine::Transform& canvas) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/BackgroundMusicController.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/device/ResolutionDetector.h"
 #include "game/core/effects/ParticleSpawner.h"
@@ -166,14 +167,7 @@ void LionSpineAnimationController::Restart(engine::RoutineId& slot, engine::Rout
 }
 
 void LionSpineAnimationController::LoadBuiltInClips() {
-    auto load = [](const char* name) -> std::shared_ptr<const engine::AudioClip> {
-        auto clip = engine::AudioClip::LoadResource(std::string("Sounds/Mascot/") + name);
-        if (!clip) {
-            engine::Log::Error(kLabel, clip.error());
-            return nullptr;
-        }
-        return *clip;
-    };
+    auto load = [](const char* name) { return game::audio::LoadClip(std::string("Sounds/Mascot/") + name, kLabel); };
     ClapSound = load("Clap");
     LionLaughSound = load("LionLaugh");
     JumpSound = load("Jump");
@@ -400,12 +394,9 @@ engine::Routine LionSpineAnimationController::TransationRoutine() {
 }
 
 void LionSpineAnimationController::SkidParticle() {
-    engine::EffectPool* pool = ParticleSpawner::ParticlePool;
-    if (!pool) {
-        engine::Log::Warning(kLabel, "no effect pool for dust_skid");
-        return;
-    }
-    engine::GameObject* dust = pool->Spawn("dust_skid", &transform());
+    // Under the lion himself, so the dust starts at his feet wherever his canvas has put him.
+    engine::SkeletonGraphic* lion = LionSpineSkeletonAnimation.get();
+    engine::GameObject* dust = ParticleSpawner::Pool().Spawn("dust_skid", lion ? &lion->transform() : &transform());
     if (!dust)
         return;
     dust->SetName("dust_skid");

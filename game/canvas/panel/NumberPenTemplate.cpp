@@ -16,6 +16,7 @@
 #include "game/canvas/brush/BrushLoader.h"
 #include "game/canvas/panel/ChangeColorOnClick.h"
 #include "game/canvas/panel/NumberPens.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -58,8 +59,7 @@ GameObject& BuildNumberMode(engine::Transform* parent) {
     panel.BucketBrush = panel.brush;
     panel.BrushWithoutRegion = panel.brush;
     panel.EraserBrush = LoadBrush("Eraser Tool");
-    if (auto clip = engine::AudioClip::LoadResource("Sounds/ButtonTapSound"))
-        panel.ButtonTapSound = *clip;
+    panel.ButtonTapSound = game::audio::LoadClip("Sounds/ButtonTapSound", "NumberPen");
     panel.ColorByNumber = AttentionAnimation();
 
     GameObject& content = engine::AddUIObject(

@@ -25,6 +25,7 @@
 #include "game/canvas/panel/PanelArt.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/canvas/panel/ToolPanelContent.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 
 using game::PanelArt;
@@ -71,12 +72,7 @@ std::shared_ptr<Pinselo::Tools::Brush> LoadBrush(const char* name) {
 }
 
 std::shared_ptr<const engine::AudioClip> TapSound() {
-    auto clip = engine::AudioClip::LoadResource("Sounds/ButtonTapSound");
-    if (!clip) {
-        engine::Log::Error("ToolPanel", clip.error());
-        return nullptr;
-    }
-    return *clip;
+    return game::audio::LoadClip("Sounds/ButtonTapSound", "ToolPanel");
 }
 
 std::shared_ptr<engine::Texture2D> Rendered(const std::string& art, int w, int h) {

@@ -59,6 +59,12 @@ void FileWriter::WaitFor(const std::filesystem::path& path) {
     idle_.wait(lock, [&] { return !Pending(key); });
 }
 
+bool FileWriter::Writing(const std::filesystem::path& path) const {
+    const std::string key = Key(path);
+    std::lock_guard lock(mutex_);
+    return Pending(key);
+}
+
 void FileWriter::Drain() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
@@ -117,6 +123,11 @@ FileWriter* FileWriter::Find() {
 void WaitForWrites(const std::filesystem::path& path) {
     if (FileWriter* writer = FileWriter::Find())
         writer->WaitFor(path);
+}
+
+bool WritesPending(const std::filesystem::path& path) {
+    FileWriter* writer = FileWriter::Find();
+    return writer && writer->Writing(path);
 }
 
 void FinishWrites() {

@@ -38,6 +38,8 @@ class FileWriter {
                                        std::function<engine::Status()> write);
     // Returns once no write of `path` is queued or running.
     void WaitFor(const std::filesystem::path& path);
+    // True while a write of `path` is queued or running; never waits (for a check each frame).
+    bool Writing(const std::filesystem::path& path) const;
     // Returns once every write queued so far has finished.
     void Drain();
     bool pending() const;
@@ -70,6 +72,8 @@ class FileWriter {
 
 // For a reader of `path`: waits for the current runtime's queued writes of it (at once when there are none).
 void WaitForWrites(const std::filesystem::path& path);
+// For a reader that must not wait: true while the current runtime has a write of `path` queued or running.
+bool WritesPending(const std::filesystem::path& path);
 // For a reader of many saved files: waits for every write the current runtime has queued.
 void FinishWrites();
 

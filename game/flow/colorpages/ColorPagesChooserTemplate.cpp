@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ViewportVisibility.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPictureColorPagesPopup.h"
 #include "game/flow/chooser/ChooserFrame.h"
@@ -55,8 +56,7 @@ namespace {
 engine::GameObject& BuildChooser(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "SelectPictureZumpoPages");
     auto& chooser = root.AddComponent<SelectPictureColorPagesPopup>();
-    if (auto clip = engine::AudioClip::LoadResource("Sounds/ColorPages/ColorChange"))
-        chooser.ClickedSound = *clip;
+    chooser.ClickedSound = game::audio::LoadClip("Sounds/ColorPages/ColorChange", "ColorPagesChooser");
     const game::chooser::ChooserFrame frame =
         game::chooser::BuildChooserFrame(root, {kCardWidth, kCardHeight}, {40, 34});
     chooser.titletxt = &frame.title;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,10 @@ void LoadImage::Awake() {
     }
 }
 
+void LoadImage::OnDisable() {
+    reading_ = 0;
+}
+
 float LoadImage::BecameVisible() {
     count = static_cast<int>(transform().GetSiblingIndex()) + 3;
     float delay = kDelay;
@@ -58,9 +63,7 @@ float LoadImage::BecameVisible() {
 std::string LoadImage::PicturePath(const std::string& dirName, const std::string& imgName) {
     if (!game::pinselo::IsPlainFileName(dirName) || !game::pinselo::IsPlainFileName(imgName))
         return {};
-    std::string path = (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
-    game::WaitForWrites(path);  // the picture may still be on its way to the disk
-    return path;
+    return (fs::path(GameUIController::PersistentPath()) / dirName / (imgName + ".png")).string();
 }
 
 std::shared_ptr<engine::Texture2D> LoadImage::IsImgExistInPersistantPath(const std::string& imgName) {
@@ -68,6 +71,10 @@ std::shared_ptr<engine::Texture2D> LoadImage::IsImgExistInPersistantPath(const s
     std::error_code ec;
     if (FilePath.empty() || !fs::is_directory(fs::path(FilePath).parent_path(), ec) || !fs::exists(FilePath, ec))
         return nullptr;
+    if (game::WritesPending(FilePath)) {
+        engine::Log::Warning(kLabel, "the picture is still being saved:", FilePath);
+        return nullptr;
+    }
     auto bytes = engine::ReadFileBytes(FilePath);
     if (!bytes) {
         engine::Log::Error(kLabel, "cannot read", FilePath);
@@ -131,7 +138,8 @@ void LoadImage::LoadimageFromPath() {
         return;
     FilePath = PicturePath(DirName, ImageName);
     std::error_code ec;
-    if (FilePath.empty() || !fs::exists(FilePath, ec)) {
+    // A picture's first save may still be on its way: the read waits for it.
+    if (FilePath.empty() || (!fs::exists(FilePath, ec) && !game::WritesPending(FilePath))) {
         engine::Log::Warning(kLabel, "no picture for the card", ImageName, "in", DirName, "- the placeholder stays");
         return;
     }
@@ -139,23 +147,29 @@ void LoadImage::LoadimageFromPath() {
 }
 
 engine::Routine LoadImage::Read(std::string path) {
+    // The placeholder shows while a save of the picture is on its way; the writer replaces the file whole, so once
+    // it is done the read finds the new painting, never a part of it. The awaited condition is a named local.
+    engine::WaitUntil saved([path] { return !game::WritesPending(path); });
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
     const std::filesystem::path record = game::savedpicture::GalleryRecordPath(DirName, ImageName);
-    game::FileWriter* writer = game::FileWriter::Current();
-    engine::BackgroundTask<engine::Result<Loaded>> task(
-        "gallery thumbnail", [path, record, writer]() -> engine::Result<Loaded> {
-            if (writer)
-                writer->WaitFor(path);
-            auto bytes = engine::ReadFileBytes(path);
-            if (!bytes)
-                return engine::Status::Fail("cannot read the file");
-            auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
-            if (!thumbnail)
-                return engine::Status::Fail(thumbnail.error());
-            return Loaded{std::move(thumbnail).value(), game::savedpicture::ReadGalleryMode(record)};
-        });
-    auto result = co_await task;
+    std::optional<engine::Result<Loaded>> result;
+    do {
+        if (game::WritesPending(path))
+            co_await saved;
+        engine::BackgroundTask<engine::Result<Loaded>> task(
+            "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
+                auto bytes = engine::ReadFileBytes(path);
+                if (!bytes)
+                    return engine::Status::Fail("cannot read the file");
+                auto thumbnail = DecodeShrunk(*bytes, kThumbnailWidth);
+                if (!thumbnail)
+                    return engine::Status::Fail(thumbnail.error());
+                return Loaded{std::move(thumbnail).value(), game::savedpicture::ReadGalleryMode(record)};
+            });
+        result = co_await task;
+        // A save queued while the file was read: read again once it lands, so the card never keeps the older one.
+    } while (game::WritesPending(path));
     if (!result || !result->ok()) {
         reading_ = 0;
         engine::Log::Error(kLabel, "the card keeps its placeholder:", path,

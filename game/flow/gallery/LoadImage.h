@@ -37,15 +37,17 @@ class LoadImage : public engine::Component {
     // What coming into view does: schedules the read after 0.3 s, or during the opening scroll with four or more
     // cards 0.8 s for loaders whose index rule allows it and none for the others. Answers the delay (< 0: none).
     float BecameVisible();
-    // Reads, shrinks and shows the picture; a missing or unreadable file keeps the placeholder (logged).
+    // Reads, shrinks and shows the picture once no save of it is on its way (checked each frame, so the main
+    // thread never waits for the disk); a missing or unreadable file keeps the placeholder (logged).
     void LoadimageFromPath();
     bool loading() const { return reading_ != 0; }
 
     // The picture `imgName` of the folder `DirName` at full size, named `imgName`; none when the folder or the file
-    // is missing or the file is no readable picture. Sets FilePath.
+    // is missing, a save of it is still on its way, or the file is no readable picture. Sets FilePath.
     std::shared_ptr<engine::Texture2D> IsImgExistInPersistantPath(const std::string& imgName);
     // The full path of `imgName`'s PNG in `dirName` under the data folder; empty for a name that is no plain file
-    // name (a card's name never reaches outside its folder).
+    // name (a card's name never reaches outside its folder). Only the path: a save of it may still be on its way
+    // (game::WritesPending).
     static std::string PicturePath(const std::string& dirName, const std::string& imgName);
     // The picture in `bytes` shrunk to at most `width` pixels wide by box filtering; the reason when the bytes are no
     // readable picture. Safe on any thread.
@@ -53,6 +55,8 @@ class LoadImage : public engine::Component {
     static std::shared_ptr<engine::Texture2D> ToTexture(const engine::DecodedImage& image, const std::string& name);
 
     void Awake() override;
+    // Switching the loader off stops its read; coming into view again starts it anew.
+    void OnDisable() override;
 
   private:
     engine::Routine Read(std::string path);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/canvas/CommonMode.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/input/InputController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/core/ui/ColourModeButtons.h"
@@ -47,13 +48,8 @@ void RevealPopup::OnDestroy() {
 
 void RevealPopup::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
     // The sound switch holds for these clips too.
-    if (AudioManager::Instance && !AudioManager::Instance->SoundStatus)
-        return;
-    engine::AudioSource* source = audioSource.get();
-    if (!source || !clip)
-        return;
-    source->PlayOneShot(clip);
-    ++soundsPlayed;
+    if (game::audio::PlayOneShot(audioSource.get(), clip))
+        ++soundsPlayed;
 }
 
 void RevealPopup::ApplyCanvas(engine::GameObject& object, int order) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/canvas/panel/ToolPanelContent.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/reveal/NewColorsIOSPopUP.h"
 #include "game/flow/reveal/NewColorsPopups.h"
@@ -25,15 +26,6 @@ namespace {
 
 using engine::Placement;
 using namespace game::screenkit;
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("RevealPopup", clip.error());
-        return nullptr;
-    }
-    return *clip;
-}
 
 // Which tiles a row shows: the swatches of one tool, or stickers.
 struct RowKind {
@@ -107,8 +99,8 @@ engine::GameObject& Card(engine::GameObject& root, RevealPopup& popup, int rows,
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     popup.audioSource = &source;
-    popup.ColorSound = Clip("Sounds/Reveal/ColorSound");
-    popup.StickerSound = Clip("Sounds/Reveal/StickerSound");
+    popup.ColorSound = game::audio::LoadClip("Sounds/Reveal/ColorSound", "RevealPopup");
+    popup.StickerSound = game::audio::LoadClip("Sounds/Reveal/StickerSound", "RevealPopup");
     return mask;
 }
 

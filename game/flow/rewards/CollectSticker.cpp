@@ -10,6 +10,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenKit.h"
@@ -50,7 +51,7 @@ void CollectSticker::RabbitCheers() {
     if (!rect)
         return;
     engine::tween::AnchorPosX(*rect, kRabbitOutX, 0.5f).SetTarget(*rect);
-    Invoke("RabbitLaugh", 0.2f, [this] { game::rewards::PlaySound(audioSource.get(), Rabbitlaugh); });
+    Invoke("RabbitLaugh", 0.2f, [this] { game::audio::PlayOneShot(audioSource.get(), Rabbitlaugh); });
     game::rewards::PlayRabbit(rabbit, "Sticker_Board");
 }
 

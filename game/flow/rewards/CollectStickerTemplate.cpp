@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectSticker.h"
 #include "game/flow/rewards/RewardRabbit.h"
@@ -30,7 +31,7 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
         rabbit->startingAnimation = "Idle";
         rabbit->startingLoop = true;
     }
-    screen.Rabbitlaugh = game::rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    screen.Rabbitlaugh = game::audio::LoadClip("Sounds/Menu/RabbitLaugh", "CollectSticker");
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     screen.audioSource = &source;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
@@ -57,8 +58,8 @@ void CollectToy::OnRabbitEvent(const engine::SkeletonEvent& event) {
 engine::Routine CollectToy::Skate() {
     engine::SkeletonGraphic* rabbit = RabbitSpineSkeletonAnimation.get();
     game::rewards::PlayRabbit(rabbit, "Sketboard_Loop");
-    Invoke("ConfettiSound", 2.1f, [this] { game::rewards::PlaySound(audioSource.get(), GiftConfitteSound); });
-    Invoke("HappySound", 2.4f, [this] { game::rewards::PlaySound(audioSource.get(), GiftHappySound); });
+    Invoke("ConfettiSound", 2.1f, [this] { game::audio::PlayOneShot(audioSource.get(), GiftConfitteSound); });
+    Invoke("HappySound", 2.4f, [this] { game::audio::PlayOneShot(audioSource.get(), GiftHappySound); });
     co_await engine::WaitForSeconds(0.1f);
     if (engine::SkeletonGraphic* skater = RabbitSpineSkeletonAnimation.get()) {
         engine::Ref<engine::GameObject> object = &skater->gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectToy.h"
 #include "game/flow/rewards/RewardRabbit.h"
@@ -54,8 +55,8 @@ engine::GameObject& BuildGiftBox(engine::Transform* parent) {
         rabbit->startingLoop = true;
         screen.RabbitSpineSkeletonAnimation = rabbit;
     }
-    screen.GiftConfitteSound = game::rewards::LoadClip("Sounds/LevelComplete/Glitter");
-    screen.GiftHappySound = game::rewards::LoadClip("Sounds/Menu/RabbitLaugh");
+    screen.GiftConfitteSound = game::audio::LoadClip("Sounds/LevelComplete/Glitter", "GiftBox");
+    screen.GiftHappySound = game::audio::LoadClip("Sounds/Menu/RabbitLaugh", "GiftBox");
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     screen.audioSource = &source;

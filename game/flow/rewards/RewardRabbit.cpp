@@ -44,20 +44,6 @@ void MoveRabbit(engine::SkeletonGraphic* rabbit, engine::Vector3 to, float secon
         engine::tween::AnchorPos3D(*rect, to, seconds).SetTarget(*rect);
 }
 
-std::shared_ptr<const engine::AudioClip> LoadClip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (clip)
-        return *clip;
-    engine::Log::Error(kLabel, "no clip", path, clip.error());
-    return nullptr;
-}
-
-void PlaySound(engine::AudioSource* source, const std::shared_ptr<const engine::AudioClip>& clip) {
-    const AudioManager* audio = AudioManager::Instance.get();
-    if (source && clip && audio && audio->SoundStatus)
-        source->PlayOneShot(clip);
-}
-
 engine::GameObject* SpawnEffect(std::string_view name, engine::Transform& parent, engine::Vector3 at) {
     engine::GameObject* effect = ParticleSpawner::Pool().Spawn(name, &parent);
     if (!effect)

@@ -26,10 +26,6 @@ inline constexpr float kTemplateRabbitScale = 0.3f;
 engine::SkeletonGraphic* AddRabbit(engine::GameObject& parent, const engine::Placement& placement);
 void PlayRabbit(engine::SkeletonGraphic* rabbit, std::string_view animation, bool loop = false);
 void MoveRabbit(engine::SkeletonGraphic* rabbit, engine::Vector3 to, float seconds);
-// A built-in clip; nullptr (logged) when it does not load.
-std::shared_ptr<const engine::AudioClip> LoadClip(const char* path);
-// One shot of `clip` on `source`, with sound on.
-void PlaySound(engine::AudioSource* source, const std::shared_ptr<const engine::AudioClip>& clip);
 // A pooled effect under `parent` at an anchored position, scale 1; nullptr (logged) without its template.
 engine::GameObject* SpawnEffect(std::string_view name, engine::Transform& parent, engine::Vector3 at);
 // Back to the pool after `delay` seconds.

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/core/animation/WindowTransition.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/review/StarForRateUs.h"
 #include "game/grownups/review/starforgame.h"
@@ -116,10 +117,7 @@ engine::GameObject& BuildStarForGame(engine::Transform* parent) {
     BuildConfetti(card, popup);
     Bind(CloseButton(card), popup, &starforgame::OnCloseButtonPressed);
 
-    if (auto clip = engine::AudioClip::LoadResource("Sounds/Settings/audio_ThumsUp"); clip)
-        popup.audio_ThumsUp = *clip;
-    else
-        engine::Log::Warning("StarForGame", "no thumbs-up clip:", clip.error());
+    popup.audio_ThumsUp = game::audio::LoadClip("Sounds/Settings/audio_ThumsUp", "StarForGame");
     root.AddComponent<WindowTransition>().WindowContent = &card;
     return root;
 }

@@ -19,6 +19,7 @@
 #include "game/content/rtl/ArabicLanguageController.h"
 #include "game/content/screens/FitCardToScreen.h"
 #include "game/core/animation/WindowTransition.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/grownups/Setting_Panel_New.h"
 #include "game/grownups/settings/BannerBundleWatch.h"
@@ -282,10 +283,7 @@ engine::GameObject& BuildSettingPanel(engine::Transform* parent) {
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     panel.clickSource = &source;
-    if (auto clip = engine::AudioClip::LoadResource("Sounds/Settings/topPanelClick"); clip)
-        panel.topPanelClick = *clip;
-    else
-        engine::Log::Warning("Setting_Panel", "no click clip:", clip.error());
+    panel.topPanelClick = game::audio::LoadClip("Sounds/Settings/topPanelClick", "Setting_Panel");
     root.AddComponent<WindowTransition>().WindowContent = &card;
     return root;
 }

@@ -1,4 +1,5 @@
 #include "game/menu/mainscreen/MainScreenTemplate.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/flow/ArtGalleryButton.h"
 
 #include <memory>
@@ -50,15 +51,6 @@ Placement TopRightHanging(Vector2 at, Vector2 size) {
 }
 Placement TopLeftHanging(Vector2 at, Vector2 size) {
     return {{0, 1}, {0, 1}, {0.5f, 1}, at, size};
-}
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("MainScreen", clip.error());
-        return nullptr;
-    }
-    return *clip;
 }
 
 engine::GameObject& Picture(engine::GameObject& parent, const std::string& name, const std::string& art,
@@ -192,7 +184,7 @@ void Logo(engine::GameObject& safeArea, MainScreen& menu) {
     animation.popLogo = &button;
     Bind(button, animation, &LogoAnimation::languageChangeButton);
     menu.Logo_obj = &logo;
-    menu.Logo_anim = Clip("Sounds/Mascot/Clap");
+    menu.Logo_anim = game::audio::LoadClip("Sounds/Mascot/Clap", "MainScreen");
 }
 
 void Entries(engine::GameObject& safeArea, MainScreen& menu) {
@@ -329,7 +321,7 @@ MainScreen& BuildMainScreen(engine::GameObject& canvas) {
     menu.mainmenuCanvasGroup = &menuObject.AddComponent<engine::CanvasGroup>();
     auto& source = menuObject.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
-    source.SetClip(Clip("Sounds/ButtonClick"));
+    source.SetClip(game::audio::LoadClip("Sounds/ButtonClick", "MainScreen"));
     menu.audioSource = &source;
 
     engine::GameObject& background = engine::AddUIObject(menuObject, "Background", Placement::Centre({1136, 512}));

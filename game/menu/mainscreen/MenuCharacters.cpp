@@ -2,6 +2,7 @@
 // the cat and the bear on one skeleton; each skeleton is turned so that the tilt of the entry leans the character in
 // over the left edge.
 #include "game/menu/mainscreen/MenuCharacters.h"
+#include "game/core/audio/OneShotClips.h"
 
 #include <memory>
 #include <string>
@@ -23,15 +24,6 @@ namespace game::mainscreen {
 namespace {
 
 using engine::Placement;
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("MenuCharacters", clip.error());
-        return nullptr;
-    }
-    return *clip;
-}
 
 engine::SkeletonGraphic& Skeleton(engine::GameObject& object, const std::string& sheet, const char* file) {
     auto& skeleton = object.AddComponent<engine::SkeletonGraphic>();
@@ -57,8 +49,8 @@ engine::GameObject& BuildRabbitSpine(engine::Transform* parent) {
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     rabbit.audioSource = &source;
-    rabbit.RabbitIntro = Clip("Sounds/Menu/RabbitIntro");
-    rabbit.RabbitLaugh = Clip("Sounds/Menu/RabbitLaugh");
+    rabbit.RabbitIntro = game::audio::LoadClip("Sounds/Menu/RabbitIntro", "MenuCharacters");
+    rabbit.RabbitLaugh = game::audio::LoadClip("Sounds/Menu/RabbitLaugh", "MenuCharacters");
     return root;
 }
 
@@ -78,10 +70,10 @@ engine::GameObject& BuildOtherCharacterSpine(engine::Transform* parent) {
     auto& source = root.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     other.audioSource = &source;
-    other.Cat_Sound = Clip("Sounds/Menu/Cat_Sound");
-    other.Bear_Sound = Clip("Sounds/Menu/Bear_Sound");
-    other.Cat_laugh_Sound = Clip("Sounds/Menu/Cat_laugh_Sound");
-    other.Bear_laugh_Sound = Clip("Sounds/Menu/Bear_laugh_Sound");
+    other.Cat_Sound = game::audio::LoadClip("Sounds/Menu/Cat_Sound", "MenuCharacters");
+    other.Bear_Sound = game::audio::LoadClip("Sounds/Menu/Bear_Sound", "MenuCharacters");
+    other.Cat_laugh_Sound = game::audio::LoadClip("Sounds/Menu/Cat_laugh_Sound", "MenuCharacters");
+    other.Bear_laugh_Sound = game::audio::LoadClip("Sounds/Menu/Bear_laugh_Sound", "MenuCharacters");
     return root;
 }
 
@@ -102,8 +94,8 @@ void AddMenuCharacters(engine::GameObject& menuObject, engine::GameObject& safeA
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     lion.audioSource = &source;
-    lion.LionIntrodSound = Clip("Sounds/Menu/LionIntro");
-    lion.LionLaughSound = Clip("Sounds/Mascot/LionLaugh");
+    lion.LionIntrodSound = game::audio::LoadClip("Sounds/Menu/LionIntro", "MenuCharacters");
+    lion.LionLaughSound = game::audio::LoadClip("Sounds/Mascot/LionLaugh", "MenuCharacters");
 }
 
 }  // namespace game::mainscreen

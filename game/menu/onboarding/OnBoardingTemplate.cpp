@@ -1,4 +1,5 @@
 #include "game/menu/onboarding/OnBoardingTemplate.h"
+#include "game/core/audio/OneShotClips.h"
 
 #include <memory>
 #include <string>
@@ -34,15 +35,6 @@ using namespace game::screenkit;
 
 constexpr float kContentWidth = 760;
 constexpr float kContentHeight = 430;
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("OnBoardingHelpPopup", clip.error());
-        return nullptr;
-    }
-    return *clip;
-}
 
 engine::Text& PageText(engine::GameObject& parent, const std::string& name, const std::string& id, float size,
                        const Placement& placement, bool bold = false) {
@@ -116,8 +108,8 @@ void Celebration(engine::GameObject& page, bool lion, float x) {
     auto& celebration = object.AddComponent<OnboardingCharacters>();
     celebration.skeletonAnimation = &skeleton;
     celebration.isZumpo = lion;
-    celebration.laugh = Clip("Sounds/Mascot/LionLaugh");
-    celebration.yeah = Clip("Sounds/Mascot/Clap");
+    celebration.laugh = game::audio::LoadClip("Sounds/Mascot/LionLaugh", "OnBoardingHelpPopup");
+    celebration.yeah = game::audio::LoadClip("Sounds/Mascot/Clap", "OnBoardingHelpPopup");
 }
 
 // Confetti over the first page, shown by an event of its animation.
@@ -128,7 +120,7 @@ void Confetti(engine::GameObject& page) {
     confetti.SetActive(false);
     auto& spawn = spawner.AddComponent<OnboardingConfettiSpawn>();
     spawn.Confetti = &confetti;
-    spawn.audioClip = Clip("Sounds/Mascot/Jump");
+    spawn.audioClip = game::audio::LoadClip("Sounds/Mascot/Jump", "OnBoardingHelpPopup");
     auto clip = std::make_shared<engine::AnimationClip>("Confetti", 3.0f);
     clip->AddEvent(0.6f, "ConfettiAnimationEvent");
     clip->AddCurve("Confetti", engine::AnimatedProperty::AnchoredY,

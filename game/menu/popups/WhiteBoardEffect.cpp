@@ -5,8 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
+#include "game/core/effects/BurstPiece.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace {
@@ -25,25 +24,16 @@ class SparkleBurst : public engine::Component {
 
   private:
     void Burst() {
+        game::effects::BurstFlight flight{.seconds = kSeconds,
+                                          .fromScale = 0.4f,
+                                          .toScale = 1.0f,
+                                          .growSeconds = kSeconds * 0.5f,
+                                          .grow = engine::Ease::OutBack,
+                                          .fadeAfter = kSeconds * 0.5f};
         for (int i = 0; i < transform().childCount(); ++i) {
-            engine::GameObject& sparkle = transform().GetChild(i)->gameObject();
-            engine::RectTransform* rect = sparkle.rectTransform();
-            auto* image = sparkle.GetComponent<engine::Image>();
-            if (!rect || !image)
-                continue;
-            engine::tween::KillObject(sparkle);
             const float angle = 6.2831853f * static_cast<float>(i) / kSparkles + 0.4f;
-            rect->SetAnchoredPosition({0, 0});
-            sparkle.transform().SetLocalScale({0.4f, 0.4f, 1});
-            image->SetColor({1, 1, 1, 1});
-            engine::tween::AnchorPos(*rect, {kReach * std::cos(angle), kReach * std::sin(angle)}, kSeconds)
-                .SetEase(engine::Ease::OutQuad);
-            engine::tween::Scale(sparkle.transform(), 1.0f, kSeconds * 0.5f).SetEase(engine::Ease::OutBack);
-            engine::Ref<engine::Image> faded = image;
-            engine::tween::Value(1, 0, kSeconds * 0.5f, [faded](float a) {
-                if (engine::Image* im = faded.get())
-                    im->SetColor({1, 1, 1, a});
-            }).SetDelay(kSeconds * 0.5f);
+            flight.to = {kReach * std::cos(angle), kReach * std::sin(angle)};
+            game::effects::PlayBurstPiece(transform().GetChild(i)->gameObject(), flight);
         }
     }
 };

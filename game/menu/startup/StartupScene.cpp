@@ -1,4 +1,5 @@
 #include "game/menu/startup/StartupScene.h"
+#include "game/core/audio/OneShotClips.h"
 
 #include <memory>
 #include <string>
@@ -44,15 +45,6 @@ engine::Camera& Camera(const std::string& name, float depth, engine::Color backg
     camera.SetDepth(depth);
     camera.SetBackgroundColor(background);
     return camera;
-}
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("StartUp", clip.error());
-        return nullptr;
-    }
-    return *clip;
 }
 
 // One character standing on the stage: its skeleton's origin (between its feet) at `at` above the bottom.
@@ -146,8 +138,8 @@ void BuildStartupLayout() {
     auto& source = introObject.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     intro.audioSource = &source;
-    intro.Intro_Video_ZumpoTiko = Clip("Sounds/Intro/Intro_Video_ZumpoTiko");
-    intro.Intro_Video_WomboMiri = Clip("Sounds/Intro/Intro_Video_WomboMiri");
+    intro.Intro_Video_ZumpoTiko = game::audio::LoadClip("Sounds/Intro/Intro_Video_ZumpoTiko", "StartUp");
+    intro.Intro_Video_WomboMiri = game::audio::LoadClip("Sounds/Intro/Intro_Video_WomboMiri", "StartUp");
 
     // The logo in the top corner, shown by its animation's first event; the animation runs with the intro.
     engine::GameObject& logoHolder =

@@ -17,6 +17,7 @@
 #include "game/canvas/panel/ColorNames.h"
 #include "game/canvas/panel/ToolNames.h"
 #include "game/canvas/panel/ToolPanelContent.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/modes/WorksheetSVGImporter.h"
 #include "game/modes/ZumpoWorkSheetInput.h"
@@ -34,15 +35,6 @@ constexpr engine::Vector2 kViewSize{720, 479};  // the 890 x 592 page, scaled to
 constexpr float kPencil = 74;
 constexpr int kPencilsPerRow = 18;
 
-std::shared_ptr<const engine::AudioClip> Clip(const std::string& path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("ColorPages", clip.error());
-        return nullptr;
-    }
-    return *clip;
-}
-
 engine::GameObject& BuildWorkSheetModule(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "ZumpoWorkSheetModule");
     auto& mode = root.AddComponent<ZumpoWorkSheetMode>();
@@ -52,7 +44,7 @@ engine::GameObject& BuildWorkSheetModule(engine::Transform* parent) {
     auto& image = view.AddComponent<engine::RawImage>();
     image.SetColor({1, 1, 1, 1});
     auto& input = view.AddComponent<ZumpoWorkSheetInput>();
-    input.ColorFill = Clip("Sounds/ColorPages/ColorFill");
+    input.ColorFill = game::audio::LoadClip("Sounds/ColorPages/ColorFill", "ColorPages");
     engine::GameObject& sparkle = engine::AddUIObject(view, "toy_back_effect_New", Placement::Centre({90, 90}));
     Art(sparkle, "Art/ColorPages/TapSparkle");
     sparkle.SetActive(false);
@@ -118,8 +110,8 @@ engine::GameObject& BuildColorPagesPanel(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("ColorPagesPanel", parent);
     engine::Place(root, Placement::Stretch());
     auto& panel = root.AddComponent<ColorPagesPopUp>();
-    panel.colorChange = Clip("Sounds/ColorPages/ColorChange");
-    panel.SwapSound = Clip("Sounds/ColorPages/Swap");
+    panel.colorChange = game::audio::LoadClip("Sounds/ColorPages/ColorChange", "ColorPages");
+    panel.SwapSound = game::audio::LoadClip("Sounds/ColorPages/Swap", "ColorPages");
 
     // The board along the left edge: the five modes in the first column, the chosen mode's pencils beside them.
     Placement boardPlace{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, -20}, {216, 560}};

@@ -16,6 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/keyboard/ExplicitNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/modes/PixelManager.h"
@@ -35,15 +36,6 @@ using namespace game::screenkit;
 
 constexpr float kSwatchSide = 56;
 const engine::Color kGridLine{0xB9 / 255.0f, 0xBE / 255.0f, 0xD0 / 255.0f, 1};
-
-std::shared_ptr<const engine::AudioClip> Clip(const std::string& path) {
-    auto clip = engine::AudioClip::LoadResource(path);
-    if (!clip) {
-        engine::Log::Error("PixelColor", clip.error());
-        return nullptr;
-    }
-    return *clip;
-}
 
 engine::GameObject& Board(engine::GameObject& card, const std::string& name, float side) {
     // Behind the board: the grid lines, which show in the gaps between the cells (one graphic for the whole grid,
@@ -151,10 +143,10 @@ engine::GameObject& BuildPixelColor(engine::Transform* parent) {
     // The keyboard focus starts on the number button, and on the first swatch once the row is built.
     root.AddComponent<ExplicitNavigation>().Firstselectable = screen._numberButton->GetComponent<engine::Button>();
     screen._audioSource = &root.AddComponent<engine::AudioSource>();
-    screen._tapSound = Clip("Sounds/Pixel/Tap");
-    screen._completeSound = Clip("Sounds/Pixel/Complete");
+    screen._tapSound = game::audio::LoadClip("Sounds/Pixel/Tap", "PixelColor");
+    screen._completeSound = game::audio::LoadClip("Sounds/Pixel/Complete", "PixelColor");
     for (const char* name : {"Sounds/Pixel/Motivation1", "Sounds/Pixel/Motivation2", "Sounds/Pixel/Motivation3"})
-        if (auto clip = Clip(name))
+        if (auto clip = game::audio::LoadClip(name, "PixelColor"))
             screen._motivationSounds.push_back(clip);
     return root;
 }

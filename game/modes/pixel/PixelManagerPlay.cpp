@@ -8,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
 #include "game/core/keyboard/KeyboardNavigationController.h"
@@ -50,8 +51,7 @@ void PixelManager::FocusNextCell() {
 }
 
 void PixelManager::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
-    AudioManager* audio = AudioManager::Instance.get();
-    if (!clip || (audio && !audio->SoundStatus))
+    if (!clip || !game::audio::SoundOn())
         return;
     ++soundsPlayed[clip->name()];
     if (engine::AudioSource* source = _audioSource.get())

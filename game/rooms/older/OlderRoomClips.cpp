@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/audio/OneShotClips.h"
 
 namespace game::olderroom {
 
@@ -16,22 +17,13 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
     auto it = loaded.find(name);
     if (it != loaded.end())
         return it->second;
-    auto clip = engine::AudioClip::LoadResource("Sounds/Rooms/" + name + ".ogg");
-    std::shared_ptr<const engine::AudioClip> out;
-    if (clip)
-        out = *clip;
-    else
-        engine::Log::Warning("Rooms", "no clip", name, "for the older room; skipped");
-    loaded.emplace(name, out);
-    return out;
+    auto clip = game::audio::LoadClip("Sounds/Rooms/" + name + ".ogg", "Rooms");
+    loaded.emplace(name, clip);
+    return clip;
 }
 
 bool PlayOnce(engine::AudioSource* source, const std::string& name) {
-    auto clip = Clip(name);
-    if (!clip || !source || !(AudioManager::Instance && AudioManager::Instance->isSoundEnabled()))
-        return false;
-    source->PlayOneShot(clip);
-    return true;
+    return game::audio::PlayOneShot(source, Clip(name));
 }
 
 }  // namespace game::olderroom

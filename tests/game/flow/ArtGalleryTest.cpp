@@ -3,9 +3,12 @@
 // the hold control's outcomes, the delete confirmation's gallery clear, and a saved painting shown with its outline.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "app/HeadlessTarget.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/HoldLoading.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/ArtGalleryButton.h"
@@ -67,6 +71,14 @@ class GalleryRun : public testsupport::MainSceneRun {
     void Until(const std::function<bool()>& done, int frames = 900) {
         for (int i = 0; i < frames && !done(); ++i)
             Frames(1);
+    }
+    // The same for what waits on other threads (the writer, the decode): by the clock, not by frames.
+    void UntilDone(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
 };
 
@@ -217,6 +229,87 @@ TEST(ArtGallery, ARecordedPaintingShowsItsOutlineOverThePaintOnItsCardAndInTheVi
         run.runtime->RunFor(1.6);
     }
     EXPECT_TRUE(log.Contains("names no mode with an outline")) << "the damaged record is logged";
+}
+
+// A save that is slow to land: it writes a painting filled with one colour once let go (or after 20 s, so a reader
+// that blocks the main thread fails the test instead of hanging it).
+class SlowSave {
+  public:
+    SlowSave(const fs::path& file, engine::Color32 colour) {
+        engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+        paint.Fill(colour);
+        auto png = paint.EncodeToPNG();
+        EXPECT_TRUE(png.ok());
+        std::shared_future<void> released = gate_.get_future().share();
+        game::FileWriter::Shared().Queue({file}, "a slow test save",
+                                         [file, released, bytes = png.ok() ? png.value() : std::vector<uint8_t>{}] {
+                                             released.wait_for(std::chrono::seconds(20));
+                                             return engine::WriteFileAtomic(file, bytes);
+                                         });
+    }
+    ~SlowSave() { Release(); }
+    void Release() {
+        if (!released_)
+            gate_.set_value();
+        released_ = true;
+    }
+
+  private:
+    std::promise<void> gate_;
+    bool released_ = false;
+};
+
+int PixelsOf(const std::shared_ptr<engine::Texture>& shown, engine::Color32 colour) {
+    auto texture = std::dynamic_pointer_cast<engine::Texture2D>(shown);
+    if (!texture)
+        return 0;
+    int n = 0;
+    for (const engine::Color32& p : texture->pixelData())
+        n += p.r == colour.r && p.g == colour.g && p.b == colour.b;
+    return n;
+}
+
+// While a painting's save is on its way the card keeps its placeholder and the view its thumbnail, and the frames go
+// on meanwhile; once the save lands they show the new painting, never the file it replaces.
+TEST(ArtGallery, ACardAndTheViewShowASaveOnItsWayOnceItLandsWithoutWaitingForIt) {
+    GalleryRun run;
+    constexpr engine::Color32 kOld{200, 40, 40, 255}, kSaved{40, 200, 90, 255}, kResaved{40, 90, 200, 255};
+    const fs::path file = run.data() / "ArtGallery" / "7.png";
+    {
+        engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+        paint.Fill(kOld);
+        auto png = paint.EncodeToPNG();
+        ASSERT_TRUE(png.ok());
+        ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
+    }
+    run.central().completedImageData = {"7"};
+    const int cardPixels = LoadImage::kThumbnailWidth * LoadImage::kPictureHeight / 2;
+
+    SlowSave save(file, kSaved);
+    MyArtGalleryPopup& gallery = run.Open();
+    const auto before = std::chrono::steady_clock::now();
+    run.runtime->RunFor(2.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(15)) << "the frames went on";
+    EXPECT_NE(run.Card(gallery, "1/MeshObj"), nullptr) << "the card waits for the save";
+    EXPECT_NE(run.Card(gallery, "1/Bg/Loading"), nullptr) << "with its placeholder";
+    save.Release();
+    run.UntilDone([&] { return !run.Card(gallery, "1/MeshObj"); });
+    ASSERT_EQ(run.Card(gallery, "1/MeshObj"), nullptr);
+    auto card = run.Card(gallery, "1/Bg/CompletedImage")->GetComponent<engine::RawImage>()->texture();
+    EXPECT_EQ(PixelsOf(card, kSaved), cardPixels);
+    EXPECT_EQ(PixelsOf(card, kOld), 0);
+
+    SlowSave resave(file, kResaved);
+    gallery.OnPhotoButtonPressed(run.Card(gallery, "1/Bg"));
+    run.runtime->RunFor(0.5);
+    ASSERT_EQ(ScreenPress::Top(), "ArtGalleryDisplayImgae");
+    engine::RawImage& view = *ArtGalleryDisplayImgae::Instance->image;
+    EXPECT_EQ(view.texture(), card) << "the thumbnail shows while the save is on its way";
+    resave.Release();
+    run.UntilDone([&] { return view.texture() != card; });
+    ASSERT_EQ(view.texture()->width(), LoadImage::kPictureWidth);
+    EXPECT_EQ(PixelsOf(view.texture(), kResaved), LoadImage::kPictureWidth * LoadImage::kPictureHeight);
+    EXPECT_EQ(view.texture()->name(), "7");
 }
 
 // The hold's outcome as its callers read it, by when the finger comes up (never: held to the end).

@@ -12,6 +12,7 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/pool/EffectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
@@ -20,6 +21,7 @@
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/CommonMode.h"
 #include "game/canvas/GamePlayClose.h"
+#include "game/canvas/GamePlayUI.h"
 #include "game/canvas/LineConfig.h"
 #include "game/canvas/PreferenceKeys.h"
 #include "game/canvas/StylusPopUp.h"
@@ -27,6 +29,7 @@
 #include "game/canvas/input/ScreenCameraController.h"
 #include "game/canvas/pinselo/PinseloTemplate.h"
 #include "game/core/controller/GameUIController.h"
+#include "game/core/effects/ParticleSpawner.h"
 #include "game/core/input/InputController.h"
 #include "game/core/startup/InitController.h"
 #include "game/scenes/MainScene.h"
@@ -447,6 +450,45 @@ TEST_F(TapFill, RecordsSoundsAndPraise) {
     EXPECT_EQ(record->FillColor, (engine::Color32{0, 0, 0, 255}));
     EXPECT_EQ(record->ColorModeType, "");
     EXPECT_EQ(input->FilledRegionCount, 1);
+}
+
+// The main scene's spawner publishes the shared pool, so a tap fill's shine spawns under the canvas's parent,
+// shows, and goes back under the spawner a moment later.
+TEST_F(TapFill, TheMainScenesSpawnerServesTheTapShine) {
+    engine::GameObject* spawner = engine::GameObject::Find("ParticleSpawner");
+    ASSERT_TRUE(spawner);
+    ASSERT_EQ(ParticleSpawner::ParticlePool, &ParticleSpawner::Pool());
+    EXPECT_EQ(ParticleSpawner::PartiplePoolRoot.get(), &spawner->transform());
+    // Shines show only over the gameplay screen.
+    GamePlayUI* gameplay = engine::GameObject::Find("UICanvas")->GetComponentInChildren<GamePlayUI>(true);
+    ASSERT_TRUE(gameplay);
+    gameplay->gameObject().SetActive(true);
+    runtime->Frame();
+    ASSERT_TRUE(GamePlayUI::Instance);
+    engine::EffectPool& pool = ParticleSpawner::Pool();
+    auto count = [&](auto of) {
+        int n = 0;
+        for (int i = 1; i <= 4; ++i)
+            n += of("touch_shine-" + std::to_string(i));
+        return n;
+    };
+    auto out = [&] { return count([&](const std::string& name) { return pool.spawnedCount(name); }); };
+    auto back = [&] { return count([&](const std::string& name) { return pool.availableCount(name); }); };
+    const int waiting = back();
+    ASSERT_TRUE(Tap(At(-430, 280)));
+    ASSERT_EQ(out(), 1);
+    engine::Transform* shine = nullptr;
+    for (int i = 0; i < canvas->transform().parent()->childCount() && !shine; ++i)
+        if (engine::Transform* child = canvas->transform().parent()->GetChild(i);
+            child->gameObject().name().starts_with("touch_shine-") && pool.IsSpawned(child->gameObject()))
+            shine = child;
+    ASSERT_TRUE(shine) << "the shine is under the canvas's parent";
+    EXPECT_TRUE(shine->gameObject().activeInHierarchy());
+    EXPECT_EQ(shine->localScale().x, 70);
+    ASSERT_TRUE(RunUntil([&] { return out() == 0; }, std::chrono::seconds(30)));
+    EXPECT_EQ(back(), waiting + 1);
+    EXPECT_EQ(shine->parent(), &spawner->transform());
+    EXPECT_FALSE(shine->gameObject().activeSelf());
 }
 
 // The headless replay: a tap fill, a stroke across a border, a second finger and an undo, each against its

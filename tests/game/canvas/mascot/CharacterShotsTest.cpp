@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RawImage.h"
 #include "game/canvas/mascot/MascotTestScene.h"
+#include "game/core/effects/ParticleSpawner.h"
 #include "support/ShotCheck.h"
 #include "support/TestRuntime.h"
 
@@ -83,6 +84,15 @@ TEST_F(CharacterShots, SetupPose) {
 TEST_F(CharacterShots, MidDance) {
     Pose("Dance_Loop", "Dance", "Sticker_Board", 0.3);
     Check("Characters-Dance");
+}
+
+// The dust of the lion's skid, a moment after it was kicked up: puffs trailing behind his feet.
+TEST_F(CharacterShots, SkidDust) {
+    engine::GameObject::Create("ParticleSpawner").AddComponent<ParticleSpawner>();
+    Pose("Idle", "", "", 0);
+    scene_.mascot->SkidParticle();
+    runtime_->RunFor(0.25);
+    Check("Lion-SkidDust");
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/pool/EffectPool.h"
 #include "engine/skeletal/SkeletonJson.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "game/canvas/mascot/EncouragementTimer.h"
 #include "game/canvas/mascot/MascotTestScene.h"
 #include "game/core/audio/AudioTestSupport.h"
+#include "game/core/effects/ParticleSpawner.h"
 
 using game::BuildMascotTestScene;
 using game::EncouragementTimer;
@@ -371,6 +374,51 @@ TEST_F(MascotTest, ModeChangesAlternateTheRunAndTheSkateboardWithoutStacking) {
     EXPECT_EQ(mascot->LionTransationCount, 2);
     runtime().RunFor(0.6);
     EXPECT_EQ(LionPlays(), "Skateboard_1");
+}
+
+// The skid's dust: spawned from the shared pool at the lion's feet, its puffs roll out and fade, and it goes back
+// to the pool on its own; hidden with its screen it stops, clear, and still goes back once shown again.
+TEST_F(MascotTest, TheSkidKicksUpDustThatGoesBackToThePool) {
+    engine::GameObject& spawner = engine::GameObject::Create("ParticleSpawner");
+    spawner.AddComponent<ParticleSpawner>();
+    runtime().RunFrames(1);
+    engine::EffectPool& pool = ParticleSpawner::Pool();
+    auto dust = [&]() -> engine::GameObject* {
+        engine::Transform* found = lion().transform().Find("dust_skid");
+        return found ? &found->gameObject() : nullptr;
+    };
+    auto puff = [&](engine::GameObject& effect) {
+        return effect.transform().GetChild(0)->gameObject().rectTransform();
+    };
+    auto alpha = [&](engine::GameObject& effect) {
+        return effect.transform().GetChild(0)->gameObject().GetComponent<engine::Image>()->color().a;
+    };
+
+    mascot->SkidParticle();
+    ASSERT_TRUE(dust());
+    engine::GameObject& effect = *dust();
+    EXPECT_TRUE(effect.activeInHierarchy());
+    EXPECT_EQ(pool.spawnedCount("dust_skid"), 1);
+    EXPECT_EQ(effect.rectTransform()->anchoredPosition(), (engine::Vector2{-1.13f, 0.28f}));
+    runtime().RunFor(0.3);
+    EXPECT_LT(puff(effect)->anchoredPosition().x, -20) << "the puffs roll back from his feet";
+    runtime().RunFor(1.0);
+    EXPECT_EQ(pool.spawnedCount("dust_skid"), 0);
+    EXPECT_EQ(effect.transform().parent(), &spawner.transform());
+    EXPECT_FALSE(effect.activeSelf());
+
+    // Hidden mid-way with the lion's layer: nothing is left half-faded for when it shows again.
+    mascot->SkidParticle();
+    ASSERT_EQ(dust(), &effect) << "the same effect, from the pool";
+    runtime().RunFor(0.2);
+    engine::GameObject& layer = lion().transform().parent()->gameObject();
+    layer.SetActive(false);
+    runtime().RunFor(2.0);
+    EXPECT_EQ(alpha(effect), 0);
+    layer.SetActive(true);
+    runtime().RunFor(1.0);
+    EXPECT_EQ(pool.spawnedCount("dust_skid"), 0);
+    EXPECT_EQ(effect.transform().parent(), &spawner.transform());
 }
 
 TEST_F(MascotTest, RepeatedTimedCallsRestartRatherThanPlayTwice) {
