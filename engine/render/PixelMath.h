@@ -162,11 +162,6 @@ inline bool HasAvx2() {
     const __m256i hi = BlendAlphaWords(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(dst, zero));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(lo, hi));
 }
-
-// b / 255 for eight bytes b in 32-bit lanes, rounded as the scalar division rounds it.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 ByteLanesToUnit(__m256i b) {
-    return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
-}
 #endif
 
 // x / 255 rounded to nearest, exact for x in 0..65535.

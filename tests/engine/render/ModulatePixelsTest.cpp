@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -416,27 +415,3 @@ TEST(ModulatePixels, WideBilinearRunsDrawWhatTheirPixelsDraw) {
                     }
                 }
 }
-
-#if COLOURING_PIXELS_AVX2
-namespace {
-// Bytes b .. b + 7 through the wide kernels' conversion.
-[[gnu::target("avx2")]] void UnitsOf(int b, float (&out)[8]) {
-    _mm256_storeu_ps(
-        out, engine::pixel::ByteLanesToUnit(_mm256_setr_epi32(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7)));
-}
-}  // namespace
-
-TEST(ModulatePixels, ByteLanesToUnitIsTheQuotient) {
-    // The wide kernels turn texel bytes into floats eight at a time; every byte must give b / 255 to the bit.
-    if (!engine::pixel::HasAvx2())
-        GTEST_SKIP() << "no AVX2";
-    for (int b = 0; b < 256; b += 8) {
-        float got[8];
-        UnitsOf(b, got);
-        for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]),
-                      std::bit_cast<std::uint32_t>(static_cast<float>(b + k) / 255.0f))
-                << "byte " << b + k;
-    }
-}
-#endif
