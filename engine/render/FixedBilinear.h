@@ -82,6 +82,7 @@ struct FixedLanes {
     __m256i colour;  // the channels' multipliers, four 16-bit lanes a pixel
     bool white;
     __m256i rgbBytes;
+    __m256i rgbWords;  // rgbBytes in 16-bit lanes
 
     [[gnu::target("avx2")]] explicit FixedLanes(const FixedColour& c)
         : colour(_mm256_set1_epi64x(
@@ -90,7 +91,21 @@ struct FixedLanes {
                                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[2])) << 32 |
                                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[3])) << 48))),
           white(c.white),
-          rgbBytes(_mm256_set1_epi32(static_cast<int>(c.rgbBytes))) {}
+          rgbBytes(_mm256_set1_epi32(static_cast<int>(c.rgbBytes))),
+          rgbWords(_mm256_unpacklo_epi8(rgbBytes, _mm256_setzero_si256())) {}
+
+    // The second blend of FilterFixed and the colour, on the first blends of two texel rows (channels in 1/128 units,
+    // in 16-bit lanes) at weight fy (0..32767 in every lane): the pixels' bytes, still in 16-bit lanes.
+    template <bool AlphaOnly>
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i Blend(__m256i top, __m256i bottom, __m256i fy) const {
+        __m256i v = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), fy));
+        if (!white)
+            v = _mm256_mulhrs_epi16(v, colour);
+        v = _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(64)), 7);
+        if constexpr (AlphaOnly)
+            return _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi64x(0x00FF000000000000LL)), rgbWords);
+        return v;
+    }
 
     template <bool AlphaOnly>
     [[gnu::target("avx2"), gnu::always_inline]] __m256i Filter(__m256i t00, __m256i t10, __m256i t01, __m256i t11,
@@ -128,6 +143,19 @@ struct FixedLanes {
         return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(64)), 7);
     }
 };
+
+// FloorToInt lane by lane, as the other kernels find it.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FloorLanes(__m256 v) {
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
+    const __m256i i = _mm256_cvttps_epi32(clamped);
+    return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
+}
+// fixed::Weight of v's fraction above its floor lane by lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i WeightLanes(__m256 v, __m256i floor) {
+    const __m256 s = _mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(floor)), _mm256_set1_ps(32768.0f));
+    // max_ps gives its second operand for a NaN, as Weight's comparisons do.
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(s, _mm256_setzero_ps()), _mm256_set1_ps(32767.0f)));
+}
 
 // Texels `at` and `at` + 1 from `base` for eight indices, as eight left and eight right texels: four 64-bit
 // gathers of pairs instead of eight 32-bit ones.

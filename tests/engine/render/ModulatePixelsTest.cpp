@@ -344,8 +344,8 @@ std::vector<Color32> DrawRow(const Modulation& m, const engine::raster_detail::P
                              bool wide) {
     using Kernel =
         engine::raster_detail::ModulatePixels<true, Use, engine::raster_detail::TexelFetch::Bilinear, BlendMode::Alpha>;
-    engine::raster_detail::TexelTable table;
-    Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, uv, table);
+    engine::raster_detail::KernelScratch scratch;
+    Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, uv, scratch);
     std::vector<Color32> row(static_cast<std::size_t>(count), Color32(40, 90, 160, 200));
     pixels.Begin(x, 5);
     if (wide)
