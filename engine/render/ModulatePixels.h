@@ -462,34 +462,26 @@ class ModulatePixels {
         for (int g = g0; g < g1; ++g, group += 8) {
             const __m256i lo = lanes.template Blend<kAlphaOnly>(top[g].lo, bottom[g].lo, fy);
             const __m256i hi = lanes.template Blend<kAlphaOnly>(top[g].hi, bottom[g].hi, fy);
-            const int first = g == g0 ? x0 & 7 : 0;
-            const int last = g * 8 + 8 > end ? end - g * 8 : 8;
-            if (first == 0 && last == 8) {
-                pixel::BlendAlpha8Words(group, lo, hi);
-                continue;
-            }
-            // A group the run only partly covers is blended into a copy: nothing outside the run is touched.
-            alignas(32) Color32 part[8]{};
-            const auto bytes = sizeof(Color32) * static_cast<std::size_t>(last - first);
-            std::memcpy(part + first, group + first, bytes);
-            pixel::BlendAlpha8Words(part, lo, hi);
-            std::memcpy(group + first, part + first, bytes);
+            BlendGroup(group, g == g0 ? x0 & 7 : 0, g * 8 + 8 > end ? end - g * 8 : 8, lo, hi);
         }
         Advance(count);
         return count;
     }
 
-    // Eight shaded pixels over the next `n` (1..8) target pixels: a short last group is blended into a copy, so
-    // nothing past the run is touched.
-    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int n, __m256i pixels) {
-        if (n == 8) {
-            pixel::BlendAlpha8(px, pixels);
+    // Eight shaded pixels (bytes in 16-bit lanes, see pixel::BlendAlpha8Words) over lanes first .. last - 1 of the
+    // group of eight target pixels at `px`: a group the run only partly covers is blended into a copy, so nothing
+    // outside the run is touched.
+    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int first, int last, __m256i lo,
+                                                                       __m256i hi) {
+        if (first == 0 && last == 8) {
+            pixel::BlendAlpha8Words(px, lo, hi);
             return;
         }
-        alignas(32) Color32 part[8];
-        std::memcpy(part, px, sizeof(Color32) * static_cast<std::size_t>(n));
-        pixel::BlendAlpha8(part, pixels);
-        std::memcpy(px, part, sizeof(Color32) * static_cast<std::size_t>(n));
+        alignas(32) Color32 part[8]{};
+        const auto bytes = sizeof(Color32) * static_cast<std::size_t>(last - first);
+        std::memcpy(part + first, px + first, bytes);
+        pixel::BlendAlpha8Words(part, lo, hi);
+        std::memcpy(px + first, part + first, bytes);
     }
 
     // Fixed-point bilinear runs of a flat colour whose texel rows change along the run (a turned or sheared
@@ -548,8 +540,7 @@ class ModulatePixels {
                 __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
                 if (reads[g] == Read::Pairs) {
                     const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
-                    GatherPairs(data, at, t00, t10);
-                    GatherPairs(data, _mm256_add_epi32(at, rowStep), t01, t11);
+                    LoadPairs(data, data + w, at, t00, t10, t01, t11);
                 } else if (reads[g] == Read::Clamped) {
                     // Past a clamped texture's edges its edge texels stand for the ones beyond, as WrapX and WrapY
                     // have them, so the group stays eight wide.
@@ -575,7 +566,9 @@ class ModulatePixels {
                     }
                     continue;
                 }
-                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g]));
+                __m256i lo, hi;
+                lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g], lo, hi);
+                BlendGroup(px + i, 0, n, lo, hi);
             }
         }
         Advance(count);
