@@ -4,8 +4,9 @@
 // built-in programs use, so the bytes are theirs (flat bilinear ones come within a unit of them). Flat colours
 // without a texture draw whole runs at once; flat colours with point filtering reuse the last result while the
 // texel repeats; bilinear runs of a flat colour within 0..1 are filtered in fixed point (FixedBilinear.h), eight
-// pixels at a time with AVX2, others reuse the texels they share and are shaded and blended four pixels at a
-// time; fully transparent texels are skipped unless the blend replaces.
+// pixels at a time with AVX2 (upright ones through the texel rows a draw has filtered already, UprightRows.h),
+// others reuse the texels they share and are shaded and blended four pixels at a time; fully transparent texels
+// are skipped unless the blend replaces.
 #pragma once
 
 #include <array>
