@@ -165,6 +165,19 @@ struct FixedLanes {
     return _mm_castpd_si128(_mm_loadh_pd(low, reinterpret_cast<const double*>(row + second)));
 }
 
+// Texels `at` and `at` + 1 of `row` for eight indices, as eight left and eight right texels (see LoadPairs below).
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadPairs(const Color32* row, __m256i at, __m256i& left,
+                                                                  __m256i& right) {
+    alignas(32) int i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    const __m128 p01 = _mm_castsi128_ps(PairsOf(row, i[0], i[1])), p45 = _mm_castsi128_ps(PairsOf(row, i[4], i[5]));
+    const __m128 p23 = _mm_castsi128_ps(PairsOf(row, i[2], i[3])), p67 = _mm_castsi128_ps(PairsOf(row, i[6], i[7]));
+    const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(p01), p45, 1);
+    const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(p23), p67, 1);
+    left = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
 // Texels `at` and `at` + 1 for eight indices from row `a` and from row `b`, as eight left and eight right texels of
 // each: pair by pair with plain 64-bit loads, which are quicker than gathers of pairs, each index read once for both
 // rows. Pixels 0, 1, 4, 5 go in one register and 2, 3, 6, 7 in another: one shuffle then puts them in order.

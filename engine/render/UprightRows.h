@@ -25,6 +25,7 @@ struct alignas(32) ColumnGroup {
     __m256i weightLo, weightHi;  // each column's weight in its four channel lanes, in the order unpacking gives
     int start = 0;
     bool sideBySide = false;  // both texels of every column within start .. start + 8
+    bool pairs = false;       // each right texel column just after its left one
 };
 
 // One texel row filtered across eight target columns: their channels in 1/128 units, in unpacking's order.
@@ -149,6 +150,8 @@ class UprightRows {
                                                c.first);
             right = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + c.start + 1)),
                                                 c.first);
+        } else if (c.pairs) {
+            LoadPairs(row, c.first, left, right);
         } else {
             const int* words = reinterpret_cast<const int*>(row);
             left = _mm256_i32gather_epi32(words, c.first, 4);
@@ -190,6 +193,7 @@ class UprightRows {
                 _mm256_or_si256(_mm256_cmpgt_epi32(zero, idx), _mm256_cmpgt_epi32(idx, _mm256_set1_epi32(7)));
             c.start = x0;
             c.sideBySide = x0 + 9 <= w && _mm256_testz_si256(apart, apart);
+            c.pairs = !c.sideBySide;
             c.first = c.sideBySide ? idx : xi;
             c.second = _mm256_add_epi32(xi, _mm256_set1_epi32(1));
             return;
@@ -201,7 +205,7 @@ class UprightRows {
             right[k] = sampler.WrapX(columns[k] + 1);
         }
         c.start = 0;
-        c.sideBySide = false;
+        c.sideBySide = c.pairs = false;
         c.first = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
         c.second = _mm256_load_si256(reinterpret_cast<const __m256i*>(right));
     }
