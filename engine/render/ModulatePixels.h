@@ -487,7 +487,7 @@ class ModulatePixels {
 
     // Fixed-point bilinear runs of a flat colour whose texel rows change along the run (a turned or sheared
     // picture, as a skeleton's parts are), eight pixels at a time with AVX2: coordinates and weights by Shade's
-    // float steps lane by lane, the 2 × 2 texels of pixels inside the texture by gathers of pairs, those past a
+    // float steps lane by lane, the 2 × 2 texels of pixels inside the texture read in pairs (LoadPairs), those past a
     // clamped edge by gathers of clamped texels; a group that reaches past an edge of a repeating texture is
     // shaded pixel by pixel. Returns how many pixels it did.
     [[gnu::target("avx2")]] int RunFixedTurnedEight(Color32* px, int count) {
