@@ -81,7 +81,7 @@ template <bool AlphaOnly>
 struct FixedLanes {
     __m256i colour;  // the channels' multipliers, four 16-bit lanes a pixel
     bool white;
-    __m256i rgbBytes;
+    __m256i rgbWords;  // the colour's rgb bytes in 16-bit lanes (alpha only)
 
     [[gnu::target("avx2")]] explicit FixedLanes(const FixedColour& c)
         : colour(_mm256_set1_epi64x(
@@ -90,25 +90,35 @@ struct FixedLanes {
                                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[2])) << 32 |
                                      static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.q[3])) << 48))),
           white(c.white),
-          rgbBytes(_mm256_set1_epi32(static_cast<int>(c.rgbBytes))) {}
+          rgbWords(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c.rgbBytes)), _mm256_setzero_si256())) {}
 
+    // The eight pixels' bytes in 16-bit lanes, in the halves unpacking bytes gives (see pixel::BlendAlpha8Words).
     template <bool AlphaOnly>
-    [[gnu::target("avx2"), gnu::always_inline]] __m256i Filter(__m256i t00, __m256i t10, __m256i t01, __m256i t11,
-                                                               __m256i fx, __m256i fy) const {
+    [[gnu::target("avx2"), gnu::always_inline]] void Filter(__m256i t00, __m256i t10, __m256i t01, __m256i t11,
+                                                            __m256i fx, __m256i fy, __m256i& lo, __m256i& hi) const {
         // Each pixel's weight in all four of its 16-bit channel lanes, in the order unpacking its bytes gives.
         const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
         const __m256i fy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-        const __m256i lo = Half(_mm256_unpacklo_epi8(t00, zero()), _mm256_unpacklo_epi8(t10, zero()),
-                                _mm256_unpacklo_epi8(t01, zero()), _mm256_unpacklo_epi8(t11, zero()),
-                                _mm256_unpacklo_epi32(fx2, fx2), _mm256_unpacklo_epi32(fy2, fy2));
-        const __m256i hi = Half(_mm256_unpackhi_epi8(t00, zero()), _mm256_unpackhi_epi8(t10, zero()),
-                                _mm256_unpackhi_epi8(t01, zero()), _mm256_unpackhi_epi8(t11, zero()),
-                                _mm256_unpackhi_epi32(fx2, fx2), _mm256_unpackhi_epi32(fy2, fy2));
-        const __m256i packed = _mm256_packus_epi16(lo, hi);
+        lo = Half(_mm256_unpacklo_epi8(t00, zero()), _mm256_unpacklo_epi8(t10, zero()),
+                  _mm256_unpacklo_epi8(t01, zero()), _mm256_unpacklo_epi8(t11, zero()), _mm256_unpacklo_epi32(fx2, fx2),
+                  _mm256_unpacklo_epi32(fy2, fy2));
+        hi = Half(_mm256_unpackhi_epi8(t00, zero()), _mm256_unpackhi_epi8(t10, zero()),
+                  _mm256_unpackhi_epi8(t01, zero()), _mm256_unpackhi_epi8(t11, zero()), _mm256_unpackhi_epi32(fx2, fx2),
+                  _mm256_unpackhi_epi32(fy2, fy2));
+        if constexpr (AlphaOnly) {
+            lo = KeepAlpha(lo);
+            hi = KeepAlpha(hi);
+        }
+    }
+
+    // The second blend of FilterFixed and the colour, on the first blends of two texel rows (channels in 1/128 units,
+    // in 16-bit lanes) at weight fy (0..32767 in every lane): the pixels' bytes, still in 16-bit lanes.
+    template <bool AlphaOnly>
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i Blend(__m256i top, __m256i bottom, __m256i fy) const {
+        const __m256i v = Bytes(_mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), fy)));
         if constexpr (AlphaOnly)
-            return _mm256_or_si256(_mm256_and_si256(packed, _mm256_set1_epi32(static_cast<int>(0xFF000000u))),
-                                   rgbBytes);
-        return packed;
+            return KeepAlpha(v);
+        return v;
     }
 
   private:
@@ -122,24 +132,72 @@ struct FixedLanes {
                                                              __m256i fx, __m256i fy) const {
         const __m256i top = Lerp(t00, t10, fx);
         const __m256i bottom = Lerp(t01, t11, fx);
-        __m256i v = _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), fy));
+        return Bytes(_mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_sub_epi16(bottom, top), fy)));
+    }
+    // A filtered value times the colour, rounded to a byte.
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i Bytes(__m256i v) const {
         if (!white)
             v = _mm256_mulhrs_epi16(v, colour);
         return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(64)), 7);
     }
+    // Alpha only: the colour's own rgb beside the filtered alpha.
+    [[gnu::target("avx2"), gnu::always_inline]] __m256i KeepAlpha(__m256i v) const {
+        return _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi64x(0x00FF000000000000LL)), rgbWords);
+    }
 };
 
-// Texels `at` and `at` + 1 from `base` for eight indices, as eight left and eight right texels: four 64-bit
-// gathers of pairs instead of eight 32-bit ones.
-[[gnu::target("avx2"), gnu::always_inline]] inline void GatherPairs(const Color32* base, __m256i at, __m256i& left,
-                                                                    __m256i& right) {
-    // Pixels 0, 1, 4, 5 in the first gather and 2, 3, 6, 7 in the second: one shuffle then puts them in order.
-    const __m256i order = _mm256_permutevar8x32_epi32(at, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-    const auto* words = reinterpret_cast<const long long*>(base);
-    const __m256 lo = _mm256_castsi256_ps(_mm256_i32gather_epi64(words, _mm256_castsi256_si128(order), 4));
-    const __m256 hi = _mm256_castsi256_ps(_mm256_i32gather_epi64(words, _mm256_extracti128_si256(order, 1), 4));
+// FloorToInt lane by lane, as the other kernels find it.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i FloorLanes(__m256 v) {
+    const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
+    const __m256i i = _mm256_cvttps_epi32(clamped);
+    return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
+}
+// fixed::Weight of v's fraction above its floor lane by lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i WeightLanes(__m256 v, __m256i floor) {
+    const __m256 s = _mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(floor)), _mm256_set1_ps(32768.0f));
+    // max_ps gives its second operand for a NaN, as Weight's comparisons do.
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(s, _mm256_setzero_ps()), _mm256_set1_ps(32767.0f)));
+}
+
+// Texels first, first + 1, second and second + 1 of `row`.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i PairsOf(const Color32* row, int first, int second) {
+    const __m128d low = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first)));
+    return _mm_castpd_si128(_mm_loadh_pd(low, reinterpret_cast<const double*>(row + second)));
+}
+
+// Texels `at` and `at` + 1 of `row` for eight indices, as eight left and eight right texels (see LoadPairs below).
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadPairs(const Color32* row, __m256i at, __m256i& left,
+                                                                  __m256i& right) {
+    alignas(32) int i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    const __m128 p01 = _mm_castsi128_ps(PairsOf(row, i[0], i[1])), p45 = _mm_castsi128_ps(PairsOf(row, i[4], i[5]));
+    const __m128 p23 = _mm_castsi128_ps(PairsOf(row, i[2], i[3])), p67 = _mm_castsi128_ps(PairsOf(row, i[6], i[7]));
+    const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(p01), p45, 1);
+    const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(p23), p67, 1);
     left = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
     right = _mm256_castps_si256(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+// Texels `at` and `at` + 1 for eight indices from row `a` and from row `b`, as eight left and eight right texels of
+// each: pair by pair with plain 64-bit loads, which are quicker than gathers of pairs, each index read once for both
+// rows. Pixels 0, 1, 4, 5 go in one register and 2, 3, 6, 7 in another: one shuffle then puts them in order.
+[[gnu::target("avx2"), gnu::always_inline]] inline void LoadPairs(const Color32* a, const Color32* b, __m256i at,
+                                                                  __m256i& leftA, __m256i& rightA, __m256i& leftB,
+                                                                  __m256i& rightB) {
+    alignas(32) int i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+    const __m128 a01 = _mm_castsi128_ps(PairsOf(a, i[0], i[1])), a45 = _mm_castsi128_ps(PairsOf(a, i[4], i[5]));
+    const __m128 a23 = _mm_castsi128_ps(PairsOf(a, i[2], i[3])), a67 = _mm_castsi128_ps(PairsOf(a, i[6], i[7]));
+    const __m128 b01 = _mm_castsi128_ps(PairsOf(b, i[0], i[1])), b45 = _mm_castsi128_ps(PairsOf(b, i[4], i[5]));
+    const __m128 b23 = _mm_castsi128_ps(PairsOf(b, i[2], i[3])), b67 = _mm_castsi128_ps(PairsOf(b, i[6], i[7]));
+    const __m256 loA = _mm256_insertf128_ps(_mm256_castps128_ps256(a01), a45, 1);
+    const __m256 hiA = _mm256_insertf128_ps(_mm256_castps128_ps256(a23), a67, 1);
+    const __m256 loB = _mm256_insertf128_ps(_mm256_castps128_ps256(b01), b45, 1);
+    const __m256 hiB = _mm256_insertf128_ps(_mm256_castps128_ps256(b23), b67, 1);
+    leftA = _mm256_castps_si256(_mm256_shuffle_ps(loA, hiA, _MM_SHUFFLE(2, 0, 2, 0)));
+    rightA = _mm256_castps_si256(_mm256_shuffle_ps(loA, hiA, _MM_SHUFFLE(3, 1, 3, 1)));
+    leftB = _mm256_castps_si256(_mm256_shuffle_ps(loB, hiB, _MM_SHUFFLE(2, 0, 2, 0)));
+    rightB = _mm256_castps_si256(_mm256_shuffle_ps(loB, hiB, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 #endif
 

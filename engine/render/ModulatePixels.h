@@ -4,8 +4,9 @@
 // built-in programs use, so the bytes are theirs (flat bilinear ones come within a unit of them). Flat colours
 // without a texture draw whole runs at once; flat colours with point filtering reuse the last result while the
 // texel repeats; bilinear runs of a flat colour within 0..1 are filtered in fixed point (FixedBilinear.h), eight
-// pixels at a time with AVX2, others reuse the texels they share and are shaded and blended four pixels at a
-// time; fully transparent texels are skipped unless the blend replaces.
+// pixels at a time with AVX2 (upright ones through the texel rows a draw has filtered already, UprightRows.h),
+// others reuse the texels they share and are shaded and blended four pixels at a time; fully transparent texels
+// are skipped unless the blend replaces.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "engine/render/Modulation.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RasterScan.h"
+#include "engine/render/UprightRows.h"
 
 namespace engine::raster_detail {
 
@@ -55,6 +57,14 @@ struct TexelTable {
     Color32 Look(Color32 t) const { return {bytes[0][t.r], bytes[1][t.g], bytes[2][t.b], bytes[3][t.a]}; }
 };
 
+// What a draw's kernels keep over its triangles.
+struct KernelScratch {
+    TexelTable table;
+#if COLOURING_PIXELS_AVX2
+    UprightRows upright;
+#endif
+};
+
 template <bool Flat, Modulation::Texel Use, TexelFetch Fetch, BlendMode B>
 class ModulatePixels {
   public:
@@ -65,10 +75,9 @@ class ModulatePixels {
     static constexpr bool kAlphaOnly = Use == Modulation::Texel::AlphaOnly;
 
     // `colour` and `uv` are the triangle's planes (colour unused when flat, uv unused without a texel);
-    // `flatColour` is the colour of a flat triangle, before the tint; `table` serves flat point-filtered ones
-    // (kept over the draw's triangles).
+    // `flatColour` is the colour of a flat triangle, before the tint; `scratch` is kept over the draw's triangles.
     ModulatePixels(const Modulation& m, [[maybe_unused]] Color flatColour, const Plane* colour, const Plane* uv,
-                   [[maybe_unused]] TexelTable& table)
+                   [[maybe_unused]] KernelScratch& scratch)
         : sampler_(m.sampler), colourPlanes_(colour), uvPlanes_(uv) {
         tint_ = pixel::Load(m.tint);
         if constexpr (Flat)
@@ -80,7 +89,11 @@ class ModulatePixels {
         if constexpr (!Flat)
             dColour_ = F4{colour[0].dx, colour[1].dx, colour[2].dx, colour[3].dx};
         if constexpr (kLookUp)
-            table_ = &table.For<Use>(flat_);
+            table_ = &scratch.table.For<Use>(flat_);
+#if COLOURING_PIXELS_AVX2
+        if constexpr (kFixed)
+            upright_ = &scratch.upright;
+#endif
         if constexpr (Fetch != TexelFetch::None) {
             du_ = uv[0].dx;
             dv_ = uv[1].dx;
@@ -95,6 +108,7 @@ class ModulatePixels {
     void Begin(int x, int y) {
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         k_ = 0;
+        x_ = x;
         if constexpr (!Flat) {
             const Plane* c = colourPlanes_;
             colour0_ = F4{c[0].At(fx, fy), c[1].At(fx, fy), c[2].At(fx, fy), c[3].At(fx, fy)};
@@ -103,12 +117,16 @@ class ModulatePixels {
         if constexpr (Fetch != TexelFetch::None) {
             u0_ = u_ = uvPlanes_[0].At(fx, fy);
             v0_ = v_ = uvPlanes_[1].At(fx, fy);
+            if constexpr (kFixed)
+                uRow_ = uvPlanes_[0].At(0.5f, fy);
             if (vFixed_)
                 Rows();
         }
     }
 
-    [[gnu::always_inline]] void Step() { Advance(1); }
+    [[gnu::always_inline]] void Step() {
+        Advance(1);
+    }
 
     [[gnu::always_inline]] bool Shade(Color32& out) {
         const F4 c = Flat ? flat_ : colour_ * tint_;
@@ -133,7 +151,7 @@ class ModulatePixels {
                 Rows();
             if constexpr (kFixed)
                 if (useFixed_)
-                    return ShadeFixed(u_, out);
+                    return ShadeFixed(vFixed_ ? UprightU(x_ + k_) : u_, out);
             return ShadeBilinear(u_, c, out);
         }
     }
@@ -151,7 +169,7 @@ class ModulatePixels {
 #if COLOURING_PIXELS_AVX2
                     // Without AVX2 the fixed-point pixels are Shade's one at a time.
                     if (pixel::HasAvx2()) {
-                        const int done = vFixed_ ? RunFixedEight(px, count) : RunFixedTurnedEight(px, count);
+                        const int done = vFixed_ ? RunUprightEight(px, count) : RunFixedTurnedEight(px, count);
                         px += done;
                         count -= done;
                     }
@@ -424,127 +442,52 @@ class ModulatePixels {
     }
 
     // Fixed-point bilinear runs of a flat colour over fixed texel rows (single samples, alpha blending), eight
-    // pixels at a time with AVX2. Columns and weights are found with Shade's float steps, lane by lane, and the
-    // filter is FilterFixed's, so the pixels are Shade's. Eight pixels within nine neighbouring columns (a picture
-    // magnified or drawn about one to one) take their texels with one permute of one load a row and side; others
-    // inside the row with gathers of texel pairs, past a clamped edge with gathers of clamped columns, past a
-    // repeating edge pixel by pixel. Returns how many pixels it did.
-    [[gnu::target("avx2")]] int RunFixedEight(Color32* px, int count) {
-        const int w = sampler_.width;
-        if (w < 2)
+    // pixels at a time with AVX2, through the draw's UprightRows: the run's column groups and its two texel rows
+    // filtered across them are found once for all the rows that share them, and each group of pixels only blends
+    // the two filtered rows, shaded and blended in 16-bit lanes. The steps are FilterFixed's on the u UprightU
+    // gives, so the pixels are Shade's. Returns how many pixels it did.
+    [[gnu::target("avx2")]] int RunUprightEight(Color32* px, int count) {
+        const int x0 = x_ + k_;
+        if (x0 < 0 || count <= 0)
             return 0;
-        const Color32* const rowA = rowA_;
-        const Color32* const rowB = rowB_;
-        const __m256 scale = _mm256_set1_ps(sampler_.scale.x), offset = _mm256_set1_ps(sampler_.offset.x);
-        const __m256 width = _mm256_set1_ps(width_), half = _mm256_set1_ps(0.5f);
-        const __m256i lastStart = _mm256_set1_epi32(w - 2), lastColumn = _mm256_set1_epi32(w - 1);
-        const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1), zeroI = _mm256_setzero_si256();
-        // v stays: its step is 0.
-        const __m256i fy = _mm256_set1_epi32(fixed::Weight(fy_[0]));
+        const int end = x0 + count;
+        const int g0 = x0 >> 3, g1 = (end + 7) >> 3;
+        const ColumnKey key{uRow_, du_, sampler_.scale.x, sampler_.offset.x, sampler_.width, sampler_.repeat};
+        upright_->Columns(key, sampler_, g0, g1);
+        const FilteredGroup* top = nullptr;
+        const FilteredGroup* bottom = nullptr;
+        upright_->Filtered(rowA_, rowB_, g0, g1, top, bottom);
+        const __m256i fy = _mm256_set1_epi16(static_cast<short>(fixed::Weight(fy_[0])));
         const FixedLanes lanes(fixed_);
-        const bool repeats = sampler_.repeat;
-        const int* const wordsA = reinterpret_cast<const int*>(rowA);
-        const int* const wordsB = reinterpret_cast<const int*>(rowB);
-        // Two passes over chunks of groups: first every group's columns, weights and way of reading its texels,
-        // then the texels and pixels. Each pass's groups are independent of one another, so the processor
-        // overlaps them instead of waiting out one group's long chain of steps before the next.
-        enum class Read : std::uint8_t { Permute, Pairs, Clamped, EachPixel };
-        constexpr int kChunk = 8;
-        alignas(32) __m256i columns[kChunk], weights[kChunk];
-        int starts[kChunk];
-        Read reads[kChunk];
-        for (int chunk = 0; chunk < count; chunk += 8 * kChunk) {
-            const int left = (count - chunk + 7) / 8;
-            const int groups = left < kChunk ? left : kChunk;
-            for (int g = 0; g < groups; ++g) {
-                const __m256 su = _mm256_sub_ps(
-                    _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ULanes(chunk + 8 * g), scale), offset), width), half);
-                const __m256i xi = FloorLanes(su);
-                weights[g] = WeightLanes(su, xi);
-                const __m256i outside =
-                    _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, xi), _mm256_cmpgt_epi32(xi, lastStart));
-                const int x0 = _mm256_cvtsi256_si32(xi);
-                const __m256i idx = _mm256_sub_epi32(xi, _mm256_set1_epi32(x0));
-                const __m256i apart = _mm256_or_si256(_mm256_cmpgt_epi32(zeroI, idx), _mm256_cmpgt_epi32(idx, seven));
-                starts[g] = x0;
-                if (!_mm256_testz_si256(outside, outside)) {
-                    reads[g] = repeats ? Read::EachPixel : Read::Clamped;
-                    columns[g] = xi;
-                } else if (x0 + 9 <= w && _mm256_testz_si256(apart, apart)) {
-                    reads[g] = Read::Permute;
-                    columns[g] = idx;
-                } else {
-                    reads[g] = Read::Pairs;
-                    columns[g] = xi;
-                }
-            }
-            for (int g = 0; g < groups; ++g) {
-                const int i = chunk + 8 * g;
-                const int n = count - i < 8 ? count - i : 8;
-                const __m256i xi = columns[g];
-                __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
-                switch (reads[g]) {
-                    case Read::Permute: {
-                        const int x0 = starts[g];
-                        const auto* a = reinterpret_cast<const __m256i*>(rowA + x0);
-                        const auto* a1 = reinterpret_cast<const __m256i*>(rowA + x0 + 1);
-                        const auto* b = reinterpret_cast<const __m256i*>(rowB + x0);
-                        const auto* b1 = reinterpret_cast<const __m256i*>(rowB + x0 + 1);
-                        t00 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(a), xi);
-                        t10 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(a1), xi);
-                        t01 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(b), xi);
-                        t11 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(b1), xi);
-                        break;
-                    }
-                    case Read::Pairs:
-                        GatherPairs(rowA, xi, t00, t10);
-                        GatherPairs(rowB, xi, t01, t11);
-                        break;
-                    case Read::Clamped: {
-                        // Past a clamped texture's edges its edge texels stand for the ones beyond, as WrapX has
-                        // them.
-                        const __m256i xa = ClampLanes(xi, lastColumn);
-                        const __m256i xb = ClampLanes(_mm256_add_epi32(xi, one), lastColumn);
-                        t00 = _mm256_i32gather_epi32(wordsA, xa, 4);
-                        t10 = _mm256_i32gather_epi32(wordsA, xb, 4);
-                        t01 = _mm256_i32gather_epi32(wordsB, xa, 4);
-                        t11 = _mm256_i32gather_epi32(wordsB, xb, 4);
-                        break;
-                    }
-                    case Read::EachPixel: {
-                        alignas(32) float u[8];
-                        _mm256_store_ps(u, ULanes(i));
-                        for (int k = 0; k < n; ++k) {
-                            Color32 out;
-                            if (ShadeFixed(u[k], out))
-                                pixel::BlendPixel<B, 1>(px + i + k, out);
-                        }
-                        continue;
-                    }
-                }
-                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weights[g], fy));
-            }
+        Color32* group = px - (x0 & 7);  // group g0's first pixel: the row's, as x0 >= 0
+        for (int g = g0; g < g1; ++g, group += 8) {
+            const __m256i lo = lanes.template Blend<kAlphaOnly>(top[g].lo, bottom[g].lo, fy);
+            const __m256i hi = lanes.template Blend<kAlphaOnly>(top[g].hi, bottom[g].hi, fy);
+            BlendGroup(group, g == g0 ? x0 & 7 : 0, g * 8 + 8 > end ? end - g * 8 : 8, lo, hi);
         }
         Advance(count);
         return count;
     }
 
-    // Eight shaded pixels over the next `n` (1..8) target pixels: a short last group is blended into a copy, so
-    // nothing past the run is touched.
-    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int n, __m256i pixels) {
-        if (n == 8) {
-            pixel::BlendAlpha8(px, pixels);
+    // Eight shaded pixels (bytes in 16-bit lanes, see pixel::BlendAlpha8Words) over lanes first .. last - 1 of the
+    // group of eight target pixels at `px`: a group the run only partly covers is blended into a copy, so nothing
+    // outside the run is touched.
+    [[gnu::target("avx2"), gnu::always_inline]] static void BlendGroup(Color32* px, int first, int last, __m256i lo,
+                                                                       __m256i hi) {
+        if (first == 0 && last == 8) {
+            pixel::BlendAlpha8Words(px, lo, hi);
             return;
         }
-        alignas(32) Color32 part[8];
-        std::memcpy(part, px, sizeof(Color32) * static_cast<std::size_t>(n));
-        pixel::BlendAlpha8(part, pixels);
-        std::memcpy(px, part, sizeof(Color32) * static_cast<std::size_t>(n));
+        alignas(32) Color32 part[8]{};
+        const auto bytes = sizeof(Color32) * static_cast<std::size_t>(last - first);
+        std::memcpy(part + first, px + first, bytes);
+        pixel::BlendAlpha8Words(part, lo, hi);
+        std::memcpy(px + first, part + first, bytes);
     }
 
     // Fixed-point bilinear runs of a flat colour whose texel rows change along the run (a turned or sheared
     // picture, as a skeleton's parts are), eight pixels at a time with AVX2: coordinates and weights by Shade's
-    // float steps lane by lane, the 2 × 2 texels of pixels inside the texture by gathers of pairs, those past a
+    // float steps lane by lane, the 2 × 2 texels of pixels inside the texture read in pairs (LoadPairs), those past a
     // clamped edge by gathers of clamped texels; a group that reaches past an edge of a repeating texture is
     // shaded pixel by pixel. Returns how many pixels it did.
     [[gnu::target("avx2")]] int RunFixedTurnedEight(Color32* px, int count) {
@@ -561,7 +504,9 @@ class ModulatePixels {
         const __m256i rowStep = _mm256_set1_epi32(w), zeroI = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
         const bool repeats = sampler_.repeat;
         const FixedLanes lanes(fixed_);
-        // Two passes over chunks of groups, as RunFixedEight takes them.
+        // Two passes over chunks of groups: first every group's coordinates, weights and way of reading its texels,
+        // then the texels and pixels. Each pass's groups are independent of one another, so the processor overlaps
+        // them instead of waiting out one group's long chain of steps before the next.
         enum class Read : std::uint8_t { Pairs, Clamped, EachPixel };
         constexpr int kChunk = 8;
         alignas(32) __m256i columns[kChunk], rows[kChunk], weightsX[kChunk], weightsY[kChunk];
@@ -596,8 +541,7 @@ class ModulatePixels {
                 __m256i t00{}, t10{}, t01{}, t11{};  // set by every way of reading that filters
                 if (reads[g] == Read::Pairs) {
                     const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(yi, rowStep), xi);
-                    GatherPairs(data, at, t00, t10);
-                    GatherPairs(data, _mm256_add_epi32(at, rowStep), t01, t11);
+                    LoadPairs(data, data + w, at, t00, t10, t01, t11);
                 } else if (reads[g] == Read::Clamped) {
                     // Past a clamped texture's edges its edge texels stand for the ones beyond, as WrapX and WrapY
                     // have them, so the group stays eight wide.
@@ -623,30 +567,26 @@ class ModulatePixels {
                     }
                     continue;
                 }
-                BlendGroup(px + i, n, lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g]));
+                __m256i lo, hi;
+                lanes.template Filter<kAlphaOnly>(t00, t10, t01, t11, weightsX[g], weightsY[g], lo, hi);
+                BlendGroup(px + i, 0, n, lo, hi);
             }
         }
         Advance(count);
         return count;
     }
 
-    // FloorToInt lane by lane, as the other kernels find it.
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256i FloorLanes(__m256 v) {
-        const __m256 clamped = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-1e9f)), _mm256_set1_ps(1e9f));
-        const __m256i i = _mm256_cvttps_epi32(clamped);
-        return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), clamped, _CMP_GT_OQ)));
-    }
-    // fixed::Weight of v's fraction above its floor lane by lane.
-    [[gnu::target("avx2"), gnu::always_inline]] static __m256i WeightLanes(__m256 v, __m256i floor) {
-        const __m256 s = _mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(floor)), _mm256_set1_ps(32768.0f));
-        // max_ps gives its second operand for a NaN, as Weight's comparisons do.
-        return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(s, _mm256_setzero_ps()), _mm256_set1_ps(32767.0f)));
-    }
     // Each lane kept within 0..last.
     [[gnu::target("avx2"), gnu::always_inline]] static __m256i ClampLanes(__m256i v, __m256i last) {
         return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), last);
     }
 #endif
+
+    // The u of target column x on a row whose texel rows stay: the row's u at column 0 plus x steps, so that a column
+    // has the same u whichever run of the row it is in.
+    [[gnu::always_inline]] float UprightU(int x) const {
+        return uRow_ + static_cast<float>(x) * du_;
+    }
 
     // The attributes n pixels further on. Pixel k of a row takes the row start's values plus k steps, each
     // found afresh rather than summed step by step: the eight-pixel kernels find all eight at once, with no
@@ -699,11 +639,16 @@ class ModulatePixels {
     const Plane* colourPlanes_;
     const Plane* uvPlanes_;
     const TexelTable* table_ = nullptr;
+#if COLOURING_PIXELS_AVX2
+    UprightRows* upright_ = nullptr;
+#endif
     FixedColour fixed_;
     bool useFixed_ = false;
     F4 tint_{}, flat_{}, colour0_{}, colour_{}, dColour_{};
     float u0_ = 0, v0_ = 0, u_ = 0, v_ = 0, du_ = 0, dv_ = 0, width_ = 0, height_ = 0;
-    int k_ = 0;  // pixels stepped since Begin
+    float uRow_ = 0;  // u at column 0 of the row (flat bilinear)
+    int k_ = 0;       // pixels stepped since Begin
+    int x_ = 0;       // the column Begin started at
     bool vFixed_ = false;
     const Color32* rowA_ = nullptr;
     const Color32* rowB_ = nullptr;

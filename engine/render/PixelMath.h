@@ -163,9 +163,23 @@ inline bool HasAvx2() {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(lo, hi));
 }
 
-// b / 255 for eight bytes b in 32-bit lanes, rounded as the scalar division rounds it.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256 ByteLanesToUnit(__m256i b) {
-    return _mm256_div_ps(_mm256_cvtepi32_ps(b), _mm256_set1_ps(255.0f));
+// BlendAlpha8 on eight samples given as their bytes in 16-bit lanes, the halves unpacking bytes gives (low: pixels
+// 0, 1, 4, 5; high: 2, 3, 6, 7): they are blended without being packed and unpacked again.
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendAlpha8Words(Color32* px, __m256i lo, __m256i hi) {
+    const __m256i alphaWords = _mm256_set1_epi64x(0x00FF000000000000LL);
+    const __m256i any = _mm256_and_si256(_mm256_or_si256(lo, hi), alphaWords);
+    if (_mm256_testz_si256(any, any))
+        return;
+    const __m256i both = _mm256_and_si256(_mm256_and_si256(lo, hi), alphaWords);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi64(both, alphaWords)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(lo, hi));
+        return;
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(px));
+    const __m256i blendedLo = BlendAlphaWords(lo, _mm256_unpacklo_epi8(dst, zero));
+    const __m256i blendedHi = BlendAlphaWords(hi, _mm256_unpackhi_epi8(dst, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(blendedLo, blendedHi));
 }
 #endif
 

@@ -14,7 +14,7 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
     const bool vertexColour = m.colour == Modulation::Colour::VertexTimesTint;
     TriangleSetup tri;
     Plane colour[4], uv[2];
-    TexelTable table;
+    KernelScratch scratch;
     for (std::size_t t = 0; t + 2 < mesh.indexCount; t += 3) {
         if (!SetUpTriangle(mesh, screen, t, target.clip, pattern, tri))
             continue;
@@ -40,10 +40,10 @@ void DrawModulatedAll(const MeshView& mesh, const Vector2* screen, RasterTarget&
             uv[1] = tri.MakePlane(u[0].y, u[1].y, u[2].y);
         }
         if (flat) {
-            ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
+            ModulatePixels<true, Use, Fetch, B> pixels(m, flatColour, colour, uv, scratch);
             ScanTriangleStencilled<B, N>(tri, target, pixels);
         } else {
-            ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, table);
+            ModulatePixels<false, Use, Fetch, B> pixels(m, flatColour, colour, uv, scratch);
             ScanTriangleStencilled<B, N>(tri, target, pixels);
         }
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -345,8 +345,8 @@ std::vector<Color32> DrawRow(const Modulation& m, const engine::raster_detail::P
                              bool wide) {
     using Kernel =
         engine::raster_detail::ModulatePixels<true, Use, engine::raster_detail::TexelFetch::Bilinear, BlendMode::Alpha>;
-    engine::raster_detail::TexelTable table;
-    Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, uv, table);
+    engine::raster_detail::KernelScratch scratch;
+    Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, uv, scratch);
     std::vector<Color32> row(static_cast<std::size_t>(count), Color32(40, 90, 160, 200));
     pixels.Begin(x, 5);
     if (wide)
@@ -417,26 +417,82 @@ TEST(ModulatePixels, WideBilinearRunsDrawWhatTheirPixelsDraw) {
                 }
 }
 
-#if COLOURING_PIXELS_AVX2
 namespace {
-// Bytes b .. b + 7 through the wide kernels' conversion.
-[[gnu::target("avx2")]] void UnitsOf(int b, float (&out)[8]) {
-    _mm256_storeu_ps(
-        out, engine::pixel::ByteLanesToUnit(_mm256_setr_epi32(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7)));
+
+// A draw's spans of rows, each with its triangle's planes, column, row and length.
+struct Span {
+    int planes, x, y, count;
+};
+
+// The spans drawn by one flat bilinear draw, each span into its own row of a background: through the wide runs, with
+// one scratch for the whole draw as the rasterizer keeps it (`wide`), or pixel by pixel.
+template <Modulation::Texel Use>
+std::vector<std::vector<Color32>> DrawSpans(const Modulation& m,
+                                            const std::vector<std::array<engine::raster_detail::Plane, 2>>& planes,
+                                            const std::vector<Span>& spans, bool wide) {
+    using Kernel =
+        engine::raster_detail::ModulatePixels<true, Use, engine::raster_detail::TexelFetch::Bilinear, BlendMode::Alpha>;
+    engine::raster_detail::KernelScratch scratch;
+    std::vector<std::vector<Color32>> rows;
+    for (const Span& s : spans) {
+        Kernel pixels(m, Color{1, 1, 1, 1}, nullptr, planes[static_cast<std::size_t>(s.planes)].data(), scratch);
+        std::vector<Color32> row(200, Color32(40, 90, 160, 200));
+        pixels.Begin(s.x, s.y);
+        if (wide)
+            pixels.template Run<BlendMode::Alpha, 1>(row.data() + s.x, s.count);
+        else
+            engine::raster_detail::RunEach<BlendMode::Alpha, 1>(pixels, row.data() + s.x, s.count);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
+
 }  // namespace
 
-TEST(ModulatePixels, ByteLanesToUnitIsTheQuotient) {
-    // The wide kernels turn texel bytes into floats eight at a time; every byte must give b / 255 to the bit.
-    if (!engine::pixel::HasAvx2())
-        GTEST_SKIP() << "no AVX2";
-    for (int b = 0; b < 256; b += 8) {
-        float got[8];
-        UnitsOf(b, got);
-        for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]),
-                      std::bit_cast<std::uint32_t>(static_cast<float>(b + k) / 255.0f))
-                << "byte " << b + k;
-    }
+TEST(ModulatePixels, UprightDrawsKeepTheirPixelsOverManyRows) {
+    // The upright kernel keeps each draw's columns and filtered texel rows from row to row; whatever it kept, every
+    // row draws what the one-pixel path draws, to the bit: rows that start and end anywhere (a triangle's left and
+    // right halves, a run cut short), that repeat, step and skip texel rows, a second triangle's planes in between,
+    // a sheared picture whose columns move every row, and the last column and row of the texture.
+    auto wide = MakeTexture(3, 61, 45, 60, 200);
+    auto dot = std::make_shared<Texture2D>(1, 1);
+    dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
+    auto column = MakeTexture(5, 1, 9);
+    auto line = MakeTexture(6, 37, 1);
+    auto opaque = MakeTexture(7, 19, 13, 0, 0);
+    using engine::raster_detail::Plane;
+    const std::vector<std::array<Plane, 2>> planes = {
+        {Plane{0.01f, 0.0043f, 0}, Plane{-0.05f, 0, 0.0061f}},          // magnified a little
+        {Plane{0.01f + 1e-7f, 0.0043f, 0}, Plane{-0.05f, 0, 0.0061f}},  // the other triangle of the same quad
+        {Plane{-0.2f, 0.0093f, 0}, Plane{1.1f, 0, -0.027f}},            // minified, mirrored, past every edge
+        {Plane{0.3f, 0.0021f, 0.0017f}, Plane{0.2f, 0, 0.0044f}},       // sheared
+    };
+    std::vector<Span> spans;
+    for (int y = 0; y < 40; ++y)
+        spans.push_back({0, 3, y, 1 + y * 4});  // growing from a fixed left edge
+    for (int y = 0; y < 40; ++y)
+        spans.push_back({1, 4 + y * 4, y, 190 - y * 4});  // shrinking from the right
+    for (int y = 10; y < 30; ++y)
+        spans.push_back({y % 2, 11 + y % 9, y, 150 - 2 * (y % 13)});  // the two triangles row by row
+    for (int y = 0; y < 70; y += 3)
+        spans.push_back({2, 1 + y % 17, y, 180});
+    for (int y = 0; y < 20; ++y)
+        spans.push_back({3, 7, y, 160});
+    for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp})
+        for (Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.6f, 1.0f, 0.8f}})
+            for (const auto& source : {wide, dot, column, line, opaque}) {
+                source->SetFilterMode(FilterMode::Bilinear);
+                source->SetWrapMode(wrap);
+                const std::string what = "wrap " + std::to_string(static_cast<int>(wrap)) + " tint " +
+                                         std::to_string(tint.g) + " texture " + std::to_string(source->width()) +
+                                         " x " + std::to_string(source->height());
+                Modulation m{Modulation::Colour::Tint, tint, Modulation::Texel::All, TextureSampler::For(source.get())};
+                EXPECT_EQ(DrawSpans<Modulation::Texel::All>(m, planes, spans, true),
+                          DrawSpans<Modulation::Texel::All>(m, planes, spans, false))
+                    << what;
+                m.texel = Modulation::Texel::AlphaOnly;
+                EXPECT_EQ(DrawSpans<Modulation::Texel::AlphaOnly>(m, planes, spans, true),
+                          DrawSpans<Modulation::Texel::AlphaOnly>(m, planes, spans, false))
+                    << what << " alpha only";
+            }
 }
-#endif
