@@ -3,6 +3,9 @@
 // mask, a group or a canvas), and a failing `dynamic_cast` walks the whole class tree comparing type names.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -12,13 +15,30 @@ template <class T, class From>
 T* ComponentCast(From* component) {
     if (!component)
         return nullptr;
-    // Keyed by the type's record: a class with two records (two shared objects) is only asked twice.
-    thread_local std::unordered_map<const std::type_info*, bool> castable;
+    // A concrete class lays out its bases in one way, so a cast that succeeds once is the same shift of the
+    // pointer every time after.
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool castable = false;
+        std::ptrdiff_t shift = 0;
+    };
+    // Keyed by the type's record: a class with two records (two shared objects) is only asked twice. The last
+    // answers sit in a small table by the record's address, so a frame's many casts seldom hash.
+    thread_local std::unordered_map<const std::type_info*, Answer> known;
+    thread_local std::array<Answer, 64> recent;
     const std::type_info* type = &typeid(*component);
-    auto known = castable.find(type);
-    if (known == castable.end())
-        known = castable.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-    return known->second ? dynamic_cast<T*>(component) : nullptr;
+    Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type != type) {
+        auto found = known.find(type);
+        if (found == known.end()) {
+            T* cast = dynamic_cast<T*>(component);
+            const std::ptrdiff_t shift =
+                cast ? reinterpret_cast<std::uintptr_t>(cast) - reinterpret_cast<std::uintptr_t>(component) : 0;
+            found = known.emplace(type, Answer{type, cast != nullptr, shift}).first;
+        }
+        slot = found->second;
+    }
+    return slot.castable ? reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(component) + slot.shift) : nullptr;
 }
 
 }  // namespace engine

@@ -105,7 +105,18 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-    return Translate(t) * Rotate(r) * Scale(s);
+    // Translate(t) * Rotate(r) * Scale(s) without its two full products: the rotation's columns scaled, the
+    // translation beside them. Each product's sum starts from +0, so "+ 0.0f" keeps its zeros' signs and the
+    // answer is the same bit for bit.
+    Matrix4x4 m = Rotate(r);
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row)
+            m.at(row, col) = (m.at(row, col) + 0.0f) * scale[col] + 0.0f;
+    m.at(0, 3) = t.x + 0.0f;
+    m.at(1, 3) = t.y + 0.0f;
+    m.at(2, 3) = t.z + 0.0f;
+    return m;
 }
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {

@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WorldMatrices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraLayerDraw.h"
 #include "engine/render/FrameCompositor.h"
@@ -235,6 +236,7 @@ QuadBatchReplay& UISystem::CameraReplayFor(const Canvas* canvas) {
 void UISystem::DrawItems(RenderTexture& target, size_t begin, size_t end, const Matrix4x4& toPixels,
                          std::optional<PixelRect> bounds, const std::vector<Item>& items, QuadBatchReplay* replay) {
     const bool identity = IsIdentity(toPixels);
+    WorldMatrices world;  // nothing moves while the batch is filled
     QuadBatch batch(target);
     batch.SetReplay(replay);
     std::vector<Graphic::MeshSection> sections;
@@ -275,7 +277,7 @@ void UISystem::DrawItems(RenderTexture& target, size_t begin, size_t end, const 
                     if (!image || !image->overrideSprite())
                         continue;
                     lastPlane->StampSprite(*image->overrideSprite(), image->GetPixelAdjustedRect(),
-                                           toPixels * image->transform().localToWorldMatrix(), 0, area, level,
+                                           toPixels * world.Of(image->transform()), 0, area, level,
                                            static_cast<std::uint8_t>(level + 1));
                     ++level;
                 }
@@ -285,8 +287,8 @@ void UISystem::DrawItems(RenderTexture& target, size_t begin, size_t end, const 
         }
         batch.SetAlpha(item.alpha);
         batch.SetMaterial(g->material());
-        batch.SetTransform(identity ? g->transform().localToWorldMatrix()
-                                    : toPixels * g->transform().localToWorldMatrix());
+        const Matrix4x4& placed = world.Of(g->transform());
+        batch.SetTransform(identity ? placed : toPixels * placed);
         for (Graphic::MeshSection& section : sections) {
             if (section.mesh.currentIndexCount() == 0)
                 continue;
