@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/OutlineBuffers.h"
 #include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/core/controller/GameUIController.h"
@@ -74,14 +75,18 @@ engine::Routine CanvasController::BuildPicture(std::string mode) {
     if (pass != passNumber_)
         co_return;  // a newer set-up took over
     if (!OutlineTexture) {
+        outlineBuffers_.reset();
         engine::Log::Error("CanvasController", "picture not set up: its outline is", ToString(OutlineResult),
                            OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
         co_return;
     }
     const Clock::time_point start = Clock::now();
+    std::shared_ptr<engine::Texture2D> regionStorage =
+        outlineBuffers_ ? outlineBuffers_->TakeRegionTexture() : std::shared_ptr<engine::Texture2D>();
+    outlineBuffers_.reset();
     PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(
         OutlineTexture, RegionTexture, SvgAntiAliasing, RegionMaxAlpha, FilterMode, mode == "ColorsByNumbers",
-        MyjsonFileDataList, regionDataList, tapToFill, &PaintRegionCount);
+        MyjsonFileDataList, regionDataList, tapToFill, &PaintRegionCount, std::move(regionStorage));
     stageTimes.regions = SecondsSince(start);
 }
 
@@ -102,6 +107,8 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     }
     thread1.reset();
     thread.reset();
+    // Made while the picture is read and built, so that their memory is in place when the pass draws.
+    outlineBuffers_ = std::make_unique<OutlineBuffers>(OutlineWidth, OutlineHeight);
 
     ImportSettings settings;
     settings.scale = 1;
@@ -153,17 +160,22 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode);
+    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode,
+                                   outlineBuffers_ ? outlineBuffers_->TakeTarget() : nullptr);
     stageTimes.outline = SecondsSince(start);
     OutlineResult = ImportResult::Done;
 }
 
 std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine::Mesh& mesh,
                                                                    const engine::Material& material, int antialiasing,
-                                                                   engine::FilterMode filterMode) {
+                                                                   engine::FilterMode filterMode,
+                                                                   std::shared_ptr<engine::RenderTexture> target) {
     const std::optional<engine::Rect> savedViewport = engine::GL::viewport();
-    std::shared_ptr<engine::RenderTexture> target =
-        engine::RenderTexture::GetTemporary(OutlineWidth, OutlineHeight, 0, antialiasing);
+    const bool pooled = !target || target->width() != OutlineWidth || target->height() != OutlineHeight;
+    if (pooled)
+        target = engine::RenderTexture::GetTemporary(OutlineWidth, OutlineHeight, 0, antialiasing);
+    else
+        target->SetAntiAliasing(antialiasing);
     engine::Graphics::SetActiveTarget(target);
     engine::GL::ResetViewport();
     engine::GL::Clear(false, true, engine::Color(0, 0, 0, 0));
@@ -177,7 +189,8 @@ std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine:
     engine::Graphics::SetActiveTarget(nullptr);
     if (savedViewport)
         engine::GL::Viewport(*savedViewport);
-    engine::RenderTexture::ReleaseTemporary(target);
+    if (pooled)
+        engine::RenderTexture::ReleaseTemporary(target);
     return texture;
 }
 
@@ -209,6 +222,7 @@ bool CanvasController::importWorkersRunning() const {
 void CanvasController::OnDisable() {
     OutlineTexture.reset();
     RegionTexture.reset();
+    outlineBuffers_.reset();
     if (importWorkersRunning() || (importer_ && importer_->result() == ImportResult::Pending)) {
         StopImportWorkers();
         if (OutlineResult == ImportResult::Pending)

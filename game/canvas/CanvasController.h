@@ -37,6 +37,7 @@ class BackLayerController;
 class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
+class OutlineBuffers;
 namespace Pinselo::Tools {
 class BrushPainter;
 class Brush;
@@ -110,6 +111,7 @@ class CanvasController : public engine::Component {
     std::vector<int> FillColorRatio;                        // motivation markers reached in the brush mode (11, 33, 55)
     std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
     std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
+    std::unique_ptr<OutlineBuffers> outlineBuffers_;        // the current pass's target and region texture
     std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
     std::shared_ptr<engine::RenderTexture> MydownscaledRT;  // scratch target of the progress tests
     std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
@@ -231,10 +233,12 @@ class CanvasController : public engine::Component {
     // Draws `mesh` into the active target with the material's first pass, under a pixel projection from
     // (-width/2, -height/2) to (width/2, height/2) (integer halves), at the origin.
     static void RenderMesh(int width, int height, const engine::Material& material, const engine::Mesh& mesh);
-    // The outline texture of `mesh`: one render into a temporary 890 x 592 target with `antialiasing` samples
-    // cleared to (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`.
+    // The outline texture of `mesh`: one render into an 890 x 592 target with `antialiasing` samples cleared to
+    // (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`. The target is `target` when one of that
+    // size is given (it is used up), a pooled temporary one otherwise.
     static std::shared_ptr<engine::Texture2D> RenderOutline(const engine::Mesh& mesh, const engine::Material& material,
-                                                            int antialiasing, engine::FilterMode filterMode);
+                                                            int antialiasing, engine::FilterMode filterMode,
+                                                            std::shared_ptr<engine::RenderTexture> target = nullptr);
 
     // Asks both workers to stop (the build first) and cancels the import; returns at once.
     void StopImportWorkers();

@@ -125,11 +125,15 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
                                                                    int regionMaxAlpha, bool colorsByNumbers,
                                                                    const std::vector<JsonFileData>& seeds,
                                                                    std::vector<RegionData>* tapToFillRecords,
-                                                                   int* regionCount) {
+                                                                   int* regionCount,
+                                                                   std::shared_ptr<engine::Texture2D> storage) {
     const int width = sourceTexture.width();
     const int height = sourceTexture.height();
     // The map is made in the result's own pixels: one copy of the outline, no second upload.
-    auto result = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
+    const bool fits = storage && storage->width() == width && storage->height() == height &&
+                      storage->format() == engine::TextureFormat::ARGB32;
+    auto result = fits ? std::move(storage)
+                       : std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
     result->SetFilterMode(engine::FilterMode::Point);
     std::vector<engine::Color32>& pixels = result->mutablePixelData();
     pixels = sourceTexture.pixelData();
