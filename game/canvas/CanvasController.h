@@ -37,7 +37,7 @@ class BackLayerController;
 class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
-class OutlineBuffers;
+class PreparedTexture;
 namespace Pinselo::Tools {
 class BrushPainter;
 class Brush;
@@ -111,7 +111,7 @@ class CanvasController : public engine::Component {
     std::vector<int> FillColorRatio;                        // motivation markers reached in the brush mode (11, 33, 55)
     std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
     std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
-    std::unique_ptr<OutlineBuffers> outlineBuffers_;        // the current pass's target and region texture
+    std::unique_ptr<PreparedTexture> regionStorage_;        // the current pass's region map, made early
     std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
     std::shared_ptr<engine::RenderTexture> MydownscaledRT;  // scratch target of the progress tests
     std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
@@ -229,16 +229,18 @@ class CanvasController : public engine::Component {
     // import's failure.
     static void mythreadtest(const ThreadData& obj, std::stop_token stop);
     static void mythreadtest_1(const ThreadData& obj, std::stop_token stop);
+    // Pictures up to this size are read and built on the calling thread, larger ones on the two workers.
+    static constexpr size_t kPictureBytesReadInPlace = 8 * 1024;
+    // Runs the two workers one after the other for `importer` and waits for them; the pass may be taken over.
+    engine::Routine ReadAndBuildOnWorkers(std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer);
 
     // Draws `mesh` into the active target with the material's first pass, under a pixel projection from
     // (-width/2, -height/2) to (width/2, height/2) (integer halves), at the origin.
     static void RenderMesh(int width, int height, const engine::Material& material, const engine::Mesh& mesh);
-    // The outline texture of `mesh`: one render into an 890 x 592 target with `antialiasing` samples cleared to
-    // (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`. The target is `target` when one of that
-    // size is given (it is used up), a pooled temporary one otherwise.
+    // The outline texture of `mesh`: one render into a temporary 890 x 592 target with `antialiasing` samples
+    // cleared to (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`.
     static std::shared_ptr<engine::Texture2D> RenderOutline(const engine::Mesh& mesh, const engine::Material& material,
-                                                            int antialiasing, engine::FilterMode filterMode,
-                                                            std::shared_ptr<engine::RenderTexture> target = nullptr);
+                                                            int antialiasing, engine::FilterMode filterMode);
 
     // Asks both workers to stop (the build first) and cancels the import; returns at once.
     void StopImportWorkers();
