@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/Adler32.h"
 #include "app/RowDeflate.h"
 
 namespace app {
@@ -72,7 +73,7 @@ void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int
         PutRow(texture, alpha, firstRow - 1, above.data());
     for (int y = firstRow; y < endRow; ++y) {
         PutRow(texture, alpha, y, row.data());
-        band.adler = adler32(band.adler, row.data(), static_cast<uInt>(rowBytes));
+        band.adler = Adler32(static_cast<std::uint32_t>(band.adler), row.data(), rowBytes);
         deflate.Row(row, y > 0 ? std::span<const std::uint8_t>(above) : std::span<const std::uint8_t>());
         row.swap(above);
     }

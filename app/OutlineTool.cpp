@@ -147,7 +147,7 @@ int RunOutlineTool(const AppOptions& options) {
             }
             runtime.Frame();
             if (canvas.OutlineResult == ImportResult::Pending)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
 
         if (!canvas.OutlineReport.empty())

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -31,6 +32,42 @@ void WritePixels(Texture& dest, F&& write) {
         for (auto& p : data)
             p.a = 255;
     dest.PixelsChanged();
+}
+
+// The pixels the mesh's triangles can cover in the viewport, as the rasterizer projects them (a pixel beyond
+// every vertex to spare; the whole plane when a position does not project to a number).
+PixelRect MeshPixels(const MeshView& mesh, const Matrix4x4& mvp, const Rect& viewport) {
+    constexpr int kWhole = 1 << 24;
+    const float sx = viewport.width * 0.5f, sy = viewport.height * 0.5f;
+    const float ox = viewport.x + sx, oy = viewport.y + sy;
+    const float* m = mvp.m;
+    const bool affine = m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (std::size_t i = 0; i < mesh.vertexCount; ++i) {
+        const Vector3& v = mesh.positions[i];
+        float cx = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        float cy = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        if (!affine) {
+            const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+            if (w != 0) {
+                cx /= w;
+                cy /= w;
+            }
+        }
+        const float px = ox + cx * sx, py = oy + cy * sy;
+        if (!std::isfinite(px) || !std::isfinite(py))
+            return {-kWhole, -kWhole, 2 * kWhole, 2 * kWhole};
+        x0 = std::min(x0, px);
+        x1 = std::max(x1, px);
+        y0 = std::min(y0, py);
+        y1 = std::max(y1, py);
+    }
+    if (!(x0 <= x1 && y0 <= y1))
+        return {};
+    auto pixel = [](float at) { return static_cast<int>(std::clamp(at, -1e7f, 1e7f)); };
+    const int left = pixel(std::floor(x0)) - 1, bottom = pixel(std::floor(y0)) - 1;
+    const int right = pixel(std::ceil(x1)) + 1, top = pixel(std::ceil(y1)) + 1;
+    return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -102,7 +139,6 @@ void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const Pixel
     if (!shader)
         return;
     RasterTarget raster;
-    raster.samples = target.sampleData();
     raster.width = target.width();
     raster.height = target.height();
     raster.sampleCount = target.antiAliasing();
@@ -111,6 +147,7 @@ void Graphics::DrawMesh(RenderTexture& target, const Rect& viewport, const Pixel
     raster.stencil = stencil;
     if (raster.clip.empty())
         return;
+    raster.samples = target.sampleData(MeshPixels(mesh.view(), mvp, viewport).Intersect(raster.clip));
     shader->Draw(mesh.view(), mvp, material, raster, material.blend());
     target.SamplesWritten();
 }

@@ -186,6 +186,8 @@ void RenderTexture::MakeSamples() {
     if (pendingSampleClear_) {
         if (!(fresh && zeroFill))
             pixel::FillWords(sampleBuffer_.get(), want, *pendingSampleClear_);
+        sampleBackground_ = *pendingSampleClear_;
+        drawn_ = {};
         pendingSampleClear_.reset();
         samplesFollowPixels_ = false;
         return;
@@ -198,15 +200,34 @@ void RenderTexture::MakeSamples() {
         for (int s = 0; s < samples_; ++s)
             *out++ = p;
     samplesFollowPixels_ = false;
+    sampleBackground_.reset();
+}
+
+void RenderTexture::MarkDrawn(const PixelRect& writes) {
+    const PixelRect inside = writes.Intersect({0, 0, width(), height()});
+    if (inside.empty())
+        return;
+    if (drawn_.empty()) {
+        drawn_ = inside;
+        return;
+    }
+    const int x0 = std::min(drawn_.x, inside.x), y0 = std::min(drawn_.y, inside.y);
+    const int x1 = std::max(drawn_.xMax(), inside.xMax()), y1 = std::max(drawn_.yMax(), inside.yMax());
+    drawn_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
 Color32* RenderTexture::sampleData() {
+    return sampleData({0, 0, width(), height()});
+}
+
+Color32* RenderTexture::sampleData(const PixelRect& writes) {
     Touch();
     if (samples_ == 1) {
         FillPendingClear();
         return Pixels().data();
     }
     MakeSamples();
+    MarkDrawn(writes);
     return sampleBuffer_.get();
 }
 
@@ -229,26 +250,51 @@ void RenderTexture::PrepareForRead() const {
     resolveNeeded_ = false;
     pendingClear_.reset();  // the resolve writes every pixel
     auto& pixels = Pixels();
-    const Color32* in = sampleBuffer_.get();
     Color32* out = pixels.data();
-    auto resolve = [&](std::size_t begin, std::size_t end) {
-        switch (samples_) {
-            case 2:
-                return Resolve<2>(in, out, begin, end);
-            case 4:
-                return Resolve<4>(in, out, begin, end);
-            default:
-                return Resolve<8>(in, out, begin, end);
+    const std::size_t w = static_cast<std::size_t>(width());
+    // Around the drawn part every sample is the background, which is what those pixels resolve to.
+    const PixelRect part = sampleBackground_ ? drawn_ : PixelRect{0, 0, width(), height()};
+    if (sampleBackground_) {
+        const Color32 background = *sampleBackground_;
+        pixel::FillWords(out, w * static_cast<std::size_t>(part.y), background);
+        for (int y = part.y; y < part.yMax(); ++y) {
+            pixel::FillWords(out + w * y, static_cast<std::size_t>(part.x), background);
+            pixel::FillWords(out + w * y + part.xMax(), w - static_cast<std::size_t>(part.xMax()), background);
         }
+        pixel::FillWords(out + w * part.yMax(), w * static_cast<std::size_t>(height() - part.yMax()), background);
+    }
+    if (part.empty())
+        return;
+    auto resolveRows = [&](int y0, int y1) {
+        if (part.width == width()) {
+            ResolveRange(out, w * y0, w * y1);
+            return;
+        }
+        for (int y = y0; y < y1; ++y)
+            ResolveRange(out, w * y + part.x, w * y + part.xMax());
     };
-    // Large targets resolve in bands of rows side by side.
-    const int bands = Rasterizer::BandsForArea(static_cast<double>(pixels.size()) * samples_ / 4, height());
-    const std::size_t total = pixels.size();
+    // Large parts resolve in bands of rows side by side.
+    const int bands =
+        Rasterizer::BandsForArea(static_cast<double>(part.width) * part.height * samples_ / 4, part.height);
     if (bands <= 1) {
-        resolve(0, total);
+        resolveRows(part.y, part.yMax());
         return;
     }
-    RasterWorkers::Run(bands, [&](int band) { resolve(total * band / bands, total * (band + 1) / bands); });
+    RasterWorkers::Run(bands, [&](int band) {
+        resolveRows(part.y + part.height * band / bands, part.y + part.height * (band + 1) / bands);
+    });
+}
+
+void RenderTexture::ResolveRange(Color32* out, std::size_t begin, std::size_t end) const {
+    const Color32* in = sampleBuffer_.get();
+    switch (samples_) {
+        case 2:
+            return Resolve<2>(in, out, begin, end);
+        case 4:
+            return Resolve<4>(in, out, begin, end);
+        default:
+            return Resolve<8>(in, out, begin, end);
+    }
 }
 
 }  // namespace engine

@@ -59,8 +59,11 @@ class RenderTexture : public Texture {
     void Release() {}
 
     // --- for the rasterizer ----------------------------------------------------------------------
-    // The sample buffer: width × height × antiAliasing entries, the samples of one pixel side by side.
+    // The sample buffer: width × height × antiAliasing entries, the samples of one pixel side by side. The caller
+    // may write any sample; one that writes only the samples of the pixels in `writes` says so, and a read then
+    // resolves only the part drawn since the samples were last cleared (the rest is the clear's colour).
     Color32* sampleData();
+    Color32* sampleData(const PixelRect& writes);
     // Marks the samples as written, so the next read resolves them.
     void SamplesWritten() {
         resolveNeeded_ = samples_ > 1;
@@ -103,6 +106,13 @@ class RenderTexture : public Texture {
     // costs nothing until touched, so a transparent clear of a new buffer writes nothing.
     std::unique_ptr<Color32[], FreeBlock> sampleBuffer_;
     size_t sampleBufferSize_ = 0;
+    // Every sample of a pixel outside `drawn_` is `sampleBackground_` (when known): a picture drawn on part of a
+    // cleared target resolves without reading, or first touching, the samples around it.
+    std::optional<Color32> sampleBackground_;
+    PixelRect drawn_;
+    void MarkDrawn(const PixelRect& writes);
+    // Resolves the samples of pixels [begin, end) of the colour buffer.
+    void ResolveRange(Color32* out, std::size_t begin, std::size_t end) const;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "game/canvas/LineConfig.h"
+#include "game/canvas/PreparedTexture.h"
 #include "game/canvas/brush/BrushPainter.h"
 #include "game/canvas/pinselo/CanvasCameraController.h"
 #include "game/core/controller/GameUIController.h"
@@ -74,14 +75,17 @@ engine::Routine CanvasController::BuildPicture(std::string mode) {
     if (pass != passNumber_)
         co_return;  // a newer set-up took over
     if (!OutlineTexture) {
+        regionStorage_.reset();
         engine::Log::Error("CanvasController", "picture not set up: its outline is", ToString(OutlineResult),
                            OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
         co_return;
     }
     const Clock::time_point start = Clock::now();
+    std::shared_ptr<engine::Texture2D> regionStorage = regionStorage_ ? regionStorage_->Take() : nullptr;
+    regionStorage_.reset();
     PinseloPro::Vectrine::VectrineUtil::CreatePaintRegion(
         OutlineTexture, RegionTexture, SvgAntiAliasing, RegionMaxAlpha, FilterMode, mode == "ColorsByNumbers",
-        MyjsonFileDataList, regionDataList, tapToFill, &PaintRegionCount);
+        MyjsonFileDataList, regionDataList, tapToFill, &PaintRegionCount, std::move(regionStorage));
     stageTimes.regions = SecondsSince(start);
 }
 
@@ -102,15 +106,54 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     }
     thread1.reset();
     thread.reset();
+    // Made while the picture is read, built and drawn, so that its memory is in place for the region map.
+    regionStorage_ = std::make_unique<PreparedTexture>(OutlineWidth, OutlineHeight, engine::TextureFormat::ARGB32);
 
     ImportSettings settings;
     settings.scale = 1;
     settings.pivot = {0.5f, 0.5f};
+    const bool small = svgText.size() <= kPictureBytesReadInPlace;
     auto importer = std::make_shared<VectrineImporter>(std::move(svgText), "test object", settings);
     importer_ = importer;
     // The build's last step is queued here from the worker, so the queue must exist before the build starts.
     PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
+    if (small) {
+        // Read and built here: starting the workers and waiting a frame for each cost more than the work.
+        Clock::time_point start = Clock::now();
+        mythreadtest(ThreadData{importer}, {});
+        stageTimes.import = SecondsSince(start);
+        OutlineReport = importer->errors;
+        if (!OutlineReport.empty())
+            engine::Log::Warning("CanvasController", OutlineReport);
+        if (importer->result() == ImportResult::Pending) {
+            start = Clock::now();
+            mythreadtest_1(ThreadData{importer}, {});
+            stageTimes.build = SecondsSince(start);
+            co_await engine::WaitUntil(
+                [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
+            if (pass != passNumber_)
+                co_return;
+        }
+    } else {
+        co_await ReadAndBuildOnWorkers(importer);
+        if (pass != passNumber_)
+            co_return;
+    }
+
+    if (!importer->mesh) {
+        OutlineResult = importer->result() == ImportResult::Cancelled ? ImportResult::Cancelled : ImportResult::Failed;
+        OutlineFailure = importer->failure();
+        co_return;
+    }
+    const Clock::time_point start = Clock::now();
+    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode);
+    stageTimes.outline = SecondsSince(start);
+    OutlineResult = ImportResult::Done;
+}
+
+engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<VectrineImporter> importer) {
+    const unsigned pass = passNumber_;
     struct WorkerTimes {
         std::atomic<double> import{0}, build{0};
     };
@@ -146,16 +189,6 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
         co_return;
     stageTimes.import = times->import;
     stageTimes.build = times->build;
-
-    if (!importer->mesh) {
-        OutlineResult = importer->result() == ImportResult::Cancelled ? ImportResult::Cancelled : ImportResult::Failed;
-        OutlineFailure = importer->failure();
-        co_return;
-    }
-    const Clock::time_point start = Clock::now();
-    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode);
-    stageTimes.outline = SecondsSince(start);
-    OutlineResult = ImportResult::Done;
 }
 
 std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine::Mesh& mesh,
@@ -209,6 +242,7 @@ bool CanvasController::importWorkersRunning() const {
 void CanvasController::OnDisable() {
     OutlineTexture.reset();
     RegionTexture.reset();
+    regionStorage_.reset();
     if (importWorkersRunning() || (importer_ && importer_->result() == ImportResult::Pending)) {
         StopImportWorkers();
         if (OutlineResult == ImportResult::Pending)

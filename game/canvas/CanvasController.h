@@ -37,6 +37,7 @@ class BackLayerController;
 class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
+class PreparedTexture;
 namespace Pinselo::Tools {
 class BrushPainter;
 class Brush;
@@ -110,6 +111,7 @@ class CanvasController : public engine::Component {
     std::vector<int> FillColorRatio;                        // motivation markers reached in the brush mode (11, 33, 55)
     std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
     std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
+    std::unique_ptr<PreparedTexture> regionStorage_;        // the current pass's region map, made early
     std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
     std::shared_ptr<engine::RenderTexture> MydownscaledRT;  // scratch target of the progress tests
     std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
@@ -227,6 +229,10 @@ class CanvasController : public engine::Component {
     // import's failure.
     static void mythreadtest(const ThreadData& obj, std::stop_token stop);
     static void mythreadtest_1(const ThreadData& obj, std::stop_token stop);
+    // Pictures up to this size are read and built on the calling thread, larger ones on the two workers.
+    static constexpr size_t kPictureBytesReadInPlace = 8 * 1024;
+    // Runs the two workers one after the other for `importer` and waits for them; the pass may be taken over.
+    engine::Routine ReadAndBuildOnWorkers(std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer);
 
     // Draws `mesh` into the active target with the material's first pass, under a pixel projection from
     // (-width/2, -height/2) to (width/2, height/2) (integer halves), at the origin.

@@ -1,11 +1,14 @@
 // The picture tool's fast PNG files hold exactly the texture's pixels, top row first, whatever the bands.
 #include "app/FastPng.h"
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/Adler32.h"
 #include "engine/render/ImageCodec.h"
 
 namespace {
@@ -83,6 +86,23 @@ TEST(FastPng, FlatAreasAndRepeatedRowsDecodeExactly) {
 TEST(FastPng, AnEmptyTextureIsRefused) {
     const engine::Texture2D empty(0, 0);
     EXPECT_FALSE(app::EncodePngFast(empty, 4).ok());
+}
+
+// The checksum is zlib's for every length around its 16-byte steps and its reduction runs, from any start.
+TEST(FastPng, Adler32IsZlibs) {
+    std::vector<std::uint8_t> bytes(20000);
+    std::uint32_t seed = 12345;
+    for (std::uint8_t& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    std::vector<std::uint8_t> high(bytes.size(), 255);  // the largest sums
+    for (const std::vector<std::uint8_t>* data : {&bytes, &high})
+        for (std::size_t size : {0, 1, 15, 16, 17, 33, 255, 5551, 5552, 5553, 11104, 11120, 20000})
+            for (std::uint32_t start : {1u, 0xFFF0FFF0u, 0x12345678u}) {
+                const auto expected = static_cast<std::uint32_t>(adler32(start, data->data(), static_cast<uInt>(size)));
+                EXPECT_EQ(app::Adler32(start, data->data(), size), expected) << size << " bytes from " << start;
+            }
 }
 
 }  // namespace

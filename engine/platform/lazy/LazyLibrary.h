@@ -1,5 +1,6 @@
 // A shared library opened on its first call instead of at program start. Loading FFmpeg, the audio mixer, SDL,
-// curl and librsvg with everything they pull in is most of a short run's time (`colouring --outline`,
+// curl, librsvg, the text shaper's libraries, libzip, the image codecs and OpenSSL's crypto with everything they
+// pull in is most of a short run's time (`colouring --outline`,
 // `colouring --help`), and most runs never call them. Each entry point the engine uses is defined in the
 // family's *EntryPoints.cpp with the library's own signature and forwards to the real function; when the library
 // or the function is missing the call logs one error and returns the failure that function documents.

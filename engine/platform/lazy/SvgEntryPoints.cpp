@@ -1,5 +1,5 @@
 // The librsvg and cairo functions of the SVG rasteriser, opened with the first SVG it renders (see
-// LazyLibrary.h). GLib stays linked as usual: the text shaper loads it at start anyway. Without the libraries
+// LazyLibrary.h); the GLib functions around them are in GlibEntryPoints.cpp. Without the libraries
 // each call fails as they report failures: no handle with a GError saying why, an error status.
 #include <cairo.h>
 #include <librsvg/rsvg.h>

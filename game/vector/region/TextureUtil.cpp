@@ -12,8 +12,47 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace PinseloPro::Vectrine {
 namespace {
+
+// Bit j of a[i] swaps with bit i of a[j]: the quarter blocks swap, then the quarters of each, down to bits.
+void Transpose64(std::uint64_t (&a)[64]) {
+    std::uint64_t m = 0x00000000FFFFFFFFull;
+    for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const std::uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+            a[k] ^= t << j;
+            a[k | j] ^= t;
+        }
+    }
+}
+
+// Bit i set where pixel i of the 64 has alpha below `threshold` (1..255).
+std::uint64_t OpenBits64(const engine::Color32* pixels, int threshold) {
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(static_cast<char>(threshold - 1));
+    std::uint64_t bits = 0;
+    for (int group = 0; group < 4; ++group) {
+        const __m128i* at = reinterpret_cast<const __m128i*>(pixels + 16 * group);
+        const __m128i a0 = _mm_srli_epi32(_mm_loadu_si128(at), 24), a1 = _mm_srli_epi32(_mm_loadu_si128(at + 1), 24);
+        const __m128i a2 = _mm_srli_epi32(_mm_loadu_si128(at + 2), 24),
+                      a3 = _mm_srli_epi32(_mm_loadu_si128(at + 3), 24);
+        const __m128i alpha = _mm_packus_epi16(_mm_packs_epi32(a0, a1), _mm_packs_epi32(a2, a3));
+        const __m128i open = _mm_cmpeq_epi8(_mm_min_epu8(alpha, below), alpha);
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(open))) << (16 * group);
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i)
+        bits |= static_cast<std::uint64_t>(pixels[i].a < threshold) << i;
+    return bits;
+#endif
+}
 
 constexpr std::array<std::string_view, 15> kOpeningColours{
     "#F5206F", "#FDF700", "#A400DA", "#F47302", "#33CCFF", "#009321", "#F30201", "#B4008F",
@@ -86,11 +125,15 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
                                                                    int regionMaxAlpha, bool colorsByNumbers,
                                                                    const std::vector<JsonFileData>& seeds,
                                                                    std::vector<RegionData>* tapToFillRecords,
-                                                                   int* regionCount) {
+                                                                   int* regionCount,
+                                                                   std::shared_ptr<engine::Texture2D> storage) {
     const int width = sourceTexture.width();
     const int height = sourceTexture.height();
     // The map is made in the result's own pixels: one copy of the outline, no second upload.
-    auto result = std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
+    const bool fits = storage && storage->width() == width && storage->height() == height &&
+                      storage->format() == engine::TextureFormat::ARGB32;
+    auto result = fits ? std::move(storage)
+                       : std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
     result->SetFilterMode(engine::FilterMode::Point);
     std::vector<engine::Color32>& pixels = result->mutablePixelData();
     pixels = sourceTexture.pixelData();
@@ -116,21 +159,39 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
         builder.sourceColors_ = pixels;
         builder.BuildOpenMask();
         // Column by column from the left, each from the bottom row up: a region is found at its first pixel in
-        // this order, and every filled pixel is closed, so each region is found once.
-        for (int x = 0; x < width; ++x) {
-            const std::uint64_t* word = builder.openMask_.data() + static_cast<size_t>(x) / 64;
-            const int bit = x % 64;
-            for (int y = 0; y < height; ++y) {
-                if (!((word[static_cast<size_t>(y) * builder.wordsPerRow_] >> bit) & 1u))
-                    continue;
-                if (builder.k == colorCount)
-                    builder.k = 0;
-                const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
-                ++builder.k;
-                if (tapToFillRecords)
-                    tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
-                builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
-                ++found;
+        // this order, and every filled pixel is closed, so each region is found once. The columns of one mask
+        // word are read turned on their side when the scan reaches them, so a column's open pixels are found 64
+        // rows a word; a pixel a fill has closed since is passed over.
+        const size_t rowWords = (static_cast<size_t>(height) + 63) / 64;
+        std::vector<std::uint64_t> columns(64 * rowWords);
+        for (size_t w = 0; w < builder.wordsPerRow_; ++w) {
+            for (size_t yw = 0; yw < rowWords; ++yw) {
+                std::uint64_t block[64];
+                for (size_t i = 0; i < 64; ++i) {
+                    const size_t y = yw * 64 + i;
+                    block[i] = y < static_cast<size_t>(height) ? builder.MaskRow(static_cast<int>(y))[w] : 0;
+                }
+                Transpose64(block);
+                for (size_t c = 0; c < 64; ++c)
+                    columns[c * rowWords + yw] = block[c];
+            }
+            for (int c = 0; c < 64 && static_cast<int>(w) * 64 + c < width; ++c) {
+                const int x = static_cast<int>(w) * 64 + c;
+                for (size_t yw = 0; yw < rowWords; ++yw) {
+                    for (std::uint64_t bits = columns[static_cast<size_t>(c) * rowWords + yw]; bits; bits &= bits - 1) {
+                        const int y = static_cast<int>(yw * 64) + std::countr_zero(bits);
+                        if (!builder.Open(x, y))
+                            continue;
+                        if (builder.k == colorCount)
+                            builder.k = 0;
+                        const engine::Color32 colour = table[static_cast<size_t>(builder.k)];
+                        ++builder.k;
+                        if (tapToFillRecords)
+                            tapToFillRecords->emplace_back(engine::Color32(0, 0, 0, 255), colour, builder.k, "", "");
+                        builder.FloodFillLineGetRegion(x, y, pixels, width, height, colour);
+                        ++found;
+                    }
+                }
             }
         }
     }
@@ -150,6 +211,10 @@ void TextureUtil::BuildOpenMask() {
         std::uint64_t* words = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
         for (int x0 = 0; x0 < width_; x0 += 64) {
             const int n = std::min(64, width_ - x0);
+            if (n == 64) {
+                words[x0 / 64] = OpenBits64(row + x0, _regionMaxAlpha);
+                continue;
+            }
             std::uint64_t bits = 0;
             for (int i = 0; i < n; ++i)
                 bits |= static_cast<std::uint64_t>(row[x0 + i].a < _regionMaxAlpha) << i;

@@ -31,12 +31,14 @@ class TextureUtil {
     // The map of `sourceTexture`: colour by numbers (`colorsByNumbers`) fills from the `seeds`, every other mode
     // scans, `tapToFillRecords` (when given) gaining one record per region found. `regionCount` (when given)
     // receives the number of regions found, or of seeds that filled an area. 32-bit ARGB, point sampling, the
-    // source's size.
+    // source's size: made in `storage` when that is a 32-bit ARGB texture of the source's size (one made
+    // beforehand, its memory already in place), in a new texture otherwise.
     static std::shared_ptr<engine::Texture2D> CreatePaintRegions(const engine::Texture2D& sourceTexture,
                                                                  int regionMaxAlpha, bool colorsByNumbers,
                                                                  const std::vector<JsonFileData>& seeds,
                                                                  std::vector<RegionData>* tapToFillRecords,
-                                                                 int* regionCount = nullptr);
+                                                                 int* regionCount = nullptr,
+                                                                 std::shared_ptr<engine::Texture2D> storage = nullptr);
 
     // The tap-to-fill record whose region colour is `colour` (the first one: past 380 regions colours repeat);
     // none when no record has it.

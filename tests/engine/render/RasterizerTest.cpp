@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -217,4 +220,55 @@ TEST(Rasterizer, ThePictureIsTheSameWhateverTheThreadCount) {
     auto several = draw(6);
     engine::RasterWorkers::SetThreadCount(before);
     EXPECT_TRUE(single == several);
+}
+
+// A multisampled target resolves only the part its draws can have reached since its clear: triangles anywhere
+// (corners, sub-pixel slivers, partly outside, in a viewport of their own) read back exactly as they do from a
+// target whose samples are all resolved, and the pixels around them are the clear's colour.
+TEST(Rasterizer, APartlyDrawnTargetReadsAsAWhollyResolvedOne) {
+    const Color32 clear(10, 20, 30, 40);
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Mesh> mesh;
+        engine::Rect viewport;
+    } cases[] = {
+        {"a triangle in the middle", Triangle({20.3f, 10.7f}, {30.1f, 12.2f}, {24.5f, 19.9f}), {0, 0, 48, 32}},
+        {"a sliver along the bottom edge", Triangle({0, 0.1f}, {47.9f, 0}, {47.9f, 0.4f}), {0, 0, 48, 32}},
+        {"the top right corner", Quad(46.6f, 30.6f, 48, 32), {0, 0, 48, 32}},
+        {"half outside on the left", Triangle({-9, 3}, {6.5f, 8}, {-2, 29}), {0, 0, 48, 32}},
+        {"in a viewport of its own", Quad(1.2f, 1.7f, 9.6f, 8.3f), {17, 5, 16, 12}},
+    };
+    for (int samples : {2, 4, 8}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(samples) + " samples");
+            auto draw = [&](bool samplesKnownClear) {
+                auto target = std::make_shared<RenderTexture>(48, 32);
+                target->SetAntiAliasing(samples);
+                target->Clear(clear);
+                if (!samplesKnownClear) {  // the same samples, made from pixels written directly
+                    target->mutablePixelData().assign(48 * 32, clear);
+                    target->PixelsChanged();
+                }
+                auto material = TextShader();
+                Graphics::DrawMesh(*target, c.viewport, {0, 0, 48, 32}, *c.mesh,
+                                   engine::Matrix4x4::Ortho(0, c.viewport.width, 0, c.viewport.height, -1, 1),
+                                   *material);
+                return target->pixelData();
+            };
+            const std::vector<Color32> part = draw(true);
+            EXPECT_TRUE(part == draw(false));
+            EXPECT_GT(std::count_if(part.begin(), part.end(), [&](Color32 p) { return p != clear; }), 0);
+        }
+    }
+    // A writer that names no part may have written anywhere: the whole target resolves.
+    RenderTexture t(48, 32);
+    t.SetAntiAliasing(4);
+    t.Clear(clear);
+    t.sampleData({2, 2, 3, 3});
+    Color32* samples = t.sampleData();
+    for (int s = 0; s < 4; ++s)
+        samples[(31 * 48 + 47) * 4 + s] = Color32(255, 0, 0, 255);
+    t.SamplesWritten();
+    EXPECT_EQ(At(t, 47, 31), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(t, 0, 0), clear);
 }

@@ -164,6 +164,35 @@ TEST(RegionMap, OnlyTapToFillWritesRecords) {
     EXPECT_EQ(At(*map, 3, 3), Entry(0));
 }
 
+// A texture made beforehand holds the map when it fits (the source's size, 32-bit ARGB); any other is left alone
+// and the map made anew, the same either way.
+TEST(RegionMap, AFittingTextureGivenHoldsTheMap) {
+    const engine::Texture2D outline = FromRows({
+        "#######",
+        "#..#..#",
+        "#######",
+    });
+    const auto fresh = TextureUtil::CreatePaintRegions(outline, 250, false, {}, nullptr);
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Texture2D> storage;
+        bool used;
+    } cases[] = {
+        {"fitting", std::make_shared<engine::Texture2D>(7, 3, engine::TextureFormat::ARGB32, false), true},
+        {"another size", std::make_shared<engine::Texture2D>(7, 4, engine::TextureFormat::ARGB32, false), false},
+        {"another format", std::make_shared<engine::Texture2D>(7, 3, engine::TextureFormat::RGB24, false), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Texture2D* given = c.storage.get();
+        const auto map = TextureUtil::CreatePaintRegions(outline, 250, false, {}, nullptr, nullptr, c.storage);
+        EXPECT_EQ(map.get() == given, c.used);
+        EXPECT_TRUE(map->GetPixels32() == fresh->GetPixels32());
+        EXPECT_EQ(map->width(), 7);
+        EXPECT_EQ(map->height(), 3);
+    }
+}
+
 TEST(RegionMap, UShapedAreaIsFilledFromAnySeed) {
     const engine::Texture2D outline = FromRows({
         "###########",
