@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxShelfWidth = 2048;
+// Levels below the sharpest, a quarter octave apart.
+constexpr int kLevelsBelow = 12;
 
 struct Part {
     std::filesystem::path file;
@@ -117,20 +119,32 @@ void Blit(Texture2D& atlas, const Part& part) {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::For(const std::shared_ptr<const SkeletonData>& data) {
+float SkeletonAtlas::LevelFor(float shownPixelsPerUnit) {
+    int step = 0;
+    // NaN or anything at least as large as the sharpest level takes the sharpest.
+    while (step < kLevelsBelow && shownPixelsPerUnit <= kSvgPixelsPerUnit * std::exp2(-0.25f * (step + 1)))
+        ++step;
+    return step == 0 ? kSvgPixelsPerUnit : kSvgPixelsPerUnit * std::exp2(-0.25f * step);
+}
+
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::For(const std::shared_ptr<const SkeletonData>& data,
+                                                        float pixelsPerUnit) {
     if (!data)
         return nullptr;
+    pixelsPerUnit = LevelFor(pixelsPerUnit);
     // Keyed by the data's ownership, so a new skeleton at a freed one's address never finds the old atlas.
-    static std::map<std::weak_ptr<const SkeletonData>, std::shared_ptr<const SkeletonAtlas>, std::owner_less<>> atlases;
+    using Levels = std::map<float, std::shared_ptr<const SkeletonAtlas>>;
+    static std::map<std::weak_ptr<const SkeletonData>, Levels, std::owner_less<>> atlases;
     std::erase_if(atlases, [](const auto& entry) { return entry.first.expired(); });
-    auto& atlas = atlases[data];
+    auto& atlas = atlases[data][pixelsPerUnit];
     if (!atlas)
-        atlas = Build(*data);
+        atlas = Build(*data, pixelsPerUnit);
     return atlas;
 }
 
-std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& data) {
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& data, float pixelsPerUnit) {
     auto atlas = std::make_shared<SkeletonAtlas>();
+    atlas->pixelsPerUnit_ = pixelsPerUnit;
     std::map<std::filesystem::path, Part> parts;
     std::vector<std::string> skipped;
     auto skip = [&](const std::string& name) {
@@ -142,8 +156,8 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
     for (const Skin& skin : data.skins)
         for (const auto& [key, attachment] : skin.attachments)
             if (!attachment.imagePath.empty() && IsSvg(attachment.imagePath)) {
-                auto side = [](float units) {
-                    int px = static_cast<int>(std::ceil(std::fabs(units) * kSvgPixelsPerUnit - 0.01f));
+                auto side = [pixelsPerUnit](float units) {
+                    int px = static_cast<int>(std::ceil(std::fabs(units) * pixelsPerUnit - 0.01f));
                     return std::clamp(px, 1, kMaxShelfWidth);
                 };
                 auto& size = svgSizes[attachment.imagePath];

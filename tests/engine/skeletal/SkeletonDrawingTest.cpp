@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "SkeletalFixture.h"
@@ -281,6 +282,76 @@ TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAl
     EXPECT_NEAR(eyes.r, 128, 2);
     EXPECT_NEAR(eyes.g, 64, 2);
     EXPECT_EQ(eyes.b, 0);
+}
+
+TEST(SkeletonAtlasLevels, TheSmallestLevelAtLeastAsSharpAsShown) {
+    const float step = std::exp2(-0.25f);
+    const struct {
+        float shown, level;
+    } cases[] = {
+        {5, 2},
+        {2, 2},
+        {1.9f, 2},
+        {2 * step, 2 * step},
+        {1.12f, 2 * step * step * step},
+        {1, 1},
+        {0.99f, 1},
+        {0.8f, step},
+        {0.5f, 0.5f},
+        {0, 0.25f},
+        {-1, 0.25f},
+        {std::nanf(""), 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(SkeletonAtlas::LevelFor(c.shown), c.level, 1e-5f) << c.shown;
+}
+
+TEST_F(SkeletonDrawingTest, ACanvasSkeletonDrawsFromAnAtlasNearTheSizeItIsShownAt) {
+    runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+    GameObject& canvas = GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& cub = GameObject::CreateUI("cub", &canvas.transform());
+    cub.transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& graphic = cub.AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(graphic.Initialize(CubFile()));
+    const SkeletonData& data = graphic.data();
+    const RegionAttachment* body = data.defaultSkin()->Find(data.FindSlotIndex("body"), "body");
+    ASSERT_TRUE(body);
+    // The level its parts were rendered at, checked against the size of the body's image.
+    const auto shownAt = [&] {
+        auto atlas = graphic.atlas();
+        const Rect* region = atlas ? atlas->Find(body) : nullptr;
+        if (!region)
+            return 0.0f;
+        EXPECT_NEAR(region->width * static_cast<float>(atlas->texture()->width()), body->width * atlas->pixelsPerUnit(),
+                    1);
+        return atlas->pixelsPerUnit();
+    };
+
+    runtime.Frame();
+    // Some parts are posed larger than their images' size: the largest decides.
+    const float half = shownAt();
+    EXPECT_GE(half, 0.5f);
+    EXPECT_LT(half, 0.75f) << "near half its authoring size from the first frame";
+    const auto first = graphic.atlas();
+    // A size passing through (a tween back and forth) leaves the atlas as it is.
+    for (int i = 0; i < 2 * SkeletonGraphic::kSteadyFrames; ++i) {
+        cub.transform().SetLocalScale(i % 2 ? Vector3{0.5f, 0.5f, 1} : Vector3{1, 1, 1});
+        runtime.Frame();
+    }
+    EXPECT_EQ(graphic.atlas(), first);
+    // A size that holds is followed once it has held long enough.
+    cub.transform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i + 1 < SkeletonGraphic::kSteadyFrames; ++i)
+        runtime.Frame();
+    EXPECT_EQ(graphic.atlas(), first);
+    runtime.Frame();
+    EXPECT_FLOAT_EQ(shownAt(), 2 * half) << "four levels up";
+    // Shown larger than the sharpest level, it draws from that one.
+    cub.transform().SetLocalScale({3, 3, 1});
+    for (int i = 0; i < SkeletonGraphic::kSteadyFrames; ++i)
+        runtime.Frame();
+    EXPECT_NEAR(shownAt(), SkeletonAtlas::kSvgPixelsPerUnit, 0.02f);
 }
 
 namespace {
