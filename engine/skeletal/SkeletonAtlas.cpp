@@ -26,6 +26,31 @@ struct Part {
     int x = 0, y = 0;  // bottom left of the image inside its one-pixel border
 };
 
+// The texels of `image` that are not clear, a texel wider each way and within it, as fractions of it (rows from
+// the first, which the atlas puts at the bottom); empty when all are clear.
+Rect DrawnPartOf(const DecodedImage& image) {
+    const int w = image.width, h = image.height;
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = image.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            if (row[x].a != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0)
+        return {};
+    // A bilinear sample reads the texels within a texel of it: one wider each way, and half as much again for
+    // the rounding on the way.
+    const float left = static_cast<float>(std::max(0, x0 - 1)), right = static_cast<float>(std::min(w, x1 + 2));
+    const float bottom = static_cast<float>(std::max(0, y0 - 1)), top = static_cast<float>(std::min(h, y1 + 2));
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return {left / fw, bottom / fh, (right - left) / fw, (top - bottom) / fh};
+}
+
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -228,8 +253,14 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
                 continue;
             const Part& p = it->second;
             atlas->regions_[&attachment] = {p.x / w, p.y / h, p.image.width / w, p.image.height / h};
+            atlas->drawn_[&attachment] = DrawnPartOf(p.image);
         }
     return atlas;
+}
+
+Rect SkeletonAtlas::DrawnPart(const RegionAttachment* attachment) const {
+    auto it = drawn_.find(attachment);
+    return it == drawn_.end() ? Rect{0, 0, 1, 1} : it->second;
 }
 
 const Rect* SkeletonAtlas::Find(const RegionAttachment* attachment) const {

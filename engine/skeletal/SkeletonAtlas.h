@@ -36,12 +36,17 @@ class SkeletonAtlas {
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     // The attachment's image in texture coordinates (0..1, bottom left), or nullptr when it has none.
     const Rect* Find(const RegionAttachment* attachment) const;
+    // The part of the attachment's image (0..1 of it, bottom left) that holds every texel that is not clear,
+    // a texel wider each way for the filter's reach; empty when all are clear, the whole image when it has no
+    // region. Drawing only this much leaves out nothing but clear texels.
+    Rect DrawnPart(const RegionAttachment* attachment) const;
     int regionCount() const { return static_cast<int>(regions_.size()); }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
   private:
     std::shared_ptr<Texture2D> texture_;
     std::map<const RegionAttachment*, Rect> regions_;
+    std::map<const RegionAttachment*, Rect> drawn_;
     float pixelsPerUnit_ = kSvgPixelsPerUnit;
 };
 

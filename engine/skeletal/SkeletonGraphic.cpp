@@ -57,8 +57,8 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
     auto parts = atlas();
     if (!parts)
         return;
-    for (const PosedQuad& q : local)
-        if (const Rect* region = parts->Find(q.attachment))
+    for (PosedQuad q : local)
+        if (const Rect* region = parts->Find(q.attachment); region && TrimToDrawn(q, *parts))
             AddPart(mesh, q, *region, color());
 }
 
@@ -70,9 +70,9 @@ void SkeletonGraphic::PopulateSections(std::vector<MeshSection>& out) {
         return;
     const size_t first = out.size();
     SkeletonBlendMode current = SkeletonBlendMode::Normal;
-    for (const PosedQuad& q : local) {
+    for (PosedQuad q : local) {
         const Rect* region = parts->Find(q.attachment);
-        if (!region)
+        if (!region || !TrimToDrawn(q, *parts))
             continue;
         if (out.size() == first || q.blend != current) {
             current = q.blend;

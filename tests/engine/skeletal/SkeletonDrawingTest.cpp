@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTestUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
@@ -352,6 +354,54 @@ TEST_F(SkeletonDrawingTest, ACanvasSkeletonDrawsFromAnAtlasNearTheSizeItIsShownA
     for (int i = 0; i < SkeletonGraphic::kSteadyFrames; ++i)
         runtime.Frame();
     EXPECT_NEAR(shownAt(), SkeletonAtlas::kSvgPixelsPerUnit, 0.02f);
+}
+
+TEST_F(SkeletonDrawingTest, APartCutDownToItsDrawingDrawsTheSamePixels) {
+    auto data = LoadCub();
+    ASSERT_TRUE(data);
+    auto atlas = SkeletonAtlas::Build(*data);
+    ASSERT_TRUE(atlas && atlas->texture());
+    // Each part turned and magnified, so that the clear texels cut away cover many pixels.
+    const float turn = 0.5f, scale = 1.3f;
+    const auto place = [&](Vector2 p) {
+        return Vector2{150 + scale * (p.x * std::cos(turn) - p.y * std::sin(turn)),
+                       150 + scale * (p.x * std::sin(turn) + p.y * std::cos(turn))};
+    };
+    int cut = 0;
+    for (const auto& [key, attachment] : data->defaultSkin()->attachments) {
+        const Rect* region = atlas->Find(&attachment);
+        if (!region)
+            continue;
+        PosedQuad whole;
+        whole.attachment = &attachment;
+        const float w = attachment.width / 2, h = attachment.height / 2;
+        whole.corners = {place({-w, -h}), place({w, -h}), place({w, h}), place({-w, h})};
+        PosedQuad drawn = whole;
+        ASSERT_TRUE(TrimToDrawn(drawn, *atlas)) << attachment.name;
+        cut += drawn.corners != whole.corners;
+        std::vector<Color32> pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            const PosedQuad& q = i == 0 ? whole : drawn;
+            target->Clear({20, 40, 60, 255});
+            QuadBatch batch(*target);
+            batch.SetTexture(atlas->texture());
+            const Vector3 corners[4] = {Vector3(q.corners[0]), Vector3(q.corners[3]), Vector3(q.corners[2]),
+                                        Vector3(q.corners[1])};
+            batch.AddQuad(corners,
+                          {region->x + q.uvs[0].x * region->width, region->y + q.uvs[0].y * region->height,
+                           (q.uvs[2].x - q.uvs[0].x) * region->width, (q.uvs[2].y - q.uvs[0].y) * region->height},
+                          Color::white());
+            batch.Flush();
+            pictures[i] = target->pixelData();
+        }
+        int off = 0;
+        for (std::size_t p = 0; p < pictures[0].size(); ++p) {
+            const Color32 a = pictures[0][p], b = pictures[1][p];
+            off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+        EXPECT_EQ(off, 0) << attachment.name;
+    }
+    EXPECT_GT(cut, 0) << "some part has clear texels around its drawing";
 }
 
 namespace {
