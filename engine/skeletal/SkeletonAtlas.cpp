@@ -17,12 +17,39 @@ namespace engine {
 namespace {
 
 constexpr int kMaxShelfWidth = 2048;
+// Levels below the sharpest, a quarter octave apart.
+constexpr int kLevelsBelow = 12;
 
 struct Part {
     std::filesystem::path file;
     DecodedImage image;
     int x = 0, y = 0;  // bottom left of the image inside its one-pixel border
 };
+
+// The texels of `image` that are not clear, a texel wider each way and within it, as fractions of it (rows from
+// the first, which the atlas puts at the bottom); empty when all are clear.
+Rect DrawnPartOf(const DecodedImage& image) {
+    const int w = image.width, h = image.height;
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = image.pixels.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            if (row[x].a != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0)
+        return {};
+    // A bilinear sample reads the texels within a texel of it: one wider each way, and half as much again for
+    // the rounding on the way.
+    const float left = static_cast<float>(std::max(0, x0 - 1)), right = static_cast<float>(std::min(w, x1 + 2));
+    const float bottom = static_cast<float>(std::max(0, y0 - 1)), top = static_cast<float>(std::min(h, y1 + 2));
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return {left / fw, bottom / fh, (right - left) / fw, (top - bottom) / fh};
+}
 
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
@@ -117,20 +144,32 @@ void Blit(Texture2D& atlas, const Part& part) {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::For(const std::shared_ptr<const SkeletonData>& data) {
+float SkeletonAtlas::LevelFor(float shownPixelsPerUnit) {
+    int step = 0;
+    // NaN or anything at least as large as the sharpest level takes the sharpest.
+    while (step < kLevelsBelow && shownPixelsPerUnit <= kSvgPixelsPerUnit * std::exp2(-0.25f * (step + 1)))
+        ++step;
+    return step == 0 ? kSvgPixelsPerUnit : kSvgPixelsPerUnit * std::exp2(-0.25f * step);
+}
+
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::For(const std::shared_ptr<const SkeletonData>& data,
+                                                        float pixelsPerUnit) {
     if (!data)
         return nullptr;
+    pixelsPerUnit = LevelFor(pixelsPerUnit);
     // Keyed by the data's ownership, so a new skeleton at a freed one's address never finds the old atlas.
-    static std::map<std::weak_ptr<const SkeletonData>, std::shared_ptr<const SkeletonAtlas>, std::owner_less<>> atlases;
+    using Levels = std::map<float, std::shared_ptr<const SkeletonAtlas>>;
+    static std::map<std::weak_ptr<const SkeletonData>, Levels, std::owner_less<>> atlases;
     std::erase_if(atlases, [](const auto& entry) { return entry.first.expired(); });
-    auto& atlas = atlases[data];
+    auto& atlas = atlases[data][pixelsPerUnit];
     if (!atlas)
-        atlas = Build(*data);
+        atlas = Build(*data, pixelsPerUnit);
     return atlas;
 }
 
-std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& data) {
+std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& data, float pixelsPerUnit) {
     auto atlas = std::make_shared<SkeletonAtlas>();
+    atlas->pixelsPerUnit_ = pixelsPerUnit;
     std::map<std::filesystem::path, Part> parts;
     std::vector<std::string> skipped;
     auto skip = [&](const std::string& name) {
@@ -142,8 +181,8 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
     for (const Skin& skin : data.skins)
         for (const auto& [key, attachment] : skin.attachments)
             if (!attachment.imagePath.empty() && IsSvg(attachment.imagePath)) {
-                auto side = [](float units) {
-                    int px = static_cast<int>(std::ceil(std::fabs(units) * kSvgPixelsPerUnit - 0.01f));
+                auto side = [pixelsPerUnit](float units) {
+                    int px = static_cast<int>(std::ceil(std::fabs(units) * pixelsPerUnit - 0.01f));
                     return std::clamp(px, 1, kMaxShelfWidth);
                 };
                 auto& size = svgSizes[attachment.imagePath];
@@ -214,8 +253,14 @@ std::shared_ptr<const SkeletonAtlas> SkeletonAtlas::Build(const SkeletonData& da
                 continue;
             const Part& p = it->second;
             atlas->regions_[&attachment] = {p.x / w, p.y / h, p.image.width / w, p.image.height / h};
+            atlas->drawn_[&attachment] = DrawnPartOf(p.image);
         }
     return atlas;
+}
+
+Rect SkeletonAtlas::DrawnPart(const RegionAttachment* attachment) const {
+    auto it = drawn_.find(attachment);
+    return it == drawn_.end() ? Rect{0, 0, 1, 1} : it->second;
 }
 
 const Rect* SkeletonAtlas::Find(const RegionAttachment* attachment) const {

@@ -18,6 +18,27 @@ void AddQuad(QuadMeshBuilder& builder, const PosedQuad& q, const Rect& region) {
 
 }  // namespace
 
+bool TrimToDrawn(PosedQuad& q, const SkeletonAtlas& atlas) {
+    const std::array<Vector2, 4> whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    if (q.uvs != whole)
+        return true;
+    const Rect drawn = atlas.DrawnPart(q.attachment);
+    if (!(drawn.width > 0 && drawn.height > 0))
+        return false;
+    if (drawn == Rect{0, 0, 1, 1})
+        return true;
+    const auto& c = q.corners;
+    // The point at (s, t) of the image, over the posed corners.
+    const auto at = [&](float s, float t) {
+        const Vector2 bottom = c[0] + (c[1] - c[0]) * s, top = c[3] + (c[2] - c[3]) * s;
+        return bottom + (top - bottom) * t;
+    };
+    const float s0 = drawn.x, s1 = drawn.xMax(), t0 = drawn.y, t1 = drawn.yMax();
+    q.corners = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+    q.uvs = {{{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}};
+    return true;
+}
+
 BlendMode RenderBlend(SkeletonBlendMode mode) {
     switch (mode) {
         case SkeletonBlendMode::Additive:
@@ -35,8 +56,8 @@ BlendMode RenderBlend(SkeletonBlendMode mode) {
 int BuildSkeletonMesh(const std::vector<PosedQuad>& quads, const SkeletonAtlas& atlas, Mesh& out) {
     QuadMeshBuilder builder;
     builder.Reserve(quads.size());
-    for (const PosedQuad& q : quads)
-        if (const Rect* region = atlas.Find(q.attachment))
+    for (PosedQuad q : quads)
+        if (const Rect* region = atlas.Find(q.attachment); region && TrimToDrawn(q, atlas))
             AddQuad(builder, q, *region);
     int count = builder.quadCount();
     if (Status written = builder.WriteTo(out); !written) {
@@ -63,9 +84,9 @@ int BuildSkeletonMeshRuns(const std::vector<PosedQuad>& quads, const SkeletonAtl
             Log::Error("Skeleton", "a run of parts was not drawn:", written.error());
         ++used;
     };
-    for (const PosedQuad& q : quads) {
+    for (PosedQuad q : quads) {
         const Rect* region = atlas.Find(q.attachment);
-        if (!region)
+        if (!region || !TrimToDrawn(q, atlas))
             continue;
         if (q.blend != current) {
             close();

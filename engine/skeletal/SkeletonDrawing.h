@@ -22,6 +22,11 @@ struct SkeletonMeshRun {
     Mesh mesh;
 };
 
+// Cuts `q` down to the part of its image that is not clear (SkeletonAtlas::DrawnPart), corners and texture
+// coordinates alike, so that no pixel is visited only to blend nothing; false when nothing of it shows. Quads
+// whose texture coordinates are not the whole image upright are left as they are.
+bool TrimToDrawn(PosedQuad& q, const SkeletonAtlas& atlas);
+
 // Fills `out` with the quads in draw order (back to front), corners as given. Parts without an image in the
 // atlas are left out. A mirrored skeleton's quads wind clockwise; the rasterizer draws both windings.
 // Returns the number of quads in the mesh (0, with the mesh empty and the error logged, when it cannot be made).

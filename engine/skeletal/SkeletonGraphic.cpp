@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/skeletal/SkeletonDrawing.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -36,24 +37,42 @@ void AddPart(VertexHelper& mesh, const PosedQuad& q, const Rect& region, Color t
 
 }  // namespace
 
+void SkeletonGraphic::FollowShownSize(const std::vector<PosedQuad>& local) {
+    // Screen canvases keep their transforms in target pixels; a world canvas's size on screen is its camera's
+    // business, so it draws from the sharpest level.
+    Canvas* canvas = this->canvas();
+    if (!canvas || canvas->effectiveRenderMode() == RenderMode::WorldSpace)
+        return;
+    const Matrix4x4& toPixels = transform().localToWorldMatrix();
+    std::vector<PosedQuad> shown = local;
+    for (PosedQuad& q : shown)
+        for (Vector2& p : q.corners)
+            p = toPixels.MultiplyPoint3x4(Vector3(p)).xy();
+    static_cast<void>(ShowAt(ShownPixelsPerUnit(shown)));
+}
+
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
+    const std::vector<PosedQuad> local = LocalQuads();
+    FollowShownSize(local);
     auto parts = atlas();
     if (!parts)
         return;
-    for (const PosedQuad& q : LocalQuads())
-        if (const Rect* region = parts->Find(q.attachment))
+    for (PosedQuad q : local)
+        if (const Rect* region = parts->Find(q.attachment); region && TrimToDrawn(q, *parts))
             AddPart(mesh, q, *region, color());
 }
 
 void SkeletonGraphic::PopulateSections(std::vector<MeshSection>& out) {
+    const std::vector<PosedQuad> local = LocalQuads();
+    FollowShownSize(local);
     auto parts = atlas();
     if (!parts)
         return;
     const size_t first = out.size();
     SkeletonBlendMode current = SkeletonBlendMode::Normal;
-    for (const PosedQuad& q : LocalQuads()) {
+    for (PosedQuad q : local) {
         const Rect* region = parts->Find(q.attachment);
-        if (!region)
+        if (!region || !TrimToDrawn(q, *parts))
             continue;
         if (out.size() == first || q.blend != current) {
             current = q.blend;

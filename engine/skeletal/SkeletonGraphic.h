@@ -28,6 +28,10 @@ class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
 
   protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
+
+  private:
+    // Lets the atlas follow the size the posed parts (`local`, in this object's space) show at on screen.
+    void FollowShownSize(const std::vector<PosedQuad>& local);
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/skeletal/SkeletonPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Resources.h"
@@ -81,8 +84,43 @@ void SkeletonPlayer::Refresh() {
 
 std::shared_ptr<const SkeletonAtlas> SkeletonPlayer::atlas() const {
     if (!atlas_ && valid())
-        atlas_ = SkeletonAtlas::For(skeleton_->sharedData());
+        atlas_ = SkeletonAtlas::For(skeleton_->sharedData(), level_);
     return atlas_;
+}
+
+bool SkeletonPlayer::ShowAt(float pixelsPerUnit) {
+    const float level = SkeletonAtlas::LevelFor(pixelsPerUnit);
+    if (level == level_) {
+        levelChosen_ = true;
+        pendingFrames_ = 0;
+        return false;
+    }
+    pendingFrames_ = level == pendingLevel_ ? pendingFrames_ + 1 : 1;
+    pendingLevel_ = level;
+    if (levelChosen_ && pendingFrames_ < kSteadyFrames)
+        return false;
+    levelChosen_ = true;
+    pendingFrames_ = 0;
+    level_ = level;
+    const bool changed = atlas_ != nullptr;
+    atlas_.reset();
+    return changed;
+}
+
+float SkeletonPlayer::ShownPixelsPerUnit(const std::vector<PosedQuad>& quads) {
+    float most = 0;
+    for (const PosedQuad& q : quads) {
+        if (!q.attachment)
+            continue;
+        const float width = std::fabs(q.attachment->width * q.attachment->scaleX);
+        const float height = std::fabs(q.attachment->height * q.attachment->scaleY);
+        // A sprite's width runs from its first corner to its second, its height from its first to its fourth.
+        if (width > 0)
+            most = std::max(most, (q.corners[1] - q.corners[0]).magnitude() / width);
+        if (height > 0)
+            most = std::max(most, (q.corners[3] - q.corners[0]).magnitude() / height);
+    }
+    return most;
 }
 
 void SkeletonPlayer::StartPlaying() {

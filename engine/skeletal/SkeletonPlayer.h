@@ -67,8 +67,11 @@ class SkeletonPlayer {
 
     // The posed sprites in draw order, corners in the component's local space.
     std::vector<PosedQuad> LocalQuads() const { return skeleton_->PosedQuads(); }
-    // The part images of the skeleton's data in one texture (packed on first use); nullptr without data.
+    // The part images of the skeleton's data in one texture (packed on first use, at the level ShowAt chose or
+    // the sharpest); nullptr without data.
     std::shared_ptr<const SkeletonAtlas> atlas() const;
+    // Frames a new level must hold before the atlas follows it.
+    static constexpr int kSteadyFrames = 20;
 
   protected:
     // The component's first frame: the initial skin and the starting animation.
@@ -77,6 +80,13 @@ class SkeletonPlayer {
     void PlayFrame();
     // The posed sprites through `localToWorld`.
     std::vector<PosedQuad> QuadsThrough(const Matrix4x4& localToWorld) const;
+    // Lets the atlas follow the size the parts are shown at, `pixelsPerUnit` target pixels a skeleton unit for
+    // the part shown largest: the first time at once, later once the new level has held for kSteadyFrames
+    // (a tween passing through builds no level on its way). True when the atlas changed.
+    bool ShowAt(float pixelsPerUnit);
+    // The largest number of target pixels a skeleton unit of a part's image covers among `quads`, whose
+    // corners are in target pixels (0 when none has a size).
+    static float ShownPixelsPerUnit(const std::vector<PosedQuad>& quads);
     // A copy shares the data and starts fresh with the same settings and placement.
     void CopySettingsTo(SkeletonPlayer& copy) const;
 
@@ -84,6 +94,10 @@ class SkeletonPlayer {
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     mutable std::shared_ptr<const SkeletonAtlas> atlas_;
+    float level_ = SkeletonAtlas::kSvgPixelsPerUnit;  // the atlas's level, or the one it will be built at
+    bool levelChosen_ = false;
+    float pendingLevel_ = 0;
+    int pendingFrames_ = 0;
 };
 
 }  // namespace engine

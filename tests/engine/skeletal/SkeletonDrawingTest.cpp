@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "SkeletalFixture.h"
@@ -15,6 +17,7 @@
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTestUtil.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
@@ -281,6 +284,124 @@ TEST_F(SkeletonDrawingTest, CanvasSkeletonsDrawInTheCanvasOrderWithTheirGroupsAl
     EXPECT_NEAR(eyes.r, 128, 2);
     EXPECT_NEAR(eyes.g, 64, 2);
     EXPECT_EQ(eyes.b, 0);
+}
+
+TEST(SkeletonAtlasLevels, TheSmallestLevelAtLeastAsSharpAsShown) {
+    const float step = std::exp2(-0.25f);
+    const struct {
+        float shown, level;
+    } cases[] = {
+        {5, 2},
+        {2, 2},
+        {1.9f, 2},
+        {2 * step, 2 * step},
+        {1.12f, 2 * step * step * step},
+        {1, 1},
+        {0.99f, 1},
+        {0.8f, step},
+        {0.5f, 0.5f},
+        {0, 0.25f},
+        {-1, 0.25f},
+        {std::nanf(""), 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(SkeletonAtlas::LevelFor(c.shown), c.level, 1e-5f) << c.shown;
+}
+
+TEST_F(SkeletonDrawingTest, ACanvasSkeletonDrawsFromAnAtlasNearTheSizeItIsShownAt) {
+    runtime.Service<FrameCompositor>().SetScreenSize(300, 300);
+    GameObject& canvas = GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& cub = GameObject::CreateUI("cub", &canvas.transform());
+    cub.transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& graphic = cub.AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(graphic.Initialize(CubFile()));
+    const SkeletonData& data = graphic.data();
+    const RegionAttachment* body = data.defaultSkin()->Find(data.FindSlotIndex("body"), "body");
+    ASSERT_TRUE(body);
+    // The level its parts were rendered at, checked against the size of the body's image.
+    const auto shownAt = [&] {
+        auto atlas = graphic.atlas();
+        const Rect* region = atlas ? atlas->Find(body) : nullptr;
+        if (!region)
+            return 0.0f;
+        EXPECT_NEAR(region->width * static_cast<float>(atlas->texture()->width()), body->width * atlas->pixelsPerUnit(),
+                    1);
+        return atlas->pixelsPerUnit();
+    };
+
+    runtime.Frame();
+    // Some parts are posed larger than their images' size: the largest decides.
+    const float half = shownAt();
+    EXPECT_GE(half, 0.5f);
+    EXPECT_LT(half, 0.75f) << "near half its authoring size from the first frame";
+    const auto first = graphic.atlas();
+    // A size passing through (a tween back and forth) leaves the atlas as it is.
+    for (int i = 0; i < 2 * SkeletonGraphic::kSteadyFrames; ++i) {
+        cub.transform().SetLocalScale(i % 2 ? Vector3{0.5f, 0.5f, 1} : Vector3{1, 1, 1});
+        runtime.Frame();
+    }
+    EXPECT_EQ(graphic.atlas(), first);
+    // A size that holds is followed once it has held long enough.
+    cub.transform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i + 1 < SkeletonGraphic::kSteadyFrames; ++i)
+        runtime.Frame();
+    EXPECT_EQ(graphic.atlas(), first);
+    runtime.Frame();
+    EXPECT_FLOAT_EQ(shownAt(), 2 * half) << "four levels up";
+    // Shown larger than the sharpest level, it draws from that one.
+    cub.transform().SetLocalScale({3, 3, 1});
+    for (int i = 0; i < SkeletonGraphic::kSteadyFrames; ++i)
+        runtime.Frame();
+    EXPECT_NEAR(shownAt(), SkeletonAtlas::kSvgPixelsPerUnit, 0.02f);
+}
+
+TEST_F(SkeletonDrawingTest, APartCutDownToItsDrawingDrawsTheSamePixels) {
+    auto data = LoadCub();
+    ASSERT_TRUE(data);
+    auto atlas = SkeletonAtlas::Build(*data);
+    ASSERT_TRUE(atlas && atlas->texture());
+    // Each part turned and magnified, so that the clear texels cut away cover many pixels.
+    const float turn = 0.5f, scale = 1.3f;
+    const auto place = [&](Vector2 p) {
+        return Vector2{150 + scale * (p.x * std::cos(turn) - p.y * std::sin(turn)),
+                       150 + scale * (p.x * std::sin(turn) + p.y * std::cos(turn))};
+    };
+    int cut = 0;
+    for (const auto& [key, attachment] : data->defaultSkin()->attachments) {
+        const Rect* region = atlas->Find(&attachment);
+        if (!region)
+            continue;
+        PosedQuad whole;
+        whole.attachment = &attachment;
+        const float w = attachment.width / 2, h = attachment.height / 2;
+        whole.corners = {place({-w, -h}), place({w, -h}), place({w, h}), place({-w, h})};
+        PosedQuad drawn = whole;
+        ASSERT_TRUE(TrimToDrawn(drawn, *atlas)) << attachment.name;
+        cut += drawn.corners != whole.corners;
+        std::vector<Color32> pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            const PosedQuad& q = i == 0 ? whole : drawn;
+            target->Clear({20, 40, 60, 255});
+            QuadBatch batch(*target);
+            batch.SetTexture(atlas->texture());
+            const Vector3 corners[4] = {Vector3(q.corners[0]), Vector3(q.corners[3]), Vector3(q.corners[2]),
+                                        Vector3(q.corners[1])};
+            batch.AddQuad(corners,
+                          {region->x + q.uvs[0].x * region->width, region->y + q.uvs[0].y * region->height,
+                           (q.uvs[2].x - q.uvs[0].x) * region->width, (q.uvs[2].y - q.uvs[0].y) * region->height},
+                          Color::white());
+            batch.Flush();
+            pictures[i] = target->pixelData();
+        }
+        int off = 0;
+        for (std::size_t p = 0; p < pictures[0].size(); ++p) {
+            const Color32 a = pictures[0][p], b = pictures[1][p];
+            off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        }
+        EXPECT_EQ(off, 0) << attachment.name;
+    }
+    EXPECT_GT(cut, 0) << "some part has clear texels around its drawing";
 }
 
 namespace {
