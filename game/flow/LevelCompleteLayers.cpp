@@ -41,6 +41,15 @@ bool DrawnAfter(const engine::Transform& node, const engine::Transform* besides)
     return false;
 }
 
+// Whether another canvas sorts among the two orders above `root` that the lion and the strip take.
+bool OrdersTaken(const engine::Canvas& root) {
+    for (const engine::Canvas* other : engine::Canvas::allCanvases())
+        if (other != &root && other->isActiveAndEnabled() && other->isRootCanvas() &&
+            other->sortingOrder() > root.sortingOrder() && other->sortingOrder() <= root.sortingOrder() + 2)
+            return true;
+    return false;
+}
+
 // The same look in the same place on the same-sized parent.
 void CopyLook(const engine::GameObject& from, engine::GameObject& to) {
     if (to.activeSelf() != from.activeSelf())
@@ -88,6 +97,9 @@ float LevelCompleteLayers::ColumnNow() const {
         return -1;
     // Nothing may be drawn over this screen or over the lion in his screen: the lion would come over it.
     if (DrawnAfter(transform(), nullptr) || DrawnAfter(layer->transform(), &transform()))
+        return -1;
+    engine::Canvas* own = engine::Canvas::Of(gameObject());
+    if (!own || OrdersTaken(*own->rootCanvas()))
         return -1;
     const engine::RectTransform* rect = onBoard->rectTransform();
     if (!rect)
