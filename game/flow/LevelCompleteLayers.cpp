@@ -9,8 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/core/ui/ScreenKit.h"
 
 namespace {
 
@@ -84,6 +86,26 @@ void ClipColumns(engine::RectMask2D& mask, float from, float to) {
 }
 
 }  // namespace
+
+LevelCompleteLayers& LevelCompleteLayers::Add(engine::GameObject& root, const Piece& glow, const Piece& onBoard) {
+    auto& layers = root.AddComponent<LevelCompleteLayers>();
+    engine::GameObject& strip = engine::AddUIObject(root, "LionStrip", engine::Placement::Stretch());
+    strip.AddComponent<engine::Canvas>();  // sorted over the lion while layered
+    strip.AddComponent<engine::RectMask2D>();
+    const auto copy = [&strip](const Piece& piece) -> engine::GameObject& {
+        engine::GameObject& made = engine::AddUIObject(strip, piece.object->name(), engine::Placement::Stretch());
+        CopyLook(*piece.object, made);
+        game::screenkit::Art(made, piece.art).SetRaycastTarget(false);
+        return made;
+    };
+    layers.stripFlash = &copy(glow);
+    layers.stripBoard = &copy(onBoard);
+    strip.SetActive(false);
+    layers.flash = glow.object;
+    layers.board = onBoard.object;
+    layers.strip = &strip;
+    return layers;
+}
 
 float LevelCompleteLayers::ColumnNow() const {
     const engine::GameObject* onBoard = board.get();

@@ -7,6 +7,8 @@
 // lion's and the flyer's areas are drawn each frame.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,6 +19,13 @@ class RectMask2D;
 
 class LevelCompleteLayers : public engine::Component {
   public:
+    struct Piece {
+        engine::GameObject* object;
+        std::string art;
+    };
+    // The layers on the screen `root`, with the strip of copies of its flash and board (each with its art).
+    static LevelCompleteLayers& Add(engine::GameObject& root, const Piece& flash, const Piece& board);
+
     // The screen's flash and board, and their copies in the strip drawn over the lion.
     engine::Ref<engine::GameObject> flash, board;
     engine::Ref<engine::GameObject> strip, stripFlash, stripBoard;

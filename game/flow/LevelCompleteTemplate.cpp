@@ -5,9 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/LevelCompleteLayers.h"
@@ -49,23 +47,7 @@ engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     raw.SetColor({1, 1, 1, 1});
     raw.SetRaycastTarget(false);
     board.SetActive(false);
-
-    // The strip of the flash and the board drawn over the lion while the picture flies (see LevelCompleteLayers).
-    auto& layers = root.AddComponent<LevelCompleteLayers>();
-    engine::GameObject& strip = engine::AddUIObject(root, "LionStrip", Placement::Stretch());
-    strip.AddComponent<engine::Canvas>();
-    strip.AddComponent<engine::RectMask2D>();
-    engine::GameObject& stripFlash = engine::AddUIObject(strip, "Flash", Placement::Centre({980, 980}, {0, -10}));
-    Art(stripFlash, "Art/Rewards/Flash").SetRaycastTarget(false);
-    engine::GameObject& stripBoard = engine::AddUIObject(strip, "Main-Board", Placement::Centre({760, 540}, {0, -30}));
-    Art(stripBoard, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);
-    strip.SetActive(false);
-    layers.flash = &flash;
-    layers.board = &board;
-    layers.strip = &strip;
-    layers.stripFlash = &stripFlash;
-    layers.stripBoard = &stripBoard;
-
+    LevelCompleteLayers::Add(root, {&flash, "Art/Rewards/Flash"}, {&board, "Art/Rewards/WoodenBoard"});
     screen.MainBoard = &board;
     screen.objPictureCompleted = &frame;
     screen.RegionImg = &raw;
