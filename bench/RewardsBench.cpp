@@ -32,6 +32,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
@@ -262,7 +263,7 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
         scene.runtime->Frame();
     close();
     bool flying = false, shot = false;
-    int shotIn = 0;
+    int shotIn = 0, frames = 0, fromStill = 0;
     SlowestFrame slowest;
     for (auto _ : state) {
         if (!flying) {
@@ -275,9 +276,12 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
             flying = true;
             state.ResumeTiming();
         }
+        const int stillBefore = UISystem::Ensure().redrawnFromStillFrames();
         slowest.Start();
         scene.runtime->Frame();
         slowest.Stop();
+        ++frames;
+        fromStill += UISystem::Ensure().redrawnFromStillFrames() - stillBefore;
         flying = flyer() != nullptr;
         if (flying && !shot && ++shotIn == 70) {
             state.PauseTiming();
@@ -287,6 +291,8 @@ void BM_LevelCompleteFlightFrame(benchmark::State& state) {
         }
     }
     slowest.Report(state);
+    // The share of frames that started from the kept picture of the still board (the lion drawn over it).
+    state.counters["from_still"] = frames > 0 ? static_cast<double>(fromStill) / frames : 0;
 }
 BENCHMARK(BM_LevelCompleteFlightFrame)->ArgName("mascot")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

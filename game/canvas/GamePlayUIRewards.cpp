@@ -9,6 +9,7 @@
 #include "game/canvas/GamePlayUI.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
+#include "game/flow/rewards/RewardMascotPlace.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ void GamePlayUI::MoveCurrentMode(const std::string& NextScreen) {
     made->transform().SetLocalScale({1, 1, 1});
     made->SetActive(true);
     currentGameMode = made;
-    // The mascot stands in front of a reward's board, not half behind it; the sticker board's strip and arrows run
-    // along the bottom past the mascot, so there it stays behind.
-    if (LionCanvas && NextScreen != "CollectSticker" && made->transform().parent() == LionCanvas->transform().parent())
+    // The reward's template says whether the mascot stands in front of its board or stays behind it.
+    const auto* place = made->GetComponent<game::rewards::RewardMascotPlace>();
+    if (LionCanvas && place && place->mascotInFront && made->transform().parent() == LionCanvas->transform().parent())
         LionCanvas->transform().SetAsLastSibling();
 
     if (engine::RectTransform* board = Board(made)) {

@@ -9,6 +9,7 @@
 #include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/LevelComplete.h"
+#include "game/flow/LevelCompleteLayers.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ engine::GameObject& BuildLevelComplete(engine::Transform* parent) {
     raw.SetColor({1, 1, 1, 1});
     raw.SetRaycastTarget(false);
     board.SetActive(false);
+    LevelCompleteLayers::Add(root, {&flash, "Art/Rewards/Flash"}, {&board, "Art/Rewards/WoodenBoard"});
     screen.MainBoard = &board;
     screen.objPictureCompleted = &frame;
     screen.RegionImg = &raw;

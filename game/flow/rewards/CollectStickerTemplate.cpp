@@ -9,6 +9,7 @@
 #include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectSticker.h"
+#include "game/flow/rewards/RewardMascotPlace.h"
 #include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 
@@ -21,6 +22,8 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("CollectSticker", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<CollectSticker>();
+    // The strip and its arrows run along the bottom past the mascot: it stays behind the board.
+    game::rewards::PlaceMascot(root, false);
     // She waits off the right edge, drawn behind the board; mirrored, her way in is along her own +x.
     engine::GameObject& track =
         engine::AddUIObject(root, "TikkoTrack", Placement{{1, 0}, {1, 0}, {0.5f, 0}, {140, 150}, {10, 10}});

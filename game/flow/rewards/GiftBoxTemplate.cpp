@@ -7,6 +7,7 @@
 #include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectToy.h"
+#include "game/flow/rewards/RewardMascotPlace.h"
 #include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 
@@ -19,6 +20,7 @@ engine::GameObject& BuildGiftBox(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("GiftBox", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<CollectToy>();
+    game::rewards::PlaceMascot(root, true);
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({1000, 640}));
 

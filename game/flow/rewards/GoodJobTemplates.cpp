@@ -5,6 +5,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/RewardMascotPlace.h"
 #include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/goodjob.h"
@@ -32,6 +33,7 @@ engine::GameObject& BuildGoodJob(engine::Transform* parent, bool english) {
     engine::GameObject& root = engine::GameObject::CreateUI(english ? "GoodJob_EN" : "GoodJob", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<goodjob>();
+    game::rewards::PlaceMascot(root, true);
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({1100, 640}));
 

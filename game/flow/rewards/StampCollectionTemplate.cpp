@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/ui/ScreenKit.h"
+#include "game/flow/rewards/RewardMascotPlace.h"
 #include "game/flow/rewards/RewardRabbit.h"
 #include "game/flow/rewards/RewardScreen.h"
 #include "game/flow/rewards/StampCollection.h"
@@ -19,6 +20,7 @@ engine::GameObject& BuildStampCollection(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::CreateUI("StampCollection", parent);
     engine::Place(root, Placement::Stretch());
     auto& screen = root.AddComponent<StampCollection>();
+    game::rewards::PlaceMascot(root, true);
     engine::GameObject& mode = engine::AddUIObject(root, "ModeGameplay", Placement::Stretch());
     engine::GameObject& board = engine::AddUIObject(mode, "Main-Board", Placement::Centre({940, 560}, {0, -30}));
     Art(board, "Art/Rewards/WoodenBoard").SetRaycastTarget(false);

@@ -13,7 +13,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/FrameCompositor.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
@@ -28,6 +30,7 @@
 #include "game/core/profiles/MultiUserController.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
+#include "game/flow/LevelCompleteLayers.h"
 #include "game/flow/PreferenceKeys.h"
 #include "game/flow/StickerScreen.h"
 #include "game/flow/rewards/CollectSticker.h"
@@ -592,6 +595,56 @@ TEST(RewardRabbit, LooksAtTheStampBoardUntilAStampIsPressed) {
     run.runtime->RunFor(0.5);
     EXPECT_EQ(rabbit->AnimationName(), "See_Board_Go");
     EXPECT_EQ(at.anchoredPosition3D(), StampCollection::kRabbitOut);
+}
+
+// While the picture flies the still board is drawn first and the lion over it, with the strip of the board left
+// of the column drawn again over him: the frame is the one drawn in tree order. A lion reaching over the column
+// is drawn in tree order, and the layers are undone when the flight ends.
+TEST(LevelCompleteScreen, TheFlightDrawsTheLionOverTheStillBoardWithTheSamePicture) {
+    struct Case {
+        const char* name;
+        int width, height;
+        bool flash, lionOverBoard;
+    };
+    for (const Case& c :
+         {Case{"beside the board", 1280, 800, true, false}, Case{"beside the board, wide", 2400, 1080, true, false},
+          Case{"beside the board, no flash", 1280, 800, false, false}, Case{"over the board", 1280, 800, true, true}}) {
+        SCOPED_TRACE(c.name);
+        RewardRun run("EN", c.width, c.height);
+        engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
+        LevelComplete* screen = run.OpenLevelComplete();
+        ASSERT_NE(screen, nullptr);
+        screen->RegionImg->SetArt("Art/Backgrounds/Meadow");
+        screen->Flash->SetActive(c.flash);  // as the finished canvas opens it
+        auto* layers = screen->GetComponent<LevelCompleteLayers>();
+        ASSERT_NE(layers, nullptr);
+        engine::GameObject& lionLayer = *run.gameplay().LionCanvas;
+        const auto flying = [&] { return screen->MainBoard->transform().Find("PictureFlyer") != nullptr; };
+        for (int i = 0; i < 600 && !(flying() && lionLayer.activeInHierarchy()); ++i)
+            run.Frames(1);
+        ASSERT_TRUE(flying());
+        run.runtime->RunFor(0.4);  // the lion has come in; the picture wobbles
+        if (c.lionOverBoard) {
+            lionLayer.rectTransform()->SetAnchoredPosition({500, lionLayer.rectTransform()->anchoredPosition().y});
+            run.Frames(1);
+            EXPECT_FALSE(layers->layered());
+            continue;
+        }
+        ASSERT_TRUE(layers->layered());
+        engine::RenderTexture& frame = *run.runtime->Service<engine::FrameCompositor>().framebuffer();
+        const std::vector<engine::Color32> layered(frame.pixelData().begin(), frame.pixelData().end());
+        layers->SetEnabled(false);  // the same frame drawn again in tree order
+        run.runtime->Service<engine::FrameCompositor>().Compose();
+        const std::vector<engine::Color32> plain(frame.pixelData().begin(), frame.pixelData().end());
+        ASSERT_EQ(layered.size(), plain.size());
+        EXPECT_TRUE(layered == plain) << "the layers change the picture";
+        layers->SetEnabled(true);
+        for (int i = 0; i < 600 && flying(); ++i)
+            run.Frames(1);
+        EXPECT_FALSE(layers->layered());
+        const auto* lionCanvas = lionLayer.GetComponent<engine::Canvas>();
+        EXPECT_TRUE(!lionCanvas || !lionCanvas->overrideSorting());
+    }
 }
 
 struct ShotCase {
