@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "game/canvas/GamePlayUI.h"
+#include "game/canvas/mascot/LionSpineAnimationController.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/screens/StackManager.h"
 #include "game/flow/rewards/RewardMascotPlace.h"
@@ -31,6 +32,10 @@ void GamePlayUI::MoveColorPagesMode(const std::string& NextScreen) {
 
 void GamePlayUI::MoveCurrentMode(const std::string& NextScreen) {
     IsSelectPictureCalled = false;
+    // The mascot runs (or skateboards) across while the boards slide past him.
+    SetLionCanvasPos();
+    if (LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get())
+        mascot->LionTransation();
     IsMoveCurrentBgCalled = true;
     engine::Ref<engine::GameObject> outgoing;
     if (currentGameMode) {

@@ -263,6 +263,23 @@ TEST(LevelCompleteScreen, TheLionComesOnTheGameplayScreenAndDances) {
     EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Idle");
 }
 
+TEST(BoardBackground, EachRewardSlideBringsTheLionInAndAlternatesHisRunAndSkateboard) {
+    RewardRun run;
+    LionSpineAnimationController* mascot = LionSpineAnimationController::Instance.get();
+    ASSERT_NE(mascot, nullptr);
+    engine::GameObject& layer = *run.gameplay().LionCanvas;
+    layer.SetActive(false);
+    ASSERT_NE(run.Reward<goodjob>("GoodJob_EN", 1), nullptr);
+    EXPECT_TRUE(layer.activeSelf()) << "the slide brings the mascot's layer in";
+    EXPECT_EQ(mascot->AnimationState, "Transacrion");
+    run.runtime->RunFor(0.5);
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Running_Animation");
+    run.runtime->RunFor(3.0);
+    ASSERT_NE(run.Reward<CollectToy>("GiftBox", 2), nullptr);
+    run.runtime->RunFor(0.6);
+    EXPECT_EQ(mascot->LionSpineSkeletonAnimation->AnimationName(), "Skateboard_1") << "every second slide";
+}
+
 TEST(BoardBackground, NextAfterTheLevelCompleteBoardBringsTheRewardAndNextOnARewardSnapsBack) {
     RewardRun run;
     GamePlayBackground* background = run.gameplay().Gameplay_Background->GetComponent<GamePlayBackground>();
