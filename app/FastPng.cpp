@@ -8,10 +8,10 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "app/Adler32.h"
 #include "app/RowDeflate.h"
+#include "engine/render/RasterWorkers.h"
 
 namespace app {
 namespace {
@@ -80,25 +80,24 @@ void DeflateBand(const engine::Texture2D& texture, bool alpha, int firstRow, int
     band.deflated = std::span<const std::uint8_t>(band.buffer.get(), deflate.Finish(last));
 }
 
-}  // namespace
+// One texture's bands of rows, deflated once `Deflate` has run over all of them.
+struct Encoding {
+    const engine::Texture2D* texture = nullptr;
+    bool alpha = true;
+    std::vector<Band> parts;
+    void Deflate(int band) {
+        const int height = texture->height(), bands = static_cast<int>(parts.size());
+        DeflateBand(*texture, alpha, height * band / bands, height * (band + 1) / bands, band + 1 == bands,
+                    parts[static_cast<size_t>(band)]);
+    }
+};
 
-engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D& texture, int bands) {
+// The PNG file of an encoding whose bands are deflated.
+std::vector<std::uint8_t> Assemble(const Encoding& encoding) {
+    const engine::Texture2D& texture = *encoding.texture;
     const int width = texture.width(), height = texture.height();
-    if (width <= 0 || height <= 0 || texture.pixelData().size() != static_cast<size_t>(width) * height)
-        return engine::Status::Fail("cannot encode an empty image");
-    const bool alpha = texture.format() != engine::TextureFormat::RGB24;
-    bands = std::clamp(bands, 1, height);
-
-    std::vector<Band> parts(static_cast<size_t>(bands));
-    {
-        std::vector<std::jthread> workers;
-        for (int b = 1; b < bands; ++b)
-            workers.emplace_back([&, b] {
-                DeflateBand(texture, alpha, height * b / bands, height * (b + 1) / bands, b + 1 == bands, parts[b]);
-            });
-        DeflateBand(texture, alpha, 0, height / bands, bands == 1, parts[0]);
-    }  // the workers have ended here
-
+    const bool alpha = encoding.alpha;
+    const std::vector<Band>& parts = encoding.parts;
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     size_t deflatedSize = 0;
     for (const Band& band : parts)
@@ -124,6 +123,41 @@ engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D&
     PutChunk(png, "IDAT", trailer.data(), trailer.size());
     PutChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+}  // namespace
+
+std::vector<engine::Result<std::vector<std::uint8_t>>> EncodePngsFast(
+    std::span<const engine::Texture2D* const> textures, int bands) {
+    std::vector<engine::Result<std::vector<std::uint8_t>>> files;
+    std::vector<Encoding> encodings;
+    std::vector<std::pair<size_t, int>> work;  // (encoding, band) for every band of every texture
+    for (const engine::Texture2D* texture : textures) {
+        const int width = texture->width(), height = texture->height();
+        if (width <= 0 || height <= 0 || texture->pixelData().size() != static_cast<size_t>(width) * height) {
+            files.emplace_back(engine::Status::Fail("cannot encode an empty image"));
+            continue;
+        }
+        files.emplace_back(std::vector<std::uint8_t>{});
+        Encoding& encoding = encodings.emplace_back();
+        encoding.texture = texture;
+        encoding.alpha = texture->format() != engine::TextureFormat::RGB24;
+        encoding.parts.resize(static_cast<size_t>(std::clamp(bands, 1, height)));
+        for (int b = 0; b < static_cast<int>(encoding.parts.size()); ++b)
+            work.emplace_back(encodings.size() - 1, b);
+    }
+    engine::RasterWorkers::Run(static_cast<int>(work.size()),
+                               [&](int i) { encodings[work[i].first].Deflate(work[i].second); });
+    size_t next = 0;
+    for (auto& file : files)
+        if (file.ok())
+            file = Assemble(encodings[next++]);
+    return files;
+}
+
+engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D& texture, int bands) {
+    const engine::Texture2D* one[] = {&texture};
+    return std::move(EncodePngsFast(one, bands).front());
 }
 
 }  // namespace app

@@ -66,33 +66,29 @@ std::vector<JsonFileData> ReadLayoutSeeds(const fs::path& picture, std::string& 
     return seeds;
 }
 
-engine::Status WritePng(const engine::Texture2D& texture, const fs::path& file) {
-    // Four bands of rows side by side: with the other file's four, each band is a few milliseconds.
-    auto png = EncodePngFast(texture, 4);
-    if (!png)
-        return engine::Status::Fail(png.error());
-    if (!file.parent_path().empty()) {
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-    }
-    // Atomic but not synced: the files are made again by running the tool again, and waiting for the disk took
-    // longer than everything else of writing them.
-    return engine::WriteFileAtomicUnsynced(file, *png);
-}
-
-// Encodes and writes the files at once, each on a thread of its own; says on stderr why any failed.
+// Encodes the files together, all their bands side by side, then writes each; says on stderr why any failed.
 bool WritePngs(const std::vector<std::pair<const engine::Texture2D*, fs::path>>& files) {
-    std::vector<engine::Status> written(files.size(), engine::Status::Ok());
-    {
-        std::vector<std::jthread> writers;
-        for (size_t i = 0; i < files.size(); ++i)
-            writers.emplace_back([&, i] { written[i] = WritePng(*files[i].first, files[i].second); });
-    }  // the writers have ended here
+    std::vector<const engine::Texture2D*> textures;
+    for (const auto& file : files)
+        textures.push_back(file.first);
+    // Four bands each: with the other file's four, each band is a few milliseconds.
+    auto pngs = EncodePngsFast(textures, 4);
     bool allWritten = true;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (written[i].ok())
+        const fs::path& file = files[i].second;
+        engine::Status written = pngs[i].ok() ? engine::Status::Ok() : engine::Status::Fail(pngs[i].error());
+        if (written.ok()) {
+            if (!file.parent_path().empty()) {
+                std::error_code ec;
+                fs::create_directories(file.parent_path(), ec);
+            }
+            // Atomic but not synced: the files are made again by running the tool again, and waiting for the
+            // disk took longer than everything else of writing them.
+            written = engine::WriteFileAtomicUnsynced(file, *pngs[i]);
+        }
+        if (written.ok())
             continue;
-        std::fprintf(stderr, "colouring: %s: %s\n", files[i].second.string().c_str(), written[i].error().c_str());
+        std::fprintf(stderr, "colouring: %s: %s\n", file.string().c_str(), written.error().c_str());
         allWritten = false;
     }
     return allWritten;

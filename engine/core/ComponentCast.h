@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -24,11 +25,19 @@ T* ComponentCast(From* component) {
     };
     // Keyed by the type's record: a class with two records (two shared objects) is only asked twice. The last
     // answers sit in a small table by the record's address, so a frame's many casts seldom hash.
-    thread_local std::unordered_map<const std::type_info*, Answer> known;
-    thread_local std::array<Answer, 64> recent;
+    struct Answers {
+        std::unordered_map<const std::type_info*, Answer> known;
+        std::array<Answer, 64> recent;
+    };
+    // Made on a thread's first cast to T: every thread starts with a zeroed copy of all thread-local storage, and a
+    // table for each of the many cast types would make that copy hundreds of kilobytes.
+    thread_local std::unique_ptr<Answers> answers;
+    if (!answers)
+        answers = std::make_unique<Answers>();
     const std::type_info* type = &typeid(*component);
-    Answer& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    Answer& slot = answers->recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % answers->recent.size()];
     if (slot.type != type) {
+        auto& known = answers->known;
         auto found = known.find(type);
         if (found == known.end()) {
             T* cast = dynamic_cast<T*>(component);

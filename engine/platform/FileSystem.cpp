@@ -1,12 +1,14 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -65,6 +67,21 @@ fs::path TemporarySibling(const fs::path& file) {
     return file.parent_path() / name.str();
 }
 
+// Renames the written temporary onto the file. Unsynced, an existing regular file is swapped with the temporary
+// and its old contents removed after: a rename over a file makes some file systems (ext4) start writing the new
+// data out before they return, as a guard for programs that never sync, and that took longer than the rest of
+// the write. Either way the file is the old one or the new one at every moment.
+bool PutInPlace(const fs::path& temp, const fs::path& file, bool sync) {
+    struct stat existing {};
+    if (!sync && ::lstat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0) {
+        // The old contents, now under the temporary's name; one left behind is swept as a stale temporary.
+        ::unlink(temp.c_str());
+        return true;
+    }
+    return ::rename(temp.c_str(), file.c_str()) == 0;
+}
+
 Status WriteAll(const fs::path& file, const char* data, size_t size, bool sync = true) {
     std::error_code ec;
     if (file.has_parent_path())
@@ -105,7 +122,7 @@ Status WriteAll(const fs::path& file, const char* data, size_t size, bool sync =
         fs::remove(temp, ec);
         return Status::Fail("atomic write: injected rename failure for " + file.string());
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (!PutInPlace(temp, file, sync)) {
         Status failure = Status::Fail(ErrnoText("atomic write: cannot rename onto", file));
         fs::remove(temp, ec);
         return failure;

@@ -36,20 +36,30 @@ class Pool {
         wanted_ = std::max(1, threads);
     }
 
-    void Run(int count, const std::function<void(int)>& task) {
+    void Run(int count, const std::function<void(int)>& task) { Dispatch(count, task, true); }
+    bool TryRun(int count, const std::function<void(int)>& task) { return Dispatch(count, task, false); }
+
+  private:
+    // Runs the tasks, waiting for the pool when another thread's work holds it or, unless `waitForPool`, giving up
+    // then without running any.
+    bool Dispatch(int count, const std::function<void(int)>& task, bool waitForPool) {
         if (count <= 0)
-            return;
+            return true;
         InsideTask inside;
         if (inside.before || count == 1) {
             for (int i = 0; i < count; ++i)
                 task(i);
-            return;
+            return true;
         }
-        std::lock_guard run(runMutex_);
+        std::unique_lock run(runMutex_, std::defer_lock);
+        if (waitForPool)
+            run.lock();
+        else if (!run.try_lock())
+            return false;
         if (wanted_ <= 1) {
             for (int i = 0; i < count; ++i)
                 task(i);
-            return;
+            return true;
         }
         Start();
         {
@@ -65,9 +75,9 @@ class Pool {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return pending_ == 0; });
         task_ = nullptr;
+        return true;
     }
 
-  private:
     void Start() {
         if (!workers_.empty())
             return;
@@ -141,6 +151,10 @@ Pool& ThePool() {
 
 void RasterWorkers::Run(int count, const std::function<void(int)>& task) {
     ThePool().Run(count, task);
+}
+
+bool RasterWorkers::TryRun(int count, const std::function<void(int)>& task) {
+    return ThePool().TryRun(count, task);
 }
 
 int RasterWorkers::threadCount() {

@@ -11,6 +11,8 @@ class RasterWorkers {
     // Runs task(0) .. task(count - 1), spread over the pool and the calling thread; returns when all are done.
     // Called from inside a task, it runs the tasks there, one after another.
     static void Run(int count, const std::function<void(int)>& task);
+    // As Run when the pool is free; when another thread's work holds it, runs nothing and returns false.
+    static bool TryRun(int count, const std::function<void(int)>& task);
     // True on a thread that is running tasks (work split further there would only wait for itself).
     static bool insideTask();
     // Threads drawing at once, the caller included (1: everything on the calling thread).

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/FreshPages.h"
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,20 @@ Texture::AlphaSummary Texture::alphaSummary() const {
     alpha_.summary = Summarise(pixels, width_, height_);
     alpha_.scanned = revision;
     return alpha_.summary;
+}
+
+void Texture::ResizeStorage(int width, int height, Color32 fill) {
+    Touch();
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    const std::size_t count = static_cast<std::size_t>(width_) * height_;
+    if (count > pixels_.capacity()) {
+        // A fresh buffer: the old one goes first, and the new one's pages are made ready before the fill.
+        pixels_ = {};
+        pixels_.reserve(count);
+        PreparePages(pixels_.data(), count * sizeof(Color32));
+    }
+    pixels_.assign(count, fill);
 }
 
 }  // namespace engine

@@ -72,12 +72,7 @@ class Texture {
   protected:
     // A render target resolves its samples here.
     virtual void PrepareForRead() const {}
-    void ResizeStorage(int width, int height, Color32 fill = {}) {
-        Touch();
-        width_ = width < 0 ? 0 : width;
-        height_ = height < 0 ? 0 : height;
-        pixels_.assign(static_cast<size_t>(width_) * height_, fill);
-    }
+    void ResizeStorage(int width, int height, Color32 fill = {});
     std::vector<Color32>& storage() const {
         Touch();
         return pixels_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
@@ -97,6 +99,13 @@ TEST(AtomicWrite, TheUnsyncedWriteIsAsAtomic) {
     EXPECT_TRUE(engine::WriteFileAtomicUnsynced(file, bytes("new")));
     EXPECT_EQ(engine::ReadFileText(file), "new");
     EXPECT_EQ(engine::ListDirectory(file.parent_path()).size(), 1u);
+
+    // A folder in the file's place is never swapped away: the write fails and the folder stays whole.
+    const auto folder = file.parent_path() / "taken";
+    std::filesystem::create_directories(folder / "inside");
+    EXPECT_FALSE(engine::WriteFileAtomicUnsynced(folder, bytes("x")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
+    EXPECT_EQ(engine::ListDirectory(file.parent_path()).size(), 2u);
 }
 
 TEST(Directories, ListingIsSortedByName) {
