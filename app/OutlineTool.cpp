@@ -3,9 +3,13 @@
 #include "app/OutlineTool.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -66,17 +70,14 @@ std::vector<JsonFileData> ReadLayoutSeeds(const fs::path& picture, std::string& 
     return seeds;
 }
 
-// Encodes the files together, all their bands side by side, then writes each; says on stderr why any failed.
-bool WritePngs(const std::vector<std::pair<const engine::Texture2D*, fs::path>>& files) {
-    std::vector<const engine::Texture2D*> textures;
-    for (const auto& file : files)
-        textures.push_back(file.first);
-    // Four bands each: with the other file's four, each band is a few milliseconds.
-    auto pngs = EncodePngsFast(textures, 4);
+// Four bands of rows side by side for each file.
+constexpr int kPngBands = 4;
+
+// Writes each encoded file; says on stderr why any failed.
+bool WritePngs(const std::vector<std::pair<engine::Result<std::vector<std::uint8_t>>, fs::path>>& files) {
     bool allWritten = true;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const fs::path& file = files[i].second;
-        engine::Status written = pngs[i].ok() ? engine::Status::Ok() : engine::Status::Fail(pngs[i].error());
+    for (const auto& [png, file] : files) {
+        engine::Status written = png.ok() ? engine::Status::Ok() : engine::Status::Fail(png.error());
         if (written.ok()) {
             if (!file.parent_path().empty()) {
                 std::error_code ec;
@@ -84,7 +85,7 @@ bool WritePngs(const std::vector<std::pair<const engine::Texture2D*, fs::path>>&
             }
             // Atomic but not synced: the files are made again by running the tool again, and waiting for the
             // disk took longer than everything else of writing them.
-            written = engine::WriteFileAtomicUnsynced(file, *pngs[i]);
+            written = engine::WriteFileAtomicUnsynced(file, *png);
         }
         if (written.ok())
             continue;
@@ -98,9 +99,20 @@ double Milliseconds(double seconds) {
     return seconds * 1000.0;
 }
 
+// The run is one picture and the process ends after it: its large buffers come from the heap and stay there when
+// freed, as handing each back to the system (and making every thread forget its pages) took longer than the
+// process's own end does.
+void KeepFreedBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 }  // namespace
 
 int RunOutlineTool(const AppOptions& options) {
+    KeepFreedBuffers();
     if (options.outlineMode == "ColorRain")
         return RunColorRainRegionTool(options);
     const fs::path& picture = options.outlinePicture;
@@ -131,6 +143,13 @@ int RunOutlineTool(const AppOptions& options) {
         std::string seedNote;
         if (options.outlineMode == "ColorsByNumbers")
             canvas.MyjsonFileDataList = ReadLayoutSeeds(picture, seedNote);
+        // The outline's file is encoded while the region map is made from it.
+        std::optional<engine::Result<std::vector<std::uint8_t>>> outlinePng;
+        std::jthread outlineEncoder;
+        canvas.onOutlineReady = [&](CanvasController& drawn) {
+            outlineEncoder = std::jthread(
+                [&outlinePng, outline = drawn.OutlineTexture] { outlinePng = EncodePngFast(*outline, kPngBands); });
+        };
         canvas.StartCoroutine(canvas.BuildPicture(options.outlineMode));
 
         // The workers run in real time; frames go on until the map exists or the pass has ended without it.
@@ -153,10 +172,14 @@ int RunOutlineTool(const AppOptions& options) {
                 canvas.OutlineFailure.empty() ? std::string("the picture gave no outline") : canvas.OutlineFailure;
             std::fprintf(stderr, "colouring: %s: %s\n", picture.string().c_str(), why.c_str());
         } else {
-            std::vector<std::pair<const engine::Texture2D*, fs::path>> files = {
-                {canvas.OutlineTexture.get(), options.outlineOut}};
+            std::vector<std::pair<engine::Result<std::vector<std::uint8_t>>, fs::path>> files;
             if (!options.regionsOut.empty())
-                files.emplace_back(canvas.RegionTexture.get(), options.regionsOut);
+                files.emplace_back(EncodePngFast(*canvas.RegionTexture, kPngBands), options.regionsOut);
+            if (outlineEncoder.joinable())
+                outlineEncoder.join();
+            files.emplace(files.begin(),
+                          outlinePng ? std::move(*outlinePng) : EncodePngFast(*canvas.OutlineTexture, kPngBands),
+                          options.outlineOut);
             status = WritePngs(files) ? 0 : 1;
             const auto& times = canvas.stageTimes;
             std::printf("%s: %d regions (%s)\n", picture.filename().string().c_str(), canvas.PaintRegionCount,

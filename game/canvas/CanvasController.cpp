@@ -80,6 +80,8 @@ engine::Routine CanvasController::BuildPicture(std::string mode) {
                            OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
         co_return;
     }
+    if (onOutlineReady)
+        onOutlineReady(*this);
     const Clock::time_point start = Clock::now();
     std::shared_ptr<engine::Texture2D> regionStorage = regionStorage_ ? regionStorage_->Take() : nullptr;
     regionStorage_.reset();

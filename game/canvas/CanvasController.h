@@ -136,6 +136,9 @@ class CanvasController : public engine::Component {
     // Called at the end of every successful load, once the paint, the region map, both layers and the painter
     // are in place.
     std::function<void(CanvasController&)> onPictureReady;
+    // Called once a picture's outline is drawn, before the region map is made from it: the outline texture stays
+    // as it is from here on, so a caller may read it on another thread meanwhile.
+    std::function<void(CanvasController&)> onOutlineReady;
     // The water-reveal set-up (two images instead of SVG text); until it is connected a water picture fails.
     std::function<engine::Routine(CanvasController&)> waterWowSetUp;
 

@@ -61,7 +61,7 @@ void SVGElement::ClipToViewport(CascadeContext& combined, const engine::Rect& vi
 namespace {
 
 // Runs of plain shapes at least this long have their polygon steps done side by side, this many at a time.
-constexpr size_t kShapesSideBySide = 8;
+constexpr size_t kShapesSideBySide = 2;
 constexpr size_t kShapesPerRun = 64;
 
 GraphicalElement* PlainShape(const std::unique_ptr<SVGElement>& element) {
@@ -92,8 +92,10 @@ bool DrawShapesSideBySide(const std::vector<GraphicalElement*>& shapes, const Ca
             }
         }
     };
-    {
-        const int threads = std::clamp(engine::RasterWorkers::threadCount(), 1, 4);
+    // On the raster threads when they are free (the picture tool's build, a picture read while nothing draws);
+    // otherwise, rather than wait for a frame's drawing, on threads of its own.
+    const int threads = std::clamp(engine::RasterWorkers::threadCount(), 1, 4);
+    if (!engine::RasterWorkers::TryRun(threads, [&](int) { draw(); })) {
         std::vector<std::jthread> helpers;
         for (int t = 1; t < threads; ++t)
             helpers.emplace_back(draw);
