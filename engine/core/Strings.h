@@ -36,7 +36,7 @@ inline bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 
 // The value of a hexadecimal digit, or -1.
-inline int HexDigitValue(char c) {
+constexpr int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -61,49 +60,80 @@ constexpr std::array<std::string_view, 15> kOpeningColours{
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-char ShiftDigit(char digit, int by) {
+constexpr char ShiftDigit(char digit, int by) {
     return kHexDigits[static_cast<size_t>((engine::HexDigitValue(digit) + by) % 16)];
+}
+
+using HexColour = std::array<char, 7>;  // "#RRGGBB"
+
+constexpr HexColour ToHex(std::string_view text) {
+    HexColour colour{};
+    for (size_t i = 0; i < colour.size(); ++i)
+        colour[i] = text[i];
+    return colour;
 }
 
 // The opening colours, then near variants of them: each later entry changes one hex digit of an opening colour
 // (a second one when that variant is taken already), so neighbouring regions stay easy to tell apart in a
-// debugger while all 380 entries differ.
-std::vector<std::string> BuildColorTable() {
-    std::vector<std::string> table(kOpeningColours.begin(), kOpeningColours.end());
-    std::unordered_set<std::string> used(table.begin(), table.end());
-    used.insert("#000000");  // never the outline's black or the page's white
-    used.insert("#FFFFFF");
-    for (int i = static_cast<int>(table.size()); i < TextureUtil::colorCount; ++i) {
-        const int round = (i - static_cast<int>(kOpeningColours.size())) / static_cast<int>(kOpeningColours.size());
-        std::string colour(kOpeningColours[static_cast<size_t>(i) % kOpeningColours.size()]);
+// debugger while all 380 entries differ. Worked out when the program is built.
+constexpr std::array<HexColour, TextureUtil::colorCount> BuildColorTable() {
+    std::array<HexColour, TextureUtil::colorCount> table{};
+    for (size_t i = 0; i < kOpeningColours.size(); ++i)
+        table[i] = ToHex(kOpeningColours[i]);
+    const auto taken = [&table](const HexColour& colour, size_t before) {
+        // Never the outline's black or the page's white.
+        if (colour == ToHex("#000000") || colour == ToHex("#FFFFFF"))
+            return true;
+        for (size_t i = 0; i < before; ++i)
+            if (table[i] == colour)
+                return true;
+        return false;
+    };
+    for (size_t i = kOpeningColours.size(); i < table.size(); ++i) {
+        const int round = static_cast<int>((i - kOpeningColours.size()) / kOpeningColours.size());
+        HexColour colour = ToHex(kOpeningColours[i % kOpeningColours.size()]);
         const int position = 1 + round % 6;
         colour[static_cast<size_t>(position)] = ShiftDigit(colour[static_cast<size_t>(position)], 1 + round / 6);
-        for (int extra = 1; used.count(colour); ++extra) {
+        for (int extra = 1; taken(colour, i); ++extra) {
             const size_t second = static_cast<size_t>(1 + (position + 2 + extra) % 6);
             colour[second] = ShiftDigit(colour[second], 1);
         }
-        used.insert(colour);
-        table.push_back(std::move(colour));
+        table[i] = colour;
     }
     return table;
 }
 
-std::vector<engine::Color32> BuildParsedTable() {
-    std::vector<engine::Color32> parsed;
-    for (const std::string& entry : TextureUtil::ColorsList())
-        parsed.push_back(TextureUtil::GetNewColor1(entry));
-    return parsed;
+constexpr std::array<HexColour, TextureUtil::colorCount> kColourTable = BuildColorTable();
+
+constexpr engine::Color32 ParseHex(const HexColour& colour) {
+    const auto channel = [&colour](size_t at) {
+        return static_cast<std::uint8_t>(engine::HexDigitValue(colour[at]) * 16 +
+                                         engine::HexDigitValue(colour[at + 1]));
+    };
+    return {channel(1), channel(3), channel(5), 255};
 }
 
 const std::vector<engine::Color32>& ParsedColors() {
-    static const std::vector<engine::Color32> parsed = BuildParsedTable();
+    static const std::vector<engine::Color32> parsed = [] {
+        std::vector<engine::Color32> colours;
+        colours.reserve(kColourTable.size());
+        for (const HexColour& entry : kColourTable)
+            colours.push_back(ParseHex(entry));
+        return colours;
+    }();
     return parsed;
 }
 
 }  // namespace
 
 const std::vector<std::string>& TextureUtil::ColorsList() {
-    static const std::vector<std::string> table = BuildColorTable();
+    static const std::vector<std::string> table([] {
+        std::vector<std::string> entries;
+        entries.reserve(kColourTable.size());
+        for (const HexColour& entry : kColourTable)
+            entries.emplace_back(entry.data(), entry.size());
+        return entries;
+    }());
     return table;
 }
 
