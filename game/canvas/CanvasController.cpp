@@ -76,6 +76,7 @@ engine::Routine CanvasController::BuildPicture(std::string mode) {
         co_return;  // a newer set-up took over
     if (!OutlineTexture) {
         regionStorage_.reset();
+        outlineTarget_.reset();
         engine::Log::Error("CanvasController", "picture not set up: its outline is", ToString(OutlineResult),
                            OutlineFailure.empty() ? "" : "(" + OutlineFailure + ")");
         co_return;
@@ -110,6 +111,7 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     thread.reset();
     // Made while the picture is read, built and drawn, so that its memory is in place for the region map.
     regionStorage_ = std::make_unique<PreparedTexture>(OutlineWidth, OutlineHeight, engine::TextureFormat::ARGB32);
+    outlineTarget_ = std::make_unique<PreparedTarget>(OutlineWidth, OutlineHeight, antialiasing);
 
     ImportSettings settings;
     settings.scale = 1;
@@ -149,7 +151,9 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
         co_return;
     }
     const Clock::time_point start = Clock::now();
-    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode);
+    std::shared_ptr<engine::RenderTexture> target = outlineTarget_ ? outlineTarget_->Take() : nullptr;
+    outlineTarget_.reset();
+    OutlineTexture = RenderOutline(*importer->mesh, *material, antialiasing, filterMode, std::move(target));
     stageTimes.outline = SecondsSince(start);
     OutlineResult = ImportResult::Done;
 }
@@ -195,10 +199,14 @@ engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<Vectrine
 
 std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine::Mesh& mesh,
                                                                    const engine::Material& material, int antialiasing,
-                                                                   engine::FilterMode filterMode) {
+                                                                   engine::FilterMode filterMode,
+                                                                   std::shared_ptr<engine::RenderTexture> target) {
     const std::optional<engine::Rect> savedViewport = engine::GL::viewport();
-    std::shared_ptr<engine::RenderTexture> target =
-        engine::RenderTexture::GetTemporary(OutlineWidth, OutlineHeight, 0, antialiasing);
+    const bool temporary = !target || target->width() != OutlineWidth || target->height() != OutlineHeight;
+    if (temporary)
+        target = engine::RenderTexture::GetTemporary(OutlineWidth, OutlineHeight, 0, antialiasing);
+    else
+        target->SetAntiAliasing(antialiasing);
     engine::Graphics::SetActiveTarget(target);
     engine::GL::ResetViewport();
     engine::GL::Clear(false, true, engine::Color(0, 0, 0, 0));
@@ -212,7 +220,8 @@ std::shared_ptr<engine::Texture2D> CanvasController::RenderOutline(const engine:
     engine::Graphics::SetActiveTarget(nullptr);
     if (savedViewport)
         engine::GL::Viewport(*savedViewport);
-    engine::RenderTexture::ReleaseTemporary(target);
+    if (temporary)
+        engine::RenderTexture::ReleaseTemporary(target);
     return texture;
 }
 
@@ -245,6 +254,7 @@ void CanvasController::OnDisable() {
     OutlineTexture.reset();
     RegionTexture.reset();
     regionStorage_.reset();
+    outlineTarget_.reset();
     if (importWorkersRunning() || (importer_ && importer_->result() == ImportResult::Pending)) {
         StopImportWorkers();
         if (OutlineResult == ImportResult::Pending)

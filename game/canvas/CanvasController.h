@@ -38,6 +38,7 @@ class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
 class PreparedTexture;
+class PreparedTarget;
 namespace Pinselo::Tools {
 class BrushPainter;
 class Brush;
@@ -112,6 +113,7 @@ class CanvasController : public engine::Component {
     std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
     std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
     std::unique_ptr<PreparedTexture> regionStorage_;        // the current pass's region map, made early
+    std::unique_ptr<PreparedTarget> outlineTarget_;         // the current pass's outline target, made early
     std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
     std::shared_ptr<engine::RenderTexture> MydownscaledRT;  // scratch target of the progress tests
     std::shared_ptr<engine::Texture2D> MyTemp;              // scratch read-back of the progress tests
@@ -241,9 +243,11 @@ class CanvasController : public engine::Component {
     // (-width/2, -height/2) to (width/2, height/2) (integer halves), at the origin.
     static void RenderMesh(int width, int height, const engine::Material& material, const engine::Mesh& mesh);
     // The outline texture of `mesh`: one render into a temporary 890 x 592 target with `antialiasing` samples
-    // cleared to (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`.
+    // cleared to (0, 0, 0, 0), read back into an RGBA32 texture with `filterMode`. A `target` of that size and
+    // sample count made beforehand is drawn into instead of a temporary.
     static std::shared_ptr<engine::Texture2D> RenderOutline(const engine::Mesh& mesh, const engine::Material& material,
-                                                            int antialiasing, engine::FilterMode filterMode);
+                                                            int antialiasing, engine::FilterMode filterMode,
+                                                            std::shared_ptr<engine::RenderTexture> target = nullptr);
 
     // Asks both workers to stop (the build first) and cancels the import; returns at once.
     void StopImportWorkers();

@@ -1,22 +1,11 @@
 #include "game/canvas/PreparedTexture.h"
 
-#include <exception>
-
 PreparedTexture::PreparedTexture(int width, int height, engine::TextureFormat format)
-    : maker_([this, width, height, format] {
-          try {
-              made_.set_value(std::make_shared<engine::Texture2D>(width, height, format, false));
-          } catch (...) {
-              made_.set_exception(std::current_exception());
-          }
-      }) {}
+    : Prepared([width, height, format] { return std::make_shared<engine::Texture2D>(width, height, format, false); }) {}
 
-std::shared_ptr<engine::Texture2D> PreparedTexture::Take() {
-    if (!texture_.valid())
-        return nullptr;
-    try {
-        return texture_.get();
-    } catch (const std::exception&) {
-        return nullptr;  // the caller makes its own
-    }
-}
+PreparedTarget::PreparedTarget(int width, int height, int antiAliasing)
+    : Prepared([width, height, antiAliasing] {
+          auto target = std::make_shared<engine::RenderTexture>(width, height, 0);
+          target->SetAntiAliasing(antiAliasing);
+          return target;
+      }) {}

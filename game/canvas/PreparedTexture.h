@@ -1,27 +1,60 @@
-// A texture made on a thread of its own while the caller does other work: the first touches of a fresh
-// full-size buffer (page faults) cost more than drawing a small picture does, and here they overlap that work.
+// Textures and render targets made on a thread of their own while the caller does other work: the first touches
+// of a fresh full-size buffer (page faults) cost more than drawing a small picture does, and here they overlap
+// that work.
 #pragma once
 
+#include <exception>
 #include <future>
 #include <memory>
 #include <thread>
+#include <utility>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
-class PreparedTexture {
+template <class T>
+class Prepared {
   public:
-    // Starts making a texture of `width` × `height` pixels in `format`.
-    PreparedTexture(int width, int height, engine::TextureFormat format);
+    // Starts `make` (returning std::shared_ptr<T>) on the thread.
+    template <class Make>
+    explicit Prepared(Make make)
+        : maker_([this, make = std::move(make)] {
+              try {
+                  made_.set_value(make());
+              } catch (...) {
+                  made_.set_exception(std::current_exception());
+              }
+          }) {}
     // Waits for the thread (it writes only into what it hands over).
-    ~PreparedTexture() = default;
-    PreparedTexture(const PreparedTexture&) = delete;
-    PreparedTexture& operator=(const PreparedTexture&) = delete;
+    ~Prepared() = default;
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
 
-    // Waits until the texture is made; null when it was taken already or could not be made.
-    std::shared_ptr<engine::Texture2D> Take();
+    // Waits until the object is made; null when it was taken already or could not be made.
+    std::shared_ptr<T> Take() {
+        if (!made_future_.valid())
+            return nullptr;
+        try {
+            return made_future_.get();
+        } catch (const std::exception&) {
+            return nullptr;  // the caller makes its own
+        }
+    }
 
   private:
-    std::promise<std::shared_ptr<engine::Texture2D>> made_;
-    std::future<std::shared_ptr<engine::Texture2D>> texture_ = made_.get_future();
+    std::promise<std::shared_ptr<T>> made_;
+    std::future<std::shared_ptr<T>> made_future_ = made_.get_future();
     std::jthread maker_;  // last: joined before the promise goes
+};
+
+// A texture of `width` × `height` pixels in `format`.
+class PreparedTexture : public Prepared<engine::Texture2D> {
+  public:
+    PreparedTexture(int width, int height, engine::TextureFormat format);
+};
+
+// A render target of `width` × `height` pixels with `antiAliasing` samples a pixel.
+class PreparedTarget : public Prepared<engine::RenderTexture> {
+  public:
+    PreparedTarget(int width, int height, int antiAliasing);
 };
