@@ -1,5 +1,7 @@
 #include "engine/skeletal/SkeletonGraphic.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/skeletal/SkeletonDrawing.h"
 #include "engine/ui/Canvas.h"
@@ -37,23 +39,25 @@ void AddPart(VertexHelper& mesh, const PosedQuad& q, const Rect& region, Color t
 
 }  // namespace
 
-void SkeletonGraphic::FollowShownSize(const std::vector<PosedQuad>& local) {
+const SkeletonPlayer::Shown& SkeletonGraphic::ShownNow() const {
+    const Matrix4x4 through = transform().localToWorldMatrix();
+    if (!lastShown_.known || lastShown_.pose != pose() || !std::ranges::equal(lastShown_.through.m, through.m))
+        lastShown_ = {ShownThrough(PosedNow(), through), through, pose(), true};
+    return lastShown_.shown;
+}
+
+void SkeletonGraphic::FollowShownSize() {
     // Screen canvases keep their transforms in target pixels; a world canvas's size on screen is its camera's
     // business, so it draws from the sharpest level.
     Canvas* canvas = this->canvas();
     if (!canvas || canvas->effectiveRenderMode() == RenderMode::WorldSpace)
         return;
-    const Matrix4x4& toPixels = transform().localToWorldMatrix();
-    std::vector<PosedQuad> shown = local;
-    for (PosedQuad& q : shown)
-        for (Vector2& p : q.corners)
-            p = toPixels.MultiplyPoint3x4(Vector3(p)).xy();
-    static_cast<void>(ShowAt(ShownPixelsPerUnit(shown)));
+    static_cast<void>(ShowAt(ShownNow().pixelsPerUnit));
 }
 
 void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
-    const std::vector<PosedQuad> local = LocalQuads();
-    FollowShownSize(local);
+    FollowShownSize();
+    const std::vector<PosedQuad>& local = PosedNow();
     auto parts = atlas();
     if (!parts)
         return;
@@ -63,8 +67,8 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 void SkeletonGraphic::PopulateSections(std::vector<MeshSection>& out) {
-    const std::vector<PosedQuad> local = LocalQuads();
-    FollowShownSize(local);
+    FollowShownSize();
+    const std::vector<PosedQuad>& local = PosedNow();
     auto parts = atlas();
     if (!parts)
         return;

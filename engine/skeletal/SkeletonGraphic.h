@@ -4,6 +4,7 @@
 // The playing is SkeletonPlayer's; SkeletonAnimation is the same in the world.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
   public:
     // The posed sprites with corners in world space (through this object's transform).
     std::vector<PosedQuad> WorldQuads() const;
+    // Where the posed sprites show through this object's transform (window pixels on a screen canvas); worked out
+    // once for each pose and placement, and shared with the drawing.
+    const Shown& ShownNow() const;
 
     std::shared_ptr<Texture> mainTexture() const override;
 
@@ -30,8 +34,16 @@ class SkeletonGraphic : public MaskableGraphic, public SkeletonPlayer {
     void OnPopulateMesh(VertexHelper& mesh) override;
 
   private:
-    // Lets the atlas follow the size the posed parts (`local`, in this object's space) show at on screen.
-    void FollowShownSize(const std::vector<PosedQuad>& local);
+    // Lets the atlas follow the size the posed parts show at on screen.
+    void FollowShownSize();
+
+    struct LastShown {
+        Shown shown;
+        Matrix4x4 through;
+        std::uint64_t pose = 0;
+        bool known = false;
+    };
+    mutable LastShown lastShown_;
 };
 
 }  // namespace engine

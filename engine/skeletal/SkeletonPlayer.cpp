@@ -1,6 +1,7 @@
 #include "engine/skeletal/SkeletonPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ void SkeletonPlayer::Initialize(std::shared_ptr<const SkeletonData> data) {
     atlas_.reset();
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(std::move(data));
+    ++pose_;
 }
 
 Status SkeletonPlayer::InitializeFromBundle(std::shared_ptr<const Bundle> bundle, std::string_view name,
@@ -80,6 +82,15 @@ void SkeletonPlayer::Advance(double seconds) {
 void SkeletonPlayer::Refresh() {
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
+    ++pose_;
+}
+
+const std::vector<PosedQuad>& SkeletonPlayer::PosedNow() const {
+    if (posedAt_ != pose_) {
+        posed_ = skeleton_->PosedQuads();
+        posedAt_ = pose_;
+    }
+    return posed_;
 }
 
 std::shared_ptr<const SkeletonAtlas> SkeletonPlayer::atlas() const {
@@ -107,20 +118,26 @@ bool SkeletonPlayer::ShowAt(float pixelsPerUnit) {
     return changed;
 }
 
-float SkeletonPlayer::ShownPixelsPerUnit(const std::vector<PosedQuad>& quads) {
-    float most = 0;
+SkeletonPlayer::Shown SkeletonPlayer::ShownThrough(const std::vector<PosedQuad>& quads, const Matrix4x4& toPixels) {
+    Shown shown;
     for (const PosedQuad& q : quads) {
+        std::array<Vector2, 4> at;
+        for (size_t i = 0; i < at.size(); ++i) {
+            at[i] = toPixels.MultiplyPoint3x4(Vector3(q.corners[i])).xy();
+            shown.min = {std::min(shown.min.x, at[i].x), std::min(shown.min.y, at[i].y)};
+            shown.max = {std::max(shown.max.x, at[i].x), std::max(shown.max.y, at[i].y)};
+        }
         if (!q.attachment)
             continue;
         const float width = std::fabs(q.attachment->width * q.attachment->scaleX);
         const float height = std::fabs(q.attachment->height * q.attachment->scaleY);
         // A sprite's width runs from its first corner to its second, its height from its first to its fourth.
         if (width > 0)
-            most = std::max(most, (q.corners[1] - q.corners[0]).magnitude() / width);
+            shown.pixelsPerUnit = std::max(shown.pixelsPerUnit, (at[1] - at[0]).magnitude() / width);
         if (height > 0)
-            most = std::max(most, (q.corners[3] - q.corners[0]).magnitude() / height);
+            shown.pixelsPerUnit = std::max(shown.pixelsPerUnit, (at[3] - at[0]).magnitude() / height);
     }
-    return most;
+    return shown;
 }
 
 void SkeletonPlayer::StartPlaying() {
@@ -137,7 +154,7 @@ void SkeletonPlayer::PlayFrame() {
 }
 
 std::vector<PosedQuad> SkeletonPlayer::QuadsThrough(const Matrix4x4& localToWorld) const {
-    std::vector<PosedQuad> quads = skeleton_->PosedQuads();
+    std::vector<PosedQuad> quads = PosedNow();
     for (PosedQuad& q : quads)
         for (Vector2& p : q.corners)
             p = localToWorld.MultiplyPoint3x4(Vector3(p)).xy();
@@ -157,6 +174,7 @@ void SkeletonPlayer::CopySettingsTo(SkeletonPlayer& copy) const {
     copy.skeleton_->scaleY = skeleton_->scaleY;
     copy.skeleton_->color = skeleton_->color;
     copy.skeleton_->UpdateWorldTransform();
+    ++copy.pose_;
 }
 
 }  // namespace engine

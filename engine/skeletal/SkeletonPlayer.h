@@ -4,7 +4,9 @@
 // (GetComponent<SkeletonPlayer>() finds both).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +39,11 @@ class SkeletonPlayer {
     Status InitializeFromResource(std::string_view resourcePath, SkeletonJson::Options options = {});
     bool valid() const { return !skeleton_->data().bones.empty(); }
 
-    Skeleton& skeleton() { return *skeleton_; }
+    // Changes made through it count as a new pose.
+    Skeleton& skeleton() {
+        ++pose_;
+        return *skeleton_;
+    }
     const Skeleton& skeleton() const { return *skeleton_; }
     AnimationState& state() { return *state_; }
     const AnimationState& state() const { return *state_; }
@@ -65,8 +71,17 @@ class SkeletonPlayer {
     // Poses the skeleton as the state stands now without advancing time.
     void Refresh();
 
-    // The posed sprites in draw order, corners in the component's local space.
-    std::vector<PosedQuad> LocalQuads() const { return skeleton_->PosedQuads(); }
+    // The posed sprites in draw order, corners in the component's local space; worked out once for each pose.
+    const std::vector<PosedQuad>& PosedNow() const;
+    std::vector<PosedQuad> LocalQuads() const { return PosedNow(); }
+    // Where posed sprites show through a transform: the box around their corners (min above max when none shows)
+    // and the largest number of target pixels a skeleton unit of a part's image covers (0 when none has a size).
+    struct Shown {
+        static constexpr float kFar = std::numeric_limits<float>::infinity();
+        Vector2 min{kFar, kFar};
+        Vector2 max{-kFar, -kFar};
+        float pixelsPerUnit = 0;
+    };
     // The part images of the skeleton's data in one texture (packed on first use, at the level ShowAt chose or
     // the sharpest); nullptr without data.
     std::shared_ptr<const SkeletonAtlas> atlas() const;
@@ -84,9 +99,11 @@ class SkeletonPlayer {
     // the part shown largest: the first time at once, later once the new level has held for kSteadyFrames
     // (a tween passing through builds no level on its way). True when the atlas changed.
     bool ShowAt(float pixelsPerUnit);
-    // The largest number of target pixels a skeleton unit of a part's image covers among `quads`, whose
-    // corners are in target pixels (0 when none has a size).
-    static float ShownPixelsPerUnit(const std::vector<PosedQuad>& quads);
+    // How `quads` (corners in the component's space) show through `toPixels`, each corner taken through as it is
+    // read.
+    static Shown ShownThrough(const std::vector<PosedQuad>& quads, const Matrix4x4& toPixels);
+    // Counts the poses: changes whenever the posed sprites may have.
+    std::uint64_t pose() const { return pose_; }
     // A copy shares the data and starts fresh with the same settings and placement.
     void CopySettingsTo(SkeletonPlayer& copy) const;
 
@@ -98,6 +115,9 @@ class SkeletonPlayer {
     bool levelChosen_ = false;
     float pendingLevel_ = 0;
     int pendingFrames_ = 0;
+    std::uint64_t pose_ = 0;
+    mutable std::vector<PosedQuad> posed_;
+    mutable std::uint64_t posedAt_ = std::numeric_limits<std::uint64_t>::max();  // the pose posed_ holds
 };
 
 }  // namespace engine

@@ -52,7 +52,14 @@ bool OrdersTaken(const engine::Canvas& root) {
     return false;
 }
 
-// The same look in the same place on the same-sized parent.
+bool SamePlacement(const engine::RectTransform& a, const engine::RectTransform& b) {
+    return a.anchorMin() == b.anchorMin() && a.anchorMax() == b.anchorMax() && a.pivot() == b.pivot() &&
+           a.anchoredPosition3D() == b.anchoredPosition3D() && a.sizeDelta() == b.sizeDelta() &&
+           a.localScale() == b.localScale() && a.localRotation() == b.localRotation();
+}
+
+// The same look in the same place on the same-sized parent; what already matches is left alone (the board stands
+// still through the flight).
 void CopyLook(const engine::GameObject& from, engine::GameObject& to) {
     if (to.activeSelf() != from.activeSelf())
         to.SetActive(from.activeSelf());
@@ -61,7 +68,7 @@ void CopyLook(const engine::GameObject& from, engine::GameObject& to) {
         copy->SetColor(look->color());
     const engine::RectTransform* a = from.rectTransform();
     engine::RectTransform* b = to.rectTransform();
-    if (!a || !b)
+    if (!a || !b || SamePlacement(*a, *b))
         return;
     b->SetAnchorMin(a->anchorMin());
     b->SetAnchorMax(a->anchorMax());
@@ -128,10 +135,8 @@ float LevelCompleteLayers::ColumnNow() const {
         return -1;
     const engine::Rect area = engine::RectTransformUtility::ScreenRect(*rect);
     const float column = std::round(area.x + area.width * kColumnInBoard);
-    float right = -1e9f;
-    for (const engine::PosedQuad& quad : lion->WorldQuads())
-        for (const engine::Vector2& corner : quad.corners)
-            right = std::max(right, corner.x);
+    // The pose's box, as the lion's drawing works it out this frame (far left when nothing of him shows).
+    const float right = lion->ShownNow().max.x;
     if (!(right + kClearance < column))
         return -1;
     return column;

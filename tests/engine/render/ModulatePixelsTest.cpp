@@ -356,22 +356,34 @@ std::vector<Color32> DrawRow(const Modulation& m, const engine::raster_detail::P
     return row;
 }
 
+// Textures at the edges the bilinear kernels must meet: many texels, one texel, one column, one row, every texel
+// clear and every texel opaque.
+struct EdgeTextures {
+    std::shared_ptr<Texture2D> wide = MakeTexture(3, 61, 45, 60, 200);
+    std::shared_ptr<Texture2D> dot = Filled(1, 1, [](int, int) { return Color32(200, 100, 50, 180); });
+    std::shared_ptr<Texture2D> column = MakeTexture(5, 1, 9);
+    std::shared_ptr<Texture2D> line = MakeTexture(6, 37, 1);
+    std::shared_ptr<Texture2D> clear =
+        Filled(16, 16, [](int x, int) { return Color32(static_cast<std::uint8_t>(x * 16), 255, 90, 0); });
+    std::shared_ptr<Texture2D> opaque = MakeTexture(7, 19, 13, 0, 0);
+
+    template <typename Texel>
+    static std::shared_ptr<Texture2D> Filled(int width, int height, Texel texel) {
+        auto t = std::make_shared<Texture2D>(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                t->SetPixel32(x, y, texel(x, y));
+        return t;
+    }
+};
+
 }  // namespace
 
 TEST(ModulatePixels, WideBilinearRunsDrawWhatTheirPixelsDraw) {
     // The eight-lane fixed-point kernels and the one-pixel path take the same steps: equal to the bit, over
     // upright and turned rows, magnified, minified, at extreme scales, past every edge, over textures of one texel,
     // one column, one row and many. Clear texels leave the background and opaque ones stay opaque.
-    auto wide = MakeTexture(3, 61, 45, 60, 200);
-    auto dot = std::make_shared<Texture2D>(1, 1);
-    dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
-    auto column = MakeTexture(5, 1, 9);
-    auto line = MakeTexture(6, 37, 1);
-    auto clear = std::make_shared<Texture2D>(16, 16);
-    auto opaque = MakeTexture(7, 19, 13, 0, 0);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            clear->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 16), 255, 90, 0));
+    const auto [wide, dot, column, line, clear, opaque] = EdgeTextures();
     using engine::raster_detail::Plane;
     struct Row {
         Plane u, v;
@@ -454,12 +466,7 @@ TEST(ModulatePixels, UprightDrawsKeepTheirPixelsOverManyRows) {
     // row draws what the one-pixel path draws, to the bit: rows that start and end anywhere (a triangle's left and
     // right halves, a run cut short), that repeat, step and skip texel rows, a second triangle's planes in between,
     // a sheared picture whose columns move every row, and the last column and row of the texture.
-    auto wide = MakeTexture(3, 61, 45, 60, 200);
-    auto dot = std::make_shared<Texture2D>(1, 1);
-    dot->SetPixel32(0, 0, Color32(200, 100, 50, 180));
-    auto column = MakeTexture(5, 1, 9);
-    auto line = MakeTexture(6, 37, 1);
-    auto opaque = MakeTexture(7, 19, 13, 0, 0);
+    const auto [wide, dot, column, line, clear, opaque] = EdgeTextures();
     using engine::raster_detail::Plane;
     const std::vector<std::array<Plane, 2>> planes = {
         {Plane{0.01f, 0.0043f, 0}, Plane{-0.05f, 0, 0.0061f}},          // magnified a little

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "SkeletalFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,6 +109,54 @@ TEST_F(SkeletonAnimationTest, WorldQuadsGoThroughTheObjectsTransform) {
     EXPECT_NEAR(quads[1].corners[2].x, 10 + 0.6f, 1e-4);
     EXPECT_NEAR(quads[1].corners[2].y, 20 + 1.4f, 1e-4);
     EXPECT_NEAR(skeleton.LocalQuads()[1].corners[2].y, 140, 1e-4);
+}
+
+// What a canvas skeleton shows is worked out once for each pose and placement: whatever changed since, the box
+// is the one around its world quads, never the one kept from before.
+TEST_F(SkeletonAnimationTest, TheShownBoxFollowsEveryChangeOfPoseAndPlacement) {
+    GameObject& cub = GameObject::CreateUI("cub");
+    auto& graphic = cub.AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(graphic.Initialize(CubFile()));
+    graphic.state().SetAnimation(0, "wave", false);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the first pose", [] {}},
+        {"the arm raised", [&] { graphic.Advance(0.3); }},
+        {"moved",
+         [&] {
+             cub.transform().SetLocalPosition({30, -12, 0});
+         }},
+        {"stretched",
+         [&] {
+             cub.transform().SetLocalScale({0.5f, 2, 1});
+         }},
+        {"mirrored in the skeleton",
+         [&] {
+             graphic.skeleton().scaleX = -1;
+             graphic.skeleton().UpdateWorldTransform();
+         }},
+        {"the arm hidden", [&] { EXPECT_TRUE(graphic.skeleton().SetAttachment("arm", "")); }},
+    };
+    SkeletonPlayer::Shown before;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const SkeletonPlayer::Shown& shown = graphic.ShownNow();
+        Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+        for (const PosedQuad& quad : graphic.WorldQuads())
+            for (Vector2 p : quad.corners) {
+                min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+                max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+            }
+        EXPECT_EQ(shown.min, min);
+        EXPECT_EQ(shown.max, max);
+        EXPECT_GT(shown.pixelsPerUnit, 0);
+        EXPECT_FALSE(shown.min == before.min && shown.max == before.max) << "the change moves the box";
+        before = shown;
+    }
 }
 
 TEST_F(SkeletonAnimationTest, WorldAndCanvasSkeletonsAreBothFoundAsPlayers) {

@@ -245,8 +245,9 @@ TEST_F(AboutPageLanguages, TheForParentsDrawingGivesWayToALongerNote) {
         const float scale = (note[1].y - note[0].y) / page.ForParentText->rect().height;
         const float noteBottom =
             note[1].y - page.ForParentText->gameObject().GetComponent<engine::Text>()->preferredHeight() * scale;
-        if (std::string(code) == "EN")
+        if (std::string(code) == "EN") {
             EXPECT_TRUE(picture.enabled()) << "English keeps its drawing";
+        }
         if (picture.enabled()) {
             EXPECT_LE(drawing[1].y, noteBottom) << code << ": the drawing starts below the note";
             EXPECT_GE(drawing[0].y, founder[1].y) << code << ": and ends above the founder line";

@@ -656,6 +656,12 @@ TEST(LevelCompleteScreen, TheFlightDrawsTheLionOverTheStillBoardWithTheSamePictu
         ASSERT_EQ(layered.size(), plain.size());
         EXPECT_TRUE(layered == plain) << "the layers change the picture";
         layers->SetEnabled(true);
+        // A board that moves is followed by its copy in the strip.
+        engine::RectTransform& board = *layers->board->rectTransform();
+        board.SetAnchoredPosition(board.anchoredPosition() + engine::Vector2{0, 6});
+        run.Frames(1);
+        ASSERT_TRUE(layers->layered());
+        EXPECT_EQ(layers->stripBoard->rectTransform()->anchoredPosition3D(), board.anchoredPosition3D());
         for (int i = 0; i < 600 && flying(); ++i)
             run.Frames(1);
         EXPECT_FALSE(layers->layered());
