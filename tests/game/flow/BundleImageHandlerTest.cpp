@@ -144,8 +144,9 @@ TEST_F(PackRegistry, AfterEachRealPackEveryListedPictureHasItsArt) {
                 ++offered;
                 const std::string path = game::savedpicture::OutlineArtPath(record.ImageName, mode);
                 EXPECT_FALSE(path.empty()) << mode << " " << record.ImageName << " after " << name;
-                if (!path.empty())
+                if (!path.empty()) {
                     EXPECT_TRUE(art.NaturalSize(path).ok()) << path << " after " << name;
+                }
             }
         EXPECT_GT(offered, 0);
     }

@@ -59,8 +59,9 @@ TEST(IOSEventManager, ThePendingEventActsOnlyWithTheMenuOnTopAndClearsWhereItsAc
                    Case{"gardenroom", false, "", "gardenroom"}}) {
         MainSceneRun run;
         IOSEventManager& links = *IOSEventManager::Instance;
-        if (c.covered)
+        if (c.covered) {
             ASSERT_NE(ScreenPress::Open("YoutubePopup"), nullptr);
+        }
         run.Frames(2);
         const std::string before = run.stack().GetPeekScreenName();
         links.myEventName = c.event;

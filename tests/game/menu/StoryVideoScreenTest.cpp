@@ -109,15 +109,17 @@ TEST_F(StoryVideoScreen, ADownloadEndsInPlayOnlyWithTheVideoOnTopAndAFailureSays
     };
     for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         SCOPED_TRACE(testing::Message() << "ok " << c.ok << ", video on top " << c.videoOnTop);
-        if (!c.videoOnTop)
+        if (!c.videoOnTop) {
             ASSERT_NE(run.stack().SpawnUIScreen("NoInternetConnectionErrorPopup", false, true), nullptr);
+        }
         video.OnVideoDownloadCompletedEvent(c.ok);
         EXPECT_FALSE(video.btn_Download->activeSelf());
         EXPECT_FALSE(video.btn_Replay->activeSelf());
         EXPECT_EQ(video.btn_Play->activeSelf(), !c.plays);
         EXPECT_EQ(video.btn_Motivations->activeSelf(), !c.plays);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(run.stack().GetPeekScreenName(), "NoInternetConnectionErrorPopup");
+        }
         if (run.stack().GetPeekScreenName() == "NoInternetConnectionErrorPopup") {
             run.stack().OnBackButtonPressed(true);
             run.runtime->RunFor(0.5);
