@@ -98,9 +98,12 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
 }
 
 engine::Routine ArtGalleryDisplayImgae::ShowWhenSaved(std::string path, std::string pictureName) {
-    // The thumbnail shows meanwhile; the writer replaces the file whole, so what is read then is the new painting.
-    engine::WaitUntil saved([path] { return !game::WritesPending(path); });
-    co_await saved;
+    // The thumbnail shows meanwhile; the writer replaces the file whole and signals when it has, so what is read
+    // then is the new painting.
+    game::AwaitWrites saved(game::WhenWritten(path));
+    if (engine::Status landed = co_await saved; !landed.ok())
+        engine::Log::Warning(kLabel, "a save of the picture failed, the view shows the file as it is:", path,
+                             landed.error());
     showing_ = 0;
     ShowSaved(path, pictureName);
 }

@@ -132,7 +132,6 @@ engine::Routine LevelComplete::PlayClip() {
 std::shared_ptr<engine::Texture2D> LevelComplete::GetSpriteFromPersistantPath(const std::string& imgName) const {
     const std::filesystem::path folder = engine::Application::persistentDataPath() / DirName;
     const std::filesystem::path file = folder / (imgName + ".png");
-    game::WaitForWrites(file);  // the picture may still be on its way to the disk
     std::error_code error;
     if (imgName.empty() || !std::filesystem::is_directory(folder, error) || !std::filesystem::exists(file, error))
         return nullptr;
@@ -149,6 +148,25 @@ std::shared_ptr<engine::Texture2D> LevelComplete::GetSpriteFromPersistantPath(co
     return texture;
 }
 
+engine::Routine LevelComplete::ShowWhenSaved(std::string imgName, std::string mode) {
+    // The picture may still be on its way to the disk: the board shows what it holds until the writer signals
+    // that the save has landed, and the sequence goes on meanwhile.
+    const std::filesystem::path file = engine::Application::persistentDataPath() / DirName / (imgName + ".png");
+    game::AwaitWrites saved(game::WhenWritten(file));
+    if (engine::Status landed = co_await saved; !landed.ok())
+        engine::Log::Warning(kLabel,
+                             "the finished picture's save failed, the board shows the file as it is:", file.string(),
+                             landed.error());
+    auto picture = GetSpriteFromPersistantPath(imgName);
+    if (!picture || !RegionImg)
+        co_return;
+    // The file holds the paint alone; the board shows it with its outline, as the canvas did.
+    if (!mode.empty())
+        if (engine::Status lines = game::savedpicture::ShowAsOnCanvas(*picture, imgName, mode); !lines)
+            engine::Log::Error(kLabel, "the finished picture shows without its outline:", lines.error());
+    RegionImg->SetTexture(picture);
+}
+
 engine::Routine LevelComplete::MainSequence() {
     const std::string mode = Mode();
     DirName = mode == "WaterWow" ? GameUIController::waterWowCompletedDirectoryname
@@ -157,8 +175,7 @@ engine::Routine LevelComplete::MainSequence() {
         // The page was captured and saved when its Next was pressed: its picture is shown as saved.
         DirName = GameUIController::colorPagesDirectoryName;
         if (const GameUIController* controller = GameUIController::Instance.get(); controller && RegionImg)
-            if (auto picture = GetSpriteFromPersistantPath(controller->SelectedColorPagesImageName))
-                RegionImg->SetTexture(picture);
+            StartCoroutine(ShowWhenSaved(controller->SelectedColorPagesImageName, {}));
     } else if (mode == "ColorRain") {
         // The capture camera draws the board copy the game made; it saves the picture into the gallery too.
         CameraScript& camera = CameraScript::Ensure();
@@ -169,14 +186,8 @@ engine::Routine LevelComplete::MainSequence() {
         GameUIController* controller = GameUIController::Instance.get();
         MyCanvas = controller ? controller->PinseloCanvas : engine::Ref<CanvasController>();
         if (CanvasController* canvas = MyCanvas.get()) {
-            if (auto picture = GetSpriteFromPersistantPath(canvas->SelectedImageName); picture && RegionImg) {
-                // The file holds the paint alone; the board shows it with its outline, as the canvas did.
-                if (engine::Status lines =
-                        game::savedpicture::ShowAsOnCanvas(*picture, canvas->SelectedImageName, mode);
-                    !lines)
-                    engine::Log::Error(kLabel, "the finished picture shows without its outline:", lines.error());
-                RegionImg->SetTexture(picture);
-            }
+            if (RegionImg)
+                StartCoroutine(ShowWhenSaved(canvas->SelectedImageName, mode));
             canvas->SelectedImageName.clear();
         }
     }

@@ -51,6 +51,7 @@ class LevelComplete : public engine::Component {
     bool SpwanHelpContent();
     // The hint's end: the dimming goes.
     void EndHint();
+    // The saved picture `imgName` of DirName as it is on disk now; none when it is missing or unreadable (logged).
     std::shared_ptr<engine::Texture2D> GetSpriteFromPersistantPath(const std::string& imgName) const;
 
     void OnEnable() override;
@@ -59,6 +60,9 @@ class LevelComplete : public engine::Component {
 
   private:
     engine::Routine MainSequence();
+    // Shows the saved picture `imgName` on the board once its save has landed; `mode` names the outline laid
+    // over the paint (none for a colour page, saved with its lines).
+    engine::Routine ShowWhenSaved(std::string imgName, std::string mode);
     engine::Routine PlayClip();
     engine::Routine DisablelevelComplete();
     void StartFlyer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -38,6 +39,8 @@ std::shared_ptr<WriteTicket> FileWriter::Queue(std::vector<std::filesystem::path
         keys.push_back(Key(path));
     {
         std::lock_guard lock(mutex_);
+        for (const std::string& key : keys)
+            ++queued_[key];
         queue_.push_back({std::move(keys), std::move(what), std::move(write), ticket});
     }
     wake_.notify_one();
@@ -63,6 +66,37 @@ bool FileWriter::Writing(const std::filesystem::path& path) const {
     const std::string key = Key(path);
     std::lock_guard lock(mutex_);
     return Pending(key);
+}
+
+std::shared_ptr<const WritesLanded> FileWriter::WhenWritten(const std::filesystem::path& path) {
+    auto signal = std::make_shared<WritesLanded>();
+    std::string key = Key(path);
+    std::lock_guard lock(mutex_);
+    if (Pending(key))
+        waiters_.push_back({std::move(key), signal});
+    else
+        signal->landed.store(true, std::memory_order_release);
+    return signal;
+}
+
+std::uint64_t FileWriter::Queued(const std::filesystem::path& path) const {
+    const std::string key = Key(path);
+    std::lock_guard lock(mutex_);
+    auto found = queued_.find(key);
+    return found == queued_.end() ? 0 : found->second;
+}
+
+void FileWriter::Land(const std::vector<std::string>& finished, const engine::Status& written) {
+    std::erase_if(waiters_, [&](Waiter& waiter) {
+        if (std::find(finished.begin(), finished.end(), waiter.path) == finished.end())
+            return false;
+        if (!written.ok())
+            waiter.signal->result = written;
+        if (Pending(waiter.path))
+            return false;
+        waiter.signal->landed.store(true, std::memory_order_release);
+        return true;
+    });
 }
 
 void FileWriter::Drain() {
@@ -96,12 +130,13 @@ void FileWriter::Run() {
         }
         if (!written.ok() && !job.what.empty())
             engine::Log::Error("FileWriter", job.what, "was not saved:", written.error());
-        job.ticket->result = std::move(written);
+        job.ticket->result = written;
         job.ticket->finished.store(true, std::memory_order_release);
 
         lock.lock();
         busy_ = false;
-        running_.clear();
+        const std::vector<std::string> finished = std::exchange(running_, {});
+        Land(finished, written);
         idle_.notify_all();
     }
 }
@@ -128,6 +163,19 @@ void WaitForWrites(const std::filesystem::path& path) {
 bool WritesPending(const std::filesystem::path& path) {
     FileWriter* writer = FileWriter::Find();
     return writer && writer->Writing(path);
+}
+
+std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path) {
+    if (FileWriter* writer = FileWriter::Find())
+        return writer->WhenWritten(path);
+    auto none = std::make_shared<WritesLanded>();
+    none->landed.store(true, std::memory_order_release);
+    return none;
+}
+
+std::uint64_t WritesQueued(const std::filesystem::path& path) {
+    FileWriter* writer = FileWriter::Find();
+    return writer ? writer->Queued(path) : 0;
 }
 
 void FinishWrites() {

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -23,6 +26,13 @@ namespace game {
 struct WriteTicket {
     std::atomic<bool> finished{false};
     engine::Status result = engine::Status::Ok();  // read only once `finished` is true
+};
+
+// What a reader of one file awaits: marked by the worker once no write of the file is queued or running. A failed
+// write lands too, with its reason, so no reader is left waiting for a file that will never come.
+struct WritesLanded {
+    std::atomic<bool> landed{false};
+    engine::Status result = engine::Status::Ok();  // the last failure among the writes; read only once `landed`
 };
 
 class FileWriter {
@@ -38,8 +48,12 @@ class FileWriter {
                                        std::function<engine::Status()> write);
     // Returns once no write of `path` is queued or running.
     void WaitFor(const std::filesystem::path& path);
-    // True while a write of `path` is queued or running; never waits (for a check each frame).
+    // True while a write of `path` is queued or running; never waits.
     bool Writing(const std::filesystem::path& path) const;
+    // Marked once the writes of `path` queued so far have landed: at once when there are none.
+    std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path);
+    // How many writes of `path` were ever queued: a change across a read means the file was being replaced.
+    std::uint64_t Queued(const std::filesystem::path& path) const;
     // Returns once every write queued so far has finished.
     void Drain();
     bool pending() const;
@@ -58,13 +72,21 @@ class FileWriter {
         std::function<engine::Status()> write;
         std::shared_ptr<WriteTicket> ticket;
     };
+    struct Waiter {
+        std::string path;
+        std::shared_ptr<WritesLanded> signal;
+    };
     void Run();
     bool Pending(const std::string& path) const;  // under mutex_
+    // Marks the waiters whose file `finished` wrote (under mutex_, once the write is off the queue).
+    void Land(const std::vector<std::string>& finished, const engine::Status& written);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<std::string> running_;  // paths of the write under way, empty when none
+    std::vector<Waiter> waiters_;
+    std::map<std::string, std::uint64_t> queued_;  // per file, for Queued
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: started once everything it reads exists
@@ -74,6 +96,29 @@ class FileWriter {
 void WaitForWrites(const std::filesystem::path& path);
 // For a reader that must not wait: true while the current runtime has a write of `path` queued or running.
 bool WritesPending(const std::filesystem::path& path);
+// For a reader that must not wait: the current runtime's signal for the writes of `path` (landed when there are
+// none or no runtime).
+std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path);
+// The current runtime's count of writes of `path` queued so far (0 without a writer).
+std::uint64_t WritesQueued(const std::filesystem::path& path);
+
+// `co_await` in a Routine: resumes once `signal` has landed (at once when it has), with the writes' outcome. The
+// frame loop looks at the signal's flag alone, never at the writer's queue.
+class AwaitWrites {
+  public:
+    explicit AwaitWrites(std::shared_ptr<const WritesLanded> signal) : signal_(std::move(signal)) {}
+    bool await_ready() const noexcept { return signal_->landed.load(std::memory_order_acquire); }
+    void await_suspend(engine::Routine::Handle h) const {
+        engine::WaitUntil([signal = signal_] {
+            return signal->landed.load(std::memory_order_acquire);
+        }).await_suspend(h);
+    }
+    engine::Status await_resume() const { return signal_->result; }
+
+  private:
+    std::shared_ptr<const WritesLanded> signal_;
+};
+
 // For a reader of many saved files: waits for every write the current runtime has queued.
 void FinishWrites();
 

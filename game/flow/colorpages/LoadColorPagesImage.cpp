@@ -20,11 +20,28 @@ std::string LoadColorPagesImage::IsImgExistInPersistantPath() const {
 }
 
 bool LoadColorPagesImage::LoadimageFromPath() {
-    if (loaded_)
-        return true;
+    if (loaded_ || waiting_ != 0)
+        return loaded_;
     const std::string saved = IsImgExistInPersistantPath();
-    if (!saved.empty())
-        game::WaitForWrites(saved);  // the page just closed may still be writing its picture
+    // The page just closed may still be writing its picture: the outline shows until it lands.
+    if (!saved.empty() && game::WritesPending(saved)) {
+        waiting_ = StartCoroutine(ReadWhenSaved(saved));
+        return loaded_;
+    }
+    ReadSaved(saved);
+    return loaded_;
+}
+
+engine::Routine LoadColorPagesImage::ReadWhenSaved(std::string saved) {
+    game::AwaitWrites landed(game::WhenWritten(saved));
+    if (engine::Status written = co_await landed; !written.ok())
+        engine::Log::Warning("LoadColorPagesImage",
+                             "a save of the page failed, the card shows the file as it is:", saved, written.error());
+    waiting_ = 0;
+    ReadSaved(saved);
+}
+
+void LoadColorPagesImage::ReadSaved(const std::string& saved) {
     std::error_code ec;
     if (!saved.empty() && std::filesystem::exists(saved, ec)) {
         if (auto bytes = engine::ReadFileBytes(saved)) {
@@ -46,7 +63,10 @@ bool LoadColorPagesImage::LoadimageFromPath() {
     }
     if (engine::GameObject* loading = Loading.get())
         loading->SetActive(false);
-    return loaded_;
+}
+
+void LoadColorPagesImage::OnDisable() {
+    waiting_ = 0;
 }
 
 void LoadColorPagesImage::Start() {

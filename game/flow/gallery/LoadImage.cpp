@@ -147,16 +147,20 @@ void LoadImage::LoadimageFromPath() {
 }
 
 engine::Routine LoadImage::Read(std::string path) {
-    // The placeholder shows while a save of the picture is on its way; the writer replaces the file whole, so once
-    // it is done the read finds the new painting, never a part of it. The awaited condition is a named local.
-    engine::WaitUntil saved([path] { return !game::WritesPending(path); });
+    // The placeholder shows while a save of the picture is on its way; the writer replaces the file whole and
+    // signals when it has, so the read then finds the new painting, never a part of it.
     // The read and the decode run off the main thread; the state they write is owned by the task, which joins
     // its thread when this routine ends with the card.
     const std::filesystem::path record = game::savedpicture::GalleryRecordPath(DirName, ImageName);
     std::optional<engine::Result<Loaded>> result;
+    std::uint64_t queued = 0;
     do {
-        if (game::WritesPending(path))
-            co_await saved;
+        // Counted before the wait: every save counted is awaited, so a change after the read is a later one.
+        queued = game::WritesQueued(path);
+        game::AwaitWrites saved(game::WhenWritten(path));
+        if (engine::Status landed = co_await saved; !landed.ok())
+            engine::Log::Warning(kLabel, "a save of the picture failed, the card shows the file as it is:", path,
+                                 landed.error());
         engine::BackgroundTask<engine::Result<Loaded>> task(
             "gallery thumbnail", [path, record]() -> engine::Result<Loaded> {
                 auto bytes = engine::ReadFileBytes(path);
@@ -169,7 +173,7 @@ engine::Routine LoadImage::Read(std::string path) {
             });
         result = co_await task;
         // A save queued while the file was read: read again once it lands, so the card never keeps the older one.
-    } while (game::WritesPending(path));
+    } while (game::WritesQueued(path) != queued);
     if (!result || !result->ok()) {
         reading_ = 0;
         engine::Log::Error(kLabel, "the card keeps its placeholder:", path,

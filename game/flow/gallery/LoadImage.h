@@ -37,8 +37,9 @@ class LoadImage : public engine::Component {
     // What coming into view does: schedules the read after 0.3 s, or during the opening scroll with four or more
     // cards 0.8 s for loaders whose index rule allows it and none for the others. Answers the delay (< 0: none).
     float BecameVisible();
-    // Reads, shrinks and shows the picture once no save of it is on its way (checked each frame, so the main
-    // thread never waits for the disk); a missing or unreadable file keeps the placeholder (logged).
+    // Reads, shrinks and shows the picture once no save of it is on its way (the writer signals when the saves
+    // have landed, so the main thread never waits for the disk); a missing or unreadable file keeps the
+    // placeholder (logged).
     void LoadimageFromPath();
     bool loading() const { return reading_ != 0; }
 

@@ -232,20 +232,21 @@ TEST(ArtGallery, ARecordedPaintingShowsItsOutlineOverThePaintOnItsCardAndInTheVi
 }
 
 // A save that is slow to land: it writes a painting filled with one colour once let go (or after 20 s, so a reader
-// that blocks the main thread fails the test instead of hanging it).
+// that blocks the main thread fails the test instead of hanging it), or fails then when `fails`.
 class SlowSave {
   public:
-    SlowSave(const fs::path& file, engine::Color32 colour) {
+    SlowSave(const fs::path& file, engine::Color32 colour, bool fails = false) {
         engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
         paint.Fill(colour);
         auto png = paint.EncodeToPNG();
         EXPECT_TRUE(png.ok());
         std::shared_future<void> released = gate_.get_future().share();
-        game::FileWriter::Shared().Queue({file}, "a slow test save",
-                                         [file, released, bytes = png.ok() ? png.value() : std::vector<uint8_t>{}] {
-                                             released.wait_for(std::chrono::seconds(20));
-                                             return engine::WriteFileAtomic(file, bytes);
-                                         });
+        game::FileWriter::Shared().Queue(
+            {file}, "a slow test save",
+            [file, released, fails, bytes = png.ok() ? png.value() : std::vector<uint8_t>{}] {
+                released.wait_for(std::chrono::seconds(20));
+                return fails ? engine::Status::Fail("the disk is full") : engine::WriteFileAtomic(file, bytes);
+            });
     }
     ~SlowSave() { Release(); }
     void Release() {
@@ -310,6 +311,30 @@ TEST(ArtGallery, ACardAndTheViewShowASaveOnItsWayOnceItLandsWithoutWaitingForIt)
     ASSERT_EQ(view.texture()->width(), LoadImage::kPictureWidth);
     EXPECT_EQ(PixelsOf(view.texture(), kResaved), LoadImage::kPictureWidth * LoadImage::kPictureHeight);
     EXPECT_EQ(view.texture()->name(), "7");
+}
+
+// A save that fails leaves no card waiting: once it has failed the card shows the painting the file still holds.
+TEST(ArtGallery, ACardWaitingForASaveThatFailsShowsTheFileAsItIs) {
+    GalleryRun run;
+    constexpr engine::Color32 kOld{200, 40, 40, 255}, kLost{40, 200, 90, 255};
+    const fs::path file = run.data() / "ArtGallery" / "7.png";
+    {
+        engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+        paint.Fill(kOld);
+        auto png = paint.EncodeToPNG();
+        ASSERT_TRUE(png.ok());
+        ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
+    }
+    run.central().completedImageData = {"7"};
+    SlowSave save(file, kLost, true);
+    MyArtGalleryPopup& gallery = run.Open();
+    run.runtime->RunFor(2.0);
+    EXPECT_NE(run.Card(gallery, "1/MeshObj"), nullptr) << "the card waits for the save";
+    save.Release();
+    run.UntilDone([&] { return !run.Card(gallery, "1/MeshObj"); });
+    ASSERT_EQ(run.Card(gallery, "1/MeshObj"), nullptr) << "the card was left waiting";
+    auto card = run.Card(gallery, "1/Bg/CompletedImage")->GetComponent<engine::RawImage>()->texture();
+    EXPECT_EQ(PixelsOf(card, kOld), LoadImage::kThumbnailWidth * LoadImage::kPictureHeight / 2);
 }
 
 // The hold's outcome as its callers read it, by when the finger comes up (never: held to the end).

@@ -1,6 +1,6 @@
 // The one file writer: writes land in the order queued (per file too), a failed one is logged without stopping
-// the rest, a reader waits only for writes of its own file, and neither Drain nor the writer's end leaves one
-// unwritten.
+// the rest, a reader waits only for writes of its own file, a reader that must not wait is signalled once its
+// file's writes have landed (failed ones too), and neither Drain nor the writer's end leaves one unwritten.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +12,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "game/core/save/FileWriter.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -97,6 +98,44 @@ TEST(FileWriter, AReaderOfOneFileDoesNotWaitBehindASlowWriteOfAnother) {
     release.set_value();
     waiting.get();
     EXPECT_EQ(engine::ReadFileText(slow).value_or(""), "slow");
+}
+
+// The signal for a file lands only once every write of it queued before the ask has finished, whatever another
+// file's write is doing; it lands at once for a file with none on its way, and a failed write lands it too, with
+// the failure, so no reader is left waiting.
+TEST(FileWriter, TheLandedSignalOfAFileComesAfterItsLastWriteAndAlsoWhenThatWriteFails) {
+    const fs::path folder = Folder();
+    struct Case {
+        const char* name;
+        bool fails;
+    };
+    for (const Case& c : {Case{"saved.png", false}, Case{"failed.png", true}}) {
+        const fs::path file = folder / c.name, other = folder / "other.png";
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        game::FileWriter writer;
+        writer.Queue({file}, "", [file] { return engine::WriteFileAtomic(file, "first"); });
+        writer.Queue({file}, "", [file, released, fails = c.fails] {
+            released.wait();
+            return fails ? engine::Status::Fail("the disk is full") : engine::WriteFileAtomic(file, "second");
+        });
+        EXPECT_EQ(writer.Queued(folder / "." / c.name), 2u) << c.name;
+        auto landed = writer.WhenWritten(file);
+        EXPECT_TRUE(writer.WhenWritten(folder / "never.png")->landed.load()) << c.name;
+        std::promise<void> otherRelease;
+        std::shared_future<void> otherReleased = otherRelease.get_future().share();
+        writer.Queue({other}, "", [other, otherReleased] {
+            otherReleased.wait();
+            return engine::WriteFileAtomic(other, "other");
+        });
+        EXPECT_FALSE(landed->landed.load()) << c.name << ": the slow write of it is still held";
+        release.set_value();
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return landed->landed.load(); })) << c.name;
+        EXPECT_EQ(landed->result.ok(), !c.fails) << c.name;
+        EXPECT_EQ(engine::ReadFileText(file).value_or(""), c.fails ? "first" : "second") << c.name;
+        EXPECT_TRUE(writer.Writing(other)) << c.name << ": landed while the other file's write still runs";
+        otherRelease.set_value();
+    }
 }
 
 TEST(FileWriter, TheEndOfTheWriterWritesWhatIsPending) {

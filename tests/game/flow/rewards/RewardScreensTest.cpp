@@ -5,18 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/pool/EffectPool.h"
 #include "engine/render/FrameCompositor.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/canvas/GamePlayBackground.h"
 #include "game/canvas/GamePlayUI.h"
@@ -28,6 +34,7 @@
 #include "game/core/keyboard/KeyboardNavigationController.h"
 #include "game/core/keyboard/nextbuttonHiglight.h"
 #include "game/core/profiles/MultiUserController.h"
+#include "game/core/save/FileWriter.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/LevelComplete.h"
 #include "game/flow/LevelCompleteLayers.h"
@@ -235,6 +242,42 @@ TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
         run.runtime->RunFor(0.2);
         EXPECT_NE(run.stack().GetPeekScreenName(), "LevelComplete");
     }
+}
+
+// A finished colour page still on its way to the disk holds up no frame: the board shows what it had until the
+// save lands, then the saved page.
+TEST(LevelCompleteScreen, TheBoardShowsAPageStillBeingSavedOnceItLands) {
+    RewardRun run;
+    engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
+    GameUIController::Instance->CurrentModeType = "ColorPages";
+    GameUIController::Instance->SelectedColorPagesImageName = "7";
+    const std::filesystem::path file = run.runtime->dataFolder() / GameUIController::colorPagesDirectoryName / "7.png";
+    constexpr engine::Color32 kSaved{40, 200, 90, 255};
+    engine::Texture2D page(890, 592);
+    page.Fill(kSaved);
+    auto png = page.EncodeToPNG();
+    ASSERT_TRUE(png.ok());
+    std::promise<void> gate;
+    // Let go after 20 s at the latest, so a screen that blocks the main thread fails the test instead of hanging.
+    game::FileWriter::Shared().Queue({file}, "", [file, released = gate.get_future().share(), bytes = png.value()] {
+        released.wait_for(std::chrono::seconds(20));
+        return engine::WriteFileAtomic(file, bytes);
+    });
+    LevelComplete* screen = run.OpenLevelComplete();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->RegionImg);
+    const std::shared_ptr<engine::Texture> before = screen->RegionImg->texture();
+    const auto started = std::chrono::steady_clock::now();
+    run.runtime->RunFor(1.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15)) << "the frames went on";
+    EXPECT_EQ(screen->RegionImg->texture(), before) << "the board keeps what it had while the save is on its way";
+    gate.set_value();
+    auto shown = [&] {
+        auto texture = std::dynamic_pointer_cast<engine::Texture2D>(screen->RegionImg->texture());
+        return texture && texture != before && !texture->pixelData().empty() &&
+               texture->pixelData().front().g == kSaved.g && texture->pixelData().front().r == kSaved.r;
+    };
+    EXPECT_TRUE(run.RunUntil(shown)) << "the saved page never showed";
 }
 
 // The gameplay screen hosts the mascot: on level complete the lion comes on its layer and dances.
