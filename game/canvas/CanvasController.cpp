@@ -10,6 +10,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "game/canvas/ImportStepRunner.h"
 #include "game/canvas/LineConfig.h"
 #include "game/canvas/PreparedTexture.h"
 #include "game/canvas/brush/BrushPainter.h"
@@ -119,31 +120,15 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     const bool small = svgText.size() <= kPictureBytesReadInPlace;
     auto importer = std::make_shared<VectrineImporter>(std::move(svgText), "test object", settings);
     importer_ = importer;
-    // The build's last step is queued here from the worker, so the queue must exist before the build starts.
+    // The build's last step is queued for the main thread, so the queue must exist before the build starts.
     PinseloPro::Vectrine::MainThreadDispatcher::Instance();
 
-    if (small) {
-        // Read and built here: starting the workers and waiting a frame for each cost more than the work.
-        Clock::time_point start = Clock::now();
-        mythreadtest(ThreadData{importer}, {});
-        stageTimes.import = SecondsSince(start);
-        OutlineReport = importer->errors;
-        if (!OutlineReport.empty())
-            engine::Log::Warning("CanvasController", OutlineReport);
-        if (importer->result() == ImportResult::Pending) {
-            start = Clock::now();
-            mythreadtest_1(ThreadData{importer}, {});
-            stageTimes.build = SecondsSince(start);
-            co_await engine::WaitUntil(
-                [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
-            if (pass != passNumber_)
-                co_return;
-        }
-    } else {
-        co_await ReadAndBuildOnWorkers(importer);
-        if (pass != passNumber_)
-            co_return;
-    }
+    // Small pictures are read and built here: starting the workers and waiting a frame for each cost more than the
+    // work.
+    const ImportStepRunner steps(small ? ImportStepRunner::Place::InPlace : ImportStepRunner::Place::OnWorkers);
+    co_await ReadAndBuild(importer, steps);
+    if (pass != passNumber_)
+        co_return;
 
     if (!importer->mesh) {
         OutlineResult = importer->result() == ImportResult::Cancelled ? ImportResult::Cancelled : ImportResult::Failed;
@@ -158,19 +143,19 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     OutlineResult = ImportResult::Done;
 }
 
-engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<VectrineImporter> importer) {
+engine::Routine CanvasController::ReadAndBuild(std::shared_ptr<VectrineImporter> importer, ImportStepRunner steps) {
     const unsigned pass = passNumber_;
-    struct WorkerTimes {
+    struct StepTimes {
         std::atomic<double> import{0}, build{0};
     };
-    auto times = std::make_shared<WorkerTimes>();  // written by the workers as they end
-    thread = std::make_unique<engine::WorkerThread>("Vectrine import",
-                                                    [data = ThreadData{importer}, times](std::stop_token stop) {
-                                                        const Clock::time_point start = Clock::now();
-                                                        mythreadtest(data, stop);
-                                                        times->import = SecondsSince(start);
-                                                    });
-    co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->finished(); });
+    auto times = std::make_shared<StepTimes>();  // written by each step as it ends, here or on its worker
+    const ThreadData data{importer};
+    steps.Start(thread, "Vectrine import", [data, times](std::stop_token stop) {
+        const Clock::time_point start = Clock::now();
+        mythreadtest(data, stop);
+        times->import = SecondsSince(start);
+    });
+    co_await steps.WaitForWorkers([this, &importer] { return importer_ != importer || thread->finished(); });
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
     OutlineReport = importer->errors;
@@ -178,19 +163,19 @@ engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<Vectrine
         engine::Log::Warning("CanvasController", OutlineReport);
 
     if (importer->result() == ImportResult::Pending) {
-        thread1 = std::make_unique<engine::WorkerThread>("Vectrine build",
-                                                         [data = ThreadData{importer}, times](std::stop_token stop) {
-                                                             const Clock::time_point start = Clock::now();
-                                                             mythreadtest_1(data, stop);
-                                                             times->build = SecondsSince(start);
-                                                         });
+        steps.Start(thread1, "Vectrine build", [data, times](std::stop_token stop) {
+            const Clock::time_point start = Clock::now();
+            mythreadtest_1(data, stop);
+            times->build = SecondsSince(start);
+        });
+        // Wherever the build ran, its last step (the mesh) comes from the main-thread queue.
         co_await engine::WaitUntil(
             [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
         if (pass != passNumber_)
             co_return;
     }
     // The pass ends only once its workers have: nothing of this picture runs on (or logs) after its result is known.
-    co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+    co_await steps.WaitForWorkers([this] { return !importWorkersRunning(); });
     if (pass != passNumber_)
         co_return;
     stageTimes.import = times->import;

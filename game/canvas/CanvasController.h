@@ -37,6 +37,7 @@ class BackLayerController;
 class OutlineLayerController;
 class CanvasCameraController;
 class LineConfig;
+class ImportStepRunner;
 class PreparedTexture;
 class PreparedTarget;
 namespace Pinselo::Tools {
@@ -224,9 +225,9 @@ class CanvasController : public engine::Component {
     void DeleteImageFromPath();
 
     // --- the outline pass ----------------------------------------------------------------------------------
-    // The outline pass (timed): stops the previous picture's workers, imports and builds `svgText` on two worker
-    // threads, waiting frame by frame for each, renders the mesh with `material` into a new OutlineTexture and
-    // ends. Sets OutlineResult; on failure or cancellation OutlineTexture stays unset.
+    // The outline pass (timed): stops the previous picture's workers, imports and builds `svgText` (on two worker
+    // threads, waiting frame by frame for each, unless it is small), renders the mesh with `material` into a new
+    // OutlineTexture and ends. Sets OutlineResult; on failure or cancellation OutlineTexture stays unset.
     engine::Routine RenderGLToTexture_1(std::string svgText, std::shared_ptr<engine::Material> material,
                                         int antialiasing, engine::FilterMode filterMode);
 
@@ -236,8 +237,10 @@ class CanvasController : public engine::Component {
     static void mythreadtest_1(const ThreadData& obj, std::stop_token stop);
     // Pictures up to this size are read and built on the calling thread, larger ones on the two workers.
     static constexpr size_t kPictureBytesReadInPlace = 8 * 1024;
-    // Runs the two workers one after the other for `importer` and waits for them; the pass may be taken over.
-    engine::Routine ReadAndBuildOnWorkers(std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer);
+    // Reads, then builds `importer`'s picture where `steps` runs them and waits for the mesh (and any workers);
+    // the pass may be taken over.
+    engine::Routine ReadAndBuild(std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer,
+                                 ImportStepRunner steps);
 
     // Draws `mesh` into the active target with the material's first pass, under a pixel projection from
     // (-width/2, -height/2) to (width/2, height/2) (integer halves), at the origin.

@@ -138,6 +138,9 @@ TEST_F(CanvasOutline, FailedPictureEndsThePassWithoutAnOutline) {
         {"", "SVG data was null or empty"},
         {"<svg><rect width='1' height='", "XML error"},
         {"<svg><defs><rect width='10' height='10'/></defs></svg>", "nothing to draw"},
+        {"<svg><defs><rect width='10' height='10'/></defs></svg>" +
+             std::string(CanvasController::kPictureBytesReadInPlace, ' '),
+         "nothing to draw"},  // on the workers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -147,6 +150,38 @@ TEST_F(CanvasOutline, FailedPictureEndsThePassWithoutAnOutline) {
         EXPECT_EQ(canvas->OutlineTexture, nullptr);
         EXPECT_NE(canvas->OutlineFailure.find(c.why), std::string::npos) << canvas->OutlineFailure;
         EXPECT_FALSE(canvas->importWorkersRunning());
+    }
+}
+
+TEST_F(CanvasOutline, SmallPictureIsReadInPlaceALargerOneOnWorkersAndBothEndAlike) {
+    const std::string svg = "<svg><rect width='100' height='50' fill='#204060'/><foo><rect/></foo></svg>";
+    struct Case {
+        const char* where;
+        std::string svg;
+        bool inPlace;
+    } cases[] = {
+        {"in place", svg, true},
+        {"on workers", svg + std::string(CanvasController::kPictureBytesReadInPlace, ' '), false},
+    };
+    std::vector<engine::Color32> firstPixels;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        engine::LogCapture log;
+        auto material = engine::Material::Create("GUI/Text Shader");
+        canvas->StartCoroutine(canvas->RenderGLToTexture_1(c.svg, material, 4, engine::FilterMode::Point));
+        EXPECT_EQ(!canvas->OutlineReport.empty(), c.inPlace);  // in place it is read before any frame runs
+        ASSERT_TRUE(RunUntil([&] { return canvas->OutlineResult != ImportResult::Pending; }));
+        ASSERT_EQ(canvas->OutlineResult, ImportResult::Done);
+        EXPECT_EQ(canvas->thread == nullptr && canvas->thread1 == nullptr, c.inPlace);
+        EXPECT_NE(canvas->OutlineReport.find("foo element at lines: 1"), std::string::npos) << canvas->OutlineReport;
+        EXPECT_TRUE(log.Contains("foo element at lines: 1"));
+        EXPECT_GT(canvas->stageTimes.import, 0);
+        EXPECT_GT(canvas->stageTimes.build, 0);
+        EXPECT_GT(canvas->stageTimes.outline, 0);
+        if (firstPixels.empty())
+            firstPixels = canvas->OutlineTexture->pixelData();
+        else
+            EXPECT_TRUE(canvas->OutlineTexture->pixelData() == firstPixels);
     }
 }
 
