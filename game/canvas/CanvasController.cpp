@@ -100,7 +100,7 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     // Only one import runs at a time: the previous picture's import is cancelled and its workers waited for.
     StopImportWorkers();
     if (importWorkersRunning()) {
-        co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+        co_await engine::WaitUntil([this] { return importWorkersEnded(); });
         if (pass != passNumber_)
             co_return;
     }
@@ -164,7 +164,7 @@ engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<Vectrine
                                                         mythreadtest(data, stop);
                                                         times->import = SecondsSince(start);
                                                     });
-    co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->finished(); });
+    co_await engine::WaitUntil([this, &importer] { return importer_ != importer || thread->FinishedForThisFrame(); });
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
     OutlineReport = importer->errors;
@@ -178,13 +178,17 @@ engine::Routine CanvasController::ReadAndBuildOnWorkers(std::shared_ptr<Vectrine
                                                              mythreadtest_1(data, stop);
                                                              times->build = SecondsSince(start);
                                                          });
-        co_await engine::WaitUntil(
-            [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
+        // The build's last step comes through the dispatcher in the frame after the worker ends.
+        co_await engine::WaitUntil([this, &importer] {
+            if (importer_ == importer && thread1)
+                thread1->FinishedForThisFrame();
+            return importer->mesh || importer->result() != ImportResult::Pending;
+        });
         if (pass != passNumber_)
             co_return;
     }
     // The pass ends only once its workers have: nothing of this picture runs on (or logs) after its result is known.
-    co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+    co_await engine::WaitUntil([this] { return importWorkersEnded(); });
     if (pass != passNumber_)
         co_return;
     stageTimes.import = times->import;
@@ -233,6 +237,10 @@ void CanvasController::StopImportWorkers() {
         thread1->RequestStop();
     if (thread)
         thread->RequestStop();
+}
+
+bool CanvasController::importWorkersEnded() {
+    return (!thread || thread->FinishedForThisFrame()) && (!thread1 || thread1->FinishedForThisFrame());
 }
 
 bool CanvasController::importWorkersRunning() const {
