@@ -1,6 +1,7 @@
 #include "engine/core/Worker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -29,6 +30,17 @@ WorkerThread::~WorkerThread() {
 void WorkerThread::Join() {
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
         thread_.join();
+}
+
+bool detail::WorkEndsOnTheNextFrame() {
+    const Runtime* runtime = Runtime::TryCurrent();
+    return runtime && runtime->options().fixedStep;
+}
+
+bool WorkerThread::FinishedForThisFrame() {
+    if (detail::WorkEndsOnTheNextFrame())
+        Join();
+    return finished();
 }
 
 std::string WorkerThread::failure() const {

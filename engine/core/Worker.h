@@ -26,6 +26,9 @@ class WorkerThread {
     void RequestStop() { thread_.request_stop(); }
     void Join();
     bool finished() const { return finished_.load(); }
+    // finished() for a check each frame on the main thread. A fixed-step run waits for the end here, so that the
+    // game sees the worker end on the frame after it started however busy the machine is.
+    bool FinishedForThisFrame();
     // The failure text when the body threw; empty otherwise. Valid once finished().
     std::string failure() const;
 
@@ -38,6 +41,10 @@ class WorkerThread {
 };
 
 namespace detail {
+// True in a fixed-step (headless) run: there the game sees background work end on the frame after it started,
+// however busy the machine is, so that a run plays back frame for frame alike.
+bool WorkEndsOnTheNextFrame();
+
 template <class T>
 struct BackgroundState {
     std::atomic<bool> done{false};
@@ -69,7 +76,11 @@ class BackgroundTask {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         auto state = state_;
-        WaitUntil wait([state] { return state->done.load(); });
+        WaitUntil wait([state, settle = detail::WorkEndsOnTheNextFrame()] {
+            if (settle)
+                state->worker->Join();
+            return state->done.load();
+        });
         wait.await_suspend(h);
     }
     std::optional<T> await_resume() const {

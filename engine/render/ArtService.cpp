@@ -53,9 +53,14 @@ std::size_t ArtService::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ArtService::ArtService(Runtime& runtime) : runtime_(runtime) {}
+ArtService::ArtService(Runtime& runtime) : runtime_(runtime) {
+    if (runtime_.options().fixedStep)
+        settleHook_ = runtime_.AddHook(FramePhase::BeginFrame, [this] { FinishPrefetchRenders(); });
+}
 
 ArtService::~ArtService() {
+    if (settleHook_)
+        runtime_.RemoveHook(settleHook_);
     // Workers write into their batch and post to the runtime's queue: stop and join them before either goes.
     for (auto& batch : batches_)
         for (auto& worker : batch->workers)
@@ -276,6 +281,13 @@ void ArtService::InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr
     finished->workers.clear();  // every job is posted, so they are at their end: joins at once
     if (finished->done)
         finished->done();
+}
+
+void ArtService::FinishPrefetchRenders() {
+    // Each job posts its result before its worker moves on, so once joined every result waits in the queue.
+    for (auto& batch : batches_)
+        for (auto& worker : batch->workers)
+            worker->Join();
 }
 
 bool ArtService::IsCached(std::string_view path, int widthPx, int heightPx) const {

@@ -100,8 +100,12 @@ class ArtService {
     // Logs the error the first time for its key and remembers it; a key of size 0 × 0 stands for the path.
     Status Refuse(const Key& key, const std::string& error);
     void InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr<Texture2D>> rendered);
+    // A fixed-step run waits at the start of each frame for the prefetches under way, so their art comes in on
+    // the frame after they started however busy the machine is.
+    void FinishPrefetchRenders();
 
     Runtime& runtime_;
+    int settleHook_ = 0;
     mutable std::mutex mutex_;  // guards the cache, the failures and the counters
     TextureLru<Key, KeyHash> cache_{64u << 20};
     std::unordered_map<Key, std::string, KeyHash> failures_;

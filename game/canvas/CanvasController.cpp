@@ -104,7 +104,7 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     // Only one import runs at a time: the previous picture's import is cancelled and its workers waited for.
     StopImportWorkers();
     if (importWorkersRunning()) {
-        co_await engine::WaitUntil([this] { return !importWorkersRunning(); });
+        co_await engine::WaitUntil([this] { return importWorkersEnded(); });
         if (pass != passNumber_)
             co_return;
     }
@@ -155,7 +155,8 @@ engine::Routine CanvasController::ReadAndBuild(std::shared_ptr<VectrineImporter>
         mythreadtest(data, stop);
         times->import = SecondsSince(start);
     });
-    co_await steps.WaitForWorkers([this, &importer] { return importer_ != importer || thread->finished(); });
+    co_await steps.WaitForWorkers(
+        [this, &importer] { return importer_ != importer || thread->FinishedForThisFrame(); });
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
     OutlineReport = importer->errors;
@@ -168,14 +169,18 @@ engine::Routine CanvasController::ReadAndBuild(std::shared_ptr<VectrineImporter>
             mythreadtest_1(data, stop);
             times->build = SecondsSince(start);
         });
-        // Wherever the build ran, its last step (the mesh) comes from the main-thread queue.
-        co_await engine::WaitUntil(
-            [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; });
+        // Wherever the build ran, its last step (the mesh) comes from the main-thread queue, in the frame after
+        // the worker ends.
+        co_await engine::WaitUntil([this, &importer] {
+            if (importer_ == importer && thread1)
+                thread1->FinishedForThisFrame();
+            return importer->mesh || importer->result() != ImportResult::Pending;
+        });
         if (pass != passNumber_)
             co_return;
     }
     // The pass ends only once its workers have: nothing of this picture runs on (or logs) after its result is known.
-    co_await steps.WaitForWorkers([this] { return !importWorkersRunning(); });
+    co_await steps.WaitForWorkers([this] { return importWorkersEnded(); });
     if (pass != passNumber_)
         co_return;
     stageTimes.import = times->import;
@@ -229,6 +234,10 @@ void CanvasController::StopImportWorkers() {
         thread1->RequestStop();
     if (thread)
         thread->RequestStop();
+}
+
+bool CanvasController::importWorkersEnded() {
+    return (!thread || thread->FinishedForThisFrame()) && (!thread1 || thread1->FinishedForThisFrame());
 }
 
 bool CanvasController::importWorkersRunning() const {

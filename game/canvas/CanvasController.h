@@ -278,6 +278,8 @@ class CanvasController : public engine::Component {
     void SetUpLayersAndRestore(const std::string& mode);
     // The brush-mode markers after a stroke: `count` painted cells of 64.
     void UpdateFillMarkers(int count);
+    // !importWorkersRunning() for an awaited condition: a fixed-step run waits there for the workers to end.
+    bool importWorkersEnded();
 
     std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer_;
     // Each pass takes the next number; a pass that finds a newer one running ends without touching the canvas.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -194,6 +196,25 @@ TEST(Workers, BackgroundTaskContinuesOnTheMainThread) {
     ASSERT_TRUE(runtime.RunUntil([&] { return result.has_value(); })) << "the task never came back";
     EXPECT_EQ(result, 42);
     EXPECT_TRUE(continuedOnMain);
+}
+
+// A headless run plays back alike on a busy machine: the work's result comes on the frame after the task started,
+// however long the work takes.
+TEST(Workers, BackgroundTaskInAFixedStepRunContinuesOnTheNextFrame) {
+    testsupport::TestRuntime runtime;
+    ASSERT_TRUE(runtime->options().fixedStep);
+    auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+    std::optional<int> result;
+    auto task = [&]() -> Routine {
+        result = co_await engine::BackgroundTask<int>("slow sum", [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a machine busy with other work
+            return 41 + 1;
+        });
+    };
+    host.StartCoroutine(task());
+    EXPECT_FALSE(result.has_value());
+    runtime->Frame();
+    EXPECT_EQ(result, 42);
 }
 
 TEST(MainThreadQueue, PostedActionsRunOnTheNextFrame) {

@@ -193,6 +193,21 @@ TEST_F(ArtServiceTest, PrefetchRendersOnWorkersAndInstallsOnTheMainThread) {
     EXPECT_EQ(art.renderCount(), renders);
 }
 
+// A headless run plays back alike on a busy machine: the art of a prefetch is in on the next frame, however long the
+// renders take.
+TEST_F(ArtServiceTest, PrefetchInAFixedStepRunIsInOnTheNextFrame) {
+    ASSERT_TRUE(runtime->options().fixedStep);
+    std::vector<ArtRequest> requests;
+    for (int size = 512; size < 528; ++size)
+        requests.push_back({"Test/Panel", size, size});
+    bool done = false;
+    art.Prefetch(requests, [&] { done = true; });
+    runtime->Frame();
+    EXPECT_TRUE(done);
+    for (const ArtRequest& request : requests)
+        EXPECT_TRUE(art.IsCached(request.path, request.widthPx, request.heightPx)) << request.widthPx;
+}
+
 TEST_F(ArtServiceTest, PrefetchStillRunningWhenTheServiceEndsIsStoppedSafely) {
     std::vector<ArtRequest> requests;
     for (int size = 100; size < 140; ++size)

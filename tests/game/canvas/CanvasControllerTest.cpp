@@ -214,6 +214,29 @@ TEST_F(CanvasOutline, NewPictureReplacesTheOneBeforeIt) {
     EXPECT_EQ(Pixel(445, 296), engine::Color32(0, 255, 0, 255));
 }
 
+// A headless run plays back alike on a busy machine: a picture read and built on the workers ends on the same frame
+// each time, however long the workers take.
+TEST_F(CanvasOutline, PictureOnTheWorkersEndsOnTheSameFrameEachTimeInAFixedStepRun) {
+    ASSERT_TRUE(runtime->options().fixedStep);
+    std::string svg = "<svg>";
+    for (int i = 0; svg.size() <= CanvasController::kPictureBytesReadInPlace; ++i)
+        svg += "<rect x='" + std::to_string(i % 800) + "' y='" + std::to_string(i % 500) +
+               "' width='40' height='40' fill='red' stroke='black'/>";
+    svg += "</svg>";
+    auto material = engine::Material::Create("GUI/Text Shader");
+    auto framesToTheOutline = [&] {
+        canvas->StartCoroutine(canvas->RenderGLToTexture_1(svg, material, 4, engine::FilterMode::Point));
+        int frames = 0;
+        for (; canvas->OutlineResult == ImportResult::Pending && frames < 1000; ++frames)
+            runtime->Frame();
+        return frames;
+    };
+    const int first = framesToTheOutline();
+    EXPECT_EQ(canvas->OutlineResult, ImportResult::Done);
+    EXPECT_EQ(framesToTheOutline(), first);
+    EXPECT_EQ(canvas->OutlineResult, ImportResult::Done);
+}
+
 class CanvasSetUp : public CanvasOutline {
   protected:
     CanvasSetUp() {
