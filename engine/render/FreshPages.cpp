@@ -1,9 +1,9 @@
 #include "engine/render/FreshPages.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "engine/render/RasterWorkers.h"
@@ -19,15 +19,13 @@ std::size_t PageSize() {
     return size;
 }
 
-// Ready pages; a system without the request leaves them to be made on first write, as before.
+// Writes into each page (an atomic "or" with nothing, so what it holds stays). Each first write is the system's
+// ordinary fault, which locks only the buffer's own mapping; asking for the whole range at once (madvise) held
+// the lock of the whole address space while it ran, and stalled the other threads' thread starts and allocations.
 void Populate(std::uintptr_t begin, std::size_t bytes) {
-#ifdef MADV_POPULATE_WRITE
-    if (bytes)
-        ::madvise(reinterpret_cast<void*>(begin), bytes, MADV_POPULATE_WRITE);
-#else
-    (void)begin;
-    (void)bytes;
-#endif
+    const std::size_t page = PageSize();
+    for (std::uintptr_t at = begin; at < begin + bytes; at += page)
+        std::atomic_ref<unsigned char>(*reinterpret_cast<unsigned char*>(at)).fetch_or(0, std::memory_order_relaxed);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Makes the pages of [data, data + bytes) ready to write (their contents stay undefined: the caller fills them).
-// Small buffers are left alone, and so is a buffer asked for while the raster threads are busy or from inside
-// their work: its pages are then made ready on the calling thread, still faster than one write at a time.
+// Makes the pages of [data, data + bytes) ready to write; what the buffer holds stays as it is.
+// Small buffers are left alone. A buffer asked for while the raster threads are busy, or from inside their work,
+// has its pages made ready on the calling thread.
 void PreparePages(void* data, std::size_t bytes);
 
 }  // namespace engine
