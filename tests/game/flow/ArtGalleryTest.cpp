@@ -270,19 +270,22 @@ int PixelsOf(const std::shared_ptr<engine::Texture>& shown, engine::Color32 colo
     return n;
 }
 
+// A saved painting of one colour at `file`.
+void WritePainting(const fs::path& file, engine::Color32 colour) {
+    engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
+    paint.Fill(colour);
+    auto png = paint.EncodeToPNG();
+    ASSERT_TRUE(png.ok());
+    ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
+}
+
 // While a painting's save is on its way the card keeps its placeholder and the view its thumbnail, and the frames go
 // on meanwhile; once the save lands they show the new painting, never the file it replaces.
 TEST(ArtGallery, ACardAndTheViewShowASaveOnItsWayOnceItLandsWithoutWaitingForIt) {
     GalleryRun run;
     constexpr engine::Color32 kOld{200, 40, 40, 255}, kSaved{40, 200, 90, 255}, kResaved{40, 90, 200, 255};
     const fs::path file = run.data() / "ArtGallery" / "7.png";
-    {
-        engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
-        paint.Fill(kOld);
-        auto png = paint.EncodeToPNG();
-        ASSERT_TRUE(png.ok());
-        ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
-    }
+    ASSERT_NO_FATAL_FAILURE(WritePainting(file, kOld));
     run.central().completedImageData = {"7"};
     const int cardPixels = LoadImage::kThumbnailWidth * LoadImage::kPictureHeight / 2;
 
@@ -318,13 +321,7 @@ TEST(ArtGallery, ACardWaitingForASaveThatFailsShowsTheFileAsItIs) {
     GalleryRun run;
     constexpr engine::Color32 kOld{200, 40, 40, 255}, kLost{40, 200, 90, 255};
     const fs::path file = run.data() / "ArtGallery" / "7.png";
-    {
-        engine::Texture2D paint(LoadImage::kPictureWidth, LoadImage::kPictureHeight);
-        paint.Fill(kOld);
-        auto png = paint.EncodeToPNG();
-        ASSERT_TRUE(png.ok());
-        ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
-    }
+    ASSERT_NO_FATAL_FAILURE(WritePainting(file, kOld));
     run.central().completedImageData = {"7"};
     SlowSave save(file, kLost, true);
     MyArtGalleryPopup& gallery = run.Open();
