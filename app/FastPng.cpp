@@ -127,37 +127,16 @@ std::vector<std::uint8_t> Assemble(const Encoding& encoding) {
 
 }  // namespace
 
-std::vector<engine::Result<std::vector<std::uint8_t>>> EncodePngsFast(
-    std::span<const engine::Texture2D* const> textures, int bands) {
-    std::vector<engine::Result<std::vector<std::uint8_t>>> files;
-    std::vector<Encoding> encodings;
-    std::vector<std::pair<size_t, int>> work;  // (encoding, band) for every band of every texture
-    for (const engine::Texture2D* texture : textures) {
-        const int width = texture->width(), height = texture->height();
-        if (width <= 0 || height <= 0 || texture->pixelData().size() != static_cast<size_t>(width) * height) {
-            files.emplace_back(engine::Status::Fail("cannot encode an empty image"));
-            continue;
-        }
-        files.emplace_back(std::vector<std::uint8_t>{});
-        Encoding& encoding = encodings.emplace_back();
-        encoding.texture = texture;
-        encoding.alpha = texture->format() != engine::TextureFormat::RGB24;
-        encoding.parts.resize(static_cast<size_t>(std::clamp(bands, 1, height)));
-        for (int b = 0; b < static_cast<int>(encoding.parts.size()); ++b)
-            work.emplace_back(encodings.size() - 1, b);
-    }
-    engine::RasterWorkers::Run(static_cast<int>(work.size()),
-                               [&](int i) { encodings[work[i].first].Deflate(work[i].second); });
-    size_t next = 0;
-    for (auto& file : files)
-        if (file.ok())
-            file = Assemble(encodings[next++]);
-    return files;
-}
-
 engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D& texture, int bands) {
-    const engine::Texture2D* one[] = {&texture};
-    return std::move(EncodePngsFast(one, bands).front());
+    const int width = texture.width(), height = texture.height();
+    if (width <= 0 || height <= 0 || texture.pixelData().size() != static_cast<size_t>(width) * height)
+        return engine::Status::Fail("cannot encode an empty image");
+    Encoding encoding;
+    encoding.texture = &texture;
+    encoding.alpha = texture.format() != engine::TextureFormat::RGB24;
+    encoding.parts.resize(static_cast<size_t>(std::clamp(bands, 1, height)));
+    engine::RasterWorkers::Run(static_cast<int>(encoding.parts.size()), [&](int band) { encoding.Deflate(band); });
+    return Assemble(encoding);
 }
 
 }  // namespace app

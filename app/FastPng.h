@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -15,8 +14,5 @@ namespace app {
 // The texture as a PNG file, its top row first (textures keep their bottom row first), RGB for an RGB24 texture
 // and RGBA otherwise. `bands` > 1 deflates that many bands of rows side by side on the raster threads.
 engine::Result<std::vector<std::uint8_t>> EncodePngFast(const engine::Texture2D& texture, int bands);
-// Several textures' files at once, one answer for each in order, all their bands side by side.
-std::vector<engine::Result<std::vector<std::uint8_t>>> EncodePngsFast(
-    std::span<const engine::Texture2D* const> textures, int bands);
 
 }  // namespace app

@@ -104,8 +104,9 @@ double Milliseconds(double seconds) {
 // process's own end does.
 void KeepFreedBuffers() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Hints only: one the allocator refuses leaves its default, which is still correct.
+    static_cast<void>(mallopt(M_MMAP_THRESHOLD, 32 << 20));
+    static_cast<void>(mallopt(M_TRIM_THRESHOLD, 1 << 30));
 #endif
 }
 
