@@ -4,9 +4,17 @@
 #include "engine/core/Runtime.h"
 
 namespace engine {
+namespace {
+thread_local bool tOnWorker = false;
+}  // namespace
+
+bool WorkerThread::OnWorker() {
+    return tOnWorker;
+}
 
 WorkerThread::WorkerThread(std::string label, std::function<void(std::stop_token)> body) : label_(std::move(label)) {
     thread_ = std::jthread([this, body = std::move(body)](std::stop_token stop) {
+        tOnWorker = true;
         try {
             body(stop);
         } catch (const std::exception& e) {

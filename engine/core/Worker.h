@@ -23,6 +23,9 @@ class WorkerThread {
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
+    // True on the thread of a worker's body.
+    static bool OnWorker();
+
     void RequestStop() { thread_.request_stop(); }
     void Join();
     bool finished() const { return finished_.load(); }

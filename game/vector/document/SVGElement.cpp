@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Worker.h"
 #include "engine/render/RasterWorkers.h"
 #include "game/vector/attributes/ImportUtilities.h"
 #include "game/vector/document/GraphicalElement.h"
@@ -92,10 +93,11 @@ bool DrawShapesSideBySide(const std::vector<GraphicalElement*>& shapes, const Ca
             }
         }
     };
-    // On the raster threads when they are free (the picture tool's build, a picture read while nothing draws);
-    // otherwise, rather than wait for a frame's drawing, on threads of its own.
+    // On the raster threads when they are free and this is the thread that draws frames (a small picture built in
+    // place); on threads of its own otherwise, so that a picture built on a worker never holds up a frame's drawing
+    // and a frame's drawing never holds up the build.
     const int threads = std::clamp(engine::RasterWorkers::threadCount(), 1, 4);
-    if (!engine::RasterWorkers::TryRun(threads, [&](int) { draw(); })) {
+    if (engine::WorkerThread::OnWorker() || !engine::RasterWorkers::TryRun(threads, [&](int) { draw(); })) {
         std::vector<std::jthread> helpers;
         for (int t = 1; t < threads; ++t)
             helpers.emplace_back(draw);
