@@ -143,7 +143,7 @@ struct NumberScene {
 };
 
 int ChangedPixels(const std::vector<Color32>& before, const RenderTexture& paint) {
-    const std::vector<Color32>& after = paint.pixelData();
+    const PixelBuffer& after = paint.pixelData();
     int changed = 0;
     for (size_t i = 0; i < before.size() && i < after.size(); ++i)
         changed += before[i] != after[i];
@@ -165,7 +165,7 @@ void BM_NumbersTap(benchmark::State& state) {
     // One untimed tap proves the fill reaches the paint.
     const std::shared_ptr<RenderTexture> paint = scene.canvas->PaintTexture();
     scene.Prepare(1, {1, 2});
-    const std::vector<Color32> blank = paint->pixelData();
+    const PixelBuffer blank = paint->pixelData();
     double inputSeconds = 0;
     scene.Tap(scene.SeedWorld(*scene.Record(1)), inputSeconds);
     inputSeconds = 0;

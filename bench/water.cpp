@@ -11,7 +11,7 @@ namespace {
 
 void BM_RevealTest(benchmark::State& state) {
     engine::RenderTexture paint(890, 592);
-    std::vector<engine::Color32>& pixels = paint.mutablePixelData();
+    engine::PixelBuffer& pixels = paint.mutablePixelData();
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (i / 890) % 2 == 0 ? engine::Color32{255, 255, 255, 255} : engine::Color32{40, 120, 200, 255};
     paint.PixelsChanged();

@@ -1,18 +1,23 @@
 #include "engine/render/FreshPages.h"
 
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/render/RasterWorkers.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kSmallest = std::size_t{1} << 20;  // below this the threads cost more than they save
-constexpr std::size_t kPiece = std::size_t{256} << 10;   // the least each thread is given
+constexpr std::size_t kLargePage = std::size_t{2} << 20;  // the large page of the systems the game runs on
+constexpr std::size_t kSmallest = std::size_t{1} << 20;   // below this the threads cost more than they save
+constexpr std::size_t kPiece = std::size_t{256} << 10;    // the least each thread is given
 
 std::size_t PageSize() {
     static const std::size_t size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -29,6 +34,29 @@ void Populate(std::uintptr_t begin, std::size_t bytes) {
 }
 
 }  // namespace
+
+void* AllocateLarge(std::size_t bytes) {
+    if (bytes < kLargePage)
+        return ::operator new(bytes);
+    // The block is whole large pages, as aligned_alloc asks, but only those the buffer fills are asked for in
+    // large pages: the rest stays in small pages, untouched past the buffer's end, so a buffer just over one large
+    // page does not take two.
+    void* block = std::aligned_alloc(kLargePage, (bytes + kLargePage - 1) / kLargePage * kLargePage);
+    if (!block)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // A hint: where large pages are off or used up the block simply stays in small pages.
+    static_cast<void>(::madvise(block, bytes / kLargePage * kLargePage, MADV_HUGEPAGE));
+#endif
+    return block;
+}
+
+void FreeLarge(void* block, std::size_t bytes) noexcept {
+    if (bytes < kLargePage)
+        ::operator delete(block);
+    else
+        std::free(block);
+}
 
 void PreparePages(void* data, std::size_t bytes) {
     if (!data || bytes < kSmallest)
@@ -47,7 +75,7 @@ void PreparePages(void* data, std::size_t bytes) {
         const std::uintptr_t to = begin + pages * (i + 1) / pieces * page;
         Populate(from, to - from);
     };
-    if (pieces == 1 || RasterWorkers::insideTask() || !RasterWorkers::TryRun(pieces, piece))
+    if (!RasterWorkers::TryRun(pieces, piece))
         Populate(begin, end - begin);
 }
 

@@ -197,11 +197,11 @@ void Graphics::Blit(const Texture& source, RenderTexture* dest) {
         return;
     if (source.width() == w && source.height() == h) {
         const auto& src = source.pixelData();
-        WritePixels(*dest, [&](std::vector<Color32>& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
+        WritePixels(*dest, [&](PixelBuffer& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
         return;
     }
     TextureSampler sampler = TextureSampler::For(&source);
-    WritePixels(*dest, [&](std::vector<Color32>& out) {
+    WritePixels(*dest, [&](PixelBuffer& out) {
         const float du = 1.0f / w, dv = 1.0f / h;
         for (int y = 0; y < h; ++y) {
             const float v = (y + 0.5f) * dv;
@@ -251,7 +251,7 @@ Status Graphics::CopyTexture(const Texture& source, Texture& dest) {
     if (&source == &dest)
         return Status::Ok();
     const auto& src = source.pixelData();
-    WritePixels(dest, [&](std::vector<Color32>& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
+    WritePixels(dest, [&](PixelBuffer& out) { std::memcpy(out.data(), src.data(), src.size() * 4); });
     return Status::Ok();
 }
 
@@ -263,7 +263,7 @@ Status Graphics::CopyTexture(const Texture& source, int srcX, int srcY, int widt
     if (&source == &dest)
         return Status::Fail("CopyTexture: source and destination are one texture");
     const auto& src = source.pixelData();
-    WritePixels(dest, [&](std::vector<Color32>& out) {
+    WritePixels(dest, [&](PixelBuffer& out) {
         for (int row = 0; row < height; ++row)
             std::memcpy(out.data() + static_cast<size_t>(destY + row) * dest.width() + destX,
                         src.data() + static_cast<size_t>(srcY + row) * source.width() + srcX,

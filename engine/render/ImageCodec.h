@@ -10,14 +10,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    bool hasAlpha = false;        // the file carried an alpha channel (JPEG never does)
-    std::vector<Color32> pixels;  // width × height, row 0 is the image's bottom edge
+    bool hasAlpha = false;  // the file carried an alpha channel (JPEG never does)
+    PixelBuffer pixels;     // width × height, row 0 is the image's bottom edge
 };
 
 // Bounds for decoding bytes from outside the program: the file's size, and the picture's size read from its header

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Worker.h"
+
 namespace engine {
 namespace {
 
@@ -154,7 +156,7 @@ void RasterWorkers::Run(int count, const std::function<void(int)>& task) {
 }
 
 bool RasterWorkers::TryRun(int count, const std::function<void(int)>& task) {
-    return ThePool().TryRun(count, task);
+    return !WorkerThread::OnWorker() && ThePool().TryRun(count, task);
 }
 
 int RasterWorkers::threadCount() {

@@ -11,7 +11,8 @@ class RasterWorkers {
     // Runs task(0) .. task(count - 1), spread over the pool and the calling thread; returns when all are done.
     // Called from inside a task, it runs the tasks there, one after another.
     static void Run(int count, const std::function<void(int)>& task);
-    // As Run when the pool is free; when another thread's work holds it, runs nothing and returns false.
+    // As Run when the pool is free; when another thread's work holds it, or this is a worker's thread, runs
+    // nothing and returns false. The pool is kept for the frames' drawing: background work never holds it up.
     static bool TryRun(int count, const std::function<void(int)>& task);
     // True on a thread that is running tasks (work split further there would only wait for itself).
     static bool insideTask();

@@ -143,7 +143,7 @@ void RenderTexture::EnsurePixels() const {
     storage().resize(static_cast<size_t>(width()) * height());
 }
 
-std::vector<Color32>& RenderTexture::Pixels() const {
+PixelBuffer& RenderTexture::Pixels() const {
     EnsurePixels();
     return storage();
 }
@@ -166,7 +166,7 @@ void RenderTexture::FillPendingClear() const {
         return;
     const Color32 color = *pendingClear_;
     pendingClear_.reset();
-    std::vector<Color32>& pixels = Pixels();
+    PixelBuffer& pixels = Pixels();
     pixel::FillWords(pixels.data(), pixels.size(), color);
 }
 

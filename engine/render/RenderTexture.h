@@ -84,7 +84,7 @@ class RenderTexture : public Texture {
     int samples_ = 1;
     size_t sampleCount() const { return static_cast<size_t>(width()) * height() * samples_; }
     // The colour buffer, made again at full size if it was handed over.
-    std::vector<Color32>& Pixels() const;
+    PixelBuffer& Pixels() const;
     void EnsurePixels() const;
     mutable bool pixelsGiven_ = false;  // the colour buffer went to a texture (ToTexture2D)
     // Makes a pending clear of the colour buffer.

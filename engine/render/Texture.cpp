@@ -29,7 +29,7 @@ std::pair<int, int> OpaqueRun(const Color32* first, int count, std::ptrdiff_t st
     return LongestRun(opaque);
 }
 
-Texture::AlphaSummary Summarise(const std::vector<Color32>& pixels, int width, int height) {
+Texture::AlphaSummary Summarise(const PixelBuffer& pixels, int width, int height) {
     using Coverage = Texture::AlphaSummary::Coverage;
     Texture::AlphaSummary out;
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height)
@@ -75,7 +75,7 @@ Texture::AlphaSummary Summarise(const std::vector<Color32>& pixels, int width, i
 }  // namespace
 
 Texture::AlphaSummary Texture::alphaSummary() const {
-    const std::vector<Color32>& pixels = pixelData();
+    const PixelBuffer& pixels = pixelData();
     const std::uint64_t revision = revision_.value;
     std::lock_guard lock(alpha_.mutex);
     if (alpha_.scanned == revision)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RasterTypes.h"
 
 namespace engine {
@@ -46,12 +47,12 @@ class Texture {
     }
 
     // The colour buffer, ready to read (a multisampled target resolves first). width × height entries.
-    const std::vector<Color32>& pixelData() const {
+    const PixelBuffer& pixelData() const {
         PrepareForRead();
         return pixels_;
     }
     // Writable colour buffer; callers that change it must call PixelsChanged() afterwards.
-    std::vector<Color32>& mutablePixelData() {
+    PixelBuffer& mutablePixelData() {
         PrepareForRead();
         Touch();
         return pixels_;
@@ -73,7 +74,7 @@ class Texture {
     // A render target resolves its samples here.
     virtual void PrepareForRead() const {}
     void ResizeStorage(int width, int height, Color32 fill = {});
-    std::vector<Color32>& storage() const {
+    PixelBuffer& storage() const {
         Touch();
         return pixels_;
     }
@@ -123,7 +124,7 @@ class Texture {
         SummaryCache(const SummaryCache&) {}
         SummaryCache& operator=(const SummaryCache&) { return *this; }
     };
-    mutable std::vector<Color32> pixels_;
+    mutable PixelBuffer pixels_;
     mutable Revision revision_;
     mutable SummaryCache alpha_;
 };

@@ -33,7 +33,7 @@ class Texture2D : public Texture {
     Color GetPixelBilinear(float u, float v) const;
     // All pixels, bottom row first.
     std::vector<Color> GetPixels() const;
-    std::vector<Color32> GetPixels32() const { return pixelData(); }
+    std::vector<Color32> GetPixels32() const { return {pixelData().begin(), pixelData().end()}; }
     // A block; fails (empty) when it does not lie inside the texture.
     Result<std::vector<Color>> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
 

@@ -129,7 +129,7 @@ std::pair<int, int> PackShelves(std::vector<Part*>& parts) {
 
 // Copies the image with its edge pixels repeated into the border, so bilinear reads at the edge stay inside it.
 void Blit(Texture2D& atlas, const Part& part) {
-    std::vector<Color32>& out = atlas.mutablePixelData();
+    PixelBuffer& out = atlas.mutablePixelData();
     const int w = part.image.width, h = part.image.height;
     for (int dy = -1; dy <= h; ++dy) {
         int sy = std::clamp(dy, 0, h - 1);

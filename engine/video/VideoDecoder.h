@@ -12,13 +12,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
 struct VideoFrame {
     double time = 0;  // seconds from the start, when the frame is shown
     int width = 0, height = 0;
-    std::vector<Color32> pixels;  // bottom row first
+    PixelBuffer pixels;  // bottom row first
 };
 
 struct VideoAudio {

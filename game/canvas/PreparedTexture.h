@@ -1,14 +1,14 @@
 // Textures and render targets made on a thread of their own while the caller does other work: the first touches
 // of a fresh full-size buffer (page faults) cost more than drawing a small picture does, and here they overlap
-// that work.
+// that work. The thread is a worker's, so it keeps off the raster threads the frames draw with.
 #pragma once
 
 #include <exception>
 #include <future>
 #include <memory>
-#include <thread>
 #include <utility>
 
+#include "engine/core/Worker.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -18,7 +18,7 @@ class Prepared {
     // Starts `make` (returning std::shared_ptr<T>) on the thread.
     template <class Make>
     explicit Prepared(Make make)
-        : maker_([this, make = std::move(make)] {
+        : maker_("preparing a buffer", [this, make = std::move(make)](std::stop_token) {
               try {
                   made_.set_value(make());
               } catch (...) {
@@ -44,7 +44,7 @@ class Prepared {
   private:
     std::promise<std::shared_ptr<T>> made_;
     std::future<std::shared_ptr<T>> made_future_ = made_.get_future();
-    std::jthread maker_;  // last: joined before the promise goes
+    engine::WorkerThread maker_;  // last: joined before the promise goes
 };
 
 // A texture of `width` × `height` pixels in `format`.

@@ -109,10 +109,10 @@ void SaveStickerOnPostRenderer::OnPostRender(engine::Camera& camera) {
             if (engine::Status copied = engine::Graphics::CopyTexture(*canvas->RegionTexture, *target); !copied)
                 engine::Log::Error(kLabel, "the revealed picture was not copied:", copied.error());
     }
-    const std::vector<engine::Color32>& pixels = target->pixelData();
+    const engine::PixelBuffer& pixels = target->pixelData();
     const bool inUse = colorArrayReader_ && !colorArrayReader_->finished.load(std::memory_order_acquire);
     if (!colorArray || inUse)
-        colorArray = std::make_shared<std::vector<engine::Color32>>(pixels.begin(), pixels.end());
+        colorArray = std::make_shared<engine::PixelBuffer>(pixels.begin(), pixels.end());
     else
         colorArray->assign(pixels.begin(), pixels.end());
     colorArrayReader_.reset();
@@ -128,8 +128,8 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
     if (!controller || !canvas)
         return;
     if (!colorArray)
-        colorArray = std::make_shared<std::vector<engine::Color32>>();
-    const std::vector<engine::Color32>& captured = *colorArray;
+        colorArray = std::make_shared<engine::PixelBuffer>();
+    const engine::PixelBuffer& captured = *colorArray;
     controller->Islevelcompleted = false;
     engine::Log::Info(kLabel, captured.size(), "==width==", width_, "==", height_);
     SlideMascotOut();
@@ -180,9 +180,9 @@ void SaveStickerOnPostRenderer::GetWhitePixelData(std::vector<ImageData>& DataLi
     } else {
         engine::Log::Info(kLabel, "Saved At:" + SaveFilePath);
         // The writer reads the capture on its thread: it is not copied here, and not refilled until the write ends.
-        lastWrite = game::picturesave::QueuePicture(game::FileWriter::Shared(), {SaveFilePath},
-                                                    game::picturesave::Format::Png, width_, height_,
-                                                    std::shared_ptr<const std::vector<engine::Color32>>(colorArray));
+        lastWrite =
+            game::picturesave::QueuePicture(game::FileWriter::Shared(), {SaveFilePath}, game::picturesave::Format::Png,
+                                            width_, height_, std::shared_ptr<const engine::PixelBuffer>(colorArray));
         colorArrayReader_ = lastWrite;
         pending_.push_back(
             {lastWrite, SaveFilePath, mode, name, IsOtherMode, IsWaterWow, finished, DoSaveImage, saveSerial_});

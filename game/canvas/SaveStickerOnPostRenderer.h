@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/CameraRenderListener.h"
+#include "engine/render/PixelBuffer.h"
 #include "game/core/controller/ImageData.h"
 
 class CanvasController;
@@ -62,7 +63,7 @@ class SaveStickerOnPostRenderer : public engine::Component, public engine::Camer
 
     // The captured paint, shared with the file writer without a copy; refilled in place once the writer is done
     // with it, else a fresh buffer takes the next capture.
-    std::shared_ptr<std::vector<engine::Color32>> colorArray;
+    std::shared_ptr<engine::PixelBuffer> colorArray;
     std::shared_ptr<game::WriteTicket> colorArrayReader_;  // the write still reading colorArray, if any
     int width_ = 0, height_ = 0;
     std::string savingName_;             // the picture the bookkeeping is for

@@ -225,7 +225,7 @@ std::shared_ptr<engine::Texture2D> NativeShareController::ScaleTexture(const eng
     const engine::TextureSampler sampler = engine::TextureSampler::For(&source);
     const std::vector<Tap> columns = Taps(targetWidth, source.width(), sampler, true);
     const std::vector<Tap> rows = Taps(targetHeight, source.height(), sampler, false);
-    const std::vector<engine::Color32>& texels = source.pixelData();
+    const engine::PixelBuffer& texels = source.pixelData();
     const auto at = [&](int x, int y) { return texels[static_cast<std::size_t>(y) * source.width() + x]; };
     std::vector<engine::Color32> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
     std::size_t i = 0;

@@ -14,7 +14,7 @@ std::uint32_t Key(engine::Color32 c) {
 
 void RegionBoxes::Rebuild(const engine::Texture& map) {
     boxes_.clear();
-    const std::vector<engine::Color32>& texels = map.pixelData();
+    const engine::PixelBuffer& texels = map.pixelData();
     const int w = map.width(), h = map.height();
     // A row is a few long runs of one colour: one box update a run keeps the scan close to a plain read.
     for (int y = 0; y < h; ++y) {

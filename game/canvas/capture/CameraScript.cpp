@@ -141,7 +141,7 @@ void CameraScript::Capture() {
         DeactiveCamera();
         return;
     }
-    const std::vector<engine::Color32>& pixels = target->pixelData();
+    const engine::PixelBuffer& pixels = target->pixelData();
     if (!dummyTexture->SetPixels32(pixels)) {
         engine::Log::Error(kLabel, "the capture could not be read back");
         DeactiveCamera();
@@ -165,7 +165,7 @@ void CameraScript::Capture() {
     }
     // The writer reads the target's own pixels on its thread, with no copy here: the target is drawn into again
     // only after this write has landed (see LateUpdate), and the writer keeps it alive until then.
-    std::shared_ptr<const std::vector<engine::Color32>> shared(rendertex, &pixels);
+    std::shared_ptr<const engine::PixelBuffer> shared(rendertex, &pixels);
     write_ = game::picturesave::QueuePicture(game::FileWriter::Shared(), std::move(paths), format, width, height,
                                              std::move(shared));
 }

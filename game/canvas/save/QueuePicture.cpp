@@ -11,7 +11,7 @@ namespace game::picturesave {
 namespace {
 
 engine::Status Write(const std::vector<std::string>& paths, Format format, int width, int height,
-                     const std::vector<engine::Color32>* pixels) {
+                     const engine::PixelBuffer* pixels) {
     // The encoders read width x height pixels: a picture of another size is refused rather than read past.
     if (width <= 0 || height <= 0 || !pixels ||
         pixels->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
@@ -36,7 +36,7 @@ engine::Status Write(const std::vector<std::string>& paths, Format format, int w
 
 std::shared_ptr<game::WriteTicket> QueuePicture(game::FileWriter& writer, std::vector<std::string> paths, Format format,
                                                 int width, int height,
-                                                std::shared_ptr<const std::vector<engine::Color32>> pixels) {
+                                                std::shared_ptr<const engine::PixelBuffer> pixels) {
     if (paths.empty()) {
         auto ticket = std::make_shared<game::WriteTicket>();
         ticket->result = engine::Status::Fail("no path to write the picture to");

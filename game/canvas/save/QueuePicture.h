@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PixelBuffer.h"
 #include "game/core/save/FileWriter.h"
 
 namespace game::picturesave {
@@ -18,6 +19,6 @@ enum class Format { Png, Jpeg };
 // the pixels on its worker: their owner must not change them until the ticket has finished.
 std::shared_ptr<game::WriteTicket> QueuePicture(game::FileWriter& writer, std::vector<std::string> paths, Format format,
                                                 int width, int height,
-                                                std::shared_ptr<const std::vector<engine::Color32>> pixels);
+                                                std::shared_ptr<const engine::PixelBuffer> pixels);
 
 }  // namespace game::picturesave

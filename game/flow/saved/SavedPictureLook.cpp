@@ -38,7 +38,7 @@ engine::Status DrawOutlineOver(engine::Texture2D& painting, const std::string& a
     auto rendered = runtime->Service<engine::ArtService>().Render(art, width, height);
     if (!rendered)
         return engine::Status::Fail(rendered.error());
-    const std::vector<engine::Color32>& lines = rendered.value()->pixelData();
+    const engine::PixelBuffer& lines = rendered.value()->pixelData();
     std::vector<engine::Color32> pixels = painting.GetPixels32();
     if (lines.size() != pixels.size())
         return engine::Status::Fail("the outline came out at another size");

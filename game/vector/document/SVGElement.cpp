@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Worker.h"
 #include "engine/render/RasterWorkers.h"
 #include "game/vector/attributes/ImportUtilities.h"
 #include "game/vector/document/GraphicalElement.h"
@@ -93,11 +92,10 @@ bool DrawShapesSideBySide(const std::vector<GraphicalElement*>& shapes, const Ca
             }
         }
     };
-    // On the raster threads when they are free and this is the thread that draws frames (a small picture built in
-    // place); on threads of its own otherwise, so that a picture built on a worker never holds up a frame's drawing
-    // and a frame's drawing never holds up the build.
+    // On the raster threads when they may be used and are free (a small picture built in place); on threads of its
+    // own otherwise, so that a frame's drawing never holds up the build.
     const int threads = std::clamp(engine::RasterWorkers::threadCount(), 1, 4);
-    if (engine::WorkerThread::OnWorker() || !engine::RasterWorkers::TryRun(threads, [&](int) { draw(); })) {
+    if (!engine::RasterWorkers::TryRun(threads, [&](int) { draw(); })) {
         std::vector<std::jthread> helpers;
         for (int t = 1; t < threads; ++t)
             helpers.emplace_back(draw);

@@ -165,7 +165,7 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
     auto result = fits ? std::move(storage)
                        : std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
     result->SetFilterMode(engine::FilterMode::Point);
-    std::vector<engine::Color32>& pixels = result->mutablePixelData();
+    engine::PixelBuffer& pixels = result->mutablePixelData();
     pixels = sourceTexture.pixelData();
     TextureUtil builder(regionMaxAlpha);
     builder.sourceColors_ = pixels;

@@ -253,14 +253,14 @@ TEST(RenderTexture, ATextureOfThePictureLeavesTheTargetAsItWas) {
         for (int s = 0; s < samples; ++s)
             written[(2 * 5 + 4) * samples + s] = Color32(9, 8, 7, 255);
         t.SamplesWritten();
-        const std::vector<Color32> before = t.pixelData();
+        const engine::PixelBuffer before = t.pixelData();
         const auto texture = t.ToTexture2D();
         EXPECT_EQ(texture->width(), 5);
         EXPECT_EQ(texture->height(), 3);
-        EXPECT_TRUE(texture->GetPixels32() == before);
+        EXPECT_TRUE(std::ranges::equal(texture->GetPixels32(), before));
         EXPECT_TRUE(t.pixelData() == before);
         t.Clear({5, 5, 5, 255});
         EXPECT_EQ(At(t, 4, 2), Color32(5, 5, 5, 255));
-        EXPECT_TRUE(texture->GetPixels32() == before) << "the texture is its own";
+        EXPECT_TRUE(std::ranges::equal(texture->GetPixels32(), before)) << "the texture is its own";
     }
 }

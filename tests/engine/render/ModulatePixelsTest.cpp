@@ -133,7 +133,7 @@ std::shared_ptr<Texture2D> MakeTexture(unsigned seed, int width = 23, int height
 }
 
 template <class Program>
-std::vector<Color32> Draw(const Scene& scene, const Program& program, BlendMode blend, int samples,
+engine::PixelBuffer Draw(const Scene& scene, const Program& program, BlendMode blend, int samples,
                           engine::PixelRect clip) {
     RenderTexture target(131, 127);
     target.SetAntiAliasing(samples);
@@ -155,7 +155,7 @@ std::vector<Color32> Draw(const Scene& scene, const Program& program, BlendMode 
 constexpr int kBilinearTolerance = 2;
 
 // Pixels of `actual` with a channel more than `tolerance` from `expected`'s.
-int Differing(const std::vector<Color32>& expected, const std::vector<Color32>& actual, int tolerance) {
+int Differing(std::span<const Color32> expected, std::span<const Color32> actual, int tolerance) {
     int differing = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
         const Color32 e = expected[i], a = actual[i];

@@ -36,7 +36,7 @@ using Step = std::function<void(QuadBatch&)>;
 
 // Draws the steps into a fresh target, in one batch or each in its own; twice, since what a texture hides is
 // only known from its second use on.
-std::vector<Color32> Draw(const std::vector<Step>& steps, bool oneBatch, int samples) {
+engine::PixelBuffer Draw(const std::vector<Step>& steps, bool oneBatch, int samples) {
     RenderTexture target(96, 64);
     target.SetAntiAliasing(samples);
     for (int frame = 0; frame < 2; ++frame) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <future>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Worker.h"
 #include "engine/render/FreshPages.h"
 
 namespace {
@@ -38,6 +40,20 @@ TEST(RasterWorkers, TryRunGivesUpWhileAnotherThreadsWorkHoldsThePoolAndRunsAllOn
     engine::RasterWorkers::SetThreadCount(before);
 }
 
+TEST(RasterWorkers, AWorkersTryRunKeepsOffThePool) {
+    const int before = engine::RasterWorkers::threadCount();
+    engine::RasterWorkers::SetThreadCount(4);
+    std::atomic<int> ran{0};
+    std::atomic<bool> tried{true};
+    {
+        engine::WorkerThread worker(
+            "trying the pool", [&](std::stop_token) { tried = engine::RasterWorkers::TryRun(3, [&](int) { ++ran; }); });
+    }  // joined here
+    EXPECT_FALSE(tried.load());
+    EXPECT_EQ(ran.load(), 0);
+    engine::RasterWorkers::SetThreadCount(before);
+}
+
 TEST(FreshPages, PreparingPagesKeepsWhatTheBufferAndItsNeighboursHold) {
     // Odd edges, so the partial pages at both ends are other data's too; a written buffer, so any page the
     // preparation cleared would show.
@@ -52,6 +68,20 @@ TEST(FreshPages, PreparingPagesKeepsWhatTheBufferAndItsNeighboursHold) {
             ASSERT_EQ(block[i], static_cast<std::uint8_t>(i * 7 + 3)) << "byte " << i << ", " << threads << " threads";
     }
     engine::RasterWorkers::SetThreadCount(before);
+}
+
+TEST(FreshPages, LargeBlocksStartOnALargePageAndHoldEveryByteAskedFor) {
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    for (const std::size_t bytes :
+         {std::size_t{1}, std::size_t{4096}, kLargePage - 1, kLargePage, kLargePage + 1, 5 * kLargePage / 2}) {
+        auto* block = static_cast<std::uint8_t*>(engine::AllocateLarge(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        if (bytes >= kLargePage)
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kLargePage, 0u) << bytes;
+        std::fill(block, block + bytes, std::uint8_t{7});
+        EXPECT_EQ(std::count(block, block + bytes, std::uint8_t{7}), static_cast<std::ptrdiff_t>(bytes)) << bytes;
+        engine::FreeLarge(block, bytes);
+    }
 }
 
 }  // namespace

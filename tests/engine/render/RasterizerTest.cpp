@@ -255,7 +255,7 @@ TEST(Rasterizer, APartlyDrawnTargetReadsAsAWhollyResolvedOne) {
                                    *material);
                 return target->pixelData();
             };
-            const std::vector<Color32> part = draw(true);
+            const engine::PixelBuffer part = draw(true);
             EXPECT_TRUE(part == draw(false));
             EXPECT_GT(std::count_if(part.begin(), part.end(), [&](Color32 p) { return p != clear; }), 0);
         }

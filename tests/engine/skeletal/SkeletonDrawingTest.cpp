@@ -379,7 +379,7 @@ TEST_F(SkeletonDrawingTest, APartCutDownToItsDrawingDrawsTheSamePixels) {
         PosedQuad drawn = whole;
         ASSERT_TRUE(TrimToDrawn(drawn, *atlas)) << attachment.name;
         cut += drawn.corners != whole.corners;
-        std::vector<Color32> pictures[2];
+        engine::PixelBuffer pictures[2];
         for (int i = 0; i < 2; ++i) {
             const PosedQuad& q = i == 0 ? whole : drawn;
             target->Clear({20, 40, 60, 255});
@@ -425,7 +425,7 @@ TEST_F(SkeletonDrawingTest, ASkeletonFromAZipBundleDrawsAsFromDisk) {
     fromDisk.state().SetAnimation(0, "Pose", false);
     MakeCamera();
     runtime.Frame();
-    const std::vector<Color32> diskPixels = target->pixelData();
+    const PixelBuffer diskPixels = target->pixelData();
     DestroyImmediate(&fromDisk.gameObject());
 
     auto bundle = testsupport::MakeBundle("characters", FilesOf(folder.path(), "skeletons/cub/"));

@@ -42,7 +42,7 @@ struct ReplayScene {
         label->SetColor({1, 1, 1, 1});
     }
     UISystem& ui() { return scene.runtime().Service<UISystem>(); }
-    std::vector<Color32> Frame() {
+    engine::PixelBuffer Frame() {
         scene.runtime().Frame();
         return scene.runtime().Service<FrameCompositor>().framebuffer()->pixelData();
     }
@@ -56,10 +56,10 @@ struct ReplayScene {
 
 TEST(FrameReplay, AnUnchangedFrameIsCopiedWithTheSamePixels) {
     ReplayScene s;
-    const std::vector<Color32> first = s.Frame();
+    const engine::PixelBuffer first = s.Frame();
     const int before = s.ui().replayedFrames();
-    const std::vector<Color32> second = s.Frame();
-    const std::vector<Color32> third = s.Frame();
+    const engine::PixelBuffer second = s.Frame();
+    const engine::PixelBuffer third = s.Frame();
     EXPECT_EQ(s.ui().replayedFrames(), before + 2);
     EXPECT_TRUE(first == second);
     EXPECT_TRUE(first == third);
@@ -77,7 +77,7 @@ TEST(FrameReplay, AFrameThatChangesEverywhereEachTimeStopsBeingKeptAndIsKeptAgai
     }
     EXPECT_LT(s.ui().partlyRedrawnFrames() - compared, 20) << "every changed frame was still compared";
 
-    const std::vector<Color32> still = s.Frame();
+    const engine::PixelBuffer still = s.Frame();
     const int replays = s.ui().replayedFrames();
     for (int i = 0; i < 40 && s.ui().replayedFrames() == replays; ++i)
         EXPECT_TRUE(s.Frame() == still);
@@ -90,18 +90,18 @@ TEST(FrameReplay, BehindAnOpaqueBackdropTheTargetNeedNotBeClearedNorCompared) {
         backdrop.SetColor({0.1f, 0.3f, 0.5f, 1});
         backdrop.transform().SetSiblingIndex(0);
     };
-    std::vector<Color32> moved;
+    engine::PixelBuffer moved;
     {
         ReplayScene s;
         addBackdrop(s);
         s.Frame();
-        const std::vector<Color32> first = s.Frame();
+        const engine::PixelBuffer first = s.Frame();
         const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
         EXPECT_TRUE(s.Frame() == first);
         EXPECT_EQ(s.ui().replayedFrames(), replays + 1);
         // Something else writes into the screen between frames: the kept picture is copied back over it.
         auto& screen = *s.scene.runtime().Service<FrameCompositor>().framebuffer();
-        std::vector<Color32>& pixels = screen.mutablePixelData();
+        PixelBuffer& pixels = screen.mutablePixelData();
         std::fill(pixels.begin(), pixels.begin() + static_cast<long>(pixels.size() / 2), Color32(255, 0, 255, 255));
         screen.PixelsChanged();
         EXPECT_TRUE(s.Frame() == first) << "a scribbled screen was taken for the kept picture";
@@ -154,7 +154,7 @@ struct StillRoom {
 
 TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFromScratch) {
     constexpr int kSteps = 24;
-    std::vector<std::vector<Color32>> frames;
+    std::vector<engine::PixelBuffer> frames;
     {
         ReplayScene s;
         StillRoom room(s);
@@ -180,12 +180,12 @@ TEST(FrameReplay, AStillRoomUnderAMovingFigureIsKeptAndEachFrameIsTheOneDrawnFro
 // Figures under an opaque room draw nothing: one more of them, one fewer, or one changing leaves the frame to be
 // copied, and a change above them is still redrawn only where it is.
 TEST(FrameReplay, FiguresComingAndGoingUnderAnOpaqueRoomAreNotComparedNorDrawn) {
-    std::vector<Color32> moved;
+    engine::PixelBuffer moved;
     {
         ReplayScene s;
         StillRoom room(s);
         s.Frame();
-        const std::vector<Color32> first = s.Frame();
+        const engine::PixelBuffer first = s.Frame();
         const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
         Image& another = s.scene.Box("AnotherHiddenFigure", {-100, 50}, {80, 80}).AddComponent<Image>();
         another.SetSprite(Sprite::Create(StillRoom::Plain(), {0, 0, 2, 2}, {0.5f, 0.5f}));
@@ -215,11 +215,11 @@ struct Change {
 class FrameReplayChange : public testing::TestWithParam<Change> {};
 
 TEST_P(FrameReplayChange, DrawsTheFrameAgainAsIfFromScratch) {
-    std::vector<Color32> changed;
+    engine::PixelBuffer changed;
     {
         ReplayScene s;
         s.Frame();
-        const std::vector<Color32> unchanged = s.Frame();
+        const engine::PixelBuffer unchanged = s.Frame();
         const int replays = s.ui().replayedFrames(), partly = s.ui().partlyRedrawnFrames();
         GetParam().apply(s);
         changed = s.Frame();

@@ -75,7 +75,7 @@ TEST_F(VideoPlayerTest, TheSamplePlaysToItsEndShowingTheLastFrameAndReplaysFromT
     EXPECT_FALSE(player.isPlaying());
     EXPECT_DOUBLE_EQ(player.time(), player.length());
     EXPECT_EQ(player.frame(), static_cast<long long>(frames.size()));
-    EXPECT_EQ(player.texture()->GetPixels32(), frames.back().pixels);
+    EXPECT_EQ(player.texture()->pixelData(), frames.back().pixels);
     EXPECT_FALSE(engine::ScreenSleep::Instance().keptAwake());
     runtime->RunFrames(10);
     EXPECT_EQ(ends, 1);
@@ -84,9 +84,9 @@ TEST_F(VideoPlayerTest, TheSamplePlaysToItsEndShowingTheLastFrameAndReplaysFromT
     runtime->Frame();
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(player.frame(), 1);
-    EXPECT_EQ(player.texture()->GetPixels32(), frames[0].pixels);
+    EXPECT_EQ(player.texture()->pixelData(), frames[0].pixels);
     ASSERT_TRUE(RunUntil([&] { return ends > 1; }));
-    EXPECT_EQ(player.texture()->GetPixels32(), frames.back().pixels);
+    EXPECT_EQ(player.texture()->pixelData(), frames.back().pixels);
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsTheTimeAndSeekToStartShowsTheFirstFrame) {
@@ -106,7 +106,7 @@ TEST_F(VideoPlayerTest, PauseHoldsTheTimeAndSeekToStartShowsTheFirstFrame) {
     runtime->Frame();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.time(), 0);
-    EXPECT_EQ(player.texture()->GetPixels32(), frames[0].pixels);
+    EXPECT_EQ(player.texture()->pixelData(), frames[0].pixels);
     player.Play();
     ASSERT_TRUE(RunUntil([&] { return ends > 0; }));
     EXPECT_TRUE(errors.empty());
@@ -121,7 +121,7 @@ TEST_F(VideoPlayerTest, ABundleVideoPlaysLikeAFile) {
     player.Play();
     ASSERT_TRUE(RunUntil([&] { return ends > 0 || !errors.empty(); }));
     EXPECT_TRUE(errors.empty()) << errors[0];
-    EXPECT_EQ(player.texture()->GetPixels32(), DecodeAll(kSample).back().pixels);
+    EXPECT_EQ(player.texture()->pixelData(), DecodeAll(kSample).back().pixels);
 }
 
 TEST_F(VideoPlayerTest, MissingDamagedAndNonVideoSourcesEndWithAnError) {

@@ -68,7 +68,7 @@ TEST_F(CanvasOutline, MatchesTheReferenceOutline) {
     ASSERT_EQ(reference->width, 890);
     ASSERT_EQ(reference->height, 592);
     // Edge pixels may move a little with the rasterizer; the lines themselves may not.
-    const std::vector<engine::Color32>& pixels = outline.pixelData();
+    const engine::PixelBuffer& pixels = outline.pixelData();
     int differing = 0;
     double alphaDifference = 0;
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -163,7 +163,7 @@ TEST_F(CanvasOutline, SmallPictureIsReadInPlaceALargerOneOnWorkersAndBothEndAlik
         {"in place", svg, true},
         {"on workers", svg + std::string(CanvasController::kPictureBytesReadInPlace, ' '), false},
     };
-    std::vector<engine::Color32> firstPixels;
+    engine::PixelBuffer firstPixels;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         engine::LogCapture log;

@@ -283,7 +283,7 @@ TEST_F(PictureLoad, ABrokenPictureFailsWithoutARegionMap) {
 
 // Paints whole cells of the 8 x 8 grid black, so the texel nearest each painted cell's centre is black.
 void PaintCells(engine::RenderTexture& paint, int cells) {
-    std::vector<engine::Color32>& pixels = paint.mutablePixelData();
+    engine::PixelBuffer& pixels = paint.mutablePixelData();
     std::fill(pixels.begin(), pixels.end(), kWhite);
     for (int cell = 0; cell < cells; ++cell) {
         const int cx = cell % 8, cy = cell / 8;

@@ -201,8 +201,8 @@ TEST_F(PinseloInMainScene, AFilledRegionShowsUnderTheOutlineOnAWideScreen) {
     // region's colour (the cat's body).
     const engine::Color32 region = canvas->RegionTexture->GetPixel32(445, 592 - 420);
     engine::RenderTexture& paint = *canvas->PaintTexture();
-    std::vector<engine::Color32>& pixels = paint.mutablePixelData();
-    const std::vector<engine::Color32>& regions = canvas->RegionTexture->pixelData();
+    engine::PixelBuffer& pixels = paint.mutablePixelData();
+    const engine::PixelBuffer& regions = canvas->RegionTexture->pixelData();
     for (size_t i = 0; i < pixels.size(); ++i)
         if (regions[i] == region)
             pixels[i] = {255, 201, 60, 255};
@@ -326,15 +326,15 @@ TEST_F(PinseloInMainScene, ATapFillsItsRegionAndAStrokeStaysInsideIt) {
     ASSERT_TRUE(Load("194"));
     ASSERT_TRUE(canvas->Painter);
     Pinselo::Tools::BrushPainter& painter = *canvas->Painter;
-    const std::vector<engine::Color32>& regions = canvas->RegionTexture->pixelData();
+    const engine::PixelBuffer& regions = canvas->RegionTexture->pixelData();
     const engine::Color32 body = canvas->RegionTexture->GetPixel32(445, 592 - 420);  // the cat's body
-    const std::vector<engine::Color32> before = canvas->PaintTexture()->pixelData();
+    const engine::PixelBuffer before = canvas->PaintTexture()->pixelData();
 
     ASSERT_TRUE(painter.SelectBrush("Bucket"));
     painter.SetColor({1, 0.2f, 0.2f, 1});
     painter.Tap(WorldAt(*canvas, 445, 592 - 420));
     painter.Render();
-    const std::vector<engine::Color32>& filled = canvas->PaintTexture()->pixelData();
+    const engine::PixelBuffer& filled = canvas->PaintTexture()->pixelData();
     size_t inside = 0, changedOutside = 0;
     for (size_t i = 0; i < filled.size(); ++i) {
         if (regions[i] == body)
@@ -346,7 +346,7 @@ TEST_F(PinseloInMainScene, ATapFillsItsRegionAndAStrokeStaysInsideIt) {
     EXPECT_EQ(changedOutside, 0u);
 
     // A stroke from the body out across the picture: only the body's pixels may change.
-    const std::vector<engine::Color32> beforeStroke = canvas->PaintTexture()->pixelData();
+    const engine::PixelBuffer beforeStroke = canvas->PaintTexture()->pixelData();
     ASSERT_TRUE(painter.SelectBrush("Crayon"));
     painter.SetColor({0.2f, 0.4f, 1, 1});
     painter.SetSize(50);
@@ -355,7 +355,7 @@ TEST_F(PinseloInMainScene, ATapFillsItsRegionAndAStrokeStaysInsideIt) {
         painter.MoveStroke(0, WorldAt(*canvas, 445 + step * 12, 592 - 420));
     painter.EndStroke(0, WorldAt(*canvas, 445 + 30 * 12, 592 - 420));
     painter.Render();
-    const std::vector<engine::Color32>& stroked = canvas->PaintTexture()->pixelData();
+    const engine::PixelBuffer& stroked = canvas->PaintTexture()->pixelData();
     size_t strokedInside = 0;
     changedOutside = 0;
     for (size_t i = 0; i < stroked.size(); ++i) {

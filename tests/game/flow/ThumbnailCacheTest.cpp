@@ -138,7 +138,7 @@ TEST(ThumbnailCache, ABadDiskCopyIsLoggedRemovedAndMadeAnew) {
         auto decoded = engine::ImageCodec::DecodePng(*rewritten);
         ASSERT_TRUE(decoded.ok()) << "the bad copy was replaced by a good one";
         EXPECT_EQ(decoded->width, 40);
-        EXPECT_EQ(decoded->pixels, texture->GetPixels32());
+        EXPECT_EQ(decoded->pixels, texture->pixelData());
     }
 }
 

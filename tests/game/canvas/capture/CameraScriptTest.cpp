@@ -110,7 +110,7 @@ TEST(CameraScript, HeldPictureKeepsItsCaptureAndTheFileIsWhatTheNextOneShows) {
     ASSERT_TRUE(bytes);
     auto saved = engine::ImageCodec::DecodePng(*bytes);
     ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(saved->pixels, wide->GetPixels32()) << "the file holds exactly what the picture shows";
+    EXPECT_EQ(saved->pixels, wide->pixelData()) << "the file holds exactly what the picture shows";
 }
 
 TEST(CameraScript, CameraGoneBeforeItsWriteLandsStillWritesThePicture) {

@@ -122,7 +122,7 @@ class StrokeInput : public testing::Test {
         runtime->Frame();
     }
 
-    std::vector<engine::Color32> Paint() const { return canvas->PaintTexture()->pixelData(); }
+    engine::PixelBuffer Paint() const { return canvas->PaintTexture()->pixelData(); }
     size_t Steps() const { return canvas->UndoManager->commandCount(); }
 
     // Direct calls of the stroke input with world positions.
@@ -258,9 +258,9 @@ TEST_F(StrokeInput, AStrokeTakesTheSizeChosenAfterTheLoad) {
     const float loaded = GameUIController::BrushSize;
     auto paintedBy = [&](float size, float dy) {
         GameUIController::BrushSize = size;
-        const std::vector<engine::Color32> before = Paint();
+        const engine::PixelBuffer before = Paint();
         Stroke(1, At(-400, dy), At(-260, dy));
-        const std::vector<engine::Color32> after = Paint();
+        const engine::PixelBuffer after = Paint();
         size_t changed = 0;
         for (size_t i = 0; i < before.size(); ++i)
             changed += before[i].r != after[i].r || before[i].g != after[i].g || before[i].b != after[i].b;

@@ -220,7 +220,7 @@ TEST(NumberMode, TapOnTheChosenNumberFillsItsArea) {
         auto* input = run.canvas->screenCameraController->GetComponent<ScreenCameraController>();
         ASSERT_NE(input, nullptr);
         const std::shared_ptr<engine::RenderTexture> paint = run.canvas->PaintTexture();
-        const std::vector<engine::Color32> before = paint->pixelData();
+        const engine::PixelBuffer before = paint->pixelData();
         const engine::Vector3 centre = run.canvas->transform().position();
         const engine::Vector2 world{record->MyPos.x + 0.5f - run.canvas->Width / 2 + centre.x,
                                     record->MyPos.y + 0.5f - run.canvas->Height / 2 + centre.y};
@@ -230,7 +230,7 @@ TEST(NumberMode, TapOnTheChosenNumberFillsItsArea) {
         input->EndLine(0, world, cancelled);
         run.runtime->RunFor(1.0);
         // Every pixel of the area changed, and nothing outside it.
-        const std::vector<engine::Color32>& after = paint->pixelData();
+        const engine::PixelBuffer& after = paint->pixelData();
         ASSERT_EQ(after.size(), before.size());
         int inside = 0, changedInside = 0, changedOutside = 0;
         const int width = paint->width();

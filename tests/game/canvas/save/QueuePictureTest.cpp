@@ -19,7 +19,7 @@ using game::picturesave::QueuePicture;
 
 TEST(QueuePicture, PixelsThatDoNotMatchTheSizeAreRefusedAndNothingIsWritten) {
     const fs::path folder = testsupport::FreshFolder();
-    const auto nine = std::make_shared<const std::vector<engine::Color32>>(9, engine::Color32{10, 20, 30, 255});
+    const auto nine = std::make_shared<const engine::PixelBuffer>(9, engine::Color32{10, 20, 30, 255});
     struct Case {
         const char* name;
         int width, height;
@@ -38,7 +38,7 @@ TEST(QueuePicture, PixelsThatDoNotMatchTheSizeAreRefusedAndNothingIsWritten) {
 
 TEST(QueuePicture, CopiesLandAtEveryPathAndAReaderOfACopyWaitsForIt) {
     const fs::path folder = testsupport::FreshFolder();
-    const auto four = std::make_shared<const std::vector<engine::Color32>>(4, engine::Color32{1, 2, 3, 255});
+    const auto four = std::make_shared<const engine::PixelBuffer>(4, engine::Color32{1, 2, 3, 255});
     const fs::path first = folder / "mode" / "a.png", copy = folder / "done" / "a.png";
     game::FileWriter writer;
     auto ticket = QueuePicture(writer, {first.string(), copy.string()}, Format::Png, 2, 2, four);
