@@ -142,7 +142,7 @@ struct NumberScene {
     }
 };
 
-int ChangedPixels(const std::vector<Color32>& before, const RenderTexture& paint) {
+int ChangedPixels(const PixelBuffer& before, const RenderTexture& paint) {
     const PixelBuffer& after = paint.pixelData();
     int changed = 0;
     for (size_t i = 0; i < before.size() && i < after.size(); ++i)

@@ -17,9 +17,9 @@ namespace bench {
 
 // A paint layer of the canvas's size: bands of colour with unpainted (transparent) gaps, a little different for
 // each `seed`, so every file encodes like a real painting and not like a flat fill.
-inline std::vector<engine::Color32> PaintLayer(int seed) {
+inline engine::PixelBuffer PaintLayer(int seed) {
     const int w = CanvasController::OutlineWidth, h = CanvasController::OutlineHeight;
-    std::vector<engine::Color32> pixels(static_cast<size_t>(w) * h);
+    engine::PixelBuffer pixels(static_cast<size_t>(w) * h);
     const engine::Color32 colours[] = {
         {244, 130, 60, 255}, {120, 200, 80, 255}, {250, 180, 200, 255}, {90, 160, 240, 255}, {250, 220, 70, 255}};
     for (int y = 0; y < h; ++y)
@@ -41,7 +41,7 @@ inline bool SavePaintings(const std::string& dirName, const std::vector<std::str
         tickets.push_back(game::picturesave::QueuePicture(
             writer, {(folder / (names[i] + ".png")).string()}, game::picturesave::Format::Png,
             CanvasController::OutlineWidth, CanvasController::OutlineHeight,
-            std::make_shared<const std::vector<engine::Color32>>(PaintLayer(static_cast<int>(i)))));
+            std::make_shared<const engine::PixelBuffer>(PaintLayer(static_cast<int>(i)))));
     writer.Drain();
     for (const auto& ticket : tickets)
         if (!ticket->finished || !ticket->result.ok())
