@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole picture road as a player's device runs it, against librsvg's command-line renderer on the same picture:
 # `colouring --outline` (import, build, outline, region map, two PNG files written) and `rsvg-convert` to one PNG,
-# each run RUNS times side by side, best wall-clock time of each printed with their ratio, and the start-up alone
+# each run RUNS times by turns, best wall-clock time of each printed with their ratio, and the start-up alone
 # (`colouring --help`: loading the program and its libraries) as the floor of the first.
 #   bench/outline-vs-rsvg.sh BUILD_DIR [PICTURE.svg|all] [RUNS]
 # Without a picture the 300-shape page of the benchmarks is written to a temporary folder and used; "all" runs that
@@ -36,39 +36,56 @@ open(sys.argv[1], "w").write("".join(out))
 PY
 [[ -n "$picture" ]] || picture=$page
 
-best() {  # best wall-clock milliseconds of RUNS runs of the command
-  local best_ms=""
-  for _ in $(seq "$runs"); do
-    local start end ms
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    ms=$(( (end - start) / 1000000 ))
-    if [[ -z "$best_ms" || $ms -lt $best_ms ]]; then best_ms=$ms; fi
-  done
-  echo "$best_ms"
+run_us() {  # wall-clock microseconds of one run of the command (the shell's own clock: no process to start)
+  local start end
+  start=${EPOCHREALTIME/[.,]/}
+  "$@" >/dev/null 2>&1
+  end=${EPOCHREALTIME/[.,]/}
+  echo $(( end - start ))
 }
 
+best() {  # best wall-clock microseconds of RUNS runs of the command
+  local best_us="" us
+  for _ in $(seq "$runs"); do
+    us=$(run_us "$@")
+    if [[ -z "$best_us" || $us -lt $best_us ]]; then best_us=$us; fi
+  done
+  echo "$best_us"
+}
+
+# Both programs on one picture, run by turns so that both see the same machine: "OURS THEIRS", best microseconds
+# of each.
+side_by_side() {
+  local picture=$1 ours="" theirs="" us
+  for _ in $(seq "$runs"); do
+    us=$(run_us "$colouring" --outline "$picture" --out "$work/outline.png" --regions "$work/regions.png" \
+      --data-dir "$work/data")
+    if [[ -z "$ours" || $us -lt $ours ]]; then ours=$us; fi
+    us=$(run_us rsvg-convert -o "$work/rsvg.png" "$picture")
+    if [[ -z "$theirs" || $us -lt $theirs ]]; then theirs=$us; fi
+  done
+  echo "$ours $theirs"
+}
+
+ms() { python3 -c "import sys; print(f'{int(sys.argv[1]) / 1000:.2f}')" "$1"; }
 ratio() { python3 -c "import sys; print(f'{int(sys.argv[1]) / max(int(sys.argv[2]), 1):.2f}')" "$1" "$2"; }
 
 if [[ "$picture" == all ]]; then
   startup=$(best "$colouring" --help)
-  echo "colouring --help: ${startup} ms (best of $runs: start-up alone); goal: ratio at most 0.50"
+  echo "colouring --help: $(ms "$startup") ms (best of $runs: start-up alone); goal: ratio at most 0.50"
   printf '%-28s %12s %14s %6s\n' picture "--outline ms" "rsvg-convert ms" ratio
   fixtures=$(dirname "$0")/../tests/fixtures/vector
   for each in "$page" "$fixtures"/*.svg; do
-    ours=$(best "$colouring" --outline "$each" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
-    theirs=$(best rsvg-convert -o "$work/rsvg.png" "$each")
-    printf '%-28s %12s %14s %6s\n' "$(basename "$each")" "$ours" "$theirs" "$(ratio "$ours" "$theirs")"
+    read -r ours theirs < <(side_by_side "$each")
+    printf '%-28s %12s %14s %6s\n' "$(basename "$each")" "$(ms "$ours")" "$(ms "$theirs")" "$(ratio "$ours" "$theirs")"
   done
   exit 0
 fi
 
-ours=$(best "$colouring" --outline "$picture" --out "$work/outline.png" --regions "$work/regions.png" --data-dir "$work/data")
-theirs=$(best rsvg-convert -o "$work/rsvg.png" "$picture")
+read -r ours theirs < <(side_by_side "$picture")
 startup=$(best "$colouring" --help)
 echo "picture:            $picture"
-echo "colouring --outline ${ours} ms (best of $runs)"
-echo "rsvg-convert        ${theirs} ms (best of $runs)"
-echo "colouring --help    ${startup} ms (best of $runs: start-up alone)"
+echo "colouring --outline $(ms "$ours") ms (best of $runs)"
+echo "rsvg-convert        $(ms "$theirs") ms (best of $runs)"
+echo "colouring --help    $(ms "$startup") ms (best of $runs: start-up alone)"
 echo "ratio               $(ratio "$ours" "$theirs") (goal: at most 0.50)"
