@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -73,26 +72,22 @@ std::vector<JsonFileData> ReadLayoutSeeds(const fs::path& picture, std::string& 
 // Four bands of rows side by side for each file.
 constexpr int kPngBands = 4;
 
-// Writes each encoded file; says on stderr why any failed.
-bool WritePngs(const std::vector<std::pair<engine::Result<std::vector<std::uint8_t>>, fs::path>>& files) {
-    bool allWritten = true;
-    for (const auto& [png, file] : files) {
-        engine::Status written = png.ok() ? engine::Status::Ok() : engine::Status::Fail(png.error());
-        if (written.ok()) {
-            if (!file.parent_path().empty()) {
-                std::error_code ec;
-                fs::create_directories(file.parent_path(), ec);
-            }
-            // Atomic but not synced: the files are made again by running the tool again, and waiting for the
-            // disk took longer than everything else of writing them.
-            written = engine::WriteFileAtomicUnsynced(file, *png);
+// Writes one encoded file; says on stderr why it failed.
+bool WritePng(const engine::Result<std::vector<std::uint8_t>>& png, const fs::path& file) {
+    engine::Status written = png.ok() ? engine::Status::Ok() : engine::Status::Fail(png.error());
+    if (written.ok()) {
+        if (!file.parent_path().empty()) {
+            std::error_code ec;
+            fs::create_directories(file.parent_path(), ec);
         }
-        if (written.ok())
-            continue;
-        std::fprintf(stderr, "colouring: %s: %s\n", file.string().c_str(), written.error().c_str());
-        allWritten = false;
+        // Atomic but not synced: the files are made again by running the tool again, and waiting for the disk
+        // took longer than everything else of writing them.
+        written = engine::WriteFileAtomicUnsynced(file, *png);
     }
-    return allWritten;
+    if (written.ok())
+        return true;
+    std::fprintf(stderr, "colouring: %s: %s\n", file.string().c_str(), written.error().c_str());
+    return false;
 }
 
 double Milliseconds(double seconds) {
@@ -144,12 +139,13 @@ int RunOutlineTool(const AppOptions& options) {
         std::string seedNote;
         if (options.outlineMode == "ColorsByNumbers")
             canvas.MyjsonFileDataList = ReadLayoutSeeds(picture, seedNote);
-        // The outline's file is encoded while the region map is made from it.
-        std::optional<engine::Result<std::vector<std::uint8_t>>> outlinePng;
-        std::jthread outlineEncoder;
+        // The outline's file is encoded and written while the region map is made from it.
+        bool outlineWritten = false;
+        std::jthread outlineWriter;
         canvas.onOutlineReady = [&](CanvasController& drawn) {
-            outlineEncoder = std::jthread(
-                [&outlinePng, outline = drawn.OutlineTexture] { outlinePng = EncodePngFast(*outline, kPngBands); });
+            outlineWriter = std::jthread([&outlineWritten, &options, outline = drawn.OutlineTexture] {
+                outlineWritten = WritePng(EncodePngFast(*outline, kPngBands), options.outlineOut);
+            });
         };
         canvas.StartCoroutine(canvas.BuildPicture(options.outlineMode));
 
@@ -173,15 +169,13 @@ int RunOutlineTool(const AppOptions& options) {
                 canvas.OutlineFailure.empty() ? std::string("the picture gave no outline") : canvas.OutlineFailure;
             std::fprintf(stderr, "colouring: %s: %s\n", picture.string().c_str(), why.c_str());
         } else {
-            std::vector<std::pair<engine::Result<std::vector<std::uint8_t>>, fs::path>> files;
-            if (!options.regionsOut.empty())
-                files.emplace_back(EncodePngFast(*canvas.RegionTexture, kPngBands), options.regionsOut);
-            if (outlineEncoder.joinable())
-                outlineEncoder.join();
-            files.emplace(files.begin(),
-                          outlinePng ? std::move(*outlinePng) : EncodePngFast(*canvas.OutlineTexture, kPngBands),
-                          options.outlineOut);
-            status = WritePngs(files) ? 0 : 1;
+            const bool regionsWritten = options.regionsOut.empty() ||
+                                        WritePng(EncodePngFast(*canvas.RegionTexture, kPngBands), options.regionsOut);
+            if (outlineWriter.joinable())
+                outlineWriter.join();
+            else
+                outlineWritten = WritePng(EncodePngFast(*canvas.OutlineTexture, kPngBands), options.outlineOut);
+            status = outlineWritten && regionsWritten ? 0 : 1;
             const auto& times = canvas.stageTimes;
             std::printf("%s: %d regions (%s)\n", picture.filename().string().c_str(), canvas.PaintRegionCount,
                         options.outlineMode.c_str());
