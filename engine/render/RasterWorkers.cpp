@@ -159,6 +159,14 @@ bool RasterWorkers::TryRun(int count, const std::function<void(int)>& task) {
     return !WorkerThread::OnWorker() && ThePool().TryRun(count, task);
 }
 
+void RasterWorkers::ForRowBands(int count, const std::function<void(int, int)>& rows) {
+    constexpr int kLeastRows = 64;  // thinner bands cost more to hand out than they save
+    const int bands = std::clamp(count / kLeastRows, 1, threadCount());
+    if (bands > 1 && TryRun(bands, [&](int band) { rows(count * band / bands, count * (band + 1) / bands); }))
+        return;
+    rows(0, count);
+}
+
 int RasterWorkers::threadCount() {
     return ThePool().threads();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/render/RasterWorkers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -166,7 +167,12 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
                        : std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::ARGB32, false);
     result->SetFilterMode(engine::FilterMode::Point);
     engine::PixelBuffer& pixels = result->mutablePixelData();
-    pixels = sourceTexture.pixelData();
+    const engine::PixelBuffer& outline = sourceTexture.pixelData();
+    pixels.resize(outline.size());
+    engine::RasterWorkers::ForRowBands(height, [&](int y0, int y1) {
+        const size_t from = static_cast<size_t>(y0) * width, to = static_cast<size_t>(y1) * width;
+        std::copy(outline.begin() + from, outline.begin() + to, pixels.begin() + from);
+    });
     TextureUtil builder(regionMaxAlpha);
     builder.sourceColors_ = pixels;
     builder.width_ = width;
@@ -236,21 +242,23 @@ void TextureUtil::BuildOpenMask() {
     wordsPerRow_ = (static_cast<size_t>(width_) + 63) / 64;
     openMask_.assign(static_cast<size_t>(height_) * wordsPerRow_, 0);
     maskedPixels_ = sourceColors_.data();
-    for (int y = 0; y < height_; ++y) {
-        const engine::Color32* row = sourceColors_.data() + static_cast<size_t>(y) * width_;
-        std::uint64_t* words = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
-        for (int x0 = 0; x0 < width_; x0 += 64) {
-            const int n = std::min(64, width_ - x0);
-            if (n == 64) {
-                words[x0 / 64] = OpenBits64(row + x0, _regionMaxAlpha);
-                continue;
+    engine::RasterWorkers::ForRowBands(height_, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const engine::Color32* row = sourceColors_.data() + static_cast<size_t>(y) * width_;
+            std::uint64_t* words = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
+            for (int x0 = 0; x0 < width_; x0 += 64) {
+                const int n = std::min(64, width_ - x0);
+                if (n == 64) {
+                    words[x0 / 64] = OpenBits64(row + x0, _regionMaxAlpha);
+                    continue;
+                }
+                std::uint64_t bits = 0;
+                for (int i = 0; i < n; ++i)
+                    bits |= static_cast<std::uint64_t>(row[x0 + i].a < _regionMaxAlpha) << i;
+                words[x0 / 64] = bits;
             }
-            std::uint64_t bits = 0;
-            for (int i = 0; i < n; ++i)
-                bits |= static_cast<std::uint64_t>(row[x0 + i].a < _regionMaxAlpha) << i;
-            words[x0 / 64] = bits;
         }
-    }
+    });
 }
 
 int TextureUtil::NextOpen(int y, int from, int last) const {
