@@ -17,8 +17,8 @@
 namespace engine {
 
 // One thread running one body. No exception escapes the thread: it is logged and recorded as the failure.
-// The destructor asks the body to stop (through its stop token) and joins. A routine waiting on the worker names it
-// among its wait's jobs (it is settled by ending the body).
+// The destructor asks the body to stop (through its stop token) and joins. As an outside job it is settled once its
+// body has ended.
 class WorkerThread : public OutsideJob {
   public:
     WorkerThread(std::string label, std::function<void(std::stop_token)> body);
