@@ -11,7 +11,11 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
+
+#include "engine/core/OutsideJob.h"
 
 namespace engine {
 
@@ -26,6 +30,9 @@ struct RoutineWait {
     double until = 0;          // GameTime / RealTime: the clock value to reach
     long long setOnFrame = 0;  // a wait never ends on the frame it was set
     std::function<bool()> condition;
+    // Condition: the work off the frame loop it waits on, settled first in fixed-step runs.
+    std::vector<std::shared_ptr<const OutsideJob>> jobs;
+    bool settleGaveUp = false;  // a job outlived the settling limit: from then on the wait is looked at as it is
 };
 
 class Routine {
@@ -132,16 +139,21 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes on the first frame (after the one it was set on) where the condition holds.
+// Resumes on the first frame (after the one it was set on) where the condition holds. `jobs` is the outside work
+// the condition waits on: a fixed-step run settles it at the start of that frame, before the main thread's queue
+// is drained, so the condition sees the work and what it posted done on the frame after the wait was set.
 struct WaitUntil {
+    using Jobs = std::vector<std::shared_ptr<const OutsideJob>>;
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    Jobs jobs;
+    explicit WaitUntil(std::function<bool()> c, Jobs j = {}) : condition(std::move(c)), jobs(std::move(j)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         auto& w = h.promise().wait;
         w = RoutineWait{};
         w.kind = RoutineWait::Kind::Condition;
         w.condition = condition;
+        w.jobs = jobs;
         w.setOnFrame = detail::CurrentFrame();
     }
     void await_resume() const noexcept {}

@@ -93,6 +93,8 @@ void Runtime::Frame(double realSeconds) {
     inFrame_ = true;
     AdvanceClock(realSeconds);
     RunHooks(FramePhase::BeginFrame);
+    // Before the queue, so that what the settled jobs posted to the main thread is taken in this frame too.
+    SettleOutsideJobs();
     mainThread_.Drain();
     RunStarts();
     RunUpdates(false);
@@ -115,7 +117,7 @@ void Runtime::Frame(double realSeconds) {
 
 void Runtime::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i)
-        Frame();
+        Frame(options_.stepSeconds);
 }
 
 void Runtime::RunFor(double seconds) {
@@ -294,6 +296,26 @@ bool Runtime::RoutineReady(const RoutineEntry& entry, RoutinePass pass) const {
     }
 }
 
+void Runtime::SettleOutsideJobs() {
+    if (!options_.fixedStep)
+        return;
+    for (auto& e : routines_) {
+        if (e->stopped || e->root.done())
+            continue;
+        RoutineWait& wait = e->leaf.promise().wait;
+        if (wait.jobs.empty() || wait.settleGaveUp || clock_.frameCount <= wait.setOnFrame)
+            continue;
+        const auto deadline = std::chrono::steady_clock::now() + options_.settleLimit;
+        for (const auto& job : wait.jobs)
+            if (job && !job->Settle(deadline)) {
+                wait.settleGaveUp = true;
+                Log::Warning("Routine", "outside work took longer than", std::to_string(options_.settleLimit.count()),
+                             "ms to settle; the routine waits on it frame by frame from now on");
+                break;
+            }
+    }
+}
+
 void Runtime::RunRoutines(RoutinePass pass) {
     // Routines started during this pass already ran their first step; they wait for a later pass.
     // A step may start or stop other routines; the entries stay allocated until the pass ends.
@@ -313,6 +335,7 @@ void Runtime::RunRoutines(RoutinePass pass) {
         }
         if (!RoutineReady(*e, pass))
             continue;
+        e->leaf.promise().wait.jobs.clear();  // the routine holds no job past its wait
         e->running = true;
         e->leaf.resume();
         e->running = false;

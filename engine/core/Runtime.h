@@ -2,6 +2,7 @@
 // delayed calls, deferred destroys and the main-thread queue. One runtime exists at a time.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -47,6 +48,8 @@ struct RuntimeOptions {
     std::filesystem::path temporaryFolder;  // empty: a folder under the system's temporary folder
     bool fixedStep = true;                  // headless: game and real time advance by the step each frame
     double stepSeconds = 1.0 / 60.0;
+    // The longest a fixed-step frame blocks on the outside jobs of one wait: past it the run logs it and goes on.
+    std::chrono::milliseconds settleLimit{std::chrono::seconds(60)};
     bool developmentBuild = false;
     DeviceProfile device;
 };
@@ -87,6 +90,7 @@ class Runtime {
 
     // Runs one frame. With a fixed step `realSeconds` is ignored.
     void Frame(double realSeconds = 0);
+    // Frames of one step each, in a windowed run too.
     void RunFrames(int count);
     // Runs frames until `seconds` of game time have passed (at least one frame).
     void RunFor(double seconds);
@@ -173,6 +177,10 @@ class Runtime {
     void SweepRoutines();
     void CompactComponents();
     bool RoutineReady(const RoutineEntry& entry, RoutinePass pass) const;
+    // In a fixed-step run, blocks until the outside jobs the routines wait on are done (within the settle limit for
+    // each wait), so that the frame a routine sees them end on does not depend on the machine's load. A windowed
+    // run never blocks here.
+    void SettleOutsideJobs();
 
     RuntimeOptions options_;
     unsigned long long instanceId_ = 0;

@@ -1,7 +1,6 @@
 #include "engine/core/Worker.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -26,7 +25,11 @@ WorkerThread::WorkerThread(std::string label, std::function<void(std::stop_token
             failure_ = "unknown exception";
             Log::Error("Worker", label_, "failed:", "unknown exception");
         }
-        finished_.store(true);
+        {
+            std::lock_guard lock(mutex_);
+            finished_.store(true);
+        }
+        ended_.notify_all();
     });
 }
 
@@ -40,15 +43,9 @@ void WorkerThread::Join() {
         thread_.join();
 }
 
-bool detail::WorkEndsOnTheNextFrame() {
-    const Runtime* runtime = Runtime::TryCurrent();
-    return runtime && runtime->options().fixedStep;
-}
-
-bool WorkerThread::FinishedForThisFrame() {
-    if (detail::WorkEndsOnTheNextFrame())
-        Join();
-    return finished();
+bool WorkerThread::Settle(Deadline deadline) const {
+    std::unique_lock lock(mutex_);
+    return ended_.wait_until(lock, deadline, [this] { return finished_.load(); });
 }
 
 std::string WorkerThread::failure() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,13 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/OutsideJob.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
 // One thread running one body. No exception escapes the thread: it is logged and recorded as the failure.
-// The destructor asks the body to stop (through its stop token) and joins.
-class WorkerThread {
+// The destructor asks the body to stop (through its stop token) and joins. As an outside job it is settled once its
+// body has ended.
+class WorkerThread : public OutsideJob {
   public:
     WorkerThread(std::string label, std::function<void(std::stop_token)> body);
     ~WorkerThread();
@@ -29,9 +32,7 @@ class WorkerThread {
     void RequestStop() { thread_.request_stop(); }
     void Join();
     bool finished() const { return finished_.load(); }
-    // finished() for a check each frame on the main thread. A fixed-step run waits for the end here, so that the
-    // game sees the worker end on the frame after it started however busy the machine is.
-    bool FinishedForThisFrame();
+    bool Settle(Deadline deadline) const override;
     // The failure text when the body threw; empty otherwise. Valid once finished().
     std::string failure() const;
 
@@ -39,15 +40,12 @@ class WorkerThread {
     std::string label_;
     std::atomic<bool> finished_{false};
     mutable std::mutex mutex_;
+    mutable std::condition_variable ended_;
     std::string failure_;
     std::jthread thread_;
 };
 
 namespace detail {
-// True in a fixed-step (headless) run: there the game sees background work end on the frame after it started,
-// however busy the machine is, so that a run plays back frame for frame alike.
-bool WorkEndsOnTheNextFrame();
-
 template <class T>
 struct BackgroundState {
     std::atomic<bool> done{false};
@@ -58,7 +56,7 @@ struct BackgroundState {
 }  // namespace detail
 
 // Runs `work` on a worker thread; `co_await` it in a Routine to continue on the main thread with the result
-// (nullopt when the work threw; the failure is logged).
+// (nullopt when the work threw; the failure is logged). A fixed-step run resumes on the frame after the await.
 template <class T>
 class BackgroundTask {
   public:
@@ -79,12 +77,9 @@ class BackgroundTask {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
         auto state = state_;
-        WaitUntil wait([state, settle = detail::WorkEndsOnTheNextFrame()] {
-            if (settle)
-                state->worker->Join();
-            return state->done.load();
-        });
-        wait.await_suspend(h);
+        // The job shares the state's ownership, so the worker lives as long as the wait does.
+        std::shared_ptr<const OutsideJob> worker(state_, state_->worker.get());
+        WaitUntil([state] { return state->done.load(); }, {std::move(worker)}).await_suspend(h);
     }
     std::optional<T> await_resume() const {
         state_->worker->Join();

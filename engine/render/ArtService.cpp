@@ -34,7 +34,16 @@ std::shared_ptr<Sprite> EmptySprite(float pixelsPerUnit) {
 }  // namespace
 
 // One prefetch: the texts to render, the workers rendering them, and how many results are still to install.
-struct ArtService::Batch {
+// Settled once its workers end: each job posts its result before its worker moves on, so every result then waits
+// in the main thread's queue.
+struct ArtService::Batch : OutsideJob {
+    bool Settle(Deadline deadline) const override {
+        for (const auto& worker : workers)
+            if (!worker->Settle(deadline))
+                return false;
+        return true;
+    }
+
     struct Job {
         Key key;
         std::string text;
@@ -53,18 +62,16 @@ std::size_t ArtService::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ArtService::ArtService(Runtime& runtime) : runtime_(runtime) {
-    if (runtime_.options().fixedStep)
-        settleHook_ = runtime_.AddHook(FramePhase::BeginFrame, [this] { FinishPrefetchRenders(); });
-}
+ArtService::ArtService(Runtime& runtime) : runtime_(runtime) {}
 
 ArtService::~ArtService() {
-    if (settleHook_)
-        runtime_.RemoveHook(settleHook_);
-    // Workers write into their batch and post to the runtime's queue: stop and join them before either goes.
+    // Workers write into their batch and post to the runtime's queue: stop and join them before either goes (a
+    // routine may still hold a batch).
     for (auto& batch : batches_)
         for (auto& worker : batch->workers)
             worker->RequestStop();
+    for (auto& batch : batches_)
+        batch->workers.clear();
     batches_.clear();
     alive_.reset();
 }
@@ -193,8 +200,8 @@ void ArtService::RemoveSource(int id) {
     }
 }
 
-void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()> done) {
-    auto batch = std::make_unique<Batch>();
+std::shared_ptr<const OutsideJob> ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()> done) {
+    auto batch = std::make_shared<Batch>();
     batch->done = std::move(done);
     for (ArtRequest& request : requests) {
         Key key{std::move(request.path), request.widthPx, request.heightPx};
@@ -224,7 +231,7 @@ void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()
                 if (!token.expired())
                     done();
             });
-        return;
+        return nullptr;
     }
 
     Batch* raw = batch.get();
@@ -257,7 +264,8 @@ void ArtService::Prefetch(std::vector<ArtRequest> requests, std::function<void()
                     });
                 }
             }));
-    batches_.push_back(std::move(batch));
+    batches_.push_back(batch);
+    return batch;
 }
 
 void ArtService::InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr<Texture2D>> rendered) {
@@ -276,18 +284,11 @@ void ArtService::InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr
     auto it = std::find_if(batches_.begin(), batches_.end(), [batch](const auto& b) { return b.get() == batch; });
     if (it == batches_.end())
         return;
-    std::unique_ptr<Batch> finished = std::move(*it);
+    std::shared_ptr<Batch> finished = std::move(*it);
     batches_.erase(it);
     finished->workers.clear();  // every job is posted, so they are at their end: joins at once
     if (finished->done)
         finished->done();
-}
-
-void ArtService::FinishPrefetchRenders() {
-    // Each job posts its result before its worker moves on, so once joined every result waits in the queue.
-    for (auto& batch : batches_)
-        for (auto& worker : batch->workers)
-            worker->Join();
 }
 
 bool ArtService::IsCached(std::string_view path, int widthPx, int heightPx) const {

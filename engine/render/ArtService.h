@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/OutsideJob.h"
 #include "engine/core/Result.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -67,8 +68,9 @@ class ArtService {
 
     // Renders the requests that are not cached yet on worker threads and puts them in the cache from the main
     // thread's queue; `done` runs on the main thread once every one is in (or failed). The SVG text is read
-    // here, on the calling thread, so sources are only ever called from it.
-    void Prefetch(std::vector<ArtRequest> requests, std::function<void()> done = {});
+    // here, on the calling thread, so sources are only ever called from it. Answers the renders, for a routine
+    // that waits on `done` (none when nothing needs rendering).
+    std::shared_ptr<const OutsideJob> Prefetch(std::vector<ArtRequest> requests, std::function<void()> done = {});
     // True while a prefetch has results still to install.
     bool prefetching() const { return !batches_.empty(); }
 
@@ -100,12 +102,8 @@ class ArtService {
     // Logs the error the first time for its key and remembers it; a key of size 0 × 0 stands for the path.
     Status Refuse(const Key& key, const std::string& error);
     void InstallPrefetched(Batch* batch, Key key, Result<std::shared_ptr<Texture2D>> rendered);
-    // A fixed-step run waits at the start of each frame for the prefetches under way, so their art comes in on
-    // the frame after they started however busy the machine is.
-    void FinishPrefetchRenders();
 
     Runtime& runtime_;
-    int settleHook_ = 0;
     mutable std::mutex mutex_;  // guards the cache, the failures and the counters
     TextureLru<Key, KeyHash> cache_{64u << 20};
     std::unordered_map<Key, std::string, KeyHash> failures_;
@@ -114,7 +112,7 @@ class ArtService {
     std::map<int, std::function<std::optional<std::string>(std::string_view)>> sources_;
     int nextSource_ = 1;
     int sourceRevision_ = 0;
-    std::list<std::unique_ptr<Batch>> batches_;
+    std::list<std::shared_ptr<Batch>> batches_;              // shared with the routines waiting on them
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted installs check it before touching this
 };
 

@@ -104,7 +104,7 @@ engine::Routine CanvasController::RenderGLToTexture_1(std::string svgText, std::
     // Only one import runs at a time: the previous picture's import is cancelled and its workers waited for.
     StopImportWorkers();
     if (importWorkersRunning()) {
-        co_await engine::WaitUntil([this] { return importWorkersEnded(); });
+        co_await engine::WaitUntil([this] { return !importWorkersRunning(); }, importWorkers());
         if (pass != passNumber_)
             co_return;
     }
@@ -155,8 +155,8 @@ engine::Routine CanvasController::ReadAndBuild(std::shared_ptr<VectrineImporter>
         mythreadtest(data, stop);
         times->import = SecondsSince(start);
     });
-    co_await steps.WaitForWorkers(
-        [this, &importer] { return importer_ != importer || thread->FinishedForThisFrame(); });
+    co_await steps.WaitForWorkers([this, &importer] { return importer_ != importer || thread->finished(); },
+                                  importWorkers());
     if (pass != passNumber_)
         co_return;  // a newer picture took over (it stopped this one's workers)
     OutlineReport = importer->errors;
@@ -171,16 +171,13 @@ engine::Routine CanvasController::ReadAndBuild(std::shared_ptr<VectrineImporter>
         });
         // Wherever the build ran, its last step (the mesh) comes from the main-thread queue, in the frame after
         // the worker ends.
-        co_await engine::WaitUntil([this, &importer] {
-            if (importer_ == importer && thread1)
-                thread1->FinishedForThisFrame();
-            return importer->mesh || importer->result() != ImportResult::Pending;
-        });
+        co_await engine::WaitUntil(
+            [&importer] { return importer->mesh || importer->result() != ImportResult::Pending; }, importWorkers());
         if (pass != passNumber_)
             co_return;
     }
     // The pass ends only once its workers have: nothing of this picture runs on (or logs) after its result is known.
-    co_await steps.WaitForWorkers([this] { return importWorkersEnded(); });
+    co_await steps.WaitForWorkers([this] { return !importWorkersRunning(); }, importWorkers());
     if (pass != passNumber_)
         co_return;
     stageTimes.import = times->import;
@@ -236,8 +233,12 @@ void CanvasController::StopImportWorkers() {
         thread->RequestStop();
 }
 
-bool CanvasController::importWorkersEnded() {
-    return (!thread || thread->FinishedForThisFrame()) && (!thread1 || thread1->FinishedForThisFrame());
+engine::WaitUntil::Jobs CanvasController::importWorkers() const {
+    engine::WaitUntil::Jobs jobs;
+    for (const auto& worker : {thread, thread1})
+        if (worker)
+            jobs.push_back(worker);
+    return jobs;
 }
 
 bool CanvasController::importWorkersRunning() const {

@@ -111,8 +111,8 @@ class CanvasController : public engine::Component {
     bool IsHelpPending = false;  // the mode's first-use help has not been finished
     bool IsHalfImageRevealed = false;
     std::vector<int> FillColorRatio;                        // motivation markers reached in the brush mode (11, 33, 55)
-    std::unique_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
-    std::unique_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
+    std::shared_ptr<engine::WorkerThread> thread;           // the import worker of the current picture
+    std::shared_ptr<engine::WorkerThread> thread1;          // the build worker of the current picture
     std::unique_ptr<PreparedTexture> regionStorage_;        // the current pass's region map, made early
     std::unique_ptr<PreparedTarget> outlineTarget_;         // the current pass's outline target, made early
     std::shared_ptr<engine::Texture2D> tmpTexture2D;        // RGB24 at the paint size: a saved painting decodes here
@@ -278,8 +278,8 @@ class CanvasController : public engine::Component {
     void SetUpLayersAndRestore(const std::string& mode);
     // The brush-mode markers after a stroke: `count` painted cells of 64.
     void UpdateFillMarkers(int count);
-    // !importWorkersRunning() for an awaited condition: a fixed-step run waits there for the workers to end.
-    bool importWorkersEnded();
+    // The workers of the current picture, for a wait on them.
+    engine::WaitUntil::Jobs importWorkers() const;
 
     std::shared_ptr<PinseloPro::Vectrine::VectrineImporter> importer_;
     // Each pass takes the next number; a pass that finds a newer one running ends without touching the canvas.

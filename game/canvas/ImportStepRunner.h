@@ -18,10 +18,10 @@ class ImportStepRunner {
 
     // In place `step` runs to its end before this returns (with a stop token never asked to stop); on workers it
     // starts on a new thread named `label`, kept in `worker`.
-    void Start(std::unique_ptr<engine::WorkerThread>& worker, const char* label, Step step) const;
+    void Start(std::shared_ptr<engine::WorkerThread>& worker, const char* label, Step step) const;
 
     // Awaited after a step: in place nothing is left running, so it goes on at once (no frame passes); on workers
-    // it waits, from the next frame, until `done` holds.
+    // it waits, from the next frame, until `done` holds (`workers` being the work `done` waits on).
     struct WorkersWait {
         bool inPlace;
         engine::WaitUntil wait;
@@ -29,8 +29,8 @@ class ImportStepRunner {
         void await_suspend(engine::Routine::Handle h) const { wait.await_suspend(h); }
         void await_resume() const noexcept {}
     };
-    WorkersWait WaitForWorkers(std::function<bool()> done) const {
-        return {place_ == Place::InPlace, engine::WaitUntil(std::move(done))};
+    WorkersWait WaitForWorkers(std::function<bool()> done, engine::WaitUntil::Jobs workers) const {
+        return {place_ == Place::InPlace, engine::WaitUntil(std::move(done), std::move(workers))};
     }
 
   private:

@@ -91,16 +91,18 @@ void ArtGalleryDisplayImgae::Show(const std::string& dirName, const std::string&
         thumbnail->SetName(pictureName);
     shown->SetTexture(std::move(thumbnail));
     const std::string path = LoadImage::PicturePath(dirName, pictureName);
-    if (game::WritesPending(path))
-        showing_ = StartCoroutine(ShowWhenSaved(path, pictureName));
+    std::shared_ptr<const game::WritesLanded> written = game::WhenWritten(path);
+    if (!written->landed.load(std::memory_order_acquire))
+        showing_ = StartCoroutine(ShowWhenSaved(path, pictureName, std::move(written)));
     else
         ShowSaved(path, pictureName);
 }
 
-engine::Routine ArtGalleryDisplayImgae::ShowWhenSaved(std::string path, std::string pictureName) {
+engine::Routine ArtGalleryDisplayImgae::ShowWhenSaved(std::string path, std::string pictureName,
+                                                      std::shared_ptr<const game::WritesLanded> written) {
     // The thumbnail shows meanwhile; the writer replaces the file whole and signals when it has, so what is read
     // then is the new painting.
-    game::AwaitWrites saved(game::WhenWritten(path));
+    game::AwaitWrites saved(std::move(written));
     if (engine::Status landed = co_await saved; !landed.ok())
         engine::Log::Warning(kLabel, "a save of the picture failed, the view shows the file as it is:", path,
                              landed.error());

@@ -11,6 +11,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace game {
+struct WritesLanded;
+}
+
 namespace engine {
 class RawImage;
 class Texture;
@@ -55,7 +59,8 @@ class ArtGalleryDisplayImgae : public engine::Component {
     void OnDisable() override;
 
   private:
-    engine::Routine ShowWhenSaved(std::string path, std::string pictureName);
+    engine::Routine ShowWhenSaved(std::string path, std::string pictureName,
+                                  std::shared_ptr<const game::WritesLanded> written);
     void ShowSaved(const std::string& path, const std::string& pictureName);
     engine::RoutineId showing_ = 0;
 

@@ -49,6 +49,14 @@ inline std::filesystem::path FreshFolder(const std::string& suffix = "") {
     return folder;
 }
 
+// The options of a windowed run: its frames never wait for work off the frame loop (the frames of a test still pass
+// a step of time each).
+inline engine::RuntimeOptions Windowed() {
+    engine::RuntimeOptions options;
+    options.fixedStep = false;
+    return options;
+}
+
 // Owns a runtime whose data folder is fresh for the test.
 class TestRuntime {
   public:

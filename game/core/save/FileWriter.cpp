@@ -18,6 +18,19 @@ std::string Key(const std::filesystem::path& path) {
 
 }  // namespace
 
+void WritesLanded::Land() {
+    {
+        std::lock_guard lock(mutex_);
+        landed.store(true, std::memory_order_release);
+    }
+    landed_.notify_all();
+}
+
+bool WritesLanded::Settle(Deadline deadline) const {
+    std::unique_lock lock(mutex_);
+    return landed_.wait_until(lock, deadline, [this] { return landed.load(std::memory_order_acquire); });
+}
+
 FileWriter::FileWriter() : thread_([this] { Run(); }) {}
 
 FileWriter::~FileWriter() {
@@ -39,8 +52,7 @@ std::shared_ptr<WriteTicket> FileWriter::Queue(std::vector<std::filesystem::path
         keys.push_back(Key(path));
     {
         std::lock_guard lock(mutex_);
-        for (const std::string& key : keys)
-            ++queued_[key];
+        Requeue(keys);
         queue_.push_back({std::move(keys), std::move(what), std::move(write), ticket});
     }
     wake_.notify_one();
@@ -72,29 +84,38 @@ std::shared_ptr<const WritesLanded> FileWriter::WhenWritten(const std::filesyste
     auto signal = std::make_shared<WritesLanded>();
     std::string key = Key(path);
     std::lock_guard lock(mutex_);
-    if (Pending(key))
-        waiters_.push_back({std::move(key), signal});
-    else
-        signal->landed.store(true, std::memory_order_release);
+    std::erase_if(waiters_, [](const Waiter& waiter) { return waiter.signal.expired(); });
+    if (!Pending(key))
+        signal->Land();
+    waiters_.push_back({std::move(key), signal});
     return signal;
-}
-
-std::uint64_t FileWriter::Queued(const std::filesystem::path& path) const {
-    const std::string key = Key(path);
-    std::lock_guard lock(mutex_);
-    auto found = queued_.find(key);
-    return found == queued_.end() ? 0 : found->second;
 }
 
 void FileWriter::Land(const std::vector<std::string>& finished, const engine::Status& written) {
     std::erase_if(waiters_, [&](Waiter& waiter) {
-        if (std::find(finished.begin(), finished.end(), waiter.path) == finished.end())
+        std::shared_ptr<WritesLanded> signal = waiter.signal.lock();
+        if (!signal)
+            return true;
+        if (signal->landed.load(std::memory_order_acquire) ||
+            std::find(finished.begin(), finished.end(), waiter.path) == finished.end())
             return false;
         if (!written.ok())
-            waiter.signal->result = written;
-        if (Pending(waiter.path))
+            signal->result = written;
+        if (!Pending(waiter.path))
+            signal->Land();
+        return false;
+    });
+}
+
+void FileWriter::Requeue(const std::vector<std::string>& paths) {
+    std::erase_if(waiters_, [&](Waiter& waiter) {
+        std::shared_ptr<WritesLanded> signal = waiter.signal.lock();
+        if (!signal)
+            return true;
+        if (!signal->landed.load(std::memory_order_acquire) ||
+            std::find(paths.begin(), paths.end(), waiter.path) == paths.end())
             return false;
-        waiter.signal->landed.store(true, std::memory_order_release);
+        signal->requeued.store(true, std::memory_order_release);
         return true;
     });
 }
@@ -160,22 +181,13 @@ void WaitForWrites(const std::filesystem::path& path) {
         writer->WaitFor(path);
 }
 
-bool WritesPending(const std::filesystem::path& path) {
-    FileWriter* writer = FileWriter::Find();
-    return writer && writer->Writing(path);
-}
-
 std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path) {
-    if (FileWriter* writer = FileWriter::Find())
+    // Made when none is yet, so that the signal also hears of the first write queued after it.
+    if (FileWriter* writer = FileWriter::Current())
         return writer->WhenWritten(path);
     auto none = std::make_shared<WritesLanded>();
-    none->landed.store(true, std::memory_order_release);
+    none->Land();
     return none;
-}
-
-std::uint64_t WritesQueued(const std::filesystem::path& path) {
-    FileWriter* writer = FileWriter::Find();
-    return writer ? writer->Queued(path) : 0;
 }
 
 void FinishWrites() {

@@ -6,17 +6,16 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/OutsideJob.h"
 #include "engine/core/Result.h"
 #include "engine/core/Routine.h"
 
@@ -30,9 +29,20 @@ struct WriteTicket {
 
 // What a reader of one file awaits: marked by the worker once no write of the file is queued or running. A failed
 // write lands too, with its reason, so no reader is left waiting for a file that will never come.
-struct WritesLanded {
+struct WritesLanded : engine::OutsideJob {
     std::atomic<bool> landed{false};
     engine::Status result = engine::Status::Ok();  // the last failure among the writes; read only once `landed`
+    // Set when a write of the file is queued after the signal landed: what was read of it since may be the older
+    // file.
+    std::atomic<bool> requeued{false};
+
+    // Sets `landed` (once `result` is written) and wakes a settling reader.
+    void Land();
+    bool Settle(Deadline deadline) const override;
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable landed_;
 };
 
 class FileWriter {
@@ -50,10 +60,9 @@ class FileWriter {
     void WaitFor(const std::filesystem::path& path);
     // True while a write of `path` is queued or running; never waits.
     bool Writing(const std::filesystem::path& path) const;
-    // Marked once the writes of `path` queued so far have landed: at once when there are none.
+    // Marked once the writes of `path` queued so far have landed: at once when there are none. While its holder
+    // keeps it, it also tells of a write of `path` queued after it landed.
     std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path);
-    // How many writes of `path` were ever queued: a change across a read means the file was being replaced.
-    std::uint64_t Queued(const std::filesystem::path& path) const;
     // Returns once every write queued so far has finished.
     void Drain();
     bool pending() const;
@@ -74,19 +83,20 @@ class FileWriter {
     };
     struct Waiter {
         std::string path;
-        std::shared_ptr<WritesLanded> signal;
+        std::weak_ptr<WritesLanded> signal;  // kept while its reader holds it; dropped once requeued
     };
     void Run();
     bool Pending(const std::string& path) const;  // under mutex_
     // Marks the waiters whose file `finished` wrote (under mutex_, once the write is off the queue).
     void Land(const std::vector<std::string>& finished, const engine::Status& written);
+    // Tells the landed waiters of `paths` that a newer write of their file is queued (under mutex_).
+    void Requeue(const std::vector<std::string>& paths);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<std::string> running_;  // paths of the write under way, empty when none
     std::vector<Waiter> waiters_;
-    std::map<std::string, std::uint64_t> queued_;  // per file, for Queued
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: started once everything it reads exists
@@ -94,13 +104,9 @@ class FileWriter {
 
 // For a reader of `path`: waits for the current runtime's queued writes of it (at once when there are none).
 void WaitForWrites(const std::filesystem::path& path);
-// For a reader that must not wait: true while the current runtime has a write of `path` queued or running.
-bool WritesPending(const std::filesystem::path& path);
-// For a reader that must not wait: the current runtime's signal for the writes of `path` (landed when there are
-// none or no runtime).
+// For a reader that must not wait (main thread only): the current runtime's signal for the writes of `path`
+// (landed when there are none or no runtime).
 std::shared_ptr<const WritesLanded> WhenWritten(const std::filesystem::path& path);
-// The current runtime's count of writes of `path` queued so far (0 without a writer).
-std::uint64_t WritesQueued(const std::filesystem::path& path);
 
 // `co_await` in a Routine: resumes once `signal` has landed (at once when it has), with the writes' outcome. The
 // frame loop looks at the signal's flag alone, never at the writer's queue.
@@ -109,9 +115,8 @@ class AwaitWrites {
     explicit AwaitWrites(std::shared_ptr<const WritesLanded> signal) : signal_(std::move(signal)) {}
     bool await_ready() const noexcept { return signal_->landed.load(std::memory_order_acquire); }
     void await_suspend(engine::Routine::Handle h) const {
-        engine::WaitUntil([signal = signal_] {
-            return signal->landed.load(std::memory_order_acquire);
-        }).await_suspend(h);
+        engine::WaitUntil([signal = signal_] { return signal->landed.load(std::memory_order_acquire); }, {signal_})
+            .await_suspend(h);
     }
     engine::Status await_resume() const { return signal_->result; }
 

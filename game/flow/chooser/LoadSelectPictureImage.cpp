@@ -85,8 +85,8 @@ engine::Routine LoadSelectPictureImage::ReadSaved(std::string path) {
         // The awaited condition is a named local: the routine's frame owns it for the whole wait.
         auto outlineReady = std::make_shared<bool>(false);
         engine::WaitUntil outline([outlineReady] { return *outlineReady; });
-        game::savedpicture::PrepareOutline(gameObject().name(), Mode, texture->width(), texture->height(),
-                                           [outlineReady] { *outlineReady = true; });
+        outline.jobs = {game::savedpicture::PrepareOutline(
+            gameObject().name(), Mode, texture->width(), texture->height(), [outlineReady] { *outlineReady = true; })};
         co_await outline;
         // The file holds the paint alone; the card shows it with its outline, as the canvas did.
         if (engine::Status lines = game::savedpicture::ShowAsOnCanvas(*texture, gameObject().name(), Mode); !lines)

@@ -24,16 +24,20 @@ bool LoadColorPagesImage::LoadimageFromPath() {
         return loaded_;
     const std::string saved = IsImgExistInPersistantPath();
     // The page just closed may still be writing its picture: the outline shows until it lands.
-    if (!saved.empty() && game::WritesPending(saved)) {
-        waiting_ = StartCoroutine(ReadWhenSaved(saved));
-        return loaded_;
+    if (!saved.empty()) {
+        std::shared_ptr<const game::WritesLanded> written = game::WhenWritten(saved);
+        if (!written->landed.load(std::memory_order_acquire)) {
+            waiting_ = StartCoroutine(ReadWhenSaved(saved, std::move(written)));
+            return loaded_;
+        }
     }
     ReadSaved(saved);
     return loaded_;
 }
 
-engine::Routine LoadColorPagesImage::ReadWhenSaved(std::string saved) {
-    game::AwaitWrites landed(game::WhenWritten(saved));
+engine::Routine LoadColorPagesImage::ReadWhenSaved(std::string saved,
+                                                   std::shared_ptr<const game::WritesLanded> signal) {
+    game::AwaitWrites landed(std::move(signal));
     if (engine::Status written = co_await landed; !written.ok())
         engine::Log::Warning("LoadColorPagesImage",
                              "a save of the page failed, the card shows the file as it is:", saved, written.error());

@@ -3,12 +3,17 @@
 // still on its way is not waited for: the card shows the outline and reads the page once the save lands.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+
+namespace game {
+struct WritesLanded;
+}
 
 namespace engine {
 class RawImage;
@@ -35,7 +40,7 @@ class LoadColorPagesImage : public engine::Component {
     void OnDisable() override;
 
   private:
-    engine::Routine ReadWhenSaved(std::string saved);
+    engine::Routine ReadWhenSaved(std::string saved, std::shared_ptr<const game::WritesLanded> signal);
     void ReadSaved(const std::string& saved);
     bool loaded_ = false;
     engine::RoutineId waiting_ = 0;

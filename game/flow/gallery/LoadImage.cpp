@@ -71,7 +71,7 @@ std::shared_ptr<engine::Texture2D> LoadImage::IsImgExistInPersistantPath(const s
     std::error_code ec;
     if (FilePath.empty() || !fs::is_directory(fs::path(FilePath).parent_path(), ec) || !fs::exists(FilePath, ec))
         return nullptr;
-    if (game::WritesPending(FilePath)) {
+    if (!game::WhenWritten(FilePath)->landed.load(std::memory_order_acquire)) {
         engine::Log::Warning(kLabel, "the picture is still being saved:", FilePath);
         return nullptr;
     }
@@ -139,7 +139,8 @@ void LoadImage::LoadimageFromPath() {
     FilePath = PicturePath(DirName, ImageName);
     std::error_code ec;
     // A picture's first save may still be on its way: the read waits for it.
-    if (FilePath.empty() || (!fs::exists(FilePath, ec) && !game::WritesPending(FilePath))) {
+    if (FilePath.empty() ||
+        (!fs::exists(FilePath, ec) && game::WhenWritten(FilePath)->landed.load(std::memory_order_acquire))) {
         engine::Log::Warning(kLabel, "no picture for the card", ImageName, "in", DirName, "- the placeholder stays");
         return;
     }
@@ -153,11 +154,11 @@ engine::Routine LoadImage::Read(std::string path) {
     // its thread when this routine ends with the card.
     const std::filesystem::path record = game::savedpicture::GalleryRecordPath(DirName, ImageName);
     std::optional<engine::Result<Loaded>> result;
-    std::uint64_t queued = 0;
+    std::shared_ptr<const game::WritesLanded> written;
     do {
-        // Counted before the wait: every save counted is awaited, so a change after the read is a later one.
-        queued = game::WritesQueued(path);
-        game::AwaitWrites saved(game::WhenWritten(path));
+        // Kept across the read: it tells of a save queued after the ones awaited.
+        written = game::WhenWritten(path);
+        game::AwaitWrites saved(written);
         if (engine::Status landed = co_await saved; !landed.ok())
             engine::Log::Warning(kLabel, "a save of the picture failed, the card shows the file as it is:", path,
                                  landed.error());
@@ -173,7 +174,7 @@ engine::Routine LoadImage::Read(std::string path) {
             });
         result = co_await task;
         // A save queued while the file was read: read again once it lands, so the card never keeps the older one.
-    } while (game::WritesQueued(path) != queued);
+    } while (written->requeued.load(std::memory_order_acquire));
     if (!result || !result->ok()) {
         reading_ = 0;
         engine::Log::Error(kLabel, "the card keeps its placeholder:", path,
@@ -188,8 +189,8 @@ engine::Routine LoadImage::Read(std::string path) {
     engine::WaitUntil outline([outlineReady] { return *outlineReady; });
     if (texture && read.mode && !read.mode->empty()) {
         *outlineReady = false;
-        game::savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
-                                           [outlineReady] { *outlineReady = true; });
+        outline.jobs = {game::savedpicture::PrepareOutline(ImageName, *read.mode, texture->width(), texture->height(),
+                                                           [outlineReady] { *outlineReady = true; })};
         co_await outline;
     }
     if (texture) {

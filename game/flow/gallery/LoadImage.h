@@ -48,7 +48,7 @@ class LoadImage : public engine::Component {
     std::shared_ptr<engine::Texture2D> IsImgExistInPersistantPath(const std::string& imgName);
     // The full path of `imgName`'s PNG in `dirName` under the data folder; empty for a name that is no plain file
     // name (a card's name never reaches outside its folder). Only the path: a save of it may still be on its way
-    // (game::WritesPending).
+    // (game::WhenWritten).
     static std::string PicturePath(const std::string& dirName, const std::string& imgName);
     // The picture in `bytes` shrunk to at most `width` pixels wide by box filtering; the reason when the bytes are no
     // readable picture. Safe on any thread.

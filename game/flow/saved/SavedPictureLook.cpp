@@ -69,16 +69,16 @@ engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& na
     return DrawOutlineOver(painting, art);
 }
 
-void PrepareOutline(const std::string& name, const std::string& mode, int width, int height,
-                    std::function<void()> done) {
+std::shared_ptr<const engine::OutsideJob> PrepareOutline(const std::string& name, const std::string& mode, int width,
+                                                         int height, std::function<void()> done) {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     const std::string art = ModeDrawsOutline(mode) ? OutlineArtPath(name, mode) : std::string();
     if (!runtime || art.empty()) {
         if (done)
             done();
-        return;
+        return nullptr;
     }
-    runtime->Service<engine::ArtService>().Prefetch({{art, width, height}}, std::move(done));
+    return runtime->Service<engine::ArtService>().Prefetch({{art, width, height}}, std::move(done));
 }
 
 }  // namespace game::savedpicture

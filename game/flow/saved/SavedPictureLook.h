@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/OutsideJob.h"
 #include "engine/core/Result.h"
 
 namespace engine {
@@ -26,8 +28,9 @@ engine::Status DrawOutlineOver(engine::Texture2D& painting, const std::string& a
 // outline; a failure leaves the painting as it was.
 engine::Status ShowAsOnCanvas(engine::Texture2D& painting, const std::string& name, const std::string& mode);
 // Renders that outline at width x height on the art service's workers, so a ShowAsOnCanvas at that size then only
-// blends on the main thread. `done` runs on the main thread once it is ready, failed or not needed.
-void PrepareOutline(const std::string& name, const std::string& mode, int width, int height,
-                    std::function<void()> done);
+// blends on the main thread. `done` runs on the main thread once it is ready, failed or not needed. Answers the
+// renders, for a routine waiting on `done` (none when nothing is rendered).
+std::shared_ptr<const engine::OutsideJob> PrepareOutline(const std::string& name, const std::string& mode, int width,
+                                                         int height, std::function<void()> done);
 
 }  // namespace game::savedpicture

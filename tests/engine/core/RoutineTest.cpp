@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
+#include <latch>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -198,23 +200,71 @@ TEST(Workers, BackgroundTaskContinuesOnTheMainThread) {
     EXPECT_TRUE(continuedOnMain);
 }
 
-// A headless run plays back alike on a busy machine: the work's result comes on the frame after the task started,
-// however long the work takes.
-TEST(Workers, BackgroundTaskInAFixedStepRunContinuesOnTheNextFrame) {
-    testsupport::TestRuntime runtime;
-    ASSERT_TRUE(runtime->options().fixedStep);
-    auto& host = engine::GameObject::Create("host").AddComponent<Host>();
-    std::optional<int> result;
-    auto task = [&]() -> Routine {
-        result = co_await engine::BackgroundTask<int>("slow sum", [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a machine busy with other work
-            return 41 + 1;
-        });
+// Waits for work held on `gate`, run by a background task or a worker of the routine's own.
+Routine WaitOnTask(std::latch& gate, bool& resumed) {
+    std::optional<int> sum = co_await engine::BackgroundTask<int>("held sum", [&gate] {
+        gate.wait();
+        return 41 + 1;
+    });
+    resumed = sum == 42;
+}
+Routine WaitOnWorker(std::latch& gate, bool& resumed) {
+    auto worker = std::make_shared<engine::WorkerThread>("held", [&gate](std::stop_token) { gate.wait(); });
+    const engine::WaitUntil::Jobs jobs{worker};
+    co_await engine::WaitUntil([worker] { return worker->finished(); }, jobs);
+    resumed = true;
+}
+
+// A headless run plays back alike on a busy machine: a routine waiting on outside work resumes on the frame after
+// its wait, however late in that frame the work ends.
+TEST(Workers, AFixedStepRunResumesAWaitOnOutsideWorkOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        Routine (*wait)(std::latch&, bool&);
     };
-    host.StartCoroutine(task());
-    EXPECT_FALSE(result.has_value());
-    runtime->Frame();
-    EXPECT_EQ(result, 42);
+    for (const Case& c : {Case{"background task", WaitOnTask}, Case{"worker", WaitOnWorker}}) {
+        std::latch gate(1);
+        bool resumed = false;
+        testsupport::TestRuntime runtime;
+        ASSERT_TRUE(runtime->options().fixedStep);
+        auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+        host.StartCoroutine(c.wait(gate, resumed));
+        EXPECT_FALSE(resumed) << c.name;
+        {
+            testsupport::OpenDuringNextFrame open(*runtime, gate);
+            runtime->Frame();
+        }
+        EXPECT_TRUE(resumed) << c.name;
+    }
+}
+
+// A windowed run never holds a frame up for outside work, and a fixed-step one only up to its limit (saying so):
+// the routine then goes on waiting frame by frame and resumes once the work ends.
+TEST(Workers, AFrameThatMayNotWaitGoesOnWhileTheWorkRuns) {
+    struct Case {
+        const char* name;
+        bool fixedStep;
+        std::chrono::milliseconds limit;
+        bool warned;
+    };
+    for (const Case& c : {Case{"windowed", false, std::chrono::minutes(10), false},
+                          Case{"fixed step past its limit", true, std::chrono::milliseconds(0), true}}) {
+        std::latch gate(1);
+        bool resumed = false;
+        engine::RuntimeOptions options;
+        options.fixedStep = c.fixedStep;
+        options.settleLimit = c.limit;
+        testsupport::TestRuntime runtime(options);
+        auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+        engine::LogCapture log;
+        host.StartCoroutine(WaitOnWorker(gate, resumed));
+        runtime->Frame(1.0 / 60);
+        runtime->Frame(1.0 / 60);
+        EXPECT_FALSE(resumed) << c.name;
+        EXPECT_EQ(log.Contains("to settle"), c.warned) << c.name;
+        gate.count_down();
+        EXPECT_TRUE(runtime.RunUntil([&] { return resumed; })) << c.name;
+    }
 }
 
 TEST(MainThreadQueue, PostedActionsRunOnTheNextFrame) {

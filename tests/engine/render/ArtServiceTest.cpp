@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileSystem.h"
@@ -193,17 +196,28 @@ TEST_F(ArtServiceTest, PrefetchRendersOnWorkersAndInstallsOnTheMainThread) {
     EXPECT_EQ(art.renderCount(), renders);
 }
 
-// A headless run plays back alike on a busy machine: the art of a prefetch is in on the next frame, however long the
-// renders take.
-TEST_F(ArtServiceTest, PrefetchInAFixedStepRunIsInOnTheNextFrame) {
+struct Host : engine::Component {};
+
+engine::Routine AwaitPrefetch(ArtService& art, std::vector<ArtRequest> requests, bool& resumed) {
+    auto done = std::make_shared<bool>(false);
+    engine::WaitUntil prefetched([done] { return *done; });
+    prefetched.jobs = {art.Prefetch(std::move(requests), [done] { *done = true; })};
+    co_await prefetched;
+    resumed = true;
+}
+
+// A headless run plays back alike on a busy machine: a routine waiting on a prefetch has its art on the next frame,
+// however long the renders take.
+TEST_F(ArtServiceTest, PrefetchAwaitedInAFixedStepRunIsInOnTheNextFrame) {
     ASSERT_TRUE(runtime->options().fixedStep);
     std::vector<ArtRequest> requests;
     for (int size = 512; size < 528; ++size)
         requests.push_back({"Test/Panel", size, size});
-    bool done = false;
-    art.Prefetch(requests, [&] { done = true; });
+    auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+    bool resumed = false;
+    host.StartCoroutine(AwaitPrefetch(art, requests, resumed));
     runtime->Frame();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(resumed);
     for (const ArtRequest& request : requests)
         EXPECT_TRUE(art.IsCached(request.path, request.widthPx, request.heightPx)) << request.widthPx;
 }

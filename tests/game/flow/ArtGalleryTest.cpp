@@ -44,6 +44,7 @@ namespace {
 
 class GalleryRun : public testsupport::MainSceneRun {
   public:
+    using MainSceneRun::MainSceneRun;
     GameUIController& central() { return *GameUIController::Instance; }
     fs::path data() { return GameUIController::PersistentPath(); }
     // Lays fixture paintings into a folder as the game saves them ("ArtGallery/1.png").
@@ -279,10 +280,10 @@ void WritePainting(const fs::path& file, engine::Color32 colour) {
     ASSERT_TRUE(engine::WriteFileAtomic(file, png.value()).ok());
 }
 
-// While a painting's save is on its way the card keeps its placeholder and the view its thumbnail, and the frames go
-// on meanwhile; once the save lands they show the new painting, never the file it replaces.
+// While a painting's save is on its way the card keeps its placeholder and the view its thumbnail, and the frames of
+// a windowed run go on meanwhile; once the save lands they show the new painting, never the file it replaces.
 TEST(ArtGallery, ACardAndTheViewShowASaveOnItsWayOnceItLandsWithoutWaitingForIt) {
-    GalleryRun run;
+    GalleryRun run(testsupport::Windowed());
     constexpr engine::Color32 kOld{200, 40, 40, 255}, kSaved{40, 200, 90, 255}, kResaved{40, 90, 200, 255};
     const fs::path file = run.data() / "ArtGallery" / "7.png";
     ASSERT_NO_FATAL_FAILURE(WritePainting(file, kOld));
@@ -318,7 +319,7 @@ TEST(ArtGallery, ACardAndTheViewShowASaveOnItsWayOnceItLandsWithoutWaitingForIt)
 
 // A save that fails leaves no card waiting: once it has failed the card shows the painting the file still holds.
 TEST(ArtGallery, ACardWaitingForASaveThatFailsShowsTheFileAsItIs) {
-    GalleryRun run;
+    GalleryRun run(testsupport::Windowed());
     constexpr engine::Color32 kOld{200, 40, 40, 255}, kLost{40, 200, 90, 255};
     const fs::path file = run.data() / "ArtGallery" / "7.png";
     ASSERT_NO_FATAL_FAILURE(WritePainting(file, kOld));

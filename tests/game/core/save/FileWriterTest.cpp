@@ -1,22 +1,29 @@
 // The one file writer: writes land in the order queued (per file too), a failed one is logged without stopping
 // the rest, a reader waits only for writes of its own file, a reader that must not wait is signalled once its
-// file's writes have landed (failed ones too), and neither Drain nor the writer's end leaves one unwritten.
+// file's writes have landed (failed ones too) and of a later write of it, and neither Drain nor the writer's end
+// leaves one unwritten.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
 #include "game/core/save/FileWriter.h"
+#include "support/TestRuntime.h"
 #include "support/Waits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Routine;
+
+struct Host : engine::Component {};
 
 fs::path Folder() {
     const fs::path folder = fs::temp_directory_path() / ("colouring-file-writer-" + std::to_string(::getpid()));
@@ -119,9 +126,10 @@ TEST(FileWriter, TheLandedSignalOfAFileComesAfterItsLastWriteAndAlsoWhenThatWrit
             released.wait();
             return fails ? engine::Status::Fail("the disk is full") : engine::WriteFileAtomic(file, "second");
         });
-        EXPECT_EQ(writer.Queued(folder / "." / c.name), 2u) << c.name;
+        EXPECT_FALSE(writer.WhenWritten(folder / "." / c.name)->landed.load()) << c.name << ": spelled otherwise";
         auto landed = writer.WhenWritten(file);
-        EXPECT_TRUE(writer.WhenWritten(folder / "never.png")->landed.load()) << c.name;
+        auto never = writer.WhenWritten(folder / "never.png");
+        EXPECT_TRUE(never->landed.load()) << c.name;
         std::promise<void> otherRelease;
         std::shared_future<void> otherReleased = otherRelease.get_future().share();
         writer.Queue({other}, "", [other, otherReleased] {
@@ -135,7 +143,40 @@ TEST(FileWriter, TheLandedSignalOfAFileComesAfterItsLastWriteAndAlsoWhenThatWrit
         EXPECT_EQ(engine::ReadFileText(file).value_or(""), c.fails ? "first" : "second") << c.name;
         EXPECT_TRUE(writer.Writing(other)) << c.name << ": landed while the other file's write still runs";
         otherRelease.set_value();
+        // A reader keeping the signal hears of a later write of its file, which what it read may predate.
+        EXPECT_FALSE(landed->requeued.load()) << c.name;
+        writer.Queue({file}, "", [file] { return engine::WriteFileAtomic(file, "third"); });
+        EXPECT_TRUE(landed->requeued.load()) << c.name;
+        EXPECT_FALSE(never->requeued.load()) << c.name;
     }
+}
+
+Routine AwaitSave(std::filesystem::path file, bool& resumed) {
+    if (engine::Status saved = co_await game::AwaitWrites(game::WhenWritten(file)); saved.ok())
+        resumed = true;
+}
+
+// A headless run plays back alike on a busy machine: a routine waiting for a save resumes on the frame after its
+// wait, however late in that frame the disk finishes.
+TEST(FileWriter, AFixedStepRunSeesAnAwaitedSaveLandOnTheNextFrame) {
+    const fs::path file = Folder() / "page.png";
+    std::latch gate(1);
+    bool resumed = false;
+    testsupport::TestRuntime runtime;
+    ASSERT_TRUE(runtime->options().fixedStep);
+    auto& host = engine::GameObject::Create("host").AddComponent<Host>();
+    game::FileWriter::Shared().Queue({file}, "the page", [&gate, file] {
+        gate.wait();
+        return engine::WriteFileAtomic(file, "page");
+    });
+    host.StartCoroutine(AwaitSave(file, resumed));
+    EXPECT_FALSE(resumed);
+    {
+        testsupport::OpenDuringNextFrame open(*runtime, gate);
+        runtime->Frame();
+    }
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(engine::ReadFileText(file).value_or(""), "page");
 }
 
 TEST(FileWriter, TheEndOfTheWriterWritesWhatIsPending) {

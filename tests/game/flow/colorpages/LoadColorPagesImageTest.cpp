@@ -36,6 +36,7 @@ bool Shows(const engine::RawImage& image, engine::Color32 colour) {
     return p.r == colour.r && p.g == colour.g && p.b == colour.b;
 }
 
+// The frames of a windowed run go on while a page's save is on its way: the card shows its outline until it lands.
 TEST(LoadColorPagesImage, ASaveOnItsWayIsShownOnceItLandsWithoutHoldingTheFrames) {
     constexpr engine::Color32 kOld{200, 40, 40, 255}, kSaved{40, 200, 90, 255};
     struct Case {
@@ -45,7 +46,7 @@ TEST(LoadColorPagesImage, ASaveOnItsWayIsShownOnceItLandsWithoutHoldingTheFrames
     };
     for (const Case& c : {Case{"saved", false, false}, Case{"resaved", true, false}, Case{"failed first", false, true},
                           Case{"failed again", true, true}}) {
-        testsupport::TestRuntime runtime;
+        testsupport::TestRuntime runtime(testsupport::Windowed());
         const fs::path file = runtime->dataFolder() / "colorpages" / "7.png";
         if (c.oldFile) {
             ASSERT_TRUE(engine::WriteFileAtomic(file, PageOf(kOld)).ok());

@@ -57,7 +57,9 @@ const std::filesystem::path kReferences = std::filesystem::path(COLOURING_FIXTUR
 
 class RewardRun : public testsupport::MainSceneRun {
   public:
-    explicit RewardRun(const std::string& code = "EN", int width = 1280, int height = 800) {
+    explicit RewardRun(const std::string& code = "EN", int width = 1280, int height = 800,
+                       engine::RuntimeOptions options = {})
+        : MainSceneRun(std::move(options)) {
         runtime->Service<engine::FrameCompositor>().SetScreenSize(width, height);
         if (code != "EN") {
             EXPECT_TRUE(ChangeLanguage(code)) << "the " << code << " table never arrived";
@@ -244,10 +246,10 @@ TEST(LevelCompleteScreen, NextClosesAfterTheBoardSlideHasBegun) {
     }
 }
 
-// A finished colour page still on its way to the disk holds up no frame: the board shows what it had until the
-// save lands, then the saved page.
+// A finished colour page still on its way to the disk holds up no frame of a windowed run: the board shows what it
+// had until the save lands, then the saved page.
 TEST(LevelCompleteScreen, TheBoardShowsAPageStillBeingSavedOnceItLands) {
-    RewardRun run;
+    RewardRun run("EN", 1280, 800, testsupport::Windowed());
     engine::PlayerPrefs::SetInt(game::prefs::kArtGalleryHelp, 1);
     GameUIController::Instance->CurrentModeType = "ColorPages";
     GameUIController::Instance->SelectedColorPagesImageName = "7";
