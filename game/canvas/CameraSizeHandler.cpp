@@ -88,7 +88,10 @@ void CameraSizeHandler::setUpScreenCameraSize() {
     const bool water = controller && controller->CurrentModeType == "WaterWow";
     const CameraFit fit = FitFor(aspectRatio, water, GameUIController::isNotchDevice);
     screenCamera->SetOrthographicSize(fit.orthographicSize);
-    screenCamera->SetRect({fit.viewportX, ViewPortRect.y, fit.viewportWidth, ViewPortRect.height});
+    // Mirrored, the picture moves over to leave the tool panel its room at the left edge.
+    const bool mirrored = GamePlayUI::ScreenMirrored();
+    const float x = mirrored ? 1 - fit.viewportX - fit.viewportWidth : fit.viewportX;
+    screenCamera->SetRect({x, ViewPortRect.y, fit.viewportWidth, ViewPortRect.height});
     PlaceBoardCanvas(fit.viewportWidth);
 }
 

@@ -45,8 +45,10 @@ class CommonMode : public engine::Component {
     engine::Ref<engine::GameObject> PreviousButton;  // last pressed colour or sticker button
     engine::Ref<engine::GameObject> Top_ColorBox;    // the column of tool buttons
     engine::Ref<engine::GameObject> Arrow;           // points at the chosen tool's row (the glow colour in glow)
-    engine::Ref<engine::GameObject> Selected_Bg;     // highlight behind the chosen tool
-    engine::Ref<engine::GameObject> Eraserbutton;    // the close panel's eraser button, set by whoever builds it
+    // What keeps its own look when the screen stands mirrored: the stickers, the pens' numbers.
+    std::vector<engine::Ref<engine::GameObject>> UprightWhenMirrored;
+    engine::Ref<engine::GameObject> Selected_Bg;   // highlight behind the chosen tool
+    engine::Ref<engine::GameObject> Eraserbutton;  // the close panel's eraser button, set by whoever builds it
 
     std::shared_ptr<engine::Material> Mat;   // the glow material whose main texture a glow colour replaces
     std::shared_ptr<engine::Texture> Green;  // its texture, restored on leaving the glow mode

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
+#include "game/canvas/GamePlayUI.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/ArtGalleryButton.h"
 
@@ -19,7 +20,9 @@ engine::GameObject& Pattern(engine::GameObject& root) {
 engine::GameObject& BuildPictureBackground(engine::Transform* parent) {
     engine::GameObject& root = Backdrop(parent, "Background-1");
     engine::GameObject& pattern = Pattern(root);
-    engine::GameObject& board = engine::AddUIObject(pattern, "board", Placement::TopLeft({40, 30}, {168, 140}));
+    // The board peeks out behind the slide-to-leave track, which changes sides on a mirrored screen.
+    engine::GameObject& board =
+        engine::AddUIObject(pattern, "board", GamePlayUI::GalleryBoardPlace(GamePlayUI::ScreenMirrored()));
     Art(board, "Art/Rewards/GalleryBoard", {}, true);
     auto& gallery = board.AddComponent<ArtGalleryButton>();
     Bind(board.AddComponent<engine::Button>(), gallery, &ArtGalleryButton::OnArtGalleryButtonPressed);

@@ -1,6 +1,8 @@
 // The gameplay screen's life, its mode start, the back key with the exit toast, and the mascot and rabbit layers.
 #include "game/canvas/GamePlayUI.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
@@ -110,6 +112,25 @@ std::string GamePlayUI::PanelTemplateFor(const std::string& mode) {
     return "Prefabs/GameMode/Fill Colors_Mode";
 }
 
+bool GamePlayUI::MirroredFor(const std::string& mode) {
+    return GameUIController::IsRTLlangugaes() && !PanelTemplateFor(mode).empty();
+}
+
+engine::Placement GamePlayUI::GalleryBoardPlace(bool mirrored) {
+    return mirrored ? engine::Placement::TopRight({40, 30}, {168, 140})
+                    : engine::Placement::TopLeft({40, 30}, {168, 140});
+}
+
+bool GamePlayUI::ScreenMirrored() {
+    const GamePlayUI* screen = Instance.get();
+    return screen && screen->transform().localScale().x < 0;
+}
+
+void GamePlayUI::FaceReadingDirection(engine::Transform& object, bool mirrored) {
+    const engine::Vector3 s = object.localScale();
+    object.SetLocalScale({mirrored ? -std::abs(s.x) : std::abs(s.x), s.y, s.z});
+}
+
 engine::Routine GamePlayUI::StartGameMode() {
     IsSelectPictureScreenSpawn = false;
     IsNextClicked = false;
@@ -117,6 +138,17 @@ engine::Routine GamePlayUI::StartGameMode() {
     GameUIController* controller = Central();
     const std::string mode = Mode();
     engine::Log::Info(kLabel, "start mode", mode);
+    // Right to left the whole screen stands mirrored: the tool panel at the left edge, the slide-to-leave track,
+    // Undo, the eraser, Next and the mascots each on the other side; the toast's words read as written.
+    const bool mirrored = MirroredFor(mode);
+    FaceReadingDirection(transform(), mirrored);
+    if (engine::GameObject* toast = ExitToast.get())
+        if (engine::Transform* caption = toast->transform().Find("Caption"))
+            FaceReadingDirection(*caption, mirrored);
+    if (engine::GameObject* background = Gameplay_Background.get())
+        for (engine::Transform* picture : background->transform().children())
+            if (engine::Transform* board = picture->Find("bg-Pattern/board"))
+                engine::Place(board->gameObject(), GalleryBoardPlace(mirrored));
 
     // The spawner makes nothing while an object of the panel's name exists: the outgoing panel gives its name up.
     engine::Ref<engine::GameObject> outgoing = currentGameMode;
@@ -148,8 +180,12 @@ engine::Routine GamePlayUI::StartGameMode() {
         }
         if (panel) {
             currentGameMode = panel;
-            if (auto* tools = panel->GetComponent<CommonMode>())
+            if (auto* tools = panel->GetComponent<CommonMode>()) {
                 tools->Eraserbutton = Eraserbutton;  // the panel's eraser particle sits on this screen's button
+                for (const auto& upright : tools->UprightWhenMirrored)
+                    if (engine::GameObject* object = upright.get())
+                        FaceReadingDirection(object->transform(), mirrored);
+            }
             if (engine::Transform* board = panel->transform().Find("ModeGameplay/Main-Board"))
                 board->gameObject().SetActive(true);
             if (engine::GameObject* root = CanvasRoot(SharedCanvas())) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UIPlacement.h"
 
 class CanvasController;
 
@@ -51,6 +52,16 @@ class GamePlayUI : public engine::Component {
     engine::Routine setPinselo();
     // The template of a mode's panel; empty for the modes that bring their own screen or none.
     static std::string PanelTemplateFor(const std::string& mode);
+    // The screen of `mode` stands mirrored now: a right-to-left language is in force and the mode's tool panel
+    // mirrors with the close controls and the picture's place.
+    static bool MirroredFor(const std::string& mode);
+    // Flips `object` horizontally while `mirrored` (everything under it stands mirrored about its centre line,
+    // its movements included), and unflips it otherwise.
+    static void FaceReadingDirection(engine::Transform& object, bool mirrored);
+    // The screen stands mirrored at present (its mode started so); the picture's place and its board follow.
+    static bool ScreenMirrored();
+    // Where the art-gallery board peeks out of the picture's background: behind the slide-to-leave track.
+    static engine::Placement GalleryBoardPlace(bool mirrored);
 
     // --- Next ----------------------------------------------------------------------------------------------------
     void OnNextButtonPressed(engine::GameObject* pressed);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenPress.h"
 #include "game/flow/rewards/RewardScreen.h"
 
@@ -213,7 +214,8 @@ void Showcase::BuildMarkers(int count) {
         markers_.emplace_back(marker);
     }
     if (count > 0 && !markers_.empty()) {
-        engine::Ref<engine::GameObject> firstMarker = markers_.front();
+        // The list opens at its reading start: its right end in right-to-left languages, whose marker is the last.
+        engine::Ref<engine::GameObject> firstMarker = game::rtl::RightToLeft() ? markers_.back() : markers_.front();
         engine::Ref<Showcase> self = this;
         engine::tween::DelayedCall(0.01f, [self, firstMarker] {
             if (Showcase* showcase = self.get())

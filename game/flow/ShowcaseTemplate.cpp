@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/Showcase.h"
 
@@ -22,6 +23,7 @@ using game::ShowcaseItemHover;
 namespace {
 
 using engine::Placement;
+using game::rtl::Reading;
 using namespace game::screenkit;
 
 // A page is five columns of three items across the list's window; the list's scroll bar lies under the window.
@@ -41,16 +43,16 @@ struct Tab {
 };
 
 void Header(engine::GameObject& row, Showcase& showcase, const Tab& tab) {
-    engine::GameObject& header = engine::AddUIObject(row, tab.name, Placement::Centre({250, 92}, {tab.x, 0}));
+    engine::GameObject& header = engine::AddUIObject(row, tab.name, Reading(Placement::Centre({250, 92}, {tab.x, 0})));
     Fill(header, {1, 1, 1, 0}, true);
     engine::GameObject& other = engine::AddUIObject(header, "Deselect", Placement::Stretch(8, 8, 8, 8));
     Art(other, art::kTile, art::kTileBorder).SetColor({1, 1, 1, 0.7f});
     engine::GameObject& chosen = engine::AddUIObject(header, "Select", Placement::Stretch());
     Art(chosen, art::kTile, art::kTileBorder).SetColor(kSun);
-    engine::GameObject& icon = engine::AddUIObject(header, "Icon", Placement::Centre({74, 56}, {-70, 4}));
+    engine::GameObject& icon = engine::AddUIObject(header, "Icon", Reading(Placement::Centre({74, 56}, {-70, 4})));
     Art(icon, tab.icon).SetRaycastTarget(false);
     engine::Text& title =
-        LocalisedLabel(header, "Title", tab.txtID, tab.authored, 28, Placement::Centre({150, 50}, {36, 4}));
+        LocalisedLabel(header, "Title", tab.txtID, tab.authored, 28, Reading(Placement::Centre({150, 50}, {36, 4})));
     title.SetRaycastTarget(false);
     title.SetResizeTextForBestFit(true);
     title.SetResizeTextMinSize(16);
@@ -73,9 +75,17 @@ engine::ScrollRect& List(engine::GameObject& content, Showcase& showcase, const 
         engine::AddUIObject(list, "Container", Placement::Top(0, {kWindowWidth, kWindowHeight}));
     window.AddComponent<engine::RectMask2D>();
     Fill(window, {1, 1, 1, 0.01f}, true);  // catches the drags between items
+    // The pages run in the reading direction: in right-to-left languages the list starts at its right end and the
+    // later pages come in from the left.
+    const bool rightToLeft = game::rtl::RightToLeft();
     engine::GameObject& items = engine::AddUIObject(
-        window, "Content", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight}});
+        window, "Content",
+        Reading({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight}}, rightToLeft));
     auto& grid = items.AddComponent<engine::GridLayoutGroup>();
+    if (rightToLeft) {
+        grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
+        grid.SetChildAlignment(engine::TextAnchor::UpperRight);
+    }
     grid.SetCellSize(kItem);
     grid.SetSpacing(kGap);
     // Half a gap at each end of the window, so that every page begins one window width further on.
@@ -145,7 +155,8 @@ engine::GameObject& BuildShowcase(engine::Transform* parent) {
     Art(heading, art::kTile, art::kTileBorder).SetColor(kSun);
     LocalisedLabel(heading, "txtMyCollection", "txtMyCollection", "My collection", 40,
                    Placement::Stretch(16, 8, 16, 8));
-    Bind(CloseButton(root, "btnBack", Placement::TopRight({24, 20}, {92, 92})), showcase, &Showcase::OnBackButton);
+    Bind(CloseButton(root, "btnBack", Reading(Placement::TopRight({24, 20}, {92, 92}))), showcase,
+         &Showcase::OnBackButton);
 
     engine::GameObject& headers = engine::AddUIObject(content, "Header_Images", Placement::Top(kHeadersTop, {800, 92}));
     const Tab tabs[] = {{"Gifts", "Art/Rewards/PageToy", "txtShowcaseGifts", "Gifts", -270},

@@ -40,6 +40,12 @@ engine::RectTransform* Rect(engine::GameObject* object) {
     return object ? object->rectTransform() : nullptr;
 }
 
+// A page hangs from the window's right edge in right-to-left languages and moves right to show what follows: the
+// sign that turns its left-to-right x into its own.
+float ReadingSign(const engine::RectTransform& page) {
+    return page.anchorMin().x > 0.5f ? -1.0f : 1.0f;
+}
+
 }  // namespace
 
 void StickerScreen::MarkCollected(engine::GameObject& item) {
@@ -183,10 +189,11 @@ void StickerScreen::OnBeginDrag(engine::PointerEventData& eventData) {
 void StickerScreen::OnDrag(engine::PointerEventData& eventData) {
     if (!InputController::canInput())
         return;
-    const float dx = eventData.position.x - touchDownPos.x;
+    const engine::RectTransform* page = Rect(_SelectedScreen.get());
+    const float dx = (eventData.position.x - touchDownPos.x) * (page ? ReadingSign(*page) : 1.0f);
     if (dx == 0)
         return;
-    // One drag, one swipe.
+    // One drag, one swipe: against the reading direction to the next part.
     InputController::Instance()->DisableInputForDelay(1.0f);
     Swipe(dx > 0 ? -1 : 1);
 }
@@ -195,12 +202,14 @@ void StickerScreen::Swipe(int towards) {
     engine::RectTransform* page = Rect(_SelectedScreen.get());
     if (!page)
         return;
+    const float sign = ReadingSign(*page);
+    const float x = page->anchoredPosition().x * sign;  // as a left-to-right page's
     if (towards > 0) {
         if (page->sizeDelta().x <= _lastSwipePos)
             return;
         _lastSwipePos += _defaultContainerWidth;
     } else {
-        if (page->anchoredPosition().x >= 0)
+        if (x >= 0)
             return;
         _lastSwipePos -= _defaultContainerWidth;
     }
@@ -209,8 +218,8 @@ void StickerScreen::Swipe(int towards) {
     direction = towards;
     engine::tween::KillTarget(*page);
     InputController::Instance()->DisableInputForDelay(0.8f);
-    const float to = std::clamp(page->anchoredPosition().x - towards * 820.0f, LowerBound(selectedButton), 0.0f);
-    engine::tween::AnchorPosX(*page, to, 0.5f).SetEase(engine::Ease::Linear);
+    const float to = std::clamp(x - towards * 820.0f, LowerBound(selectedButton), 0.0f);
+    engine::tween::AnchorPosX(*page, to * sign, 0.5f).SetEase(engine::Ease::Linear);
 }
 
 void GiftEntryAnimation::Start() {
@@ -233,9 +242,10 @@ engine::Routine GiftEntryAnimation::Entrance() {
             item->SetLocalScale(ItemNumber(item->gameObject().name()) > 51 ? engine::Vector3{0, 0, 1}
                                                                            : engine::Vector3{1, 1, 1});
         if (engine::RectTransform* page = gameObject().rectTransform()) {
-            engine::tween::AnchorPosX(*page, -2560, 2.0f).SetEase(engine::Ease::Linear);
+            const float sign = ReadingSign(*page);
+            engine::tween::AnchorPosX(*page, -2560 * sign, 2.0f).SetEase(engine::Ease::Linear);
             co_await engine::WaitForSeconds(2.0f);
-            engine::tween::AnchorPosX(*page, -3130, 1.0f).SetEase(engine::Ease::Linear);
+            engine::tween::AnchorPosX(*page, -3130 * sign, 1.0f).SetEase(engine::Ease::Linear);
             co_await engine::WaitForSeconds(1.0f);
         }
         StartCoroutine(PopIn(52, 0));

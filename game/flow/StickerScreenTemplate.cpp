@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/StickerScreen.h"
 #include "game/flow/rewards/RewardRules.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using engine::Placement;
+using game::rtl::Reading;
+using game::rtl::ReadingX;
 using namespace game::screenkit;
 
 constexpr float kCell = 128;
@@ -25,9 +28,16 @@ void BuildPage(engine::GameObject& window, StickerScreen& viewer, const std::str
                const std::string& art, int count, float itemSize) {
     const int columns = (count + kRows - 1) / kRows;
     const float width = std::max(950.0f, columns * kCell + 40);
-    engine::GameObject& items = engine::AddUIObject(window, "Screen-" + page,
-                                                    {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, kRows * kCell}});
+    // Right to left, the page starts at the window's right edge and fills from there.
+    const bool rightToLeft = game::rtl::RightToLeft();
+    engine::GameObject& items =
+        engine::AddUIObject(window, "Screen-" + page,
+                            Reading({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, kRows * kCell}}, rightToLeft));
     auto& grid = items.AddComponent<engine::GridLayoutGroup>();
+    if (rightToLeft) {
+        grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
+        grid.SetChildAlignment(engine::TextAnchor::UpperRight);
+    }
     grid.SetCellSize({kCell, kCell});
     grid.SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
     grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
@@ -51,8 +61,8 @@ void BuildPage(engine::GameObject& window, StickerScreen& viewer, const std::str
 void DotRow(engine::GameObject& rows, const std::string& page, int dots) {
     engine::GameObject& row = engine::AddUIObject(rows, "PageDot-" + page, Placement::Stretch());
     for (int i = 1; i <= dots; ++i) {
-        engine::GameObject& dot = engine::AddUIObject(row, "Dot-" + std::to_string(i),
-                                                      Placement::Centre({30, 30}, {(i - (dots + 1) / 2.0f) * 44, 0}));
+        engine::GameObject& dot = engine::AddUIObject(
+            row, "Dot-" + std::to_string(i), Placement::Centre({30, 30}, {ReadingX((i - (dots + 1) / 2.0f) * 44), 0}));
         Art(dot, art::kPageDot);
     }
     row.SetActive(false);
@@ -67,14 +77,14 @@ engine::GameObject& BuildStickerScreen(engine::Transform* parent) {
     Art(heading, art::kTile, art::kTileBorder).SetColor(kSun);
     LocalisedLabel(heading, "txtMyCollection", "txtMyCollection", "My collection", 44,
                    Placement::Stretch(16, 8, 16, 8));
-    Bind(CloseButton(main, "btn_Close", Placement::TopRight({24, 20}, {92, 92})), viewer,
+    Bind(CloseButton(main, "btn_Close", Reading(Placement::TopRight({24, 20}, {92, 92}))), viewer,
          &StickerScreen::OnCloseButton);
 
     engine::GameObject& buttons = engine::AddUIObject(main, "BtnContainer", Placement::Top(124, {560, 112}));
     const char* pages[] = {"Toy", "Stamp", "Sticker"};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& button = engine::AddUIObject(buttons, std::string("btn-") + pages[i],
-                                                         Placement::Centre({150, 112}, {(i - 1) * 180.0f, 0}));
+        engine::GameObject& button = engine::AddUIObject(
+            buttons, std::string("btn-") + pages[i], Placement::Centre({150, 112}, {ReadingX((i - 1) * 180.0f), 0}));
         Art(button, std::string("Art/Rewards/Page") + pages[i], {}, true);
         // Not the page shown: a paler copy of the button over it.
         engine::GameObject& off = engine::AddUIObject(button, "DeselectedBtn", Placement::Stretch());
@@ -82,7 +92,7 @@ engine::GameObject& BuildStickerScreen(engine::Transform* parent) {
         off.GetComponent<engine::Image>()->SetRaycastTarget(false);
         Bind(button.AddComponent<engine::Button>(), viewer, &StickerScreen::OnPageButton);
     }
-    engine::GameObject& badge = engine::AddUIObject(buttons, "badge", Placement::Centre({44, 44}, {250, 44}));
+    engine::GameObject& badge = engine::AddUIObject(buttons, "badge", Placement::Centre({44, 44}, {ReadingX(250), 44}));
     Art(badge, "Art/Kit/IconBadge").SetRaycastTarget(false);
     viewer.badge = &badge;
 

@@ -84,7 +84,8 @@ GameObject& BuildNumberMode(engine::Transform* parent) {
         pen.AddComponent<ChangeColorOnClick>().color = game::numberpens::PenColour(k);
         GameObject& disc =
             engine::AddUIObject(pen, "Image", Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {29, 0}, {30, 30}});
-        game::screenkit::Label(disc, "Text", name, 21, Placement::Stretch(-6, -6, -6, -6));
+        engine::Text& number = game::screenkit::Label(disc, "Text", name, 21, Placement::Stretch(-6, -6, -6, -6));
+        panel.UprightWhenMirrored.emplace_back(&number.gameObject());  // reads as written
         game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     return root;

@@ -1,6 +1,7 @@
 // The tool panels' screen templates: "Prefabs/GameMode/Fill Colors_Mode" (tap, brush and blank sheet: five tools,
 // each with its row, the brush and sticker sizes) and "Prefabs/GameMode/GlowMode_Mode" (one list of glow colours).
-// The panel stands at the screen's right edge, off screen until the panel slides it in.
+// The panel stands at the screen's right edge, off screen until the panel slides it in; right to left the screen
+// mirrors the whole panel to the left edge, and the stickers flip back to the look they are stuck with.
 #include <memory>
 #include <string>
 
@@ -219,6 +220,7 @@ GameObject& Stickers(GameObject& content, CommonMode& panel) {
         auto& press = button.AddComponent<engine::Button>();
         GameObject& image = engine::AddUIObject(button, "Image", Placement::Stretch(10, 12, 10, 8));
         game::screenkit::Art(image, game::toolpanel::StickerArt(names[i])).SetPreserveAspect(true);
+        panel.UprightWhenMirrored.emplace_back(&image);  // as it is stuck
         game::screenkit::Bind(press, panel, &CommonMode::OnButtonClicked);
     }
     row.SetActive(false);

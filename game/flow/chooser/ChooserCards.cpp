@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ViewportVisibility.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
 #include "game/flow/chooser/LoadSelectPictureImage.h"
@@ -72,10 +73,12 @@ engine::GameObject& BuildCard(engine::GameObject& content, SelectPicturePopup& c
     picture.AddComponent<engine::RawImage>().SetColor({1, 1, 1, 1});
     Sized(picture).IMg_Picture = true;
 
-    engine::GameObject& alert = engine::AddUIObject(image, "Alert", Placement::TopRight({-14, -14}, {64, 64}));
+    engine::GameObject& alert =
+        engine::AddUIObject(image, "Alert", game::rtl::Reading(Placement::TopRight({-14, -14}, {64, 64})));
     Art(alert, "Art/Chooser/NewMark");
     alert.SetActive(false);
-    engine::GameObject& tick = engine::AddUIObject(image, "btn-green", Placement::TopLeft({-10, -10}, {60, 60}));
+    engine::GameObject& tick =
+        engine::AddUIObject(image, "btn-green", game::rtl::Reading(Placement::TopLeft({-10, -10}, {60, 60})));
     Art(tick, art::kCheckBoxTicked);
     tick.SetActive(false);
     engine::GameObject& loading = engine::AddUIObject(image, "Loading", Placement::Centre({64, 64}, {}));

@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenKit.h"
 
 namespace game::chooser {
@@ -20,9 +21,9 @@ ChooserFrame BuildChooserFrame(engine::GameObject& root, engine::Vector2 cell, e
     title.SetResizeTextForBestFit(true);
     title.SetResizeTextMinSize(24);
     title.SetResizeTextMaxSize(44);
-    engine::Button& close = CloseButton(panel, "btnClose", Placement::TopRight({18, 14}, {72, 72}));
-    engine::Button& gallery =
-        IconButton(panel, "ArtGalleryButton", Placement::TopLeft({18, 14}, {72, 72}), "Art/Kit/IconGallery");
+    engine::Button& close = CloseButton(panel, "btnClose", game::rtl::Reading(Placement::TopRight({18, 14}, {72, 72})));
+    engine::Button& gallery = IconButton(
+        panel, "ArtGalleryButton", game::rtl::Reading(Placement::TopLeft({18, 14}, {72, 72})), "Art/Kit/IconGallery");
     gallery.gameObject().SetActive(false);
 
     engine::GameObject& viewport = engine::AddUIObject(panel, "Viewport", Placement::Stretch(16, 16, 16, 100));
@@ -37,6 +38,9 @@ ChooserFrame BuildChooserFrame(engine::GameObject& root, engine::Vector2 cell, e
     grid.SetSpacing(spacing);
     grid.SetPadding({20, 20, 24, 40});
     grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    // Right-to-left languages read the cards from the right.
+    if (game::rtl::RightToLeft())
+        grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
     content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll.SetContent(content.rectTransform());
     scroll.SetViewport(viewport.rectTransform());

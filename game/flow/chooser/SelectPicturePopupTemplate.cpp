@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/keyboard/ExplicitKeyboardNavigation.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/SelectPicturePopup.h"
@@ -21,6 +22,7 @@ namespace {
 
 using engine::Placement;
 using engine::TextAnchor;
+using game::rtl::Reading;
 using namespace game::screenkit;
 
 // A pack button: the pack's picture, its "new" ribbon, the download pin (arrow, spinner, percentage) and its
@@ -37,9 +39,10 @@ engine::GameObject& PackButton(engine::GameObject& grid, SelectPicturePopup& cho
     Bind(button, chooser, &SelectPicturePopup::OnDownloadButtonClick);
     engine::GameObject& bg = engine::AddUIObject(image, "bg", Placement::Stretch(18, 60, 18, 18));
     Art(bg, "Art/Chooser/Pack" + number);
-    engine::GameObject& fresh = engine::AddUIObject(image, "Img_Picture", Placement::TopLeft({-8, -8}, {96, 96}));
+    engine::GameObject& fresh =
+        engine::AddUIObject(image, "Img_Picture", Reading(Placement::TopLeft({-8, -8}, {96, 96})));
     Art(fresh, "Art/Chooser/NewRibbon");
-    engine::GameObject& pin = engine::AddUIObject(image, "pin", Placement::TopRight({-10, -10}, {84, 84}));
+    engine::GameObject& pin = engine::AddUIObject(image, "pin", Reading(Placement::TopRight({-10, -10}, {84, 84})));
     engine::GameObject& download = engine::AddUIObject(pin, "Download", Placement::Stretch());
     Art(download, "Art/Chooser/DownloadPin");
     engine::GameObject& loading = engine::AddUIObject(pin, "Loading", Placement::Stretch());

@@ -172,9 +172,14 @@ GameObject& Character(engine::Transform* parent, const std::string& name, const 
     voice.SetClip(game::olderroom::Clip(sheet + "_Hi"));
     if (hiMachine)
         figure.AddComponent<engine::Animator>(HiController());
-    GameObject& tag = engine::AddUIObject(root, "txtName", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {220, 56}});
+    // The tile's drawn body leaves a margin above it and its shadow below; the name sits inside the body, tall
+    // enough for the marks above and below Arabic letters, and a longer name shrinks whole rather than spill.
+    GameObject& tag = engine::AddUIObject(root, "txtName", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {220, 74}});
     game::screenkit::Panel(tag, "Tag", Placement::Stretch(), game::screenkit::kCard);
-    game::screenkit::LocalisedLabel(tag, "Text", label, 30, Placement::Stretch(8, 4, 8, 4));
+    engine::Text& caption = game::screenkit::LocalisedLabel(tag, "Text", label, 30, Placement::Stretch(16, 16, 16, 8));
+    caption.SetResizeTextForBestFit(true);
+    caption.SetResizeTextMinSize(16);
+    caption.SetResizeTextMaxSize(30);
     tag.transform().SetLocalScale({0, 0, 1});
     return root;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
+#include "game/canvas/CameraSizeHandler.h"
 #include "game/canvas/CanvasController.h"
 #include "game/canvas/ClearCanavs.h"
 #include "game/canvas/CommonMode.h"
@@ -29,7 +30,10 @@ namespace {
 // The gameplay screen opened on the stack with `mode` started on `pictures[selected]`, the picture loaded.
 class GameplayRun : public testsupport::MainSceneRun {
   public:
-    GameplayRun(const std::string& mode, std::vector<std::string> pictures, int selected) {
+    GameplayRun(const std::string& mode, std::vector<std::string> pictures, int selected,
+                const std::string& language = "EN") {
+        if (language != "EN")
+            EXPECT_TRUE(ChangeLanguage(language));
         paneltest::FinishHelps();
         controller = GameUIController::Instance.get();
         controller->CurrentModeType = mode;
@@ -74,6 +78,31 @@ TEST(GamePlayScreen, PanelTemplatePerMode) {
           Case{"ColorsByNumbers", "Prefabs/GameMode/ColorsByNumbers_Mode"}, Case{"WaterWow", ""},
           Case{"PixelColor", ""}, Case{"ColorRain", ""}})
         EXPECT_EQ(GamePlayUI::PanelTemplateFor(c.mode), c.panel) << c.mode;
+}
+
+// Right to left the painting screen mirrors: the tool panel at the left edge, Next at the bottom left, Undo at the
+// bottom right, and the picture moved over to the right.
+TEST(GamePlayScreen, RightToLeftTheScreenMirrors) {
+    struct Case {
+        const char* language;
+        const char* mode;
+        bool mirrored;
+    };
+    for (const Case c :
+         {Case{"EN", "FillColors", false}, Case{"AR", "FillColors", true}, Case{"AR", "ColorsByNumbers", true}}) {
+        GameplayRun run(c.mode, {"194"}, 0, c.language);
+        EXPECT_EQ(GamePlayUI::MirroredFor(c.mode), c.mirrored) << c.language << " " << c.mode;
+        const float middle = run.screen->transform().position().x;
+        const auto x = [](engine::GameObject& object) { return object.transform().position().x; };
+        engine::Transform* panel = run.screen->currentGameMode->transform().Find("Content");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(x(panel->gameObject()) < middle, c.mirrored) << c.language << " " << c.mode << ": the panel";
+        EXPECT_EQ(x(run.Next()) < middle, c.mirrored) << c.language << " " << c.mode << ": Next";
+        EXPECT_EQ(x(*run.screen->Undobutton) > middle, c.mirrored) << c.language << " " << c.mode << ": Undo";
+        ASSERT_TRUE(CameraSizeHandler::Instance && CameraSizeHandler::Instance->camera);
+        const engine::Rect view = CameraSizeHandler::Instance->camera->rect();
+        EXPECT_EQ(view.x + view.width / 2 > 0.5f, c.mirrored) << c.language << " " << c.mode << ": the picture";
+    }
 }
 
 TEST(GamePlayScreen, ModeStartMakesThePanelUnderTheScreenAndShowsTheClosePanel) {
