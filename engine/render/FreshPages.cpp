@@ -38,14 +38,20 @@ void Populate(std::uintptr_t begin, std::size_t bytes) {
 void* AllocateLarge(std::size_t bytes) {
     if (bytes < kLargePage)
         return ::operator new(bytes);
-    // The block is whole large pages, as aligned_alloc asks, but only those the buffer fills are asked for in
-    // large pages: the rest stays in small pages, untouched past the buffer's end, so a buffer just over one large
-    // page does not take two.
-    void* block = std::aligned_alloc(kLargePage, (bytes + kLargePage - 1) / kLargePage * kLargePage);
-    if (!block)
+    // From the ordinary heap, so that a freed buffer is used again as any other memory is (blocks from
+    // aligned_alloc went back to the system on every free, and came back with every page to clear): asked for a
+    // large page more than needed, and started at the first large-page boundary inside, with the heap block's own
+    // address stored just before it.
+    void* heapBlock = std::malloc(bytes + kLargePage);
+    if (!heapBlock)
         throw std::bad_alloc();
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(heapBlock) + sizeof(void*) + kLargePage - 1) / kLargePage * kLargePage;
+    void* block = reinterpret_cast<void*>(start);
+    static_cast<void**>(block)[-1] = heapBlock;
 #ifdef MADV_HUGEPAGE
-    // A hint: where large pages are off or used up the block simply stays in small pages.
+    // Only the whole large pages the buffer fills: the rest stays in small pages, so a buffer just over one large
+    // page does not take two. A hint: where large pages are off or used up the block simply stays in small pages.
     static_cast<void>(::madvise(block, bytes / kLargePage * kLargePage, MADV_HUGEPAGE));
 #endif
     return block;
@@ -54,8 +60,8 @@ void* AllocateLarge(std::size_t bytes) {
 void FreeLarge(void* block, std::size_t bytes) noexcept {
     if (bytes < kLargePage)
         ::operator delete(block);
-    else
-        std::free(block);
+    else if (block)
+        std::free(static_cast<void**>(block)[-1]);
 }
 
 void PreparePages(void* data, std::size_t bytes) {
