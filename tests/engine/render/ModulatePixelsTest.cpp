@@ -134,7 +134,7 @@ std::shared_ptr<Texture2D> MakeTexture(unsigned seed, int width = 23, int height
 
 template <class Program>
 engine::PixelBuffer Draw(const Scene& scene, const Program& program, BlendMode blend, int samples,
-                          engine::PixelRect clip) {
+                         engine::PixelRect clip) {
     RenderTexture target(131, 127);
     target.SetAntiAliasing(samples);
     target.Clear({40, 90, 160, 200});
