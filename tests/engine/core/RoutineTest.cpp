@@ -210,8 +210,9 @@ Routine WaitOnTask(std::latch& gate, bool& resumed) {
 }
 Routine WaitOnWorker(std::latch& gate, bool& resumed) {
     auto worker = std::make_shared<engine::WorkerThread>("held", [&gate](std::stop_token) { gate.wait(); });
-    const engine::WaitUntil::Jobs jobs{worker};
-    co_await engine::WaitUntil([worker] { return worker->finished(); }, jobs);
+    // A named awaitable: GCC 12 destroys a closure with captures made inside a co_await expression twice.
+    engine::WaitUntil ended([worker] { return worker->finished(); }, {worker});
+    co_await ended;
     resumed = true;
 }
 
