@@ -171,10 +171,8 @@ int RunOutlineTool(const AppOptions& options) {
         } else {
             const bool regionsWritten = options.regionsOut.empty() ||
                                         WritePng(EncodePngFast(*canvas.RegionTexture, kPngBands), options.regionsOut);
-            if (outlineWriter.joinable())
+            if (outlineWriter.joinable())  // started as the outline was drawn, before the region map
                 outlineWriter.join();
-            else
-                outlineWritten = WritePng(EncodePngFast(*canvas.OutlineTexture, kPngBands), options.outlineOut);
             status = outlineWritten && regionsWritten ? 0 : 1;
             const auto& times = canvas.stageTimes;
             std::printf("%s: %d regions (%s)\n", picture.filename().string().c_str(), canvas.PaintRegionCount,

@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 #endif
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -73,16 +72,9 @@ void PreparePages(void* data, std::size_t bytes) {
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
     if (end <= begin)
         return;
-    const std::size_t pages = (end - begin) / page;
-    const int pieces = static_cast<int>(
-        std::clamp<std::size_t>((end - begin) / kPiece, 1, static_cast<std::size_t>(RasterWorkers::threadCount())));
-    const auto piece = [&](int i) {
-        const std::uintptr_t from = begin + pages * i / pieces * page;
-        const std::uintptr_t to = begin + pages * (i + 1) / pieces * page;
-        Populate(from, to - from);
-    };
-    if (!RasterWorkers::TryRun(pieces, piece))
-        Populate(begin, end - begin);
+    // Whole pages to each thread, at least kPiece bytes of them.
+    RasterWorkers::ForBands(static_cast<int>((end - begin) / page), static_cast<int>(kPiece / page),
+                            [&](int from, int to) { Populate(begin + from * page, (to - from) * page); });
 }
 
 }  // namespace engine

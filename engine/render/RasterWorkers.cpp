@@ -159,12 +159,11 @@ bool RasterWorkers::TryRun(int count, const std::function<void(int)>& task) {
     return !WorkerThread::OnWorker() && ThePool().TryRun(count, task);
 }
 
-void RasterWorkers::ForRowBands(int count, const std::function<void(int, int)>& rows) {
-    constexpr int kLeastRows = 64;  // thinner bands cost more to hand out than they save
-    const int bands = std::clamp(count / kLeastRows, 1, threadCount());
-    if (bands > 1 && TryRun(bands, [&](int band) { rows(count * band / bands, count * (band + 1) / bands); }))
+void RasterWorkers::ForBands(int count, int leastPerBand, const std::function<void(int, int)>& part) {
+    const int bands = std::clamp(count / std::max(1, leastPerBand), 1, threadCount());
+    if (bands > 1 && TryRun(bands, [&](int band) { part(count * band / bands, count * (band + 1) / bands); }))
         return;
-    rows(0, count);
+    part(0, count);
 }
 
 int RasterWorkers::threadCount() {

@@ -14,9 +14,10 @@ class RasterWorkers {
     // As Run when the pool is free; when another thread's work holds it, or this is a worker's thread, runs
     // nothing and returns false. The pool is kept for the frames' drawing: background work never holds it up.
     static bool TryRun(int count, const std::function<void(int)>& task);
-    // Calls rows(begin, end) for bands of [0, count) side by side when TryRun may use the pool, and once for all of
-    // them on the calling thread otherwise. For passes over an image whose rows are independent.
-    static void ForRowBands(int count, const std::function<void(int, int)>& rows);
+    // Calls part(begin, end) for bands of [0, count), each at least `leastPerBand` long (one per thread at most),
+    // side by side when TryRun may use the pool, and once for all of [0, count) on the calling thread otherwise.
+    // For passes whose parts are independent (rows of an image, pages of a buffer).
+    static void ForBands(int count, int leastPerBand, const std::function<void(int, int)>& part);
     // True on a thread that is running tasks (work split further there would only wait for itself).
     static bool insideTask();
     // Threads drawing at once, the caller included (1: everything on the calling thread).

@@ -31,6 +31,10 @@ void Transpose64(std::uint64_t (&a)[64]) {
     }
 }
 
+// Rows of the passes over the whole map that each raster thread is given at least: thinner bands cost more to
+// hand out than they save.
+constexpr int kLeastBandRows = 64;
+
 // Bit i set where pixel i of the 64 has alpha below `threshold` (1..255).
 std::uint64_t OpenBits64(const engine::Color32* pixels, int threshold) {
 #if defined(__SSE2__)
@@ -169,7 +173,7 @@ std::shared_ptr<engine::Texture2D> TextureUtil::CreatePaintRegions(const engine:
     engine::PixelBuffer& pixels = result->mutablePixelData();
     const engine::PixelBuffer& outline = sourceTexture.pixelData();
     pixels.resize(outline.size());
-    engine::RasterWorkers::ForRowBands(height, [&](int y0, int y1) {
+    engine::RasterWorkers::ForBands(height, kLeastBandRows, [&](int y0, int y1) {
         const size_t from = static_cast<size_t>(y0) * width, to = static_cast<size_t>(y1) * width;
         std::copy(outline.begin() + from, outline.begin() + to, pixels.begin() + from);
     });
@@ -242,7 +246,7 @@ void TextureUtil::BuildOpenMask() {
     wordsPerRow_ = (static_cast<size_t>(width_) + 63) / 64;
     openMask_.assign(static_cast<size_t>(height_) * wordsPerRow_, 0);
     maskedPixels_ = sourceColors_.data();
-    engine::RasterWorkers::ForRowBands(height_, [&](int y0, int y1) {
+    engine::RasterWorkers::ForBands(height_, kLeastBandRows, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             const engine::Color32* row = sourceColors_.data() + static_cast<size_t>(y) * width_;
             std::uint64_t* words = openMask_.data() + static_cast<size_t>(y) * wordsPerRow_;
