@@ -10,6 +10,7 @@
 #include "engine/ui/UIPlacement.h"
 #include "game/canvas/GamePlayUI.h"
 #include "game/canvas/mascot/LionSpineAnimationController.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/audio/OneShotClips.h"
 #include "game/core/input/InputController.h"
 #include "game/core/profiles/MultiUserController.h"
@@ -98,10 +99,12 @@ void CollectSticker::FillScreen() {
     if (!strip)
         return;
     const std::vector<int> offers = game::rewards::StickerOffers(newest);
+    const bool rightToLeft = game::rtl::RightToLeft();
     float x = kItemWidth / 2;
     for (int number : offers) {
-        engine::GameObject& holder =
-            engine::AddUIObject(*strip, std::to_string(number), {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {90, 90}});
+        engine::GameObject& holder = engine::AddUIObject(
+            *strip, std::to_string(number),
+            game::rtl::Reading({{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {90, 90}}, rightToLeft));
         engine::GameObject& sticker = StickerPicture(holder, number, 86, true);
         sticker.AddComponent<StickerDragItem>().board = this;
         x += kItemWidth;
@@ -241,9 +244,11 @@ void CollectSticker::ScrollStrip(int direction) {
         return;
     InputController::Instance()->DisableInputForDelay(0.5f);
     engine::RectTransform& rect = *strip->rectTransform();
-    const float minX = -(scrollContentSize - kStripWindow * 2);
-    const float to = std::clamp(rect.anchoredPosition().x - direction * 550.0f, std::min(minX, 0.0f), 0.0f);
-    engine::tween::AnchorPosX(rect, to, 0.4f);
+    // How far the strip has moved on from its start; right to left it hangs from the right edge and moves rightwards.
+    const float onward = game::rtl::RightToLeft() ? 1.0f : -1.0f;
+    const float farthest = std::max(scrollContentSize - kStripWindow * 2, 0.0f);
+    const float moved = std::clamp(onward * rect.anchoredPosition().x + direction * 550.0f, 0.0f, farthest);
+    engine::tween::AnchorPosX(rect, onward * moved, 0.4f);
 }
 
 void CollectSticker::OnApplicationFocus(bool /*focused*/) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/core/audio/OneShotClips.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectSticker.h"
 #include "game/flow/rewards/RewardMascotPlace.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using engine::Placement;
+using game::rtl::Reading;
+using game::rtl::ReadingX;
 using namespace game::screenkit;
 
 engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
@@ -53,8 +56,10 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     // The slots' outlines lie in a layer of their own, so an empty slot has no child.
     engine::GameObject& marks = engine::AddUIObject(board, "SlotMarks", Placement::Centre({680, 290}, {0, -22}));
     engine::GameObject& slots = engine::AddUIObject(board, "StickerSlots", Placement::Centre({680, 290}, {0, -22}));
+    // The slots and the strip run in the reading direction: right to left, the first of each row is on the right.
+    const bool rightToLeft = game::rtl::RightToLeft();
     for (int i = 0; i < 30; ++i) {
-        const float x = -306.0f + (i % 10) * 68.0f;
+        const float x = ReadingX(-306.0f + (i % 10) * 68.0f, rightToLeft);
         const float y = 90.0f - (i / 10) * 90.0f;
         engine::AddUIObject(slots, "Slot-" + std::to_string(i + 1), Placement::Centre({64, 64}, {x, y}));
         engine::GameObject& mark = engine::AddUIObject(marks, "SlotMark", Placement::Centre({64, 64}, {x, y}));
@@ -66,16 +71,18 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     Art(bar, art::kPanel, art::kPanelBorder).SetColor(kPaper);
     engine::GameObject& window = engine::AddUIObject(bar, "Viewport", Placement::Stretch(96, 10, 96, 10));
     window.AddComponent<engine::RectMask2D>();
-    engine::GameObject& content =
-        engine::AddUIObject(window, "Content", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 120}});
+    engine::GameObject& content = engine::AddUIObject(
+        window, "Content", Reading({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 120}}, rightToLeft));
     screen.stickerParent = &content;
-    Bind(IconButton(bar, "btnPrevious", Placement::TopLeft({8, 20}, {88, 88}), "Art/Kit/IconArrowLeft"), screen,
-         &CollectSticker::OnPreviousStrip);
-    Bind(IconButton(bar, "btnNext", Placement::TopRight({8, 20}, {88, 88}), "Art/Kit/IconArrowRight"), screen,
+    const char* backArrow = rightToLeft ? "Art/Kit/IconArrowRight" : "Art/Kit/IconArrowLeft";
+    const char* onArrow = rightToLeft ? "Art/Kit/IconArrowLeft" : "Art/Kit/IconArrowRight";
+    Bind(IconButton(bar, "btnPrevious", Reading(Placement::TopLeft({8, 20}, {88, 88}), rightToLeft), backArrow),
+         screen, &CollectSticker::OnPreviousStrip);
+    Bind(IconButton(bar, "btnNext", Reading(Placement::TopRight({8, 20}, {88, 88}), rightToLeft), onArrow), screen,
          &CollectSticker::OnNextStrip);
 
-    engine::GameObject& hint =
-        game::rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100}, {-330, 40});
+    engine::GameObject& hint = game::rewards::Picture(bar, "stickerHint", "Art/Kit/PointingHand", {100, 100},
+                                                      {ReadingX(-330, rightToLeft), 40});
     hint.SetActive(false);
     screen.stickerHint = &hint;
     return root;
