@@ -6,8 +6,8 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
-#include "game/core/audio/OneShotClips.h"
 #include "game/content/rtl/ReadingDirection.h"
+#include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
 #include "game/flow/rewards/CollectSticker.h"
 #include "game/flow/rewards/RewardMascotPlace.h"
@@ -76,8 +76,8 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     screen.stickerParent = &content;
     const char* backArrow = rightToLeft ? "Art/Kit/IconArrowRight" : "Art/Kit/IconArrowLeft";
     const char* onArrow = rightToLeft ? "Art/Kit/IconArrowLeft" : "Art/Kit/IconArrowRight";
-    Bind(IconButton(bar, "btnPrevious", Reading(Placement::TopLeft({8, 20}, {88, 88}), rightToLeft), backArrow),
-         screen, &CollectSticker::OnPreviousStrip);
+    Bind(IconButton(bar, "btnPrevious", Reading(Placement::TopLeft({8, 20}, {88, 88}), rightToLeft), backArrow), screen,
+         &CollectSticker::OnPreviousStrip);
     Bind(IconButton(bar, "btnNext", Reading(Placement::TopRight({8, 20}, {88, 88}), rightToLeft), onArrow), screen,
          &CollectSticker::OnNextStrip);
 
