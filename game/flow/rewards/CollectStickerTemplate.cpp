@@ -6,6 +6,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "game/canvas/GamePlayUI.h"
 #include "game/content/rtl/ReadingDirection.h"
 #include "game/core/audio/OneShotClips.h"
 #include "game/core/ui/ScreenKit.h"
@@ -27,13 +28,12 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     auto& screen = root.AddComponent<CollectSticker>();
     // The strip and its arrows run along the bottom past the mascot: it stays behind the board.
     game::rewards::PlaceMascot(root, false);
-    // The board, the strip and the cheering rabbit run in the reading direction; the mascot's side follows it too.
-    const bool rightToLeft = game::rtl::RightToLeft();
-    // She waits off the edge across from the mascot, drawn behind the board, and her way in is along her own +x:
-    // from the right edge she is turned round to face left.
+    // She waits off the edge across from the gameplay screen's mascot (on the left unless that screen is mirrored),
+    // drawn behind the board, and her way in is along her own +x: from the right edge she is turned round.
+    const bool mascotOnRight = GamePlayUI::ScreenMirrored();
     engine::GameObject& track = engine::AddUIObject(
-        root, "TikkoTrack", Reading(Placement{{1, 0}, {1, 0}, {0.5f, 0}, {140, 150}, {10, 10}}, rightToLeft));
-    track.transform().SetLocalScale({rightToLeft ? 1.0f : -1.0f, 1, 1});
+        root, "TikkoTrack", Reading(Placement{{1, 0}, {1, 0}, {0.5f, 0}, {140, 150}, {10, 10}}, mascotOnRight));
+    track.transform().SetLocalScale({mascotOnRight ? 1.0f : -1.0f, 1, 1});
     screen.RabbitSpineSkeletonAnimation =
         game::rewards::AddRabbit(track, Placement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 380}});
     if (engine::SkeletonGraphic* rabbit = screen.RabbitSpineSkeletonAnimation.get()) {
@@ -59,7 +59,8 @@ engine::GameObject& BuildCollectSticker(engine::Transform* parent) {
     // The slots' outlines lie in a layer of their own, so an empty slot has no child.
     engine::GameObject& marks = engine::AddUIObject(board, "SlotMarks", Placement::Centre({680, 290}, {0, -22}));
     engine::GameObject& slots = engine::AddUIObject(board, "StickerSlots", Placement::Centre({680, 290}, {0, -22}));
-    // Right to left, the first slot of each row is on the right.
+    // The slots and the strip run in the reading direction: right to left, the first of each row is on the right.
+    const bool rightToLeft = game::rtl::RightToLeft();
     for (int i = 0; i < 30; ++i) {
         const float x = ReadingX(-306.0f + (i % 10) * 68.0f, rightToLeft);
         const float y = 90.0f - (i / 10) * 90.0f;
