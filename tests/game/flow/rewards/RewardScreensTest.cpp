@@ -394,6 +394,29 @@ TEST(StickerBoard, SavedStickersStandOnTheirSlotsAndAreNotOffered) {
     run.Shot("StickerBoard-AR-wide");
 }
 
+// The strip's arrows move it on in the reading direction and stop at its start: left to right it hangs from the
+// window's left edge and moves leftwards, right to left the other way round.
+TEST(StickerBoard, TheStripMovesOnInTheReadingDirectionAndStopsAtItsStart) {
+    for (const auto& [code, onward] : {std::pair{"EN", -1.0f}, std::pair{"AR", 1.0f}}) {
+        SCOPED_TRACE(code);
+        RewardRun run(code);
+        CollectSticker* board = run.Reward<CollectSticker>("CollectSticker", 2);
+        ASSERT_NE(board, nullptr);
+        run.runtime->RunFor(5.0);  // the opening holds the input
+        engine::RectTransform& strip = *board->stickerParent->rectTransform();
+        const auto stripX = [&] { return strip.anchoredPosition().x; };
+        board->OnPreviousStrip();
+        run.runtime->RunFor(0.6);
+        EXPECT_FLOAT_EQ(stripX(), 0) << "already at its start";
+        board->OnNextStrip();
+        run.runtime->RunFor(0.6);
+        EXPECT_FLOAT_EQ(stripX(), onward * 550);
+        board->OnPreviousStrip();
+        run.runtime->RunFor(0.6);
+        EXPECT_FLOAT_EQ(stripX(), 0);
+    }
+}
+
 TEST(GiftBox, OpensByItselfAndSavesTheToy) {
     RewardRun run;
     engine::PlayerPrefs::SetInt(game::prefs::kIsToyEventGamePlay, 0);
