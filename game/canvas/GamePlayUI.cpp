@@ -123,7 +123,7 @@ engine::Placement GamePlayUI::GalleryBoardPlace(bool mirrored) {
 
 bool GamePlayUI::ScreenMirrored() {
     const GamePlayUI* screen = Instance.get();
-    return screen && screen->transform().localScale().x < 0;
+    return screen && screen->StandsMirrored();
 }
 
 void GamePlayUI::FaceReadingDirection(engine::Transform& object, bool mirrored) {

@@ -59,6 +59,8 @@ class GamePlayUI : public engine::Component {
     // its movements included), and unflips it otherwise.
     static void FaceReadingDirection(engine::Transform& object, bool mirrored);
     // The screen stands mirrored at present (its mode started so); the picture's place and its board follow.
+    bool StandsMirrored() const { return transform().localScale().x < 0; }
+    // The same of the gameplay screen in the scene (false when there is none).
     static bool ScreenMirrored();
     // Where the art-gallery board peeks out of the picture's background: behind the slide-to-leave track.
     static engine::Placement GalleryBoardPlace(bool mirrored);

@@ -61,7 +61,7 @@ void GamePlayUI::MoveCurrentMode(const std::string& NextScreen) {
     made->SetName(NextScreen);
     made->transform().SetLocalScale({1, 1, 1});
     // On a mirrored screen the reward keeps its own layout and reads as written.
-    FaceReadingDirection(made->transform(), parent == &transform() && transform().localScale().x < 0);
+    FaceReadingDirection(made->transform(), parent == &transform() && StandsMirrored());
     made->SetActive(true);
     currentGameMode = made;
     // The reward's template says whether the mascot stands in front of its board or stays behind it.

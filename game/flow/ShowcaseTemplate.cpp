@@ -82,10 +82,7 @@ engine::ScrollRect& List(engine::GameObject& content, Showcase& showcase, const 
         window, "Content",
         Reading({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight}}, rightToLeft));
     auto& grid = items.AddComponent<engine::GridLayoutGroup>();
-    if (rightToLeft) {
-        grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
-        grid.SetChildAlignment(engine::TextAnchor::UpperRight);
-    }
+    game::rtl::StartFromReadingEdge(grid, rightToLeft);
     grid.SetCellSize(kItem);
     grid.SetSpacing(kGap);
     // Half a gap at each end of the window, so that every page begins one window width further on.

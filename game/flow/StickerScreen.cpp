@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIPlacement.h"
+#include "game/content/rtl/ReadingDirection.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/controller/GameUIController.h"
 #include "game/core/input/InputController.h"
@@ -38,12 +39,6 @@ int ItemNumber(const std::string& name) {
 
 engine::RectTransform* Rect(engine::GameObject* object) {
     return object ? object->rectTransform() : nullptr;
-}
-
-// A page hangs from the window's right edge in right-to-left languages and moves right to show what follows: the
-// sign that turns its left-to-right x into its own.
-float ReadingSign(const engine::RectTransform& page) {
-    return page.anchorMin().x > 0.5f ? -1.0f : 1.0f;
 }
 
 }  // namespace
@@ -190,7 +185,7 @@ void StickerScreen::OnDrag(engine::PointerEventData& eventData) {
     if (!InputController::canInput())
         return;
     const engine::RectTransform* page = Rect(_SelectedScreen.get());
-    const float dx = (eventData.position.x - touchDownPos.x) * (page ? ReadingSign(*page) : 1.0f);
+    const float dx = (eventData.position.x - touchDownPos.x) * (page ? game::rtl::ReadingSign(*page) : 1.0f);
     if (dx == 0)
         return;
     // One drag, one swipe: against the reading direction to the next part.
@@ -202,7 +197,7 @@ void StickerScreen::Swipe(int towards) {
     engine::RectTransform* page = Rect(_SelectedScreen.get());
     if (!page)
         return;
-    const float sign = ReadingSign(*page);
+    const float sign = game::rtl::ReadingSign(*page);
     const float x = page->anchoredPosition().x * sign;  // as a left-to-right page's
     if (towards > 0) {
         if (page->sizeDelta().x <= _lastSwipePos)
@@ -242,7 +237,7 @@ engine::Routine GiftEntryAnimation::Entrance() {
             item->SetLocalScale(ItemNumber(item->gameObject().name()) > 51 ? engine::Vector3{0, 0, 1}
                                                                            : engine::Vector3{1, 1, 1});
         if (engine::RectTransform* page = gameObject().rectTransform()) {
-            const float sign = ReadingSign(*page);
+            const float sign = game::rtl::ReadingSign(*page);
             engine::tween::AnchorPosX(*page, -2560 * sign, 2.0f).SetEase(engine::Ease::Linear);
             co_await engine::WaitForSeconds(2.0f);
             engine::tween::AnchorPosX(*page, -3130 * sign, 1.0f).SetEase(engine::Ease::Linear);

@@ -34,10 +34,7 @@ void BuildPage(engine::GameObject& window, StickerScreen& viewer, const std::str
         engine::AddUIObject(window, "Screen-" + page,
                             Reading({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, kRows * kCell}}, rightToLeft));
     auto& grid = items.AddComponent<engine::GridLayoutGroup>();
-    if (rightToLeft) {
-        grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
-        grid.SetChildAlignment(engine::TextAnchor::UpperRight);
-    }
+    game::rtl::StartFromReadingEdge(grid, rightToLeft);
     grid.SetCellSize({kCell, kCell});
     grid.SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
     grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);

@@ -1,5 +1,7 @@
 #include "game/content/rtl/ReadingDirection.h"
 
+#include "engine/core/Transform.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/content/rtl/ArabicLanguageController.h"
 
 namespace game::rtl {
@@ -32,6 +34,17 @@ float ReadingX(float x, bool rightToLeft) {
 
 float ReadingX(float x) {
     return ReadingX(x, RightToLeft());
+}
+
+float ReadingSign(const engine::RectTransform& laidOut) {
+    return laidOut.anchorMin().x > 0.5f ? -1.0f : 1.0f;
+}
+
+void StartFromReadingEdge(engine::GridLayoutGroup& grid, bool rightToLeft) {
+    if (!rightToLeft)
+        return;
+    grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
+    grid.SetChildAlignment(engine::TextAnchor::UpperRight);
 }
 
 }  // namespace game::rtl

@@ -5,6 +5,11 @@
 
 #include "engine/ui/UIPlacement.h"
 
+namespace engine {
+class GridLayoutGroup;
+class RectTransform;
+}  // namespace engine
+
 namespace game::rtl {
 
 // The language in force reads from the right, as the scene's direction switch says (false before there is one).
@@ -20,5 +25,12 @@ engine::Placement Reading(const engine::Placement& placement);
 // A horizontal offset from the parent's centre as the reading direction lays it out.
 float ReadingX(float x, bool rightToLeft);
 float ReadingX(float x);
+
+// The sign that turns a left-to-right horizontal offset into the offset of `laidOut`: -1 where Reading mirrored it
+// (it hangs from its parent's right edge), else 1. A list moved on by its offset moves on in its own direction.
+float ReadingSign(const engine::RectTransform& laidOut);
+
+// A grid whose cells run from its right edge right to left, from the left otherwise.
+void StartFromReadingEdge(engine::GridLayoutGroup& grid, bool rightToLeft);
 
 }  // namespace game::rtl

@@ -244,8 +244,9 @@ void CollectSticker::ScrollStrip(int direction) {
         return;
     InputController::Instance()->DisableInputForDelay(0.5f);
     engine::RectTransform& rect = *strip->rectTransform();
-    // How far the strip has moved on from its start; right to left it hangs from the right edge and moves rightwards.
-    const float onward = game::rtl::RightToLeft() ? 1.0f : -1.0f;
+    // How far the strip has moved on from its start: leftwards from the left edge, or, hung from the right edge
+    // right to left, rightwards.
+    const float onward = -game::rtl::ReadingSign(rect);
     const float farthest = std::max(scrollContentSize - kStripWindow * 2, 0.0f);
     const float moved = std::clamp(onward * rect.anchoredPosition().x + direction * 550.0f, 0.0f, farthest);
     engine::tween::AnchorPosX(rect, onward * moved, 0.4f);
